@@ -1,0 +1,31 @@
+#include "platform/scene/frame_loop.h"
+
+#include "platform/scene/clock.h"
+#include "platform/scene/main_thread.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/workers.h"
+
+namespace diraraz {
+
+void RunFrame(double seconds) {
+  Time::Advance(seconds);
+  Scenes::CarryOutChanges();
+  TendWorkers();
+  MainThread::RunPosted();
+  Components::WakeNew();
+  Components::StartNew();
+  Components::Update();
+  ResumeRoutines();
+  ResumeEndOfFrameRoutines();
+}
+
+void EndRun() {
+  JoinWorkers();
+  StopAllRoutines();
+  Scenes::UnloadAll();
+  MainThread::DropPosted();
+  ResetAppState();
+  MainThread::DropPosted();  // Ending a transfer may have posted its failure.
+}
+
+}  // namespace diraraz
