@@ -1,0 +1,27 @@
+// Bytes written by hand in tests, as in "92 CE 18 2A".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+
+namespace diraraz {
+
+inline std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (const std::string& pair : Split(hex, " ")) {
+    if (!pair.empty()) bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+  }
+  return bytes;
+}
+
+inline std::string ToHex(std::string_view bytes) {
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += fmt::format("{:02X} ", byte);
+  return std::string(Trim(hex));
+}
+
+}  // namespace diraraz
