@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Diraraz.Platform
+
+// A push button with a caption, a glyph or both. `skin` names an entry of Theme.skins.
+T.AbstractButton {
+    id: button
+
+    property string skin: "secondary"
+    property string glyph: ""
+    property real glyphSize: Theme.glyphSize
+    property color textColor: look.text
+    property color glyphColor: textColor
+    property real radius: Theme.radius
+
+    readonly property var look: Theme.skins[enabled ? skin : "disabled"]
+    readonly property bool stacked: display === T.AbstractButton.TextUnderIcon
+    readonly property bool captioned: text !== "" && display !== T.AbstractButton.IconOnly
+    readonly property real glyphRoom: glyph === "" ? 0 : glyphSize + (captioned ? spacing : 0)
+    readonly property bool inButtonRow: parent instanceof ButtonRow
+
+    implicitWidth: Math.max(2 * Theme.touchSize,
+                            Math.ceil(caption.implicitWidth) + (stacked ? 0 : glyphRoom)
+                            + leftPadding + rightPadding)
+    implicitHeight: Theme.controlHeight
+    horizontalPadding: 16
+    spacing: Theme.gapSmall
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    font.pixelSize: Theme.buttonSize
+
+    // The buttons of a row share its width equally.
+    Layout.fillWidth: inButtonRow
+    Layout.preferredWidth: inButtonRow ? Theme.touchSize : -1
+    Layout.maximumWidth: inButtonRow ? 240 : Number.POSITIVE_INFINITY
+    Layout.alignment: Qt.AlignCenter
+
+    ButtonFace {
+        id: face
+
+        anchors.fill: parent
+        look: button.look
+        radius: button.radius
+        hovered: button.hovered && button.enabled
+        down: button.down
+    }
+
+    Picture {
+        objectName: "glyph"
+        x: button.stacked || !button.captioned
+           ? (button.width - width) / 2
+           : caption.x + (caption.width - caption.contentWidth) / 2 - button.glyphRoom
+        y: button.stacked && button.captioned ? caption.y - button.glyphRoom
+                                              : (button.height - height) / 2 + face.faceOffset
+        width: button.glyphSize
+        height: button.glyphSize
+        name: button.glyph
+        tint: button.glyphColor
+    }
+
+    FitLabel {
+        id: caption
+
+        objectName: "caption"
+        x: button.leftPadding + (button.stacked ? 0 : button.glyphRoom)
+        y: (button.height - height + (button.stacked ? button.glyphRoom : 0)) / 2 + face.faceOffset
+        width: button.width - x - button.rightPadding
+        visible: button.captioned
+        text: button.text
+        color: button.textColor
+        font.pixelSize: button.font.pixelSize
+        font.weight: Font.Bold
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

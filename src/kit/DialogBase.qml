@@ -1,0 +1,49 @@
+import QtQuick
+import Diraraz.Platform
+
+// What every dialog is made of, with no look of its own: a "root" that its controller shows and
+// hides, and an "animator" with the clips Idle, Open and Close. Children go into the root and
+// bind their look to `shown`.
+Item {
+    id: dialog
+
+    default property alias items: root.data
+    // While set, input on `blockedArea` is swallowed and nothing looks any different.
+    property bool blocked: false
+    property Item blockedArea: root
+    property real openSeconds: Theme.openSeconds
+    property real closeSeconds: Theme.closeSeconds
+
+    readonly property bool opening: animator.clip === "Open"
+    // Runs from 0 to 1 as the dialog opens, and back as it closes.
+    readonly property real shown: opening ? animator.progress
+                                          : animator.clip === "Close" ? 1 - animator.progress : 1
+
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    Animator {
+        id: animator
+
+        objectName: "animator"
+
+        Clip { name: "Idle"; length: Theme.idleSeconds }
+        Clip { name: "Open"; length: dialog.openSeconds }
+        Clip { name: "Close"; length: dialog.closeSeconds }
+    }
+
+    Item {
+        id: root
+
+        objectName: "root"
+        anchors.fill: parent
+        visible: false
+
+        InputShield {
+            parent: dialog.blockedArea
+            anchors.fill: parent
+            z: 1000
+            visible: dialog.blocked
+        }
+    }
+}

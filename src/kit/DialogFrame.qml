@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Platform
+
+// The standard dialog: a panel over a dimmer, with a title, a column of content and a row of
+// buttons. The content sizes the panel; past the height of the canvas a ScrollView in it gives way.
+DialogBase {
+    id: dialog
+
+    default property alias content: body.data
+    property alias buttons: buttonRow.data
+    property alias title: titleLabel.text
+    property alias spacing: body.spacing
+    readonly property alias panel: panel
+    // Shows a round "close" button on the panel's corner.
+    property bool closable: false
+    // A dialog that is not modal neither dims nor blocks what lies beside its panel.
+    property bool modal: true
+    property real panelWidth: Theme.dialogWidth
+    // Where the middle of the panel lies on the canvas.
+    property real centerY: (Theme.bannerHeight + height) / 2
+    property real padding: Theme.margin + 4
+
+    readonly property real titleRoom: title === "" ? padding : 84
+    readonly property real buttonRoom: buttonRow.implicitHeight > 0
+                                       ? buttonRow.implicitHeight + Theme.margin : 0
+    readonly property real maximumHeight: height - Theme.bannerHeight - 2 * Theme.margin
+
+    blockedArea: modal ? dimmer.parent : panel
+
+    Dimmer { id: dimmer; visible: dialog.modal; opacity: dialog.shown }
+
+    Panel {
+        id: panel
+
+        x: (dialog.width - width) / 2
+        y: Math.round(dialog.centerY - height / 2)
+        width: dialog.panelWidth
+        height: Math.min(dialog.maximumHeight, Math.ceil(dialog.titleRoom + body.implicitHeight
+                                                         + dialog.buttonRoom + dialog.padding))
+        ornate: true
+        opacity: Theme.easeOut(dialog.shown)
+        scale: 0.88 + 0.12 * (dialog.opening ? Theme.overshoot(dialog.shown)
+                                             : Theme.easeOut(dialog.shown))
+
+        InputShield { anchors.fill: parent; visible: !dialog.modal }
+
+        Picture {
+            x: 12
+            y: 8
+            width: parent.width - 2 * x
+            height: 64
+            visible: dialog.title !== ""
+            name: "kit/crest"
+        }
+
+        TitleLabel {
+            id: titleLabel
+
+            objectName: "title"
+            x: 44
+            y: 16
+            width: parent.width - 2 * x
+            height: 42
+        }
+
+        ColumnLayout {
+            id: body
+
+            x: dialog.padding
+            y: dialog.titleRoom
+            width: parent.width - 2 * x
+            height: parent.height - y - dialog.buttonRoom - dialog.padding
+            spacing: Theme.gap
+        }
+
+        ButtonRow {
+            id: buttonRow
+
+            x: dialog.padding
+            y: parent.height - height - dialog.padding
+            width: parent.width - 2 * x
+        }
+
+        IconButton {
+            // A dialog without this button is free to call another one "close".
+            objectName: dialog.closable ? "close" : ""
+            x: parent.width - width + 10
+            y: -12
+            visible: dialog.closable
+            text: "閉じる"
+            glyph: "icons/close"
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Diraraz.Platform
+
+// The open list of a Dropdown. It lies under its owner, or over it where there is more room, and
+// a click beside it puts it away.
+InputShield {
+    id: list
+
+    required property Item owner
+    readonly property rect anchor: owner.mapToItem(parent, 0, 0, owner.width, owner.height)
+    readonly property real edge: Theme.gapSmall
+    readonly property real roomBelow: height - anchor.bottom - 2 * edge
+    readonly property real roomAbove: anchor.top - Theme.bannerHeight - 2 * edge
+    readonly property real fullHeight: owner.model.length * Theme.touchSize + 2 * edge
+    readonly property bool below: fullHeight <= roomBelow || roomBelow >= roomAbove
+
+    anchors.fill: parent
+    onClicked: owner.closeList()
+    Component.onCompleted: {
+        const centred = (owner.currentIndex + 0.5) * Theme.touchSize - options.height / 2
+        options.contentY = Math.max(0, Math.min(centred, fullHeight - sheet.height))
+    }
+
+    Rectangle {
+        id: sheet
+
+        x: Math.max(list.edge, Math.min(list.anchor.right, list.width - list.edge) - width)
+        y: list.below ? list.anchor.bottom + list.edge : list.anchor.top - list.edge - height
+        width: Math.max(list.anchor.width, 200)
+        height: Math.min(list.fullHeight, list.below ? list.roomBelow : list.roomAbove)
+        radius: Theme.radius
+        color: Theme.ink
+        border.color: Theme.goldDeep
+
+        ScrollView {
+            id: options
+
+            anchors.fill: parent
+            anchors.topMargin: list.edge
+            anchors.bottomMargin: list.edge
+            spacing: 0
+
+            Repeater {
+                model: list.owner.model
+
+                T.AbstractButton {
+                    id: option
+
+                    required property int index
+                    required property string modelData
+                    readonly property bool current: index === list.owner.currentIndex
+
+                    Layout.fillWidth: true
+                    implicitHeight: Theme.touchSize
+                    text: modelData
+                    focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    onClicked: list.owner.pick(index)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusSmall
+                        visible: option.hovered || option.current
+                        color: option.hovered && !option.down ? Theme.highlighted : Theme.raised
+                    }
+                    Picture {
+                        x: Theme.gapSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        visible: option.current
+                        name: "icons/check"
+                        tint: Theme.gold
+                    }
+                    FitLabel {
+                        anchors.fill: parent
+                        anchors.leftMargin: 28
+                        text: option.text
+                        color: option.current ? Theme.gold : Theme.text
+                    }
+                }
+            }
+        }
+    }
+}

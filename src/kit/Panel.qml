@@ -1,0 +1,25 @@
+import QtQuick
+
+// A plate of indigo lacquer. An `ornate` one has the double gold rim of a dialog.
+Rectangle {
+    id: panel
+
+    property bool ornate: false
+
+    radius: ornate ? Theme.radiusLarge : Theme.radius
+    border.color: ornate ? Theme.goldDeep : Theme.goldLine
+    border.width: ornate ? 2 : 1
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.indigo }
+        GradientStop { position: 1; color: Theme.ink }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 6
+        visible: panel.ornate
+        radius: panel.radius - anchors.margins
+        color: "transparent"
+        border.color: Theme.goldLine
+    }
+}
