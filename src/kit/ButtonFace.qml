@@ -23,10 +23,19 @@ Rectangle {
         width: slab.width
         height: slab.height - slab.depth
         radius: slab.radius
+        color: "transparent"
         border.color: slab.look.rim
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(slab.look.top, slab.light) }
-            GradientStop { position: 1; color: Qt.lighter(slab.look.bottom, slab.light) }
+
+        // The software renderer leaves a gradient's corners jagged, so the rim lies over them.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            z: -1
+            radius: slab.radius - 1
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(slab.look.top, slab.light) }
+                GradientStop { position: 1; color: Qt.lighter(slab.look.bottom, slab.light) }
+            }
         }
     }
 

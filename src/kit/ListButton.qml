@@ -26,7 +26,7 @@ T.AbstractButton {
 
         anchors.fill: parent
         text: button.text
-        color: button.down ? Theme.well : lit ? Theme.highlighted : Theme.raised
+        color: button.down ? Theme.ink : lit ? Theme.rowHovered : Theme.row
         border.color: lit || button.down ? Theme.goldLine : Theme.line
 
         RowLayout { id: extras; spacing: Theme.gapSmall }

@@ -17,7 +17,7 @@ Rectangle {
     implicitWidth: 320
     implicitHeight: Theme.rowHeight
     radius: Theme.radius
-    color: Theme.raised
+    color: Theme.row
     border.color: Theme.line
 
     Picture {

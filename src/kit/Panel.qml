@@ -7,11 +7,18 @@ Rectangle {
     property bool ornate: false
 
     radius: ornate ? Theme.radiusLarge : Theme.radius
-    border.color: ornate ? Theme.goldDeep : Theme.goldLine
+    color: Theme.ink
+    border.color: ornate ? Theme.goldDeep : Theme.bronze
     border.width: ornate ? 2 : 1
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.indigo }
-        GradientStop { position: 1; color: Theme.ink }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: panel.border.width + 1
+        radius: panel.radius - anchors.margins
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.indigo }
+            GradientStop { position: 1; color: Theme.ink }
+        }
     }
 
     Rectangle {

@@ -11,16 +11,17 @@ Item {
     implicitHeight: 40
 
     Picture {
+        id: wheel
+
         anchors.fill: parent
         name: "icons/spinner"
         tint: Theme.gold
+    }
 
-        RotationAnimation on rotation {
-            from: 0
-            to: 360
-            duration: Theme.spinMs
-            loops: Animation.Infinite
-            running: spinner.visible
-        }
+    Timer {
+        interval: Theme.spinStepMs
+        repeat: true
+        running: spinner.visible
+        onTriggered: wheel.rotation = (wheel.rotation + 45) % 360
     }
 }

@@ -19,6 +19,7 @@ QtObject {
     readonly property color gold: "#FFBE39"
     readonly property color goldDeep: "#E8B04A"
     readonly property color goldPale: "#FFE39A"
+    readonly property color bronze: "#75623f"
     readonly property color ivory: "#FBF6E9"
 
     // Roles
@@ -33,6 +34,8 @@ QtObject {
     readonly property color well: "#b30b0d20"
     readonly property color raised: "#14c8d0ff"
     readonly property color highlighted: "#2bc8d0ff"
+    readonly property color row: "#282f5c"
+    readonly property color rowHovered: "#343d75"
     readonly property color line: "#2ec8d0ff"
     readonly property color goldLine: "#59E8B04A"
     readonly property color gloss: "#24ffffff"
@@ -68,7 +71,7 @@ QtObject {
 
     // Decoration that nothing waits on, in milliseconds
     readonly property int quickMs: 110
-    readonly property int spinMs: 1100
+    readonly property int spinStepMs: 100
 
     // A button's face runs from `top` to `bottom` inside `rim`, and stands on `lip`.
     readonly property var skins: {
