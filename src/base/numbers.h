@@ -8,6 +8,12 @@
 
 namespace diraraz {
 
+// The sum, which stops at the ends of the range. For counters that a server or a save can set.
+constexpr int SaturatingAdd(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
+}
+
 // The whole text must be one decimal number that fits the type, with at most a sign before it and
 // white space around it. Infinity and "nan" are no numbers.
 std::optional<int> ParseInt(std::string_view text);
