@@ -1,6 +1,7 @@
 #include "platform/store/prefs.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/log.h"
 #include "platform/scene/app_state.h"
