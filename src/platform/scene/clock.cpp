@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/date_time.h"
 #include "platform/scene/app_state.h"
 
 namespace diraraz {
@@ -17,6 +18,7 @@ struct Clocks {
   float unscaledDelta = 0;
   float scale = 1;
   std::int64_t frame = 0;
+  std::optional<DateTime> startOfRun;
   Time::Held hold = std::make_shared<char>();
 };
 
@@ -32,6 +34,13 @@ float Time::Scale() { return TheClocks().scale; }
 void Time::SetScale(float scale) { TheClocks().scale = scale; }
 std::int64_t Time::FrameCount() { return TheClocks().frame; }
 Time::Held Time::Hold() { return TheClocks().hold; }
+
+DateTime Time::Now() {
+  const std::optional<DateTime>& start = TheClocks().startOfRun;
+  return start ? start->AddSeconds(Unscaled()) : DateTime::Now();
+}
+
+void Time::SetNow(DateTime now) { TheClocks().startOfRun = now.AddSeconds(-Unscaled()); }
 
 void Time::Advance(double seconds) {
   Clocks& clocks = TheClocks();

@@ -7,6 +7,8 @@
 
 namespace diraraz {
 
+class DateTime;
+
 class Time {
  public:
   // Scaled time drives the table's animations and pauses. It follows `Scale`.
@@ -21,6 +23,11 @@ class Time {
   static void SetScale(float scale);
 
   static std::int64_t FrameCount();
+
+  // The local date and time. It is the machine's until a test sets it; from then on it runs with
+  // unscaled time.
+  static DateTime Now();
+  static void SetNow(DateTime now);
 
   // Scaled time stands still for as long as the result is kept.
   using Held = std::shared_ptr<const void>;

@@ -1,0 +1,21 @@
+// The lists of numbers that the cloud save carries as texts. A number's position says what it is.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace diraraz {
+
+inline constexpr std::string_view kSplitKey = "\u2187";   // Between items.
+inline constexpr std::string_view kSplitKey2 = "\u2182";  // Between groups of items.
+
+struct BackupValue {
+  int position;
+  int value;
+};
+
+// The numbers among the first `count` items. An item that is no number is left out, and the others
+// keep their positions.
+std::vector<BackupValue> StringToListFromat(std::string_view data, int count);
+
+}  // namespace diraraz
