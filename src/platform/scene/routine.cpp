@@ -118,7 +118,7 @@ void RoutineHandle::Stop() {
   if (const auto task = task_.lock()) task->Stop();
 }
 
-Until RoutineHandle::Finished() const {
+Until RoutineHandle::operator co_await() const {
   return Until([handle = *this] { return !handle.IsRunning(); });
 }
 

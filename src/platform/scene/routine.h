@@ -96,7 +96,8 @@ class RoutineHandle {
   // A routine that stops itself runs on to its next `co_await`.
   void Stop();
 
-  Until Finished() const;
+  // Waits until the routine has ended or been stopped.
+  Until operator co_await() const;
 
  private:
   std::weak_ptr<RoutineTask> task_;

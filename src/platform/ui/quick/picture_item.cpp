@@ -1,0 +1,162 @@
+#include "platform/ui/quick/picture_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+#include "base/log.h"
+#include "platform/ui/quick/item_ref.h"
+
+namespace diraraz::ui {
+namespace {
+
+constexpr qsizetype kCacheBytes = 24 << 20;
+constexpr int kLongestSide = 4096;
+
+// A picture this close to its rasterised scale is not worth rasterising again.
+constexpr double kScaleTolerance = 0.01;
+
+QString PathOf(const QString& name) { return ":/pictures/" + name + ".svg"; }
+
+QImage Blank(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage Render(const QString& name, QSize size, Qt::AspectRatioMode aspect) {
+  QImage image = Blank(size);
+  QSvgRenderer svg(PathOf(name));
+  QRectF target({}, svg.viewBoxF().size().scaled(size, aspect));
+  target.moveCenter(QRectF(image.rect()).center());
+  QPainter painter(&image);
+  svg.render(&painter, target);
+  return image;
+}
+
+void Tint(QImage& image, const QColor& tint) {
+  const QRgb factor = qPremultiply(tint.rgba());
+  const auto scaled = [](int a, int b) { return (a * b + 127) / 255; };
+  auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+  std::for_each_n(pixels, image.width() * image.height(), [&](QRgb& pixel) {
+    pixel = qRgba(scaled(qRed(pixel), qRed(factor)), scaled(qGreen(pixel), qGreen(factor)),
+                  scaled(qBlue(pixel), qBlue(factor)), scaled(qAlpha(pixel), qAlpha(factor)));
+  });
+}
+
+}  // namespace
+
+PictureItem::PictureItem() {
+  setFlag(ItemHasContents);
+  connect(this, &PictureItem::changed, this, &QQuickItem::update);
+}
+
+bool PictureItem::Exists(const QString& name) { return QResource(PathOf(name)).isValid(); }
+
+void PictureItem::SetName(const QString& name) {
+  if (name == name_) return;
+  if (!name.isEmpty() && !Exists(name)) {
+    return LogError("There is no picture named \"{}\"", name.toStdString());
+  }
+  name_ = name;
+  Q_EMIT changed();
+}
+
+bool PictureItem::FitAll(QQuickItem& root, double pixelsPerUnit) {
+  return FitBelow(root, pixelsPerUnit, pixelsPerUnit);
+}
+
+bool PictureItem::FitBelow(QQuickItem& item, double pixelsPerUnit, double usualPixelsPerUnit) {
+  bool changing = false;
+  for (QQuickItem* child : item.childItems()) {
+    if (!child->isVisible() || child->opacity() == 0) continue;
+    const double scale = pixelsPerUnit * std::abs(child->scale());
+    if (auto* picture = qobject_cast<PictureItem*>(child)) {
+      changing |= picture->FitTo(scale, usualPixelsPerUnit);
+    }
+    changing |= FitBelow(*child, scale, usualPixelsPerUnit);
+  }
+  return changing;
+}
+
+// While its scale is animated a picture is stretched; it is rasterised anew once the scale rests.
+bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit) {
+  const bool rests = std::exchange(shownScale_, pixelsPerUnit) == pixelsPerUnit;
+  if (pixelsPerUnit == 0) return false;
+  if (std::abs(rasterScale_ / pixelsPerUnit - 1) <= kScaleTolerance) return false;
+  if (rests || rasterScale_ == 0) {
+    rasterScale_ = rests ? pixelsPerUnit : usualPixelsPerUnit;
+    update();
+  }
+  return !rests;
+}
+
+QImage PictureItem::Rasterise() const {
+  static QCache<QString, QImage> cache(kCacheBytes);
+  static constexpr Qt::AspectRatioMode kAspects[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
+                                                     Qt::KeepAspectRatioByExpanding};
+
+  const QSize pixels =
+      (size() * rasterScale_).toSize().expandedTo({1, 1}).boundedTo({kLongestSide, kLongestSide});
+  const QString key = ToQt(fmt::format("{} {}x{} {} {}", name_.toStdString(), pixels.width(),
+                                       pixels.height(), static_cast<int>(fit_), tint_.rgba()));
+  if (const QImage* cached = cache.object(key)) return *cached;
+
+  QImage image = Render(name_, pixels, kAspects[fit_]);
+  if (tint_ != Qt::white) Tint(image, tint_);
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+QImage PictureItem::Filled(const QImage& whole) const {
+  const QRectF box = whole.rect();
+  QPainterPath shown;
+  switch (fillMethod_) {
+    case Horizontal:
+      shown.addRect(0, 0, box.width() * fill_, box.height());
+      break;
+    case Vertical:
+      shown.addRect(0, box.height() * (1 - fill_), box.width(), box.height() * fill_);
+      break;
+    case Radial:
+      shown.moveTo(box.center());
+      shown.arcTo(box.adjusted(-box.width(), -box.height(), box.width(), box.height()), 90,
+                  -360 * fill_);
+      break;
+  }
+  QImage image = Blank(whole.size());
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(shown, whole);
+  return image;
+}
+
+void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!isVisible()) rasterScale_ = 0;
+  if (rasterScale_ == 0 || name_.isEmpty() || fill_ <= 0 || size().isEmpty()) {
+    delete old;
+    return nullptr;
+  }
+  auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+  const QImage image = fill_ < 1 ? Filled(Rasterise()) : Rasterise();
+  node->setOwnsTexture(true);
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setSourceRect(image.rect());
+  node->setFiltering(QSGTexture::Linear);
+  node->setRect(boundingRect());
+  return node;
+}
+
+}  // namespace diraraz::ui

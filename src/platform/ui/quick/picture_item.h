@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace diraraz::ui {
+
+// The QML type `Picture`: an embedded SVG, rasterised at the size in pixels at which it is shown,
+// and not before it is shown. The tint multiplies its colours.
+class PictureItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QString name MEMBER name_ WRITE SetName NOTIFY changed)
+  Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY changed)
+  Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY changed)
+  Q_PROPERTY(double fill MEMBER fill_ NOTIFY changed)
+  Q_PROPERTY(FillMethod fillMethod MEMBER fillMethod_ NOTIFY changed)
+
+ public:
+  enum Fit { Contain, Stretch, Cover };
+  Q_ENUM(Fit)
+
+  // From the left, from the bottom, or clockwise from the top.
+  enum FillMethod { Horizontal, Vertical, Radial };
+  Q_ENUM(FillMethod)
+
+  PictureItem();
+
+  static bool Exists(const QString& name);
+
+  // Tells every shown picture below `root` how many pixels a unit of it covers. Call it before each
+  // drawing. Returns whether some picture is still changing size, and so needs one more call.
+  static bool FitAll(QQuickItem& root, double pixelsPerUnit);
+
+  Q_SIGNAL void changed();
+
+ private:
+  void SetName(const QString& name);
+  bool FitTo(double pixelsPerUnit, double usualPixelsPerUnit);
+  QImage Rasterise() const;
+  QImage Filled(const QImage& whole) const;
+
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+  static bool FitBelow(QQuickItem& item, double pixelsPerUnit, double usualPixelsPerUnit);
+
+  QString name_;
+  QColor tint_ = Qt::white;
+  Fit fit_ = Contain;
+  double fill_ = 1;
+  FillMethod fillMethod_ = Horizontal;
+  double shownScale_ = 0;
+  double rasterScale_ = 0;  // 0 until the picture is seen.
+};
+
+}  // namespace diraraz::ui

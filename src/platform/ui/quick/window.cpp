@@ -1,0 +1,186 @@
+#include "platform/ui/quick/window.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QQmlPropertyMap>
+
+#include "platform/scene/app.h"
+#include "platform/scene/component.h"
+#include "platform/ui/quick/animator_item.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/picture_item.h"
+#include "platform/ui/quick/pointer_item.h"
+#include "platform/ui/quick/template_item.h"
+
+namespace diraraz::ui {
+namespace {
+
+constexpr QSizeF kCanvas(kCanvasSize.x, kCanvasSize.y);
+constexpr QPointF kCanvasCentre(kCanvasSize.x / 2, kCanvasSize.y / 2);
+
+Window* current = nullptr;
+
+QObject* MakeStageSingleton(QQmlEngine*, QJSEngine*) {
+  auto* stage = new QQmlPropertyMap;
+  stage->insert("popupLayer", QVariant::fromValue(&current->LayerItem(Layer::Popup)));
+  return stage;
+}
+
+void RegisterTypes() {
+  constexpr const char* kModule = "Diraraz.Platform";
+  qmlRegisterType<AnimatorItem>(kModule, 1, 0, "Animator");
+  qmlRegisterType<ClipObject>(kModule, 1, 0, "Clip");
+  qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
+  qmlRegisterType<PointerItem>(kModule, 1, 0, "PointerArea");
+  qmlRegisterType<TemplateItem>(kModule, 1, 0, "Template");
+  qmlRegisterSingletonType<QQmlPropertyMap>(kModule, 1, 0, "Stage", MakeStageSingleton);
+}
+
+}  // namespace
+
+Window::Window() {
+  [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
+  current = this;
+  engine_->addImportPath("qrc:/modules");
+
+  canvas_->setSize(kCanvas);
+  canvas_->setClip(true);
+  layers_.front() = new QQuickItem(contentItem());
+  layers_.front()->stackBefore(canvas_);
+  std::generate(layers_.begin() + 1, layers_.end(), [this] {
+    auto* layer = new QQuickItem(canvas_);
+    layer->setSize(kCanvas);
+    return layer;
+  });
+
+  setColor(Qt::black);
+  setMinimumSize((kCanvas / 2).toSize());
+  connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
+  connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+  connect(this, &QQuickWindow::afterAnimating, this, &Window::FitPictures);
+  connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+    const bool paused = state == Qt::WindowMinimized;
+    if (std::exchange(paused_, paused) != paused) Components::Pause(paused);
+  });
+  resize(kCanvas.toSize());
+  FitCanvas();
+}
+
+// The views go before the engine that made them.
+Window::~Window() {
+  disconnect(this, nullptr, this, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete layers_.front();
+  delete canvas_;
+  current = nullptr;
+}
+
+Window& Window::Current() {
+  if (!current) throw std::logic_error("A view was used without a window");
+  return *current;
+}
+
+QQmlComponent& Window::Compile(std::string_view path) {
+  QQmlComponent& component = ComponentFor(path, QQmlComponent::PreferSynchronous);
+  // Asking again, and this time to wait, finishes a preload that is under way.
+  if (component.isLoading()) component.loadUrl(component.url());
+  return component;
+}
+
+void Window::Preload(std::string_view path) { ComponentFor(path, QQmlComponent::Asynchronous); }
+
+QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode) {
+  auto& component = components_[std::string(path)];
+  if (!component) {
+    component = std::make_unique<QQmlComponent>(engine_.get(), QUrl("qrc:/views/" + ToQt(path)), mode);
+  }
+  return *component;
+}
+
+QPointF Window::ToWindow(Vec2 canvasPosition) const {
+  return canvas_->mapToScene(kCanvasCentre + QPointF(canvasPosition.x, -canvasPosition.y));
+}
+
+QImage Window::Grab() {
+  FinishLayout(*contentItem());
+  FitPictures();
+  return grabWindow();
+}
+
+void Window::FitCanvas() {
+  LayerItem(Layer::Backdrop).setSize(size());
+  canvas_->setScale(std::min(width() / kCanvas.width(), height() / kCanvas.height()));
+  canvas_->setPosition(QPointF(width(), height()) / 2 - kCanvasCentre);
+}
+
+void Window::FitPictures() {
+  const double ratio = effectiveDevicePixelRatio();
+  const bool backdropChanges = PictureItem::FitAll(LayerItem(Layer::Backdrop), ratio);
+  const bool canvasChanges = PictureItem::FitAll(*canvas_, ratio * canvas_->scale());
+  if (backdropChanges || canvasChanges) QMetaObject::invokeMethod(this, &QQuickWindow::update, Qt::QueuedConnection);
+}
+
+bool Window::IsComposing() const {
+  return activeFocusItem() && activeFocusItem()->property("inputMethodComposing").toBool();
+}
+
+void Window::TrackPointer(const QMouseEvent& event) {
+  const QPointF offset = canvas_->mapFromScene(event.position()) - kCanvasCentre;
+  pointer_.position = {static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
+  pointer_.down = event.buttons().testFlag(Qt::LeftButton);
+  if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton) return;
+
+  pointer_.pressPosition = pointer_.position;
+  QQuickItem* receiver = PointerItem::ReceiverAt(*canvas_, event.position());
+  WatchClicks(receiver);
+  // A press elsewhere ends the editing of a text, keeping what was being composed.
+  if (IsComposing() && receiver != activeFocusItem()) QGuiApplication::inputMethod()->commit();
+  Pointer::Pressed().Emit(pointer_.position);
+}
+
+void Window::WatchClicks(QObject* control) {
+  if (!control || !control->inherits("QQuickAbstractButton")) return;
+  connect(control, SIGNAL(released()), this, SLOT(AnnounceClick()), Qt::UniqueConnection);
+}
+
+void Window::AnnounceClick() { Stage::ButtonClicked().Emit(); }
+
+bool Window::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::UpdateRequest:
+      if (!drawing_) return true;
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      TrackPointer(*static_cast<QMouseEvent*>(event));
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      Components::Focus(event->type() == QEvent::FocusIn);
+      break;
+    case QEvent::Close:
+      App::Quit();
+      event->ignore();
+      return true;
+    default:
+      break;
+  }
+  return QQuickWindow::event(event);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  // While a word is being composed, these keys belong to the input method.
+  if (IsComposing() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+    return;
+  }
+  event->ignore();
+  QQuickWindow::keyPressEvent(event);
+  const bool taken = activeFocusItem() && event->isAccepted();
+  if (key == Qt::Key_Escape && !taken && !event->isAutoRepeat()) App::BackPressed().Emit();
+}
+
+}  // namespace diraraz::ui

@@ -1,0 +1,31 @@
+#include "platform/ui/stage.h"
+
+#include "platform/scene/app_state.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/window.h"
+
+namespace diraraz::ui {
+namespace {
+
+struct Signals {
+  Signal<> buttonClicked;
+  Signal<Vec2> pressed;
+};
+
+}  // namespace
+
+Node Stage::GetLayer(Layer layer) { return NodeOf(&Window::Current().LayerItem(layer)); }
+
+void Stage::Preload(std::string_view path) { Window::Current().Preload(path); }
+
+Signal<>& Stage::ButtonClicked() { return AppState<Signals>().buttonClicked; }
+
+Vec2 Pointer::Position() { return Window::Current().GetPointer().position; }
+
+Vec2 Pointer::PressPosition() { return Window::Current().GetPointer().pressPosition; }
+
+bool Pointer::IsDown() { return Window::Current().GetPointer().down; }
+
+Signal<Vec2>& Pointer::Pressed() { return AppState<Signals>().pressed; }
+
+}  // namespace diraraz::ui

@@ -1,0 +1,34 @@
+// The canvas that all views share, and the pointer over it.
+#pragma once
+
+#include "platform/scene/signal.h"
+#include "platform/ui/node.h"
+
+namespace diraraz::ui {
+
+// From the bottom up. The backdrop fills the window; each of the others is the canvas's size.
+enum class Layer { Backdrop, Scene, Popup, Banner, Ad, Fade, Ripple };
+
+class Stage {
+ public:
+  static Node GetLayer(Layer layer);
+
+  // Compiles a view in the background, so that its first use is quick.
+  static void Preload(std::string_view path);
+
+  // Fires for every clicked button, toggle and tab, before its own listeners.
+  static Signal<>& ButtonClicked();
+};
+
+// The left mouse button stands for a finger. Positions count from the canvas's centre, y up.
+class Pointer {
+ public:
+  static Vec2 Position();
+  static Vec2 PressPosition();
+  static bool IsDown();
+
+  // Fires for every press, whatever takes it.
+  static Signal<Vec2>& Pressed();
+};
+
+}  // namespace diraraz::ui
