@@ -7,8 +7,12 @@ add_library(diraraz_assets INTERFACE)
 #
 # Embeds the matching files in and below a folder. A generator is run with an empty folder as its
 # one argument and fills it. The bundle goes in as raw bytes, which costs the compiler nothing.
+# With INTO <interface library>, it goes there instead of into diraraz_assets.
 function(diraraz_embed name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;PATTERN;DIRECTORY;GENERATOR" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;PATTERN;DIRECTORY;GENERATOR;INTO" "")
+  if(NOT arg_INTO)
+    set(arg_INTO diraraz_assets)
+  endif()
   set(bundle ${PROJECT_BINARY_DIR}/bundles/${name})
 
   if(arg_GENERATOR)
@@ -41,6 +45,6 @@ function(diraraz_embed name)
   set_source_files_properties(${bundle}.cpp PROPERTIES OBJECT_DEPENDS ${bundle}.rcc)
   add_library(bundle_${name} OBJECT ${bundle}.cpp)
   target_link_libraries(bundle_${name} PRIVATE Qt6::Core)
-  target_link_libraries(diraraz_assets INTERFACE $<TARGET_OBJECTS:bundle_${name}> Qt6::Core)
-  add_dependencies(diraraz_assets bundle_${name})
+  target_link_libraries(${arg_INTO} INTERFACE $<TARGET_OBJECTS:bundle_${name}> Qt6::Core)
+  add_dependencies(${arg_INTO} bundle_${name})
 endfunction()

@@ -109,6 +109,11 @@ QImage Window::Grab() {
   return grabWindow();
 }
 
+void Window::Retire() {
+  retired_ = true;
+  hide();
+}
+
 void Window::FitCanvas() {
   LayerItem(Layer::Backdrop).setSize(size());
   canvas_->setScale(std::min(width() / kCanvas.width(), height() / kCanvas.height()));
@@ -148,6 +153,7 @@ void Window::WatchClicks(QObject* control) {
 void Window::AnnounceClick() { Stage::ButtonClicked().Emit(); }
 
 bool Window::event(QEvent* event) {
+  if (retired_) return event->isInputEvent() || QQuickWindow::event(event);
   switch (event->type()) {
     case QEvent::UpdateRequest:
       if (!drawing_) return true;

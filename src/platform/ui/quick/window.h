@@ -43,6 +43,9 @@ class Window : public QQuickWindow {
   void SetDrawing(bool drawing) { drawing_ = drawing; }
   QImage Grab();
 
+  // Hides the window at quit. From then on the game hears nothing from it, not even the lost focus.
+  void Retire();
+
  private:
   QQmlComponent& ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode);
   void FitCanvas();
@@ -62,6 +65,7 @@ class Window : public QQuickWindow {
   PointerState pointer_;
   bool drawing_ = true;
   bool paused_ = false;
+  bool retired_ = false;
 };
 
 }  // namespace diraraz::ui

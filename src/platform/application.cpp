@@ -1,0 +1,110 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/os/device.h"
+#include "platform/scene/app.h"
+#include "platform/scene/component.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/scene/main_thread.h"
+#include "platform/scene/workers.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/quick/toolkit.h"
+#include "platform/ui/quick/window.h"
+
+namespace diraraz {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kFrameInterval = 16ms;
+constexpr auto kLongestQuitWait = 2s;
+constexpr double kLargestShareOfScreen = 0.9;
+constexpr double kLargestFirstScale = 1.25;
+
+volatile std::sig_atomic_t toldToQuit = 0;
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options) {
+  ui::StartToolkit();
+  try {
+    OpenEnvironment(options);
+  } catch (...) {
+    EndRun();
+    throw;
+  }
+  window_ = std::make_unique<ui::Window>();
+  window_->setTitle(QString::fromStdString(Device::AppName()));
+}
+
+Application::~Application() {
+  window_->Retire();
+  Components::Quit();
+  Prefs::Flush();
+  JoinWorkers();
+  FinishBusyWork();
+  Prefs::Flush();
+  EndRun();
+  window_.reset();
+  ResetAppState();
+}
+
+void Application::Run() {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { toldToQuit = 1; });
+
+  QEventLoop loop;
+  QElapsedTimer sinceFrame;
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
+  frames.callOnTimeout([&] {
+    const std::chrono::duration<double> passed = std::chrono::nanoseconds(sinceFrame.nsecsElapsed());
+    sinceFrame.start();
+    Frame(passed.count());
+    if (toldToQuit || App::IsQuitting()) loop.quit();
+  });
+
+  ShowWindow();
+  sinceFrame.start();
+  frames.start(kFrameInterval);
+  loop.exec();
+}
+
+void Application::Frame(double seconds) {
+  RunFrame(seconds);
+  Prefs::Flush();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Application::Pump() { QCoreApplication::processEvents(); }
+
+void Application::ShowWindow() {
+  const double room = window_->screen()->availableSize().height() * kLargestShareOfScreen;
+  window_->resize(window_->size() * std::min(room / kCanvasSize.y, kLargestFirstScale));
+  window_->setIcon(ui::AppIcon());
+  window_->show();
+}
+
+// The save that a quit callback uploads needs a moment to leave, and its reply may ask for more.
+void Application::FinishBusyWork() {
+  const QDeadlineTimer deadline(kLongestQuitWait);
+  MainThread::RunPosted();
+  while (Busy::Any() && !deadline.hasExpired()) {
+    std::this_thread::sleep_for(1ms);
+    Pump();
+    MainThread::RunPosted();
+  }
+}
+
+}  // namespace diraraz

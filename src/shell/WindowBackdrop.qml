@@ -1,0 +1,6 @@
+import QtQuick
+import Diraraz.Kit
+
+Backdrop {
+    anchors.fill: parent
+}

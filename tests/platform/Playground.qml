@@ -1,0 +1,40 @@
+import QtQuick
+import Diraraz.Kit
+
+Item {
+    anchors.fill: parent
+
+    Item { objectName: "left"; x: 100; y: 300; rotation: -30; scale: 2 }
+    Item { objectName: "right"; x: 350; y: 300; rotation: 45 }
+
+    Template {
+        objectName: "card"
+
+        PointerArea {
+            width: 20
+            height: 80
+
+            Picture { anchors.fill: parent; name: "icons/star"; fit: Picture.Stretch }
+        }
+    }
+
+    Animator {
+        objectName: "animator"
+
+        Clip { name: "Play"; length: 0.5; events: ({ Late: 0.4, Early: 0 }) }
+        Clip { name: "Instant"; length: 0 }
+    }
+
+    Label { objectName: "label"; y: 460 }
+    TextField { objectName: "field"; y: 500; width: 300 }
+    Button { objectName: "button"; y: 560; text: "押す" }
+
+    RecyclingList {
+        objectName: "list"
+        y: 640
+        width: 300
+        height: 150
+
+        Label { height: 30 }
+    }
+}

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/app.h"
+#include "support/driver.h"
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAre;
+
+class Views : public testing::Test, public Owner {
+ protected:
+  std::function<void()> Note(std::string text) {
+    return [this, text] { notes.push_back(text); };
+  }
+
+  Driver app{{.boot = [] {}}};
+  ui::Screen view{"tests/platform/Playground.qml"};
+  std::vector<std::string> notes;
+};
+
+TEST_F(Views, ATurnedNodeKeepsItsPoseWhenReparentedAndIsHitWhereItIsDrawn) {
+  app.Resize(1200, 900);
+  const ui::PointerArea card(view.Template("card").Instantiate(view.Child("left")));
+  card.OnPress(*this, [this](const ui::PointerEvent&) { notes.push_back("hit"); });
+  card.SetPosition({0, 50});
+  card.SetRotation(60);
+  card.SetParent(view.Child("right"));
+
+  EXPECT_NEAR(card.CanvasPosition().x, -175, 0.01);
+  EXPECT_NEAR(card.CanvasPosition().y, 186.6, 0.01);
+  EXPECT_NEAR(card.CanvasRotation(), 90, 0.01);
+  EXPECT_NEAR(card.Rotation(), 135, 0.01);
+  EXPECT_NEAR(card.Scale(), 2, 0.001);
+
+  // It lies on its side now, 160 wide and 40 high.
+  app.TapAt(card.CanvasPosition() + Vec2{0, 30});
+  EXPECT_TRUE(notes.empty());
+  app.TapAt(card.CanvasPosition() + Vec2{70, 0});
+  EXPECT_THAT(notes, ElementsAre("hit"));
+}
+
+TEST_F(Views, ASlideEntersOtherAreasAndEndsOnThePressedOne) {
+  for (const std::string side : {"left", "right"}) {
+    const ui::PointerArea card(view.Template("card").Instantiate(view.Child(side)));
+    card.SetPosition({});
+    card.OnEnter(*this, [=, this](const auto&) { notes.push_back("enter " + side); });
+    card.OnRelease(*this, [=, this](const auto&) { notes.push_back("release " + side); });
+  }
+  app.Drag({-125, 100}, {125, 100});
+  EXPECT_THAT(notes, ElementsAre("enter right", "release left"));
+}
+
+TEST_F(Views, TheEnterThatConfirmsACompositionSubmitsNothing) {
+  const ui::TextField field = view.TextField("field");
+  field.OnSubmit(*this, Note("submit"));
+  App::BackPressed().Subscribe(*this, Note("back"));
+  app.Tap(field);
+  app.Compose("だいふごう");
+  EXPECT_EQ(field.GetText("preeditText"), "だいふごう");
+  app.PressEnter();
+  app.PressEscape();
+  app.Type("大富豪");
+  EXPECT_EQ(field.Text(), "大富豪");
+  EXPECT_TRUE(notes.empty());
+  app.PressEnter();
+  app.PressEscape();
+  EXPECT_THAT(notes, ElementsAre("submit", "back"));
+}
+
+TEST_F(Views, RichTextShowsUnknownTagsLiterally) {
+  view.Label("label").SetRichText("<color=#FFBE39>金</color><img src=\"x\"><b>&amp;</b></size>");
+  EXPECT_TRUE(app.Sees("金<img src=\"x\">&amp;</size>"));
+  view.Label("label").SetText("<b>名前</b>");
+  EXPECT_TRUE(app.Sees("<b>名前</b>"));
+}
+
+TEST_F(Views, AClipFiresItsEventsInOrderAndEndsInALaterFrame) {
+  const ui::Animator animator = view.Animator();
+  animator.OnEvent(*this, "Early", Note("early"));
+  animator.OnEvent(*this, "Late", Note("late"));
+  animator.OnEnd(*this, [this](const std::string& clip) { notes.push_back(clip); });
+  animator.Play("Instant");
+  EXPECT_TRUE(animator.IsPlaying());
+  app.Step();
+  animator.Play("Play");
+  app.Wait(0.6);
+  EXPECT_THAT(notes, ElementsAre("Instant", "early", "late", "Play"));
+  EXPECT_EQ(animator.Progress(), 1);
+}
+
+TEST_F(Views, AClickReachesOnlyLivingListeners) {
+  Owner gone;
+  view.Button("button").OnClick(gone, Note("gone"));
+  view.Button("button").OnClick(*this, Note("click"));
+  ui::Stage::ButtonClicked().Subscribe(*this, Note("sound"));
+  gone.DropBound();
+  app.Tap("押す");
+  EXPECT_THAT(notes, ElementsAre("sound", "click"));
+}
+
+TEST_F(Views, ALongListFillsOnlyTheRowsInSight) {
+  const ui::RecyclingList list = view.List("list");
+  list.OnRowShown(*this, [](ui::View row, int i) { ui::Label(row).SetText(fmt::format("{}位", i)); });
+  list.SetCount(1000);
+  EXPECT_TRUE(app.Sees("3位"));
+  EXPECT_FALSE(app.Sees("501位"));
+  list.SetOffset(500 * 30);
+  EXPECT_TRUE(app.Sees("501位"));
+}
+
+TEST_F(Views, AMissingNameNamesTheFile) {
+  EXPECT_THAT([&] { view.Child("absent"); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Playground.qml")));
+}
+
+}  // namespace
+}  // namespace diraraz

@@ -1,0 +1,125 @@
+// Runs the real app off screen on a fresh profile, a stepped clock and a seed, and acts on it only
+// as a player can.
+//
+//   Driver app;
+//   app.Tap("設定");
+//   app.WaitFor("効果音");
+//   app.Screenshot("settings");
+//
+// A warning or an error in the log fails the test unless it was announced, and so does a text that
+// overflows its box. What cannot be done throws, with the texts that were on screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/log.h"
+#include "platform/os/environment.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/view.h"
+#include "support/temp_folder.h"
+
+namespace diraraz {
+
+class Application;
+class SteppedAnimations;
+
+struct DriverOptions {
+  std::function<void()> boot;     // What the app starts with; the whole game by default.
+  std::function<void()> prepare;  // Runs before the first boot only, to fill the store.
+  LaunchOptions launch;           // With no server named, every request is refused.
+  std::uint64_t seed = 1;
+};
+
+// Boots into a scene that is one `T` alone, for trying a screen by itself.
+template <class T>
+void BootScene() {
+  Scenes::Register("Test", [] { Scenes::Add<T>(); });
+  Scenes::Load("Test");
+}
+
+class Driver {
+ public:
+  static constexpr double kPatience = 20;  // Seconds on the stepped clock.
+
+  // Starts the app and runs its first frame. Only one driver lives at a time.
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+
+  // The clock holds still while a real request or search is under way, unless lag is allowed.
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  void WaitUntil(const std::function<bool()>& condition, double patience = kPatience);
+  void WaitFor(std::string_view text, double patience = kPatience);
+  void WaitForScene(std::string_view scene, double patience = kPatience);
+  void AllowLag(bool allowed) { lagAllowed_ = allowed; }
+  void SetFrameLength(double seconds) { frameSeconds_ = seconds; }
+
+  // Whether some shown text contains `text`.
+  bool Sees(std::string_view text) const;
+  bool CanTap(std::string_view text) const;
+  ui::View Find(std::string_view objectName) const;  // The topmost that is shown.
+
+  // Each waits until its target is shown, enabled and uncovered, and scrolls to it if need be.
+  void Tap(std::string_view wholeText);
+  void TapNamed(std::string_view objectName);
+  void Tap(const ui::Node& node);
+
+  // Positions count from the canvas's centre, y up. Each of these is followed by a frame.
+  void TapAt(Vec2 position);
+  void Press(Vec2 position);
+  void MoveTo(Vec2 position);
+  void Release();
+  void Drag(Vec2 from, Vec2 to, int frames = 10);
+
+  void Type(std::string_view text);     // As an input method commits it.
+  void Compose(std::string_view text);  // Still being composed.
+  void PressEnter();
+  void PressEscape();
+
+  void SetPaused(bool paused);
+  void SetFocus(bool hasFocus);
+  void Resize(int width, int height);
+
+  // Quits as closing the window does. `Start` begins a new run on the same profile.
+  void Quit();
+  void Start();
+  void Restart();
+
+  // Checks the texts, and under scripts/gallery writes <name>.png at twice the canvas's size.
+  void Screenshot(std::string_view name);
+
+  // From now on, warnings and errors that contain `text` do not fail the test.
+  void AllowError(std::string text) { allowed_.push_back(std::move(text)); }
+  int TimesLogged(std::string_view text) const;
+
+ private:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+
+  void TapFirst(const std::function<std::vector<ui::Node>()>& candidates, std::string_view wanted);
+  void Await(const std::function<bool()>& condition, double patience, std::string_view wanted);
+  void WaitForBusyWork();
+  void CheckTexts();
+  void CheckLog() const;
+
+  DriverOptions options_;
+  TempFolder profile_;
+  std::vector<Line> log_;
+  std::vector<std::string> allowed_;
+  std::vector<std::string> reportedFaults_;
+  std::unique_ptr<LogListener> listener_;
+  std::unique_ptr<Application> app_;
+  std::unique_ptr<SteppedAnimations> animations_;
+  double frameSeconds_;
+  bool lagAllowed_ = false;
+  int runs_ = 0;
+};
+
+}  // namespace diraraz

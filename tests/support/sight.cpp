@@ -1,0 +1,152 @@
+#include "support/sight.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QTextDocumentFragment>
+#include <fmt/core.h>
+
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/pointer_item.h"
+#include "platform/ui/quick/window.h"
+
+namespace diraraz::sight {
+namespace {
+
+using ui::Window;
+
+constexpr double kOverflowTolerance = 1.5;
+constexpr int kProbesPerSide = 12;
+
+QQuickItem& Root() { return *Window::Current().contentItem(); }
+
+void CollectShown(QQuickItem& item, std::vector<QQuickItem*>& shown) {
+  if (!item.isVisible() || item.opacity() == 0) return;
+  shown.push_back(&item);
+  for (QQuickItem* child : ui::PaintOrder(item)) CollectShown(*child, shown);
+}
+
+std::vector<QQuickItem*> ShownTopmostFirst() {
+  ui::FinishLayout(Root());
+  std::vector<QQuickItem*> shown;
+  CollectShown(Root(), shown);
+  std::ranges::reverse(shown);
+  return shown;
+}
+
+std::vector<ui::Node> ShownWhere(const std::function<bool(QQuickItem&)>& wanted) {
+  std::vector<ui::Node> found;
+  for (QQuickItem* item : ShownTopmostFirst()) {
+    if (wanted(*item)) found.push_back(ui::NodeOf(item));
+  }
+  return found;
+}
+
+std::string TextOf(const QQuickItem& item) {
+  const QString text = item.property("text").toString();
+  if (item.property("textFormat").toInt() != Qt::RichText) return text.toStdString();
+  return QTextDocumentFragment::fromHtml(text).toPlainText().toStdString();
+}
+
+bool Holds(const QQuickItem& outer, const QQuickItem& inner) {
+  return &outer == &inner || outer.isAncestorOf(&inner);
+}
+
+// A control's caption lies inside the control, or beside an input area of about its own size.
+bool Serves(const QQuickItem& receiver, const QQuickItem& target) {
+  if (Holds(target, receiver)) return true;
+  if (receiver.inherits("QQuickFlickable") || !target.isEnabled()) return false;
+  if (Holds(receiver, target)) return true;
+  const bool isArea = receiver.inherits("QQuickMouseArea") || qobject_cast<const ui::PointerItem*>(&receiver);
+  return isArea && Holds(*receiver.parentItem(), target) && receiver.height() < kCanvasSize.y / 2;
+}
+
+double Number(const QQuickItem& item, const char* name) { return item.property(name).toDouble(); }
+
+std::optional<std::string> FaultOf(const QQuickItem& label) {
+  const std::string text = TextOf(label);
+  if (text.empty()) return {};
+  if (text.find("<color=") != text.npos || text.find("<size=") != text.npos) return "shows markup";
+  if (label.property("truncated").toBool()) return "is cut short";
+  const QSizeF needed(Number(label, "contentWidth"), Number(label, "contentHeight"));
+  if (needed.width() > label.width() + kOverflowTolerance ||
+      needed.height() > label.height() + kOverflowTolerance) {
+    return fmt::format("needs {:.0f} x {:.0f} and has {:.0f} x {:.0f}", needed.width(),
+                       needed.height(), label.width(), label.height());
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> Texts() {
+  std::vector<std::string> texts;
+  for (const QQuickItem* item : ShownTopmostFirst()) {
+    std::string text = TextOf(*item);
+    if (!text.empty() && (texts.empty() || texts.back() != text)) texts.push_back(std::move(text));
+  }
+  std::ranges::reverse(texts);
+  return texts;
+}
+
+std::vector<ui::Node> WithText(std::string_view text) {
+  return ShownWhere([&](const QQuickItem& item) { return TextOf(item) == text; });
+}
+
+std::vector<ui::Node> WithName(std::string_view objectName) {
+  const QString name = ui::ToQt(objectName);
+  return ShownWhere([&](const QQuickItem& item) { return item.objectName() == name; });
+}
+
+std::vector<ui::Node> Controls() {
+  return ShownWhere([](QQuickItem& item) {
+    const bool control = item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput") ||
+                         item.inherits("QQuickTextEdit") || qobject_cast<ui::PointerItem*>(&item);
+    return control && item.isEnabled() && TapPoint(ui::NodeOf(&item));
+  });
+}
+
+std::optional<Vec2> TapPoint(const ui::Node& node) {
+  const QQuickItem& target = ui::ItemOf(node);
+  const QQuickItem& canvas = Window::Current().LayerItem(ui::Layer::Scene);
+  const auto probe = [&](double across, double down) -> std::optional<Vec2> {
+    const QPointF point = target.mapToScene({target.width() * across, target.height() * down});
+    const QQuickItem* receiver = ui::PointerItem::ReceiverAt(Root(), point.toPoint());
+    if (!receiver || !Serves(*receiver, target)) return {};
+    const QPointF offset = canvas.mapFromScene(point) - canvas.transformOriginPoint();
+    return Vec2{static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
+  };
+
+  if (const auto middle = probe(0.5, 0.5)) return middle;
+  // A card in a fan shows only a strip near its top.
+  const bool isCard = qobject_cast<const ui::PointerItem*>(&target) || target.findChild<ui::PointerItem*>({}, Qt::FindDirectChildrenOnly);
+  for (int i = 1; isCard && i < kProbesPerSide; ++i) {
+    if (const auto point = probe(static_cast<double>(i) / kProbesPerSide, 0.25)) return point;
+  }
+  return {};
+}
+
+void ScrollTo(const ui::Node& node) {
+  const QQuickItem& target = ui::ItemOf(node);
+  for (QQuickItem* view = target.parentItem(); view; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable") || !view->property("interactive").toBool()) continue;
+    const double y = target.mapToItem(view, {0, target.height() / 2}).y();
+    if (y > 1 && y < view->height() - 1) continue;
+    const double furthest = std::max(0.0, Number(*view, "contentHeight") - view->height());
+    const double centred = Number(*view, "contentY") + y - view->height() / 2;
+    view->setProperty("contentY", std::clamp(centred, 0.0, furthest));
+  }
+}
+
+std::vector<std::string> TextFaults() {
+  std::vector<std::string> faults;
+  for (const QQuickItem* item : ShownTopmostFirst()) {
+    if (!item->inherits("QQuickText")) continue;
+    if (const auto fault = FaultOf(*item)) {
+      faults.push_back(ui::ViewError(*item, fmt::format("「{}」 {}", TextOf(*item), *fault)).what());
+    }
+  }
+  return faults;
+}
+
+}  // namespace diraraz::sight
