@@ -22,7 +22,7 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Animator {
+    ClipPlayer {
         id: animator
 
         objectName: "animator"

@@ -69,7 +69,8 @@ void Application::Run() {
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
   frames.callOnTimeout([&] {
-    const std::chrono::duration<double> passed = std::chrono::nanoseconds(sinceFrame.nsecsElapsed());
+    const std::chrono::duration<double> passed =
+        std::chrono::nanoseconds(sinceFrame.nsecsElapsed());
     sinceFrame.start();
     Frame(passed.count());
     if (toldToQuit || App::IsQuitting()) loop.quit();

@@ -18,7 +18,7 @@ Item {
         }
     }
 
-    Animator {
+    ClipPlayer {
         objectName: "animator"
 
         Clip { name: "Play"; length: 0.5; events: ({ Late: 0.4, Early: 0 }) }

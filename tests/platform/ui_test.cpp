@@ -101,7 +101,8 @@ TEST_F(Views, AClickReachesOnlyLivingListeners) {
 
 TEST_F(Views, ALongListFillsOnlyTheRowsInSight) {
   const ui::RecyclingList list = view.List("list");
-  list.OnRowShown(*this, [](ui::View row, int i) { ui::Label(row).SetText(fmt::format("{}位", i)); });
+  list.OnRowShown(*this,
+                  [](ui::View row, int i) { ui::Label(row).SetText(fmt::format("{}位", i)); });
   list.SetCount(1000);
   EXPECT_TRUE(app.Sees("3位"));
   EXPECT_FALSE(app.Sees("501位"));

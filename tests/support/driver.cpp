@@ -72,8 +72,9 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), frameSecon
   if (options_.launch.profile.empty()) options_.launch.profile = profile_.Path();
   if (options_.launch.server.empty()) options_.launch.server = kRefusingServer;
   if (options_.launch.server == kRefusingServer) AllowError(kRefusingServer);
-  listener_ = std::make_unique<LogListener>(
-      [this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
+  listener_ = std::make_unique<LogListener>([this](LogLevel level, std::string_view text) {
+    log_.push_back({level, std::string(text)});
+  });
   Start();
 }
 
@@ -151,12 +152,14 @@ void Driver::WaitForScene(std::string_view scene, double patience) {
 }
 
 bool Driver::Sees(std::string_view text) const {
-  return std::ranges::any_of(sight::Texts(), [&](const auto& shown) { return Contains(shown, text); });
+  return std::ranges::any_of(sight::Texts(),
+                             [&](const auto& shown) { return Contains(shown, text); });
 }
 
 bool Driver::CanTap(std::string_view text) const {
-  return std::ranges::any_of(sight::WithText(text),
-                             [](const ui::Node& node) { return sight::TapPoint(node).has_value(); });
+  return std::ranges::any_of(sight::WithText(text), [](const ui::Node& node) {
+    return sight::TapPoint(node).has_value();
+  });
 }
 
 ui::View Driver::Find(std::string_view objectName) const {
@@ -186,8 +189,11 @@ void Driver::TapFirst(const std::function<std::vector<ui::Node>()>& candidates,
     return point.has_value();
   };
   int looks = 0;
-  Await([&] { return looks++ % kFramesBetweenLooks == 0 && std::ranges::any_of(candidates(), reachable); },
-        kPatience, wanted);
+  Await(
+      [&] {
+        return looks++ % kFramesBetweenLooks == 0 && std::ranges::any_of(candidates(), reachable);
+      },
+      kPatience, wanted);
   CheckTexts();
   TapAt(*point);
 }

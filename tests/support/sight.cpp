@@ -57,7 +57,8 @@ bool Serves(const QQuickItem& receiver, const QQuickItem& target) {
   if (Holds(target, receiver)) return true;
   if (receiver.inherits("QQuickFlickable") || !target.isEnabled()) return false;
   if (Holds(receiver, target)) return true;
-  const bool isArea = receiver.inherits("QQuickMouseArea") || qobject_cast<const ui::PointerItem*>(&receiver);
+  const bool isArea =
+      receiver.inherits("QQuickMouseArea") || qobject_cast<const ui::PointerItem*>(&receiver);
   return isArea && Holds(*receiver.parentItem(), target) && receiver.height() < kCanvasSize.y / 2;
 }
 
@@ -100,8 +101,9 @@ std::vector<ui::Node> WithName(std::string_view objectName) {
 
 std::vector<ui::Node> Controls() {
   return ShownWhere([](QQuickItem& item) {
-    const bool control = item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput") ||
-                         item.inherits("QQuickTextEdit") || qobject_cast<ui::PointerItem*>(&item);
+    const bool control = item.inherits("QQuickAbstractButton") ||
+                         item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit") ||
+                         qobject_cast<ui::PointerItem*>(&item);
     return control && item.isEnabled() && TapPoint(ui::NodeOf(&item));
   });
 }
@@ -119,7 +121,8 @@ std::optional<Vec2> TapPoint(const ui::Node& node) {
 
   if (const auto middle = probe(0.5, 0.5)) return middle;
   // A card in a fan shows only a strip near its top.
-  const bool isCard = qobject_cast<const ui::PointerItem*>(&target) || target.findChild<ui::PointerItem*>({}, Qt::FindDirectChildrenOnly);
+  const bool isCard = qobject_cast<const ui::PointerItem*>(&target) ||
+                      target.findChild<ui::PointerItem*>({}, Qt::FindDirectChildrenOnly);
   for (int i = 1; isCard && i < kProbesPerSide; ++i) {
     if (const auto point = probe(static_cast<double>(i) / kProbesPerSide, 0.25)) return point;
   }
@@ -143,7 +146,8 @@ std::vector<std::string> TextFaults() {
   for (const QQuickItem* item : ShownTopmostFirst()) {
     if (!item->inherits("QQuickText")) continue;
     if (const auto fault = FaultOf(*item)) {
-      faults.push_back(ui::ViewError(*item, fmt::format("「{}」 {}", TextOf(*item), *fault)).what());
+      faults.push_back(
+          ui::ViewError(*item, fmt::format("「{}」 {}", TextOf(*item), *fault)).what());
     }
   }
   return faults;

@@ -8,7 +8,7 @@ namespace {
 
 AnimatorItem& AnimatorOf(const Node& node) {
   auto* animator = qobject_cast<AnimatorItem*>(&ItemOf(node));
-  if (!animator) throw ViewError(ItemOf(node), "is no Animator");
+  if (!animator) throw ViewError(ItemOf(node), "is no ClipPlayer");
   return *animator;
 }
 

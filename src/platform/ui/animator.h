@@ -1,6 +1,6 @@
 // Plays the clips that a view declares. The view binds its look to `clip` and `progress`:
 //
-//   Animator {
+//   ClipPlayer {
 //       id: animator
 //       objectName: "animator"
 //       Clip { name: "Open"; length: Theme.short; events: ({ EffectSE: 0.1 }) }

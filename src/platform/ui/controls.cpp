@@ -65,10 +65,9 @@ void ScrollView::SetOffset(float offset) const {
 }
 
 void RecyclingList::OnRowShown(const Owner& owner, std::function<void(View, int)> fill) const {
-  Relay::ConnectRow(ItemOf(*this), "rowShown", owner,
-                    [fill = std::move(fill)](QQuickItem* row, int index) {
-                      fill(View(NodeOf(row)), index);
-                    });
+  Relay::ConnectRow(
+      ItemOf(*this), "rowShown", owner,
+      [fill = std::move(fill)](QQuickItem* row, int index) { fill(View(NodeOf(row)), index); });
 }
 
 void RecyclingList::SetCount(int count) const {

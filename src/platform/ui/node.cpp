@@ -83,7 +83,8 @@ void Node::SetActive(bool active) const {
 bool Node::IsShown() const { return ItemOf(*this).isVisible(); }
 
 void Node::OnShownChanged(const Owner& owner, std::function<void(bool)> action) const {
-  On("visibleChanged", owner, [node = *this, action = std::move(action)] { action(node.IsShown()); });
+  On("visibleChanged", owner,
+     [node = *this, action = std::move(action)] { action(node.IsShown()); });
 }
 
 bool Node::IsInteractable() const { return ItemOf(*this).isEnabled(); }

@@ -73,7 +73,9 @@ class Node {
   void Set(const char* property, double value) const;
   void Set(const char* property, Color value) const;
   void Set(const char* property, std::string_view value) const;
-  void Set(const char* property, const char* value) const { Set(property, std::string_view(value)); }
+  void Set(const char* property, const char* value) const {
+    Set(property, std::string_view(value));
+  }
   void Set(const char* property, const std::vector<std::string>& values) const;
   void Set(const char* property, const std::vector<int>& values) const;
   bool GetBool(const char* property) const;

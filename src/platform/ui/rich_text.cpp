@@ -38,7 +38,8 @@ class Converter {
  public:
   std::string Convert(std::string_view text) {
     while (!text.empty()) {
-      const std::size_t end = text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : text.npos;
+      const std::size_t end =
+          text.starts_with('<') ? text.substr(0, kLongestTag).find('>') : text.npos;
       if (end != text.npos && TakeTag(text.substr(1, end - 1))) {
         text.remove_prefix(end + 1);
       } else {
@@ -81,12 +82,22 @@ class Converter {
 
   void TakeLiteral(char c) {
     switch (c) {
-      case '<': html_ += "&lt;"; break;
-      case '>': html_ += "&gt;"; break;
-      case '&': html_ += "&amp;"; break;
-      case '\n': html_ += "<br>"; break;
-      case '\r': break;
-      default: html_ += c;
+      case '<':
+        html_ += "&lt;";
+        break;
+      case '>':
+        html_ += "&gt;";
+        break;
+      case '&':
+        html_ += "&amp;";
+        break;
+      case '\n':
+        html_ += "<br>";
+        break;
+      case '\r':
+        break;
+      default:
+        html_ += c;
     }
   }
 

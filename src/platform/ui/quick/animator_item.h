@@ -1,4 +1,4 @@
-// The QML types `Animator` and `Clip`. See ../animator.h.
+// The QML types `ClipPlayer` and `Clip`. See ../animator.h.
 #pragma once
 
 #include <string>

@@ -27,7 +27,8 @@ void FinishLayout(QQuickItem& item) {
   item.ensurePolished();
   const QList<QQuickItem*> children = item.childItems();
   if (children.isEmpty()) return;
-  for (const QPointer<QQuickItem>& child : QList<QPointer<QQuickItem>>(children.begin(), children.end())) {
+  for (const QPointer<QQuickItem>& child :
+       QList<QPointer<QQuickItem>>(children.begin(), children.end())) {
     if (child && child->isVisible() == item.isVisible()) FinishLayout(*child);
   }
   item.ensurePolished();

@@ -30,7 +30,7 @@ QObject* MakeStageSingleton(QQmlEngine*, QJSEngine*) {
 
 void RegisterTypes() {
   constexpr const char* kModule = "Diraraz.Platform";
-  qmlRegisterType<AnimatorItem>(kModule, 1, 0, "Animator");
+  qmlRegisterType<AnimatorItem>(kModule, 1, 0, "ClipPlayer");
   qmlRegisterType<ClipObject>(kModule, 1, 0, "Clip");
   qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
   qmlRegisterType<PointerItem>(kModule, 1, 0, "PointerArea");
@@ -94,7 +94,8 @@ void Window::Preload(std::string_view path) { ComponentFor(path, QQmlComponent::
 QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode) {
   auto& component = components_[std::string(path)];
   if (!component) {
-    component = std::make_unique<QQmlComponent>(engine_.get(), QUrl("qrc:/views/" + ToQt(path)), mode);
+    component =
+        std::make_unique<QQmlComponent>(engine_.get(), QUrl("qrc:/views/" + ToQt(path)), mode);
   }
   return *component;
 }
@@ -124,7 +125,8 @@ void Window::FitPictures() {
   const double ratio = effectiveDevicePixelRatio();
   const bool backdropChanges = PictureItem::FitAll(LayerItem(Layer::Backdrop), ratio);
   const bool canvasChanges = PictureItem::FitAll(*canvas_, ratio * canvas_->scale());
-  if (backdropChanges || canvasChanges) QMetaObject::invokeMethod(this, &QQuickWindow::update, Qt::QueuedConnection);
+  if (backdropChanges || canvasChanges)
+    QMetaObject::invokeMethod(this, &QQuickWindow::update, Qt::QueuedConnection);
 }
 
 bool Window::IsComposing() const {
