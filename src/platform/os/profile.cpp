@@ -53,10 +53,12 @@ void Profile::Take(const std::string& folder) {
   MakePrivateFolder(folders.data);
 
   // A lock on the folder itself needs no right to write, and ends with the process however it dies.
-  folders.lock = open(folders.data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folders.lock >= 0 && flock(folders.lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  const int lock = open(folders.data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock);
     throw StartupError("another copy of the app is using the profile in " + folders.data.string());
   }
+  folders.lock = lock;
 }
 
 std::string Profile::DataFile(std::string_view name) {
