@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color kRed = "#cf1f35";
 constexpr Color kBlack = "#171a2e";
-constexpr QRectF kPipArea(21.8, 16.5, 20.4, 57);
+constexpr QRectF kPipArea(21.6, 14.5, 20.8, 61);
 
 // The robes of the courts, by suit.
 constexpr std::array<Inks, 4> kRobes = {{
@@ -19,6 +19,8 @@ constexpr std::array<Inks, 4> kRobes = {{
     {"#c5233a", "#2c3f8f", kInk, 0.9},
     {"#e0662a", "#8e1b2c", kInk, 0.9},
 }};
+
+constexpr std::array<Color, 4> kFrameTints = {"#bcd2f5", "#bfe3c0", "#fbc9cf", kPaleGold};
 
 Color InkOf(Card card) { return card.IsRed() ? kRed : kBlack; }
 
@@ -43,7 +45,7 @@ void DrawIndexes(Svg& svg, Card card) {
 }
 
 void DrawPips(Svg& svg, Card card) {
-  const double scale = card.number <= 3 ? 0.8 : card.number <= 6 ? 0.66 : 0.6;
+  const double scale = card.number <= 3 ? 0.85 : card.number <= 8 ? 0.64 : 0.55;
   for (const QPointF place : PipPlaces(card.number, kPipArea)) {
     const double angle = place.y() > kCardCenter.y() + 1 ? 180 : 0;
     svg.Draw(card.SuitFigure(), {place, scale, angle}, {InkOf(card)});
@@ -67,14 +69,14 @@ void DrawFrame(Svg& svg, Color tint) {
                                       {4.5, 85.5},
                                       {4.5, 31},
                                       {15.5, 31}});
-  svg.Fill(frame, svg.Radial(kCardCenter, 48, {{0.3, kPaleGold, 0.8}, {1, tint, 0.16}}));
+  svg.Fill(frame, svg.Radial(kCardCenter, 48, {{0.35, kWhite}, {1, tint}}));
   svg.Stroke(frame, "#c4953a", 0.6);
 }
 
 void DrawCourt(Svg& svg, Card card) {
   const Inks& robe = kRobes.at(card.suit);
   const char* figure = std::array{"jack", "queen", "king"}.at(card.number - kJack);
-  DrawFrame(svg, robe.main);
+  DrawFrame(svg, kFrameTints.at(card.suit));
   BothWaysUp(svg, [&] { svg.Draw(figure, {kCardCenter, 0.5}, robe); });
   svg.Draw("sash", {kCardCenter, 0.5}, robe);
   svg.Draw(card.SuitFigure(), {kCardCenter, 0.33}, {InkOf(card)});
@@ -120,8 +122,8 @@ void DrawBack(Svg& svg, int back) {
 
   DrawStock(svg);
   svg.Fill(Box(field, 2.6), svg.Radial(kCardCenter, 50, {{0, ground.light}, {1, ground.main}}));
-  const QPainterPath pattern =
-      back == 1 ? LinkedRings(inner, 6.55) : Lattice(inner, 5.24 * (back + 2) / 2);
+  const QPainterPath pattern = back == 1 ? LinkedRings(inner, inner.width() / 8)
+                                         : Lattice(inner, inner.width() / (back == 0 ? 10 : 6));
   svg.Stroke(pattern, {kOldGold, 0.55}, 0.35);
   svg.Stroke(Box(inner, 0.6), kOldGold, 0.7);
   BothWaysUp(svg, [&] {

@@ -14,8 +14,8 @@ namespace {
 constexpr QSizeF kSize(360, 160);
 constexpr QPointF kCenter(180, 80);
 constexpr QPointF kMotifCenter(68, 82);
-constexpr QPointF kNameCenter(234, 77);
-constexpr double kNameWidth = 222;
+constexpr QPointF kNameCenter(231, 79);
+constexpr double kNameWidth = 218;
 constexpr double kTilt = -5;
 
 constexpr Hue kScarlet = {"#ffc2a8", "#ff4430", "#7d0d14"};
@@ -65,9 +65,9 @@ constexpr CutIn kCutIns[] = {
     {"logo_yaku_25", "エンペラー", "imperial_crown", kGoldHue, Glory, kSolemn},
     {"logo_yaku_27", "下剋上", "rising_helmet", kFlame, Glory, kSolemn},
     {"logo_yaku_28", "5スキップ", "hop", kGreen, Streak},
-    {"logo_yaku_29", "スペ3\n返し", "spade_three", kCobalt, Blast},
+    {"logo_yaku_29", "スペ3返し", "spade_three", kCobalt, Blast},
     {"logo_yaku_30", "天変地異", "volcano", kBlood, Blast, kSolemn},
-    {"logo_yaku_31", "9リバース", "cycle", kTeal, Streak},
+    {"logo_yaku_31", "9リバース", "nine_cycle", kTeal, Streak},
     {"logo_yaku_32", "オーメン", "evil_eye", kBlood, Glory, kSolemn},
     {"logo_yaku_35", "ナナサン\n革命", "three_sevens", kGoldHue, Blast},
     {"logo_yaku_36", "ろくろ首", "long_neck", kViolet, Glory, kSolemn},
@@ -76,9 +76,9 @@ constexpr CutIn kCutIns[] = {
     {"logo_yaku_39", "階段", "stairs", kSky, Glory},
     {"logo_yaku_40", "10捨て", "bin", kLime, Streak},
     {"logo_yaku_41", "13スキップ", "winged_skip", kFlame, Streak},
-    {"logo_yaku_42", "12\nボンバー", "bomb", kFlame, Blast},
+    {"logo_yaku_42", "12ボンバー", "bomb", kFlame, Blast},
     {"logo_yaku_43", "12リバース", "queen_cycle", kRose, Streak},
-    {"logo_yaku_44", "カード\n交換", "swap", kTeal, Glory},
+    {"logo_yaku_44", "カード交換", "swap", kTeal, Glory},
     {"cutin_start", "スタート", "dealt_cards", kGoldHue, Streak},
     {"cutin_revolution", "革命", "banner", kScarlet, Blast, kSolemn},
     {"cutin_counter_revolution", "革命返し", "crossed_banners", kSky, Blast, kSolemn},
@@ -89,11 +89,11 @@ constexpr CutIn kCutIns[] = {
 
 void DrawBlast(Svg& svg, const Hue& hue) {
   const QTransform widen = QTransform::fromScale(2.25, 1);
-  const QPainterPath outer = widen.map(Star(23, 77, 50, 0.18));
-  svg.Fill(outer, hue.dark);
-  svg.Stroke(outer, hue.main, 2);
-  svg.Fill(widen.map(Star(19, 69, 41, 0.2)),
-           svg.Radial({}, 160, {{0.3, hue.light}, {0.8, hue.main}}));
+  const QPainterPath outer = widen.map(Star(29, 78, 57, 0.13));
+  svg.Stroke(outer, kInk, 4);
+  svg.Fill(outer, hue.main);
+  svg.Fill(widen.map(Star(29, 73, 52, 0.13)), hue.light);
+  svg.Fill(widen.map(Star(29, 66, 47, 0.13)), hue.dark);
 }
 
 void DrawStreak(Svg& svg, const Hue& hue) {
@@ -130,19 +130,17 @@ void DrawGlory(Svg& svg, const Hue& hue) {
   });
 }
 
+// A chain runs above the name and another below it.
 void DrawChains(Svg& svg, const Hue& hue) {
-  constexpr int kLinks = 9;
-  constexpr double kLinkLength = 38;
+  constexpr int kLinks = 8;
+  constexpr double kLinkLength = 36;
+  constexpr Inks kSteel = {.line = kInk, .lineWidth = 2};
   DrawStreak(svg, hue);
-  for (const double angle : {-20.0, 17.0}) {
-    svg.Group({.angle = angle}, [&] {
-      for (const char* link : {"open_link", "edge_link"}) {
-        const bool joins = link == std::string_view("edge_link");
-        for (int i = joins; i < kLinks; ++i) {
-          svg.Draw(link, {{(i - kLinks / 2 - joins / 2.0) * kLinkLength, 0}},
-                   {.line = kInk, .lineWidth = 2});
-        }
-      }
+  for (const Pose& chain : {Pose{{-116, -43}, 1, kTilt}, Pose{{-104, 67}, 1, kTilt}}) {
+    svg.Group(chain, [&] {
+      for (int i = 0; i < kLinks; ++i) svg.Draw("open_link", {{i * kLinkLength, 0}}, kSteel);
+      for (int i = 1; i < kLinks; ++i)
+        svg.Draw("edge_link", {{(i - 0.5) * kLinkLength, 0}}, kSteel);
     });
   }
 }
@@ -173,7 +171,7 @@ void DrawMotif(Svg& svg, const CutIn& cutIn) {
 
 void DrawName(Svg& svg, const CutIn& cutIn) {
   const bool solemn = cutIn.typeface == kSolemn;
-  const Setting setting = {cutIn.typeface, solemn ? 0.03 : 0.045, 1.4, solemn ? 0.1 : 0.2};
+  const Setting setting = {cutIn.typeface, solemn ? 0.04 : 0.06, 1.4, solemn ? 0.1 : 0.2};
   const auto drawLine = [&](std::string_view text, QPointF center, double height) {
     const QPainterPath line =
         Lettering(text, setting, Around(center, kNameWidth - 2 * qAbs(center.x()), height), 0.62);
@@ -183,14 +181,14 @@ void DrawName(Svg& svg, const CutIn& cutIn) {
   svg.Group({.at = kNameCenter, .angle = kTilt}, [&] {
     const size_t lineBreak = cutIn.name.find('\n');
     if (lineBreak == std::string_view::npos) return drawLine(cutIn.name, {}, 90);
-    drawLine(cutIn.name.substr(0, lineBreak), {-6, -30}, 52);
-    drawLine(cutIn.name.substr(lineBreak + 1), {2, 29}, 56);
+    drawLine(cutIn.name.substr(0, lineBreak), {-6, -31}, 54);
+    drawLine(cutIn.name.substr(lineBreak + 1), {2, 30}, 58);
   });
 }
 
 void DrawGlints(Svg& svg) {
   for (const Pose& pose :
-       {Pose{{338, 22}, 1.2}, Pose{{318, 140}, 0.8}, Pose{{128, 17}, 0.7}, Pose{{16, 136}, 0.7}}) {
+       {Pose{{349, 11}, 1}, Pose{{306, 148}, 0.8}, Pose{{128, 17}, 0.7}, Pose{{16, 136}, 0.7}}) {
     svg.Draw("glint", pose, {kWhite});
   }
 }

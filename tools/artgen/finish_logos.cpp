@@ -35,7 +35,7 @@ void AddFinishLogos(Pictures& pictures) {
     Svg svg(kSize);
     svg.Draw(logo.plaque, {kPlaqueCenter}, {logo.ground, logo.letters.light, kInk, 2.5});
     const QRectF area = Around(kPlaqueCenter - QPointF(0, 1), 164, 54);
-    Emboss(svg, Lettering(logo.name, {.gap = 0.07}, area), logo.letters, 6);
+    Emboss(svg, Lettering(logo.name, {Typeface::Gothic, 0.08}, area), logo.letters, 5.5, 0.7);
     pictures.emplace(fmt::format("logos/finish_{}", job++), std::move(svg));
   }
 }

@@ -100,8 +100,8 @@ void DrawCourt(Svg& svg, Card card, const Season& season) {
   svg.Fill(Box(kPanel), svg.Vertical(kPanel, {{0, "#f8dc8c"}, {0.5, kOldGold}, {1, "#c98f2e"}}));
   svg.Stroke(HempLeaves(kPanel, 11.2), {kIvory, 0.4}, 0.25);
   svg.Fill(Disc({kPanel.center().x(), 33}, 19), card.IsRed() ? "#d8452f" : kIvory);
-  svg.Draw(season.emblem, {{54, 10}, 0.48, 15}, {season.hue.dark, kPaleGold});
-  svg.Draw(season.emblem, {{20.5, 11}, 0.32, -20}, {season.hue.dark, kPaleGold});
+  svg.Draw(season.emblem, {{55.2, 9.5}, 0.36, 15}, {season.hue.dark, kPaleGold});
+  svg.Draw(season.emblem, {{20, 9.5}, 0.36, -15}, {season.hue.dark, kPaleGold});
   svg.Draw(std::array{"warrior", "princess", "emperor"}.at(card.number - kJack),
            {kPanel.center(), 0.5}, {season.hue.dark, season.lining, kSumi, 0.8});
 }
@@ -116,7 +116,7 @@ void DrawFace(Svg& svg, Card card) {
     DrawAce(svg, card, season);
   } else {
     DrawSeason(svg, season);
-    const double scale = card.number <= 3 ? 0.8 : 0.62;
+    const double scale = card.number <= 3 ? 0.85 : card.number <= 8 ? 0.66 : 0.58;
     for (const QPointF at : PipPlaces(card.number, kPipArea)) DrawPip(svg, card, at, scale);
   }
   svg.Stroke(Box(kPanel), card.number >= kJack ? kLacquer : season.hue.dark, 0.55);

@@ -65,11 +65,10 @@ QPainterPath Lettering(std::string_view text, const Setting& setting, const QRec
 void Emboss(Svg& svg, const QPainterPath& letters, const Hue& hue, double rim, double weight) {
   const QRectF area = letters.boundingRect();
   const Paint face = svg.Vertical(
-      area, {{0, kWhite}, {0.22, kWhite}, {0.52, hue.light}, {0.56, hue.main}, {1, hue.light}});
-  const Paint edge = svg.Vertical(area, {{0, kWhite}, {0.5, hue.light}, {1, hue.main}});
+      area, {{0.15, hue.highlight}, {0.52, hue.light}, {0.56, hue.main}, {1, hue.light}});
+  const Paint edge = svg.Vertical(area, {{0, hue.highlight}, {0.5, hue.light}, {1, hue.main}});
 
-  svg.Stroke(letters, kInk, weight + 2 * rim, {rim * 0.25, rim * 0.55});
-  svg.Stroke(letters, kInk, weight + 2 * rim);
+  svg.Stroke(letters, kInk, weight + 2.3 * rim, {rim * 0.1, rim * 0.22});
   svg.Stroke(letters, edge, weight + 1.45 * rim);
   svg.Stroke(letters, kInk, weight + 1.0 * rim);
   svg.Stroke(letters, hue.dark, weight + 0.3 * rim, {0, rim * 0.18});

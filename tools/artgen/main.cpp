@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <fmt/core.h>
 
 #include "deck.h"
@@ -37,8 +38,10 @@ int main(int argc, char** argv) try {
   if (argc != 2) throw std::runtime_error("usage: artgen FOLDER");
   const QDir folder(QFile::decodeName(argv[1]));
 
-  // Fonts need an application object, and a build has no display.
+  // Fonts need an application object, and a build has neither a display nor a login.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir runtimeFolder;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
   const QGuiApplication application(argc, argv);
 
   for (const auto& [name, svg] : diraraz::art::DrawAll()) {

@@ -18,13 +18,14 @@ inline constexpr Color kIvory = "#FBF6E9";
 inline constexpr Color kWhite = "#ffffff";
 inline constexpr Color kNoColor = "none";
 
-// The three tones of one colour in which a logo is painted.
+// The tones of one colour in which a logo is painted.
 struct Hue {
   Color light;
   Color main;
   Color dark;
+  Color highlight = kWhite;  // where polished letters catch the light
 };
 
-inline constexpr Hue kGoldHue = {kPaleGold, kGold, "#7a4508"};
+inline constexpr Hue kGoldHue = {"#ffd666", "#f0a020", "#7a4508", "#fff6d0"};
 
 }  // namespace diraraz::art
