@@ -21,7 +21,11 @@ void PlaySound::Stop() const {
 }
 
 void PlaySound::Awake() {
-  if (when_ == When::OnShow) Play();
+  if (!node_ || node_.IsShown()) Play();
+  if (!node_) return;
+  node_.OnShownChanged(*this, [this](bool shown) {
+    if (shown) Play();
+  });
 }
 
 }  // namespace diraraz

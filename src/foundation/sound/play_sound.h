@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "foundation/sound/sound.h"
 #include "platform/scene/component.h"
+#include "platform/ui/node.h"
 
 namespace diraraz {
 
@@ -12,9 +15,11 @@ namespace diraraz {
 // The music is not stopped when the scene ends, so it runs on into a scene that asks for the same.
 class PlaySound : public Component {
  public:
-  enum class When { OnShow, OnRequest };
+  // Plays when its scene is shown.
+  explicit PlaySound(Sound::Name name) : name_(name) {}
 
-  explicit PlaySound(Sound::Name name, When when = When::OnShow) : name_(name), when_(when) {}
+  // Plays each time that `node` comes into view.
+  PlaySound(Sound::Name name, ui::Node node) : name_(name), node_(std::move(node)) {}
 
   void Play() const;
   void Stop() const;
@@ -23,7 +28,7 @@ class PlaySound : public Component {
   void Awake() override;
 
   Sound::Name name_;
-  When when_;
+  ui::Node node_;
 };
 
 }  // namespace diraraz

@@ -7,6 +7,7 @@
 #include "platform/scene/app_state.h"
 #include "platform/scene/timers.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/stage.h"
 
 namespace diraraz {
 namespace {
@@ -43,6 +44,10 @@ AudioSource* FindSe(std::string_view name) {
 }
 
 }  // namespace
+
+void SoundManager::PlayOnButtonClicks() {
+  ui::Stage::ButtonClicked().Subscribe(Owner::App(), [] { PlaySe(Sound::Name::button); });
+}
 
 void SoundManager::Initialize() {
   Volume::Initialize();
