@@ -53,45 +53,50 @@ Stereo Briefing() {
   // G  A  F#m  Bm  Em  F#m  G  Asus
   const Section verse = {
       {Flute, kFlute,
-       "B4 - D5 E5 F#5 - - -    | E5 - F#5 A5 E5 - - .  | F#5 - E5 - A4 - B4 D5 | B4 - - - - - . . "
-       "|"
-       " B4 - D5 E5 F#5 - E5 D5 | E5 - F#5 - A5 - - B5  | A5 - F#5 - E5 - D5 B4 | E5 - - - - . F#5 "
-       "A5"},
+       "B4  - D5  E5 F#5 - -  -  | E5 - F#5 A5 E5 - -   .  | "
+       "F#5 - E5  -  A4  - B4 D5 | B4 - -   -  -  - .   .  | "
+       "B4  - D5  E5 F#5 - E5 D5 | E5 - F#5 -  A5 - -   B5 | "
+       "A5  - F#5 -  E5  - D5 B4 | E5 - -   -  -  . F#5 A5"},
       {Koto, kBackKoto,
-       "G3 D4 A4 B4 - A4 D4 B3     | A3 E4 A4 B4 - A4 E4 B3   |"
-       " F#3 C#4 F#4 A4 - F#4 E4 C#4 | B3 F#4 A4 B4 D5 F#5 E5 D5 |"
-       " E3 B3 E4 G4 - F#4 E4 B3   | F#3 C#4 F#4 A4 - F#4 E4 C#4 |"
-       " G3 D4 A4 B4 - A4 D4 B3    | A3 E4 A4 B4 D5 B4 A4 E4"},
+       "G3  D4  A4  B4 - A4  D4 B3  | A3  E4  A4  B4 -  A4  E4 B3  | "
+       "F#3 C#4 F#4 A4 - F#4 E4 C#4 | B3  F#4 A4  B4 D5 F#5 E5 D5  | "
+       "E3  B3  E4  G4 - F#4 E4 B3  | F#3 C#4 F#4 A4 -  F#4 E4 C#4 | "
+       "G3  D4  A4  B4 - A4  D4 B3  | A3  E4  A4  B4 D5 B4  A4 E4"},
       {Sho, kSho,
-       "B3+D4+F#4 - - - - - - - | A3+C#4+E4 - - - - - - - |"
-       " A3+C#4+E4 - - - - - - - | B3+D4+F#4 - - - - - - - |"
-       " B3+D4+G4 - - - - - - - | A3+C#4+E4 - - - - - - - |"
-       " B3+D4+F#4 - - - - - - - | A3+D4+E4 - - - - - - -"},
+       "B3+D4+F#4 - - - - - - - | A3+C#4+E4 - - - - - - - | "
+       "A3+C#4+E4 - - - - - - - | B3+D4+F#4 - - - - - - - | "
+       "B3+D4+G4  - - - - - - - | A3+C#4+E4 - - - - - - - | "
+       "B3+D4+F#4 - - - - - - - | A3+D4+E4  - - - - - - -"},
       {Bass, kBass,
-       "G2 - - - - - D2 - | A2 - - - - - E2 - | F#2 - - - - - A2 - | B2 - - - F#2 - - - |"
-       " E2 - - - - - B2 - | F#2 - - - - - A2 - | G2 - - - - - B2 - | A2 - - - E2 - A2 -"},
+       "G2  - - - - - D2 - | A2  - - - -   - E2 - | "
+       "F#2 - - - - - A2 - | B2  - - - F#2 - -  - | "
+       "E2  - - - - - B2 - | F#2 - - - -   - A2 - | "
+       "G2  - - - - - B2 - | A2  - - - E2  - A2 -"},
       {Bell, kBell, "D6 . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . A6 . B6 ."},
       {Woodblock, kWoodblock, ". . . . . . A5 . | . . . . . . A5 D6"},
   };
   // Bm  G  A  D  Em  F#m  Asus  D
   const Section refrain = {
       {Flute, kFlute,
-       "B5 - - A5 F#5 - A5 - | B5 - D6 B5 A5 - F#5 - | E5 - - F#5 A5 - B5 A5 | F#5 - - - - . D5 E5 "
-       "|"
-       " F#5 - E5 D5 B4 - D5 - | E5 - F#5 - A5 - F#5 E5 | D5 - B4 - A4 - B4 E5 | D5 - - - - - . ."},
+       "B5  - -  A5  F#5 - A5 -  | B5  - D6  B5 A5 - F#5 -  | "
+       "E5  - -  F#5 A5  - B5 A5 | F#5 - -   -  -  . D5  E5 | "
+       "F#5 - E5 D5  B4  - D5 -  | E5  - F#5 -  A5 - F#5 E5 | "
+       "D5  - B4 -   A4  - B4 E5 | D5  - -   -  -  - .   ."},
       {Koto, kBackKoto,
-       "B3 F#4 B4 D5 - B4 F#4 D4   | G3 D4 G4 B4 - A4 G4 D4    |"
-       " A3 E4 A4 C#5 - B4 A4 E4   | D4 F#4 A4 B4 D5 B4 A4 F#4 |"
-       " E3 B3 E4 G4 - F#4 E4 B3   | F#3 C#4 F#4 A4 - F#4 E4 C#4 |"
-       " A3 D4 E4 A4 - E4 D4 A3    | D3 A3 D4 E4 F#4 A4 D5 A4"},
+       "B3 F#4 B4 D5  - B4  F#4 D4 | G3  D4  G4  B4 -   A4  G4 D4  | "
+       "A3 E4  A4 C#5 - B4  A4  E4 | D4  F#4 A4  B4 D5  B4  A4 F#4 | "
+       "E3 B3  E4 G4  - F#4 E4  B3 | F#3 C#4 F#4 A4 -   F#4 E4 C#4 | "
+       "A3 D4  E4 A4  - E4  D4  A3 | D3  A3  D4  E4 F#4 A4  D5 A4"},
       {Sho, kSho,
-       "B3+D4+F#4 - - - - - - - | B3+D4+G4 - - - - - - - |"
-       " A3+C#4+E4 - - - - - - - | A3+D4+F#4 - - - - - - - |"
-       " B3+D4+G4 - - - - - - - | A3+C#4+E4 - - - - - - - |"
-       " A3+D4+E4 - - - - - - - | A3+D4+F#4 - - - - - - -"},
+       "B3+D4+F#4 - - - - - - - | B3+D4+G4  - - - - - - - | "
+       "A3+C#4+E4 - - - - - - - | A3+D4+F#4 - - - - - - - | "
+       "B3+D4+G4  - - - - - - - | A3+C#4+E4 - - - - - - - | "
+       "A3+D4+E4  - - - - - - - | A3+D4+F#4 - - - - - - -"},
       {Bass, kBass,
-       "B2 - - B2 F#2 - - - | G2 - - G2 D2 - - - | A2 - - A2 E2 - - - | D2 - - D2 A2 - F#2 - |"
-       " E2 - - E2 B2 - - - | F#2 - - F#2 C#3 - - - | A2 - - - E2 - A2 - | D2 - - - - - F#2 -"},
+       "B2 - - B2 F#2 - -  - | G2  - - G2  D2  - -   - | "
+       "A2 - - A2 E2  - -  - | D2  - - D2  A2  - F#2 - | "
+       "E2 - - E2 B2  - -  - | F#2 - - F#2 C#3 - -   - | "
+       "A2 - - -  E2  - A2 - | D2  - - -   -   - F#2 -"},
       {Bell, kBell, "F#6 . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . A6 . D7 ."},
       {Taiko, kTaiko, "D2 . . . . . . . | . . . . . . . ."},
       {Woodblock, kWoodblock, ". . . . . . A5 . | . . . . . . A5 D6"},
@@ -108,53 +113,58 @@ Stereo Game() {
   const Track shaker = {Shaker, kShaker, "A8 A8 . A8"};
 
   // Am  Am  F  G  Am  F  Em  Am
-  const Track theme = {
-      Koto, kLeadKoto,
-      "A4 . A4 C5 D5 - E5 - | G5 E5 D5 E5 A4 - - . | C5 . C5 D5 E5 - A5 - | G5 E5 D5 C5 D5 - - . |"
-      " A4 . A4 C5 D5 - E5 G5 | A5 - G5 E5 A5 - C6 A5 | G5 E5 D5 E5 G5 E5 D5 G4 | A4 - - - . . E4 "
-      "G4"};
+  const Track theme = {Koto, kLeadKoto,
+                       "A4 .  A4 C5 D5 -  E5 -  | G5 E5 D5 E5 A4 - -  .  | "
+                       "C5 .  C5 D5 E5 -  A5 -  | G5 E5 D5 C5 D5 - -  .  | "
+                       "A4 .  A4 C5 D5 -  E5 G5 | A5 -  G5 E5 A5 - C6 A5 | "
+                       "G5 E5 D5 E5 G5 E5 D5 G4 | A4 -  -  -  .  . E4 G4"};
   const Track themeChords = {Koto, kBackKoto,
-                             "A3 . E4 A3 . E4 C4 . | A3 . E4 A3 . E4 C4 E4 | F3 . C4 F3 . C4 A3 . "
-                             "| G3 . D4 G3 . D4 B3 D4 |"
-                             " A3 . E4 A3 . E4 C4 . | F3 . C4 F3 . C4 A3 C4 | E3 . B3 E3 . B3 G3 . "
-                             "| A3 C4 D4 E4 A4 . . ."};
-  const Track themeBass = {
-      Bass, kBass,
-      "A2 - . A2 E2 - G2 - | A2 - . A2 E2 - G2 - | F2 - . F2 C3 - F2 - | G2 - . G2 D2 - G2 - |"
-      " A2 - . A2 E2 - G2 - | F2 - . F2 C3 - F2 - | E2 - . E2 B2 - G2 - | A2 - - . A2 - G2 -"};
-  const Track themePad = {
-      Sho, kSho,
-      "A3+C4+E4 - - - - - - - | - - - - - - - - | A3+C4+F4 - - - - - - - | B3+D4+G4 - - - - - - - |"
-      " A3+C4+E4 - - - - - - - | A3+C4+F4 - - - - - - - |"
-      " B3+E4+G4 - - - - - - - | A3+C4+E4 - - - - - - -"};
-  const Track descant = {
-      Flute, kFarFlute,
-      "E5 - - - A5 - - - | C6 - - - - - A5 G5 | A5 - - - C6 - - - | B5 - - - G5 - - . |"
-      " E5 - - - A5 - - - | C6 - - - - - - - | B5 - - - - - G5 - | A5 - - - - - . ."};
+                             "A3 . E4 A3 . E4 C4 . | A3 .  E4 A3 .  E4 C4 E4 | "
+                             "F3 . C4 F3 . C4 A3 . | G3 .  D4 G3 .  D4 B3 D4 | "
+                             "A3 . E4 A3 . E4 C4 . | F3 .  C4 F3 .  C4 A3 C4 | "
+                             "E3 . B3 E3 . B3 G3 . | A3 C4 D4 E4 A4 .  .  ."};
+  const Track themeBass = {Bass, kBass,
+                           "A2 - . A2 E2 - G2 - | A2 - . A2 E2 - G2 - | "
+                           "F2 - . F2 C3 - F2 - | G2 - . G2 D2 - G2 - | "
+                           "A2 - . A2 E2 - G2 - | F2 - . F2 C3 - F2 - | "
+                           "E2 - . E2 B2 - G2 - | A2 - - .  A2 - G2 -"};
+  const Track themePad = {Sho, kSho,
+                          "A3+C4+E4 - - - - - - - | -        - - - - - - - | "
+                          "A3+C4+F4 - - - - - - - | B3+D4+G4 - - - - - - - | "
+                          "A3+C4+E4 - - - - - - - | A3+C4+F4 - - - - - - - | "
+                          "B3+E4+G4 - - - - - - - | A3+C4+E4 - - - - - - -"};
+  const Track descant = {Flute, kFarFlute,
+                         "E5 - - - A5 - -  - | C6 - - - -  - A5 G5 | "
+                         "A5 - - - C6 - -  - | B5 - - - G5 - -  .  | "
+                         "E5 - - - A5 - -  - | C6 - - - -  - -  -  | "
+                         "B5 - - - -  - G5 - | A5 - - - -  - .  ."};
 
   // F  G  Em  Am  Dm  Am  F  Esus
-  const Track answer = {
-      Flute, kFlute,
-      "E5 - - - D5 - E5 G5 | A5 - - G5 D5 - - . | E5 - G5 - B5 - A5 G5 | A5 - - - E5 - - . |"
-      " F5 - - E5 D5 - F5 A5 | E5 - - C5 A4 - C5 E5 | F5 - A5 - B5 - A5 F5 | E5 - - - - - . ."};
-  const Track answerChords = {
-      Koto, kBackKoto,
-      "F3 C4 F4 A4 C5 A4 F4 C4 | G3 D4 G4 A4 B4 A4 G4 D4 | E3 B3 E4 G4 B4 G4 E4 B3 |"
-      " A3 E4 A4 B4 C5 B4 A4 E4 | D3 A3 D4 F4 A4 F4 D4 A3 | A3 C4 E4 A4 C5 A4 E4 C4 |"
-      " F3 C4 F4 A4 B4 A4 F4 C4 | E3 B3 E4 A4 B4 A4 F4 E4"};
-  const Track answerBass = {
-      Bass, kBass,
-      "F2 - - F2 C3 - F2 - | G2 - - G2 D2 - G2 - | E2 - - E2 B2 - G2 - | A2 - - A2 E2 - A2 - |"
-      " D2 - - D2 A2 - D2 - | A2 - - A2 E2 - A2 - | F2 - - F2 C3 - F2 - | E2 - - - B2 - E2 -"};
+  const Track answer = {Flute, kFlute,
+                        "E5 - -  -  D5 - E5 G5 | A5 - - G5 D5 - -  .  | "
+                        "E5 - G5 -  B5 - A5 G5 | A5 - - -  E5 - -  .  | "
+                        "F5 - -  E5 D5 - F5 A5 | E5 - - C5 A4 - C5 E5 | "
+                        "F5 - A5 -  B5 - A5 F5 | E5 - - -  -  - .  ."};
+  const Track answerChords = {Koto, kBackKoto,
+                              "F3 C4 F4 A4 C5 A4 F4 C4 | G3 D4 G4 A4 B4 A4 G4 D4 | "
+                              "E3 B3 E4 G4 B4 G4 E4 B3 | A3 E4 A4 B4 C5 B4 A4 E4 | "
+                              "D3 A3 D4 F4 A4 F4 D4 A3 | A3 C4 E4 A4 C5 A4 E4 C4 | "
+                              "F3 C4 F4 A4 B4 A4 F4 C4 | E3 B3 E4 A4 B4 A4 F4 E4"};
+  const Track answerBass = {Bass, kBass,
+                            "F2 - - F2 C3 - F2 - | G2 - - G2 D2 - G2 - | "
+                            "E2 - - E2 B2 - G2 - | A2 - - A2 E2 - A2 - | "
+                            "D2 - - D2 A2 - D2 - | A2 - - A2 E2 - A2 - | "
+                            "F2 - - F2 C3 - F2 - | E2 - - -  B2 - E2 -"};
   const Track answerPad = {Sho, kSho,
-                           "A3+C4+F4 - - - - - - - | B3+D4+G4 - - - - - - - |"
-                           " B3+E4+G4 - - - - - - - | A3+C4+E4 - - - - - - - |"
-                           " A3+D4+F4 - - - - - - - | A3+C4+E4 - - - - - - - |"
-                           " A3+C4+F4 - - - - - - - | A3+B3+E4 - - - - - - -"};
-  const Track musing = {
-      Koto, kLeadKoto,
-      "A5 - - - E5 - C5 - | D5 - - - - - G5 - | E5 - - - B4 - D5 - | E5 - - - - - . . |"
-      " A5 - - - F5 - E5 D5 | E5 - - - C5 - B4 A4 | A4 - B4 - C5 - F5 - | E5 - - - B4 - . ."};
+                           "A3+C4+F4 - - - - - - - | B3+D4+G4 - - - - - - - | "
+                           "B3+E4+G4 - - - - - - - | A3+C4+E4 - - - - - - - | "
+                           "A3+D4+F4 - - - - - - - | A3+C4+E4 - - - - - - - | "
+                           "A3+C4+F4 - - - - - - - | A3+B3+E4 - - - - - - -"};
+  const Track musing = {Koto, kLeadKoto,
+                        "A5 - -  - E5 - C5 -  | D5 - - - -  - G5 -  | "
+                        "E5 - -  - B4 - D5 -  | E5 - - - -  - .  .  | "
+                        "A5 - -  - F5 - E5 D5 | E5 - - - C5 - B4 A4 | "
+                        "A4 - B4 - C5 - F5 -  | E5 - - - B4 - .  ."};
   const Track chime = {Bell, kBell, "E6 . . . . . . . | . . . . . . A6 ."};
 
   return Perform(116, {
