@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
-
 #include "base/log.h"
 #include "support/frame_test.h"
+#include "support/temp_folder.h"
 
 namespace diraraz {
 
@@ -17,7 +16,7 @@ class FolderTest : public FrameTest {
  protected:
   ~FolderTest() override { EndRun(); }  // Files are closed before their folder goes.
 
-  std::string Folder() const { return folder_.path().toStdString(); }
+  std::string Folder() const { return folder_.Path(); }
   std::string PathOf(const std::string& name) const { return Folder() + "/" + name; }
 
   std::string Write(const std::string& name, const std::string& bytes) const {
@@ -29,7 +28,7 @@ class FolderTest : public FrameTest {
   std::vector<std::string> complaints;
 
  private:
-  QTemporaryDir folder_;
+  TempFolder folder_;
   LogListener listener_{[this](LogLevel level, std::string_view line) {
     if (level != LogLevel::Info) complaints.emplace_back(line);
   }};
