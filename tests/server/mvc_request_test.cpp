@@ -12,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -70,7 +71,7 @@ TEST_F(MvcRequestTest, EveryFailureIsLoggedWithoutTheFormAndArrivesAsNothing) {
     server.Answer(kPath, body, status);
     Post(Form().Add("generate_id", "secret"));
     Settle();
-    EXPECT_THAT(std::exchange(replies, {}), ElementsAre(std::nullopt));
+    EXPECT_THAT(std::exchange(replies, {}), ElementsAre(Eq(std::nullopt)));
     EXPECT_THAT(std::exchange(errors, {}),
                 ElementsAre(AllOf(StartsWith(Url::News("Count")), HasSubstr(logged),
                                   Not(HasSubstr("secret")))));
@@ -84,13 +85,13 @@ TEST_F(MvcRequestTest, ASilentServerIsGivenUpAtTheTimeOut) {
   EXPECT_THAT(replies, IsEmpty());
   RunFor(0.2);
   Settle();
-  EXPECT_THAT(replies, ElementsAre(std::nullopt));
+  EXPECT_THAT(replies, ElementsAre(Eq(std::nullopt)));
 }
 
 TEST_F(MvcRequestTest, WithoutANetworkItFailsAtOnceAndSendsNothing) {
   Reachability::Override(NetworkReachability::NotReachable);
   Post();
-  EXPECT_THAT(replies, ElementsAre(std::nullopt));
+  EXPECT_THAT(replies, ElementsAre(Eq(std::nullopt)));
   EXPECT_THAT(errors, ElementsAre(HasSubstr("Error:インターネットに接続していません")));
   Settle();
   EXPECT_THAT(server.Requests(), IsEmpty());
