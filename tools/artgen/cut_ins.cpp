@@ -89,11 +89,11 @@ constexpr CutIn kCutIns[] = {
 
 void DrawBlast(Svg& svg, const Hue& hue) {
   const QTransform widen = QTransform::fromScale(2.25, 1);
-  const QPainterPath outer = widen.map(Star(29, 78, 57, 0.13));
+  const QPainterPath outer = widen.map(Star(29, 76, 57, 0.13));
   svg.Stroke(outer, kInk, 4);
   svg.Fill(outer, hue.main);
-  svg.Fill(widen.map(Star(29, 73, 52, 0.13)), hue.light);
-  svg.Fill(widen.map(Star(29, 66, 47, 0.13)), hue.dark);
+  svg.Fill(widen.map(Star(29, 71, 52, 0.13)), hue.light);
+  svg.Fill(widen.map(Star(29, 65, 47, 0.13)), hue.dark);
 }
 
 void DrawStreak(Svg& svg, const Hue& hue) {
