@@ -37,6 +37,7 @@ QImage Render(const QString& name, QSize size, Qt::AspectRatioMode aspect) {
   QRectF target({}, svg.viewBoxF().size().scaled(size, aspect));
   target.moveCenter(QRectF(image.rect()).center());
   QPainter painter(&image);
+  painter.setClipRect(target.toAlignedRect());  // The renderer draws beyond the view box too.
   svg.render(&painter, target);
   return image;
 }
