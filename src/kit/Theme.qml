@@ -68,6 +68,7 @@ QtObject {
     readonly property real openSeconds: 0.22
     readonly property real closeSeconds: 0.14
     readonly property real idleSeconds: 0.05
+    readonly property real rippleSeconds: 0.4
 
     // Decoration that nothing waits on, in milliseconds
     readonly property int quickMs: 110

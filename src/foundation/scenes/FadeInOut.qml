@@ -1,0 +1,5 @@
+import QtQuick
+import Diraraz.Kit
+
+// The cover between two scenes. It takes all input, however faint it is.
+Dimmer { color: Theme.night }
