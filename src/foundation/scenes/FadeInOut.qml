@@ -2,4 +2,4 @@ import QtQuick
 import Diraraz.Kit
 
 // The cover between two scenes. It takes all input, however faint it is.
-Dimmer { color: Theme.night }
+Dimmer { objectName: "cover"; color: Theme.night }

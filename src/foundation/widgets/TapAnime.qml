@@ -8,6 +8,7 @@ Item {
         objectName: "ripple"
 
         Picture {
+            objectName: "tapAnime"
             width: 72
             height: 72
             name: "ripple"

@@ -1,0 +1,19 @@
+import QtQuick
+import Diraraz.Kit
+
+ScreenFrame {
+    Template { objectName: "chip"; Panel { width: 60; height: 40 } }
+    Item { objectName: "free"; anchors.fill: parent }
+    Column { objectName: "column" }
+
+    Item {
+        objectName: "indicator"
+        visible: false
+
+        Animator {
+            objectName: "animator"
+
+            Clip { name: "Open"; length: 0.2 }
+        }
+    }
+}
