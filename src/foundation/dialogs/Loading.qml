@@ -6,7 +6,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Animator {
+    ClipPlayer {
         id: animator
 
         objectName: "animator"

@@ -24,7 +24,8 @@ class DialogList {
   }
 
   void Remove(const DialogOpenClose* dialog) {
-    std::erase_if(entries_, [dialog](const auto& entry) { return !entry || entry.Get() == dialog; });
+    std::erase_if(entries_,
+                  [dialog](const auto& entry) { return !entry || entry.Get() == dialog; });
   }
 
  private:

@@ -18,8 +18,9 @@ enum class SceneName {
 
 // The name under which the scene is registered with `Scenes`.
 constexpr std::string_view ToString(SceneName scene) {
-  constexpr std::string_view kNames[] = {"None",       "ATT",       "Title", "Game",         "OnlineHome",
-                                         "FriendHome", "LimitHome", "_Main", "AccountRemove"};
+  constexpr std::string_view kNames[] = {"None",      "ATT",        "Title",
+                                         "Game",      "OnlineHome", "FriendHome",
+                                         "LimitHome", "_Main",      "AccountRemove"};
   return kNames[static_cast<int>(scene) - static_cast<int>(SceneName::None)];
 }
 

@@ -27,7 +27,9 @@ std::string Numbered(std::string_view prefix, int number) {
 
 int ChosenDesign() { return GetChosenIndex(SettingType::CardDesign); }
 
-std::string Face(int design, int id) { return IfExists(fmt::format("cards/{}/face_{}", design, id)); }
+std::string Face(int design, int id) {
+  return IfExists(fmt::format("cards/{}/face_{}", design, id));
+}
 
 std::string Back(int back) { return fmt::format("cards/{}/back_{}", ChosenDesign(), back); }
 
@@ -74,7 +76,9 @@ std::string GetRankSprite(int rank) { return Numbered("places/", rank); }
 
 std::string GetJobSprite(Job job) { return Numbered("jobs/", static_cast<int>(job)); }
 
-std::string GetLogoSprite(int boardEventType) { return Numbered("logos/logo_yaku_", boardEventType); }
+std::string GetLogoSprite(int boardEventType) {
+  return Numbered("logos/logo_yaku_", boardEventType);
+}
 
 std::string GetIconStampSprite(bool isOn) { return GetText(isOn ? kIconStampOn : kIconStampOff); }
 

@@ -15,7 +15,7 @@ Item {
             scale: 0.25 + 0.75 * Theme.easeOut(animator.progress)
             opacity: 1 - animator.progress
 
-            Animator {
+            ClipPlayer {
                 id: animator
 
                 objectName: "animator"

@@ -39,7 +39,8 @@ class ObjectPool {
     return Take(CreateInstance());
   }
 
-  // The free instance whose angle on screen is nearest to `z`, without wrapping round, or a new one.
+  // The free instance whose angle on screen is nearest to `z`, without wrapping round, or a new
+  // one.
   T& GetObjectNearZ(float z) {
     DropDestroyed();
     const auto distance = [z](const Entry& e) { return std::abs(e.view.CanvasRotation() - z); };

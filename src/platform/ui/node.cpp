@@ -153,6 +153,11 @@ void Node::SetParent(const Node& parent) const {
 
 Node Node::Parent() const { return NodeOf(ItemOf(*this).parentItem()); }
 
+bool Node::ArrangesChildren() const {
+  const QQuickItem& item = ItemOf(*this);
+  return item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout");
+}
+
 void Node::SetSiblingIndex(int index) const {
   QQuickItem& item = ItemOf(*this);
   const QList<QQuickItem*> siblings = item.parentItem()->childItems();

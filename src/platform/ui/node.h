@@ -63,6 +63,9 @@ class Node {
   void SetParent(const Node& parent) const;
   Node Parent() const;
 
+  // Whether the item is a row, a column or another layout, which places its children itself.
+  bool ArrangesChildren() const;
+
   // Later siblings are drawn on top, and come later in a row or column.
   void SetSiblingIndex(int index) const;
   void BringToFront() const;

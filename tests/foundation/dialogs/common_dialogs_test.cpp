@@ -74,8 +74,9 @@ TEST_F(CommonDialogsTest, ANoticeFollowsEveryRequestAndBlocksNothing) {
   NotificationDialog notice(screen);
   notice.Open("７渡し", "前のお知らせ", "", false);
   notice.Close();
-  notice.Open("カード交換", "渡すカードを" + NotificationDialog::YellowRich("２枚") + "選んでください",
-              "0/2", true);
+  notice.Open("カード交換",
+              "渡すカードを" + NotificationDialog::YellowRich("２枚") + "選んでください", "0/2",
+              true);
   app_.Wait(0.5);
 
   EXPECT_TRUE(app_.Sees("渡すカードを２枚選んでください"));

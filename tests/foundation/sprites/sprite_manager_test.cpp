@@ -26,7 +26,8 @@ TEST_F(SpriteManagerTest, EveryPictureThatCanBeAskedForExists) {
     for (const auto& back : GetCardDesign(SettingType::CardBack)) pictures.push_back(back);
     pictures.push_back(GetCardEffectSprite());
   }
-  for (int category = 0; category <= 17; ++category) pictures.push_back(GetRuleIconSprite(category));
+  for (int category = 0; category <= 17; ++category)
+    pictures.push_back(GetRuleIconSprite(category));
   for (int rank = 1; rank <= kMaxPlayerCount; ++rank) pictures.push_back(GetRankSprite(rank));
   for (int job = 0; IsKnown(Job{job}); ++job) pictures.push_back(GetJobSprite(Job{job}));
   for (const auto& [first, last] : {std::pair{10, 10}, {12, 25}, {27, 32}, {35, 44}}) {

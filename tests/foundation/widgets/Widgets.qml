@@ -10,7 +10,7 @@ ScreenFrame {
         objectName: "indicator"
         visible: false
 
-        Animator {
+        ClipPlayer {
             objectName: "animator"
 
             Clip { name: "Open"; length: 0.2 }
