@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "foundation/save/backup_text.h"
 #include "platform/store/prefs.h"
-#include "records/takeover_text.h"
 
 namespace diraraz {
 namespace {
@@ -84,11 +84,11 @@ void MissionBingoRecord::DeleteAllValue() {
 }
 
 std::string MissionBingoRecord::GetInheritanceString() {
-  return TakeoverText::Write(kCount, [](int i) { return GetKey(Type{i}); });
+  return BackupText(kCount, [](int i) { return GetKey(Type{i}); });
 }
 
 void MissionBingoRecord::SetInheritanceString(std::string_view data) {
-  for (const auto [position, value] : TakeoverText::StringToListFromat(data)) {
+  for (const auto [position, value] : StringToListFromat(data, kCount)) {
     Prefs::SetInt(GetPrefsKey(position), value);
   }
   Prefs::Flush();

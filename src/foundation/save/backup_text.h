@@ -1,6 +1,8 @@
 // The lists of numbers that the cloud save carries as texts. A number's position says what it is.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct BackupValue {
   int position;
   int value;
 };
+
+// The text of the numbers at positions 0 to `count` - 1.
+std::string BackupText(int count, const std::function<int(int position)>& valueAt);
 
 // The numbers among the first `count` items. An item that is no number is left out, and the others
 // keep their positions.
