@@ -1,0 +1,38 @@
+import QtQuick
+import Diraraz.Kit
+import Diraraz.Platform
+
+// One playing card. A table holds 54 of them, so it is kept to a few items.
+Item {
+    id: card
+
+    property alias picture: side.name
+    property alias cover: cover.name
+    property bool selected: false
+    // Falls to 0 and rises again as the card flips.
+    property alias breadth: flip.xScale
+
+    width: 64
+    height: 90
+    transform: Scale { id: flip; origin.x: card.width / 2 }
+
+    // A shadow that parts the card from the one under it, or the glow of a selected card.
+    Picture {
+        x: -6
+        y: -6
+        width: 76
+        height: 102
+        name: card.selected ? "table/card_glow" : "table/card_shadow"
+    }
+
+    Picture { id: side; width: card.width; height: card.height }
+    Picture { id: cover; width: card.width; height: card.height }
+
+    // A raised card still takes a press on the place that it rose from.
+    PointerArea {
+        objectName: "touch"
+        width: card.width
+        height: card.height + (card.selected ? 15 : 0)
+        visible: false
+    }
+}
