@@ -24,7 +24,7 @@ T.AbstractButton {
                             Math.ceil(caption.implicitWidth) + (stacked ? 0 : glyphRoom)
                             + leftPadding + rightPadding)
     implicitHeight: Theme.controlHeight
-    horizontalPadding: 16
+    horizontalPadding: inButtonRow ? 10 : 16
     spacing: Theme.gapSmall
     focusPolicy: Qt.NoFocus
     hoverEnabled: true

@@ -14,6 +14,9 @@ InputShield {
     readonly property real roomBelow: height - anchor.bottom - 2 * edge
     readonly property real roomAbove: anchor.top - Theme.bannerHeight - 2 * edge
     readonly property real fullHeight: owner.model.length * Theme.touchSize + 2 * edge
+    // Japanese glyphs are square, so the longest option's length gives its width.
+    readonly property real fullWidth: Math.max(...owner.model.map(text => text.length))
+                                      * Theme.bodySize + 64
     readonly property bool below: fullHeight <= roomBelow || roomBelow >= roomAbove
 
     anchors.fill: parent
@@ -26,9 +29,9 @@ InputShield {
     Rectangle {
         id: sheet
 
-        x: Math.max(list.edge, Math.min(list.anchor.right, list.width - list.edge) - width)
+        x: Math.max(list.edge, list.anchor.right - width)
         y: list.below ? list.anchor.bottom + list.edge : list.anchor.top - list.edge - height
-        width: Math.max(list.anchor.width, 200)
+        width: Math.min(Math.max(list.anchor.width, list.fullWidth), list.width - 2 * list.edge)
         height: Math.min(list.fullHeight, list.below ? list.roomBelow : list.roomAbove)
         radius: Theme.radius
         color: Theme.ink

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 
 // A long list that builds only the rows in sight. The controller fills each row as it appears.
@@ -9,6 +10,8 @@ ListView {
 
     signal rowShown(Item row, int index)
 
+    Layout.fillWidth: true
+    Layout.fillHeight: true
     clip: true
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds

@@ -32,6 +32,7 @@ Well {
     focused: edit.activeFocus
     hovered: edit.hovered
 
+    onActiveFocusChanged: if (activeFocus) edit.forceActiveFocus()
     onVisibleChanged: if (!visible) edit.focus = false
 
     Flickable {

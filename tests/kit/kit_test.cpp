@@ -55,6 +55,7 @@ TEST(Kit, ChoicesAreReportedOnce) {
   }
   sheet.view.Toggle("toggle").OnToggled(sheet.owner, [&](bool on) { chosen.push_back(on); });
 
+  sheet.view.Dropdown("dropdown").SetOptions({"２人", "３人で遊ぶときの長い選択肢", "４人"});
   sheet.app.Tap("フレンド");
   sheet.app.Tap("４人");
   sheet.app.Screenshot("kit_dropdown");
@@ -92,6 +93,19 @@ TEST(Kit, FieldsShowCompositionAndKeepToTheirLength) {
   sheet.app.PressEnter();
   sheet.app.Type("１２３４５６７🃏あふれ");
   EXPECT_EQ(sheet.view.TextField("area").Text(), "一行目\n１２３４５６７");
+}
+
+TEST(Kit, AClickBesideAFieldEndsItsEditing) {
+  Sheet sheet("FormSheet");
+  std::string ended;
+  for (const char* name : {"field", "area"}) {
+    const ui::TextField field = sheet.view.TextField(name);
+    field.OnEndEdit(sheet.owner, [&](const std::string& text) { ended += text + ";"; });
+    field.Focus();
+    sheet.app.Type(name);
+    sheet.app.Tap("自動パス");
+  }
+  EXPECT_EQ(ended, "field;area;");
 }
 
 TEST(Kit, OnlyAModalDialogBlocksWhatIsBeneath) {

@@ -142,9 +142,16 @@ void Window::TrackPointer(const QMouseEvent& event) {
   pointer_.pressPosition = pointer_.position;
   QQuickItem* receiver = PointerItem::ReceiverAt(*canvas_, event.position());
   WatchClicks(receiver);
-  // A press elsewhere ends the editing of a text, keeping what was being composed.
-  if (IsComposing() && receiver != activeFocusItem()) QGuiApplication::inputMethod()->commit();
+  if (receiver != activeFocusItem()) EndEditing();
   Pointer::Pressed().Emit(pointer_.position);
+}
+
+// Buttons take no focus, so a press beside a text field has to end its editing from here. What was
+// being composed is kept.
+void Window::EndEditing() {
+  if (IsComposing()) QGuiApplication::inputMethod()->commit();
+  QQuickItem* field = activeFocusItem();
+  if (field && field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) field->setFocus(false);
 }
 
 void Window::WatchClicks(QObject* control) {

@@ -52,6 +52,7 @@ class Window : public QQuickWindow {
   void FitPictures();
   bool IsComposing() const;
   void TrackPointer(const QMouseEvent& event);
+  void EndEditing();
   void WatchClicks(QObject* control);
   Q_SLOT void AnnounceClick();
 
