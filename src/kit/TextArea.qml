@@ -10,6 +10,7 @@ Well {
     property alias placeholderText: placeholder.text
     property alias readOnly: edit.readOnly
     property int maximumLength: 32767
+    readonly property Item input: edit
 
     signal accepted()
     signal editingFinished()
@@ -32,7 +33,6 @@ Well {
     focused: edit.activeFocus
     hovered: edit.hovered
 
-    onActiveFocusChanged: if (activeFocus) edit.forceActiveFocus()
     onVisibleChanged: if (!visible) edit.focus = false
 
     Flickable {

@@ -38,7 +38,11 @@ void Dropdown::OnChosen(const Owner& owner, std::function<void(int)> action) con
   On("activated", owner, [list = *this, action = std::move(action)] { action(list.Value()); });
 }
 
-void TextField::Focus() const { ItemOf(*this).forceActiveFocus(); }
+// A field that wraps the item which takes the keys names it as its `input`.
+void TextField::Focus() const {
+  auto* input = ItemOf(*this).property("input").value<QQuickItem*>();
+  (input ? *input : ItemOf(*this)).forceActiveFocus();
+}
 
 void TextField::Paste() const { QMetaObject::invokeMethod(&ItemOf(*this), "paste"); }
 
