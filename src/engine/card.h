@@ -45,6 +45,13 @@ using SuitList = InlineList<Suit, kSuitNum>;
 // Adding more throws std::length_error, so keep a whole hand or a free selection in a `Hand`.
 using CardIds = InlineList<int, 24, std::int8_t>;
 
+// The cards of a choice of `count` that is still open.
+constexpr CardIds WildSymbols(int count) {
+  CardIds ids;
+  while (ids.size() < count) ids.push_back(kWildSymbol);
+  return ids;
+}
+
 namespace GameUtil {
 
 // True for every id that is no normal card: jokers, the wild symbol and stand-ins beyond the ends.

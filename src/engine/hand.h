@@ -82,6 +82,7 @@ class Hand {
   constexpr std::uint64_t Bits() const { return bits_; }
   constexpr int size() const { return std::popcount(bits_); }
   constexpr bool empty() const { return bits_ == 0; }
+  constexpr bool HasSeveral() const { return (bits_ & (bits_ - 1)) != 0; }
   constexpr Iterator begin() const { return Iterator(bits_); }
   constexpr Iterator end() const { return Iterator(); }
 

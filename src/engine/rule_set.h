@@ -45,6 +45,9 @@ class RuleSet {
   int JokerCount() const { return IsOn(RuleType::JokerMaster) ? Get(RuleType::JokerCount) : 0; }
   int AllCardNum() const { return kAllNormalCardNum + JokerCount(); }
 
+  // A joker brings every effect of the card that it stands for, not only its skips and choices.
+  bool JokersHaveAllEffects() const { return Get(RuleType::JokerEffect) == 2; }
+
   bool operator==(const RuleSet&) const = default;
 
   // A nil entry is read as that rule's default.

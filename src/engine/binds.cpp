@@ -1,0 +1,112 @@
+#include "engine/binds.h"
+
+#include "engine/board.h"
+#include "engine/effect.h"
+
+namespace diraraz {
+namespace {
+
+using CardUtil::CommonSuits;
+using CardUtil::GetSuits;
+using CardUtil::GetSult;
+using GameUtil::GetNumber;
+
+// The values of the rule `BoundMulti`.
+constexpr int kAllSuitsMatch = 1;
+constexpr int kSomeSuitsMatch = 2;
+
+// Whether each of the newest `BoundCount` plays `follows` the one before it.
+template <class Follows>
+bool HasStreak(const Board& board, Follows follows) {
+  const int count = board.ruleSet.Get(RuleType::BoundCount);
+  if (count < 1 || count >= std::ssize(board.ba)) return false;
+  for (auto play = board.ba.end() - count; play != board.ba.end(); ++play) {
+    if (!follows(play[0], play[-1])) return false;
+  }
+  return true;
+}
+
+void BindSingles(const Board& board, Effect& effect) {
+  const RuleSet& rules = board.ruleSet;
+  const Command& play = board.ba.back();
+  if (!play.jokerTransform.empty()) return;
+
+  const auto sameSuit = [](const Command& later, const Command& earlier) {
+    return GetSult(later.data.front()) == GetSult(earlier.data.front());
+  };
+  const auto oneStronger = [&](const Command& later, const Command& earlier) {
+    return GetNumber(later.data.front()) == effect.Stronger(GetNumber(earlier.data.front()));
+  };
+  const bool suit = effect.suitBound || HasStreak(board, sameSuit);
+  const bool number = effect.numberBound || HasStreak(board, oneStronger);
+  const bool both = suit && number && rules.IsOn(RuleType::BoundSultAndNumber);
+
+  if (!effect.suitBound && (both || (suit && rules.IsOn(RuleType::BoundSult)))) {
+    effect.suitBound = GetSult(play.data.front());
+  }
+  if (both || (number && rules.IsOn(RuleType::BoundNumber))) effect.numberBound = true;
+}
+
+// The suits that the newest group or run binds, looking back over the plays that share one with it.
+SuitList SuitsToBind(const Board& board, int variant) {
+  const Command& play = board.ba.back();
+  const SuitList suits = GetSuits(play.data);
+  const int needed = board.ruleSet.Get(RuleType::BoundCount);
+
+  SuitList bound;
+  int matches = 0;
+  for (auto earlier = board.ba.rbegin() + 1; earlier != board.ba.rend(); ++earlier) {
+    const SuitList common = CommonSuits(suits, GetSuits(earlier->data));
+    if (common.empty()) break;
+    // Each card needs a suit of its own, which a joker and a run of one suit do not have.
+    if (variant == kAllSuitsMatch && common.size() < play.data.size()) break;
+    if (bound.empty()) bound = common;
+    if (!CommonSuits(common, bound).empty() && ++matches >= needed) return bound;
+  }
+  return {};
+}
+
+void BindSuitsOfSeveral(const Board& board, Effect& effect) {
+  const int variant = board.ruleSet.Get(RuleType::BoundMulti);
+  const bool mayBind =
+      variant == kSomeSuitsMatch || (variant == kAllSuitsMatch && effect.suitBoundMulti.empty());
+  if (!mayBind) return;
+  const SuitList suits = SuitsToBind(board, variant);
+  if (suits.size() > effect.suitBoundMulti.size()) effect.suitBoundMulti = suits;
+}
+
+void BindNumberOfGroups(const Board& board, Effect& effect) {
+  if (!board.ruleSet.IsOn(RuleType::BoundNumber)) return;
+  if (CardUtil::CountJokers(board.ba.back().data) > 0) return;
+
+  const auto oneStronger = [&](const Command& later, const Command& earlier) {
+    const CardIds ids = later.GetFilterId();
+    const CardIds earlierIds = earlier.GetFilterId();
+    return !ids.empty() && !earlierIds.empty() &&
+           GetNumber(ids.front()) == effect.Stronger(GetNumber(earlierIds.front()));
+  };
+  if (HasStreak(board, oneStronger)) effect.numberBound = true;
+}
+
+}  // namespace
+
+void GameUtil::CommandEffectBound(const Board& board, Effect& effect) {
+  if (board.ba.size() < 2 || effect.omen || board.ruleSet.IsOff(RuleType::BoundMaster)) return;
+
+  const Command& play = board.ba.back();
+  if (play.Has(CommandType::One)) return BindSingles(board, effect);
+  BindSuitsOfSeveral(board, effect);
+  if (play.Has(CommandType::Pair)) BindNumberOfGroups(board, effect);
+}
+
+bool GameUtil::BoundCheck(const RuleSet& rules, const Effect& effect, const CardIds& data) {
+  const SuitList& bound = effect.suitBoundMulti;
+  if (bound.empty()) return true;
+
+  const int matched = CommonSuits(bound, GetSuits(data)).size() + CardUtil::CountJokers(data);
+  const int variant = rules.Get(RuleType::BoundMulti);
+  if (variant == kAllSuitsMatch) return matched == bound.size();
+  return variant != kSomeSuitsMatch || matched >= bound.size();
+}
+
+}  // namespace diraraz

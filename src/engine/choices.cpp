@@ -1,0 +1,72 @@
+#include "engine/choices.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/gm.h"
+
+namespace diraraz::GameUtil {
+namespace {
+
+// The values of the three rules.
+constexpr int kUpToThatMany = 1;
+constexpr int kExactlyThatMany = 2;
+
+// The play is among the moves that the player has made since anybody else moved.
+const Command* FindCause(const Board& board, const Player& player, const Choice& choice) {
+  const std::vector<Command>& moves = board.reproductionData;
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+    if (move->playerId != player.playerId) break;
+    if (move->Has(choice.play)) return &*move;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int CountEffectCards(const RuleSet& rules, const Command& play, int face) {
+  const bool jokersCount = !rules.IsOff(RuleType::JokerEffect);
+  return CardUtil::CountFace(jokersCount ? play.GetFilterId() : play.data, face);
+}
+
+std::vector<Command> CreateWildSymbolCommand(const GM& gm, const Player& player,
+                                             Player::EffectWait wait) {
+  const Choice& choice = ChoiceFor(wait);
+  const Command* cause = FindCause(gm.board, player, choice);
+  int most = cause ? CountEffectCards(gm.Rules(), *cause, choice.face) : 0;
+  // A bomber names faces, not cards of the hand.
+  if (wait != Player::EffectWait::TwelveBomberWait) most = std::min(most, player.hand.size());
+
+  std::vector<Command> answers;
+  const int variant = gm.Rules().Get(choice.rule);
+  if (most == 0 || (variant != kUpToThatMany && variant != kExactlyThatMany)) return answers;
+  for (int count = variant == kUpToThatMany ? 0 : most; count <= most; ++count) {
+    answers.push_back({player.playerId, gm.Turn(), WildSymbols(count), {choice.result}});
+  }
+  return answers;
+}
+
+std::vector<int> GetTwelveBomberNumbers(const GM& gm) {
+  std::vector<int> faces = {3, 4, 5, 6, 7, 8, 9, 10, kJack, kQueen, kKing, kAce, 2};
+  if (gm.JokerCount() > 0) faces.push_back(kJokerFace);
+  return faces;
+}
+
+Command WildSymbolCheck(GM& gm, const Command& command) {
+  if (command.data.empty() || !command.IsAllWild()) return command;
+
+  std::vector<int> picks;
+  if (command.Has(CommandType::TwelveBomberResult)) {
+    picks = GetTwelveBomberNumbers(gm);
+    gm.random.Shuffle(picks);
+  } else if (const Player* player = gm.GetPlayer(command.playerId)) {
+    picks = player->GetHandId();
+  }
+  if (std::ssize(picks) < command.data.size()) return command;
+
+  Command completed = command;
+  completed.data = CardIds::From(std::span(picks).first(command.data.size()));
+  return completed;
+}
+
+}  // namespace diraraz::GameUtil

@@ -1,0 +1,26 @@
+// Which effects a play triggers, and which offered move a submitted one is. Every offered move
+// already carries its effects, so applying a move never asks what its cards mean.
+#pragma once
+
+#include <vector>
+
+#include "engine/command.h"
+
+namespace diraraz {
+
+class GM;
+struct Player;
+
+namespace GameUtil {
+
+// `given`, which holds the play's shape and any counter that it makes, followed by the effects of
+// its cards under the house rules. After an omen only the shape is left.
+CommandTypes CheckCommandType(const GM& gm, const CardIds& data, const JokerTransform& jokerTrans,
+                              const CommandTypes& given);
+
+// The first move of `receiver` that `command` matches, or null. Several matches are logged.
+const Command* CommandCheck(GM& gm, const Player& player, const Command& command,
+                            const std::vector<Command>& receiver);
+
+}  // namespace GameUtil
+}  // namespace diraraz

@@ -1,0 +1,255 @@
+#include "engine/gm.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/change_seats.h"
+#include "engine/choices.h"
+#include "engine/classify.h"
+#include "engine/dense_rank.h"
+#include "engine/lawful_commands.h"
+#include "engine/shuffle.h"
+
+namespace diraraz {
+namespace {
+
+constexpr int kRoundsInEndlessGame = 3;
+// Enough for most rounds, so that the lists seldom grow.
+constexpr int kUsualMoveCount = 128;
+constexpr int kUsualFieldSize = 8;
+
+Board SetUpBoard(const KyokuInit& record) {
+  if (const auto fault = record.FindFault()) throw DamagedRecord(*fault);
+
+  Board board = {
+      .ruleSet = *record.ruleSet, .round = record.round, .beforeNagare = record.beforeNagare};
+  for (const Player& p : record.player) {
+    board.player.Add({p.playerId, p.name, p.job, p.point, p.startOrder, p.afterOrder, p.startHand});
+  }
+  board.player.SetOrder(board.player.OrderBy([](const Player& p) { return p.startOrder; }));
+  AssignDenseRanks(board.player, &Player::point, &Player::pointRankBefore);
+
+  board.reproductionData.reserve(kUsualMoveCount);
+  board.ba.reserve(kUsualFieldSize);
+  board.nagare.reserve(kMaxCardNum);
+  return board;
+}
+
+}  // namespace
+
+GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
+    : board(SetUpBoard(kyokuInit)),
+      effect(board.ruleSet),
+      random(generator),
+      simulationMode_(simulationMode),
+      muted_(simulationMode) {
+  if (kyokuInit.FromTheStart()) {
+    board.blindCard = Shuffle::Generate(board, random);
+  } else {
+    RestoreHands();
+    const std::vector<Command>& stored = kyokuInit.reproductionData;
+    reproductionCommands_.assign(stored.rbegin(), stored.rend());
+    reproductionMode = !stored.empty();
+  }
+  SetUpMissions(kyokuInit);
+
+  NewRecord();
+  StateChenge(State::ChangeSeatsWait);
+  if (reproductionMode) ChangeSeats();
+}
+
+void GM::RestoreHands() {
+  Hand undealt = Hand::Below(AllCardNum());
+  for (Player& player : Players()) {
+    player.hand = player.startHand->cards;
+    undealt -= player.hand;
+  }
+  board.blindCard = undealt.Ids();
+}
+
+void GM::SetUpMissions(const KyokuInit& kyokuInit) {
+  missionList = kyokuInit.mission;
+  const std::vector<int> ids(Players().Order().begin(), Players().Order().end());
+  if (FirstGame()) {
+    missionManager = MissionManager(ids, missionList);
+  } else {
+    missionManager = kyokuInit.missionManager ? *kyokuInit.missionManager : MissionManager(ids, {});
+  }
+}
+
+void GM::ChangeSeats() {
+  if (state != State::ChangeSeatsWait) return;
+
+  Seating& seats = Players();
+  const bool seated =
+      std::ranges::any_of(seats, [](const Player& player) { return player.afterOrder >= 0; });
+  if (!seated) {
+    int seat = 0;
+    for (const int id : ChangeSeatsUtil::GetOrder(board, random))
+      GetPlayer(id)->afterOrder = seat++;
+  }
+  seats.SetOrder(seats.OrderBy([](const Player& player) { return player.afterOrder; }));
+
+  if (!SeatsOnlyRotated()) AddOutPut({0, {BoardEventType::ChengeSeats}});
+  if (!board.blindCard.empty()) {
+    AddOutPut({static_cast<int>(board.blindCard.size()), {BoardEventType::Blindcard}});
+  }
+  ++board.turn;
+  StateChenge(State::ChangeCardWait);
+  if (reproductionMode) CardChenge();
+}
+
+bool GM::SeatsOnlyRotated() const {
+  const Seating& seats = Players();
+  for (int seat = 1; seat < seats.size(); ++seat) {
+    const int previous = seats[seat - 1].startOrder;
+    if (seats[seat].startOrder != (previous < seats.size() - 1 ? previous + 1 : 0)) return false;
+  }
+  return true;
+}
+
+void GM::CardChenge() {
+  using enum CardChengeManager::ChengeState;
+  if (state != State::ChangeCardWait || cardChengeManager.state != Start) return;
+
+  CardChengeManager::Step step = cardChengeManager.Init(board);
+  for (const BoardEvent& event : step.events) AddOutPut(event);
+  AddReceiver(step.choices);
+  if (cardChengeManager.state == End) GameStart();
+}
+
+bool GM::Exchange(Player& player, const Command& choice) {
+  std::optional<CardChengeManager::Step> step = cardChengeManager.Update(board, player, choice);
+  if (!step) return false;
+
+  const bool replayed = reproductionMode;
+  LeaveReplayAtLastMove();
+  for (const BoardEvent& event : step->events) AddOutPut(event);
+
+  if (!step->closed.empty()) {
+    std::vector<Command>& moves = board.reproductionData;
+    moves.insert(moves.end(), step->closed.begin(), step->closed.end());
+    if (OutPut* record = replayed ? nullptr : NewRecord()) record->command = step->closed;
+  } else if (replayed && !reproductionMode) {
+    // The replay ends in the middle of a step, whose offer the host has never seen.
+    std::copy_if(receiver.begin(), receiver.end(), std::back_inserter(step->choices),
+                 [this](const Command& offered) { return IsControl(offered.playerId); });
+  }
+
+  AddReceiver(step->choices);
+  if (cardChengeManager.state == CardChengeManager::ChengeState::End) GameStart();
+  return true;
+}
+
+void GM::GameStart() {
+  ++board.turn;
+  currentPlayer_ = ChangeSeatsUtil::GetStartPlayer(board).playerId;
+  StateChenge(State::Game);
+  SetupReceiver();
+  AddOutPut({currentPlayer_, {BoardEventType::ControlStart}});
+}
+
+bool GM::AddCommand(Command add) {
+  if (reproductionMode) return AddStoredCommand(add);
+  if (!IsControl(add.playerId)) return false;
+
+  Player& player = *GetPlayer(add.playerId);
+  const Command* lawful = GameUtil::CommandCheck(*this, player, add, receiver);
+  if (!lawful) return false;
+  add.type = lawful->type;
+  add.jokerTransform = lawful->jokerTransform;
+  return Apply(player, add);
+}
+
+bool GM::Apply(Player& player, const Command& move) {
+  if (state == State::ChangeCardWait) return Exchange(player, move);
+  if (state != State::Game) {
+    Log(fmt::format("Unknown Command {0} {1}", ToString(state), move.ToString()), true);
+    return false;
+  }
+  Play(player, move);
+  return true;
+}
+
+bool GM::IsControl(int playerId) const {
+  const Player* player = GetPlayer(playerId);
+  if (!player) return false;
+  if (state == State::ChangeCardWait) return cardChengeManager.IsAwaited(*player);
+  return state == State::Game && playerId == currentPlayer_;
+}
+
+void GM::SetupReceiver() {
+  if (reproductionMode || state != State::Game) return;
+
+  const Player& player = *CurrentPlayer();
+  if (!player.effectWaitStack.empty()) {
+    AddOutPut({currentPlayer_, {ChoiceFor(player.effectWaitStack.front()).event}});
+  }
+  GameUtil::AppendLawfulCommandAll(*this, player, nextOffer_);
+  AddReceiver(nextOffer_);
+}
+
+// Leaves `offer` empty.
+void GM::AddReceiver(std::vector<Command>& offer) {
+  if (offer.empty()) return;
+  receiver.swap(offer);
+  offer.clear();
+  if (OutPut* record = NewRecord()) {
+    record->receiver = receiver;
+    record->nextAutoCommand = PickAutoCommands();
+  }
+}
+
+// Each player's moves stand together in an offer, and a pass stands first among them.
+std::vector<Command> GM::PickAutoCommands() {
+  std::vector<Command> picks;
+  for (auto first = receiver.begin(); first != receiver.end();) {
+    const auto end = std::find_if(first, receiver.end(), [&](const Command& move) {
+      return move.playerId != first->playerId;
+    });
+    if (first->IsPass() && end - first > 1) ++first;
+    const Command& pick = first[random.Below(static_cast<int>(end - first))];
+    picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+    first = end;
+  }
+  return picks;
+}
+
+bool GM::FinalRound() const {
+  return RoundMax() < 0 ? board.round % kRoundsInEndlessGame == 0 : board.round >= RoundMax();
+}
+
+int GM::RemainingCardCount() const {
+  int count = 0;
+  for (const Player& player : Players()) count += player.hand.size();
+  return count;
+}
+
+float GM::GetGameProgress() const {
+  return 1 - static_cast<float>(RemainingCardCount()) / static_cast<float>(AllCardNum());
+}
+
+void GM::Mute() {
+  muted_ = true;
+  output.clear();
+}
+
+// A blank record at the end of the output, or null while records are dropped.
+OutPut* GM::NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
+
+void GM::AddOutPut(const BoardEvent& event) {
+  if (OutPut* record = NewRecord()) record->boardEvent = event;
+}
+
+void GM::Log(std::string message, bool error) {
+  if (OutPut* record = NewRecord()) record->log = {std::move(message), error};
+}
+
+void GM::StateChenge(State next) {
+  state = next;
+  if (OutPut* record = NewRecord()) record->state = next;
+}
+
+}  // namespace diraraz

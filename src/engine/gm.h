@@ -1,0 +1,185 @@
+// The game master of one round. Moves go in through `AddCommand`, and all that happens comes out,
+// in order, through `output`. It has no clock and calls nobody back.
+//
+//   GM gm(record, Random(seed));
+//   if (gm.reproductionMode) {
+//     if (!gm.Replay()) ...      // the stored moves are damaged
+//   } else {
+//     gm.ChangeSeats();
+//     gm.CardChenge();
+//   }
+//   while (!gm.roundEnd) gm.AddCommand(/* one of gm.receiver, with its wild symbols named */);
+//
+// A GM is a plain value with no pointer into itself: a copy is a separate round at the same
+// position, which another thread may play on. One GM is for one thread at a time.
+#pragma once
+
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "engine/board.h"
+#include "engine/card_chenge_manager.h"
+#include "engine/effect.h"
+#include "engine/kyoku_init.h"
+#include "engine/mission_manager.h"
+#include "engine/output.h"
+#include "engine/round_end_player_data.h"
+
+namespace diraraz {
+
+class GM {
+ public:
+  using State = RoundState;
+
+  // Deals the round, or restores its hands. Throws DamagedRecord when the record has a fault.
+  // `simulationMode` outputs nothing and leaves some of the runs with jokers out of the offers.
+  GM(const KyokuInit& kyokuInit, Random random, bool simulationMode = false);
+
+  // The two steps before play, in this order; at any other time they do nothing. A replay runs them
+  // by itself. `CardChenge` offers the exchange, or begins play when none is due.
+  void ChangeSeats();
+  void CardChenge();
+
+  // The one entry for moves and exchange choices. The move must match an offered one, whose types
+  // and joker stand-ins it then takes. A refused move gives false and changes nothing.
+  //
+  // An answer to a 7, a 10 or a queen that names the wrong cards is accepted all the same, logged
+  // and asked for again, which keeps the turn in step with the server's.
+  bool AddCommand(Command add);
+
+  // Replays the next stored move, or all that are left. Nothing is output until the position
+  // that they lead to is offered. At a damaged move they give false and end `reproductionMode`;
+  // `ReplayFault` then says why, and the round cannot be played.
+  bool UpdateReproduction();
+  bool Replay();
+  const std::optional<std::string>& ReplayFault() const { return replayFault_; }
+
+  // Offers the lawful moves of the player in control; for whoever has changed the hands.
+  void SetupReceiver();
+
+  // Drops the output and makes no more of it, here and in copies: for playing a round out.
+  void Mute();
+
+  const RuleSet& Rules() const { return board.ruleSet; }
+  // Negative for endless play, which is ranked every third round.
+  int RoundMax() const { return Rules().Get(RuleType::RoundMax); }
+  int PlayerCount() const { return board.player.size(); }
+  int JokerCount() const { return Rules().JokerCount(); }
+  int AllCardNum() const { return Rules().AllCardNum(); }
+  int Turn() const { return board.turn; }
+  bool FirstGame() const { return board.round == 1; }
+  bool FinalRound() const;
+  bool IsThreeJob() const { return PlayerCount() < kMaxPlayerCount; }
+  bool SimulationMode() const { return simulationMode_; }
+
+  // The cards still in all hands, and the share of the deck that is not.
+  int RemainingCardCount() const;
+  float GetGameProgress() const;
+
+  // In seat order.
+  Seating& Players() { return board.player; }
+  const Seating& Players() const { return board.player; }
+  // Null when nobody has that id.
+  Player* GetPlayer(int playerId) { return board.player.Find(playerId); }
+  const Player* GetPlayer(int playerId) const { return board.player.Find(playerId); }
+  // The player in control; null until play begins.
+  Player* CurrentPlayer() { return GetPlayer(currentPlayer_); }
+  const Player* CurrentPlayer() const { return GetPlayer(currentPlayer_); }
+  // The player who leads if all others pass; null while the field is empty.
+  const Player* LastPushPlayer() const { return GetPlayer(lastPushPlayer_); }
+
+  // Whether that player may move or choose now.
+  bool IsControl(int playerId) const;
+  // Whether the move clears the field.
+  bool IsCutCommand(const Command& move) const;
+  // The next player still in the round, in the direction of play; null until play begins. With
+  // `update` it also carries out the pending skips.
+  Player* GetNextPlayer(bool update);
+
+  // By player id. Empty until the round has ended.
+  std::vector<RoundEndPlayerData> GetRoundEndPlayerData() const;
+  // A record, sharing nothing with this GM, that replays the round up to now.
+  KyokuInit CreateReproductionKyokuInit() const;
+  // Nothing until the round has ended; nothing, and an error in the log, if cards have gone
+  // missing.
+  std::optional<KyokuInit> CreateNextRoundKyokuInit();
+
+  void Log(std::string message, bool error);
+  void AddOutPut(const BoardEvent& event);
+  // False while records are dropped, so that a caller need not build one.
+  bool MakesOutput() const { return !reproductionMode && !muted_; }
+
+  State state = State::Start;
+  Board board;
+  Effect effect;
+  CardChengeManager cardChengeManager;
+  // The lawful moves now offered: to the player in control, or to all who must exchange cards.
+  std::vector<Command> receiver;
+  // The host takes records from the front. A record keeps its address while others come and go.
+  std::list<OutPut> output;
+  std::vector<MissionType> missionList;
+  MissionManager missionManager;
+  // Deals, seats and picks the automatic moves. Give a copy its own before the two go separate
+  // ways.
+  Random random;
+  bool reproductionMode = false;
+  bool roundEnd = false;
+  // The round that has ended was the last of the game.
+  bool gameEnd = false;
+
+ private:
+  static constexpr int kNobody = -1;
+
+  // Setting up and reporting: gm.cpp.
+  void RestoreHands();
+  void SetUpMissions(const KyokuInit& kyokuInit);
+  bool SeatsOnlyRotated() const;
+  bool Apply(Player& player, const Command& move);
+  bool Exchange(Player& player, const Command& choice);
+  void GameStart();
+  void StateChenge(State next);
+  void AddReceiver(std::vector<Command>& offer);
+  std::vector<Command> PickAutoCommands();
+  OutPut* NewRecord();
+
+  // A move during play: gm_turn.cpp.
+  void Play(Player& mover, const Command& move);
+  bool Update(Player& mover, const Command& move);
+  void AddBindEvents(const Effect& before, const Player& mover, BoardEventTypes& events);
+  void PassControl(const Player& mover, bool cut);
+  bool OthersHavePassed(const Player& leader) const;
+  void Cut(const Player& credited);
+  void StartControl();
+
+  // Going out and the end of the round: gm_finish.cpp.
+  bool FinishEmptyHands(const Player& mover, const Command& move);
+  void GoOut(Player& player, const Command& move);
+  void TurnJobsOver(const Player& first);
+  void DropGreatMillionaire(const Player& first);
+  void SetFinish(Player& player, Job job, BanType banType = BanType::None);
+  void ForceOut(Player& player, Job job);
+  int ActivePlayerCount() const;
+  void RoundEnd();
+
+  // Stored moves: gm_replay.cpp.
+  bool AddStoredCommand(Command move);
+  void RestoreJokerTransform(const Player& player, Command& move) const;
+  bool CanGoOn() const;
+  bool StopReplay(std::string_view reason, const Command& move);
+  void LeaveReplayAtLastMove();
+
+  int currentPlayer_ = kNobody;
+  int lastPushPlayer_ = kNobody;
+  bool simulationMode_;
+  bool muted_;
+  // The stored moves still to replay, the next one last.
+  std::vector<Command> reproductionCommands_;
+  std::optional<std::string> replayFault_;
+  // Changes places with `receiver` at each offer, so that neither allocates once it has grown.
+  std::vector<Command> nextOffer_;
+};
+
+}  // namespace diraraz

@@ -1,0 +1,150 @@
+// One move during play, from its acceptance to the next offer.
+#include <fmt/core.h>
+
+#include "engine/gm.h"
+#include "engine/play_effects.h"
+
+namespace diraraz {
+
+void GM::Play(Player& mover, const Command& move) {
+  const Effect before = effect;
+  const bool isCut = IsCutCommand(move);
+  const bool succeeded = Update(mover, move);
+  if (!reproductionMode) missionManager.MissionCheck(move, mover.playerId);
+
+  BoardEventTypes events;
+  if (!move.IsPass()) {
+    events = BoardEvent::UpdateCommandEvent(before, move, isCut);
+    if (!isCut) AddBindEvents(before, mover, events);
+    BoardEvent::FinishIgnore(mover, events);
+    BoardEvent::Sort(events);
+  }
+  AddOutPut({mover.playerId, events});
+
+  const bool finishCuts = FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
+  PassControl(mover, (isCut && succeeded) || finishCuts);
+
+  if (ActivePlayerCount() < 2) {
+    RoundEnd();
+  } else {
+    StartControl();
+  }
+}
+
+// Carries the move out and records it. The turn counts even when the move fails.
+bool GM::Update(Player& mover, const Command& move) {
+  const GameUtil::UpdateResult result = GameUtil::CommandUpdate(*this, mover, move);
+  if (result.laidOnField) lastPushPlayer_ = mover.playerId;
+  if (!result.success) {
+    Log(fmt::format("CommandUpdate失敗！！{} {}", mover.ToString(), move.ToString()), true);
+  }
+
+  ++board.turn;
+  board.reproductionData.push_back(move);
+  AddOutPut({currentPlayer_, {BoardEventType::ControlEnd}});
+  if (OutPut* record = NewRecord()) record->command = {move};
+  if (OutPut* record = result.serverEffectWait > 0 ? NewRecord() : nullptr) {
+    record->serverEffectWait = result.serverEffectWait;
+  }
+  return result.success;
+}
+
+bool GM::IsCutCommand(const Command& move) const {
+  using enum CommandType;
+  static constexpr CommandTypes kAlwaysCut = {EightCutsFourCunter, Sandstorm,
+                                              Ambulance,           RolloverNeck,
+                                              CoupdetatCounter,    JokerCounterSpadeThree};
+  if (move.type.ContainsAny(kAlwaysCut)) return true;
+  if (move.IsRevolution() && effect.reversal == Reversal::Never) return true;
+  if (!move.Has(EightCuts)) return false;
+  // One or two 8s stay on the field as long as 4s may still stop them.
+  return Rules().IsOff(RuleType::EightCutsFourCunter) || move.Has(Stairs) || move.data.size() > 2;
+}
+
+void GM::AddBindEvents(const Effect& before, const Player& mover, BoardEventTypes& events) {
+  const auto announce = [&](BoardEventType bind) {
+    events.push_back(bind);
+    if (!reproductionMode) missionManager.BoundMissionCount(mover.playerId);
+  };
+  const bool suitIsNew = (effect.suitBound && !before.suitBound) ||
+                         effect.suitBoundMulti.size() != before.suitBoundMulti.size();
+  const bool numberIsNew = effect.numberBound && !before.numberBound;
+  const bool bothHold = effect.numberBound && (effect.suitBound || !effect.suitBoundMulti.empty());
+
+  if ((suitIsNew || numberIsNew) && bothHold && Rules().IsOn(RuleType::BoundSultAndNumber)) {
+    announce(BoardEventType::BoundSultAndNumber);
+    return;
+  }
+  if (suitIsNew && Rules().IsOn(RuleType::BoundSult)) announce(BoardEventType::BoundSult);
+  if (numberIsNew && Rules().IsOn(RuleType::BoundNumber)) announce(BoardEventType::BoundNumber);
+}
+
+// Control stays with a mover who owes a choice, and with one who is to lead.
+void GM::PassControl(const Player& mover, bool cut) {
+  if (cut) {
+    Cut(mover);
+  } else if (!effect.FieldIsEmpty() && mover.effectWaitStack.empty()) {
+    const Player& next = *GetNextPlayer(true);
+    currentPlayer_ = next.playerId;
+    if (currentPlayer_ == lastPushPlayer_ && OthersHavePassed(next)) Cut(next);
+  }
+
+  // The play of somebody who has gone out counts as the next player's.
+  const Player* last = LastPushPlayer();
+  if (last && last->IsEndControl()) lastPushPlayer_ = currentPlayer_;
+}
+
+bool GM::OthersHavePassed(const Player& leader) const {
+  for (const Player& player : Players()) {
+    if (&player != &leader && !player.IsFinished() && !effect.passed[player.playerId]) return false;
+  }
+  return true;
+}
+
+Player* GM::GetNextPlayer(bool update) {
+  Player* const current = CurrentPlayer();
+  if (!current) return nullptr;
+
+  // With a single player left there is nobody to skip.
+  const bool skipping = update && effect.skipCount > 0 && ActivePlayerCount() > 1;
+  int skipsLeft = skipping ? effect.skipCount : 0;
+
+  Seating& seats = Players();
+  for (int seat = seats.SeatOf(currentPlayer_);;) {
+    seat = seats.NextSeat(seat, effect.isReverse);
+    Player& player = seats[seat];
+    if (&player == current) return current;
+    if (player.IsEndControl()) continue;
+    if (skipsLeft-- == 0) {
+      if (skipping) effect.skipCount = 0;
+      return &player;
+    }
+    effect.passed[player.playerId] = true;
+    AddOutPut({player.playerId, {BoardEventType::Skip}});
+  }
+}
+
+// Clears the field. Whoever played last leads, or the next player if that one has gone out.
+void GM::Cut(const Player& credited) {
+  for (const Command& play : board.ba) {
+    for (const int id : play.data) board.nagare.push_back(id);
+  }
+  board.ba.clear();
+
+  if (lastPushPlayer_ != kNobody) currentPlayer_ = lastPushPlayer_;
+  if (CurrentPlayer()->IsEndControl()) currentPlayer_ = GetNextPlayer(false)->playerId;
+  lastPushPlayer_ = kNobody;
+  effect.StartNextField();
+
+  if (!reproductionMode) missionManager.CutMissionCount(credited.playerId);
+  AddOutPut({currentPlayer_, {BoardEventType::Cut}});
+}
+
+void GM::StartControl() {
+  if (CurrentPlayer()->IsEndControl()) currentPlayer_ = GetNextPlayer(true)->playerId;
+  LeaveReplayAtLastMove();
+  AddOutPut({currentPlayer_, {BoardEventType::ControlStart}});
+  SetupReceiver();
+}
+
+}  // namespace diraraz

@@ -1,0 +1,307 @@
+#include "engine/lawful_commands.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/binds.h"
+#include "engine/choices.h"
+#include "engine/classify.h"
+#include "engine/combination.h"
+#include "engine/gm.h"
+#include "engine/run_search.h"
+
+namespace diraraz {
+namespace {
+
+using enum CommandType;
+using CombinationEx::Comb;
+using GameUtil::GetNumber;
+using GameUtil::IsJoker;
+using Shape = Effect::FilterType;
+
+constexpr int kSandstormSize = 3;
+constexpr int kCoupdetatCounterSize = 3;
+
+// Under the rule `RevolutionSelect` a revolution is offered a second time without its effect,
+// unless being a revolution is what makes the play lawful.
+enum class Declinable : bool { No, Yes };
+
+class MoveLister {
+ public:
+  MoveLister(const GM& gm, const Player& player, const Effect& effect, std::vector<Command>& moves)
+      : gm_(gm),
+        rules_(gm.Rules()),
+        effect_(effect),
+        playerId_(player.playerId),
+        hand_(player.hand),
+        last_(effect.FieldIsEmpty() || gm.board.ba.empty() ? nullptr : &gm.board.ba.back()),
+        normalOrder_(effect.NormalOrder()),
+        anyRevolution_(effect.thisTurnRevolution && effect.reversal == Reversal::Anything &&
+                       !effect.omen),
+        moves_(moves) {}
+
+  void ListAll() {
+    if (effect_.thisTurnRevolution && effect_.reversal == Reversal::Never) return;
+    if (last_) moves_.push_back({playerId_, gm_.Turn(), {}, {Pass}});
+    if (effect_.passed[playerId_] && rules_.IsOff(RuleType::Pass)) return;
+
+    ListSandstorms();
+    if (effect_.eightCut && rules_.IsOn(RuleType::EightCutsFourCunter)) return ListFourStops();
+    if (FieldTakes(Shape::Once)) ListSingles();
+    if (FieldTakes(Shape::Pair) || anyRevolution_) ListGroups();
+    if (FieldTakes(Shape::Stairs) || anyRevolution_) ListRuns();
+  }
+
+ private:
+  // Three 3s beat anything.
+  void ListSandstorms() {
+    if (!rules_.IsOn(RuleType::Sandstorm) || !rules_.IsOn(RuleType::CutsMaster)) return;
+    ListCounters(3, kSandstormSize, Sandstorm);
+  }
+
+  // Nothing but twice as many 4s answers one or two 8s.
+  void ListFourStops() {
+    if (last_ && last_->data.size() <= 2)
+      ListCounters(4, 2 * last_->data.size(), EightCutsFourCunter);
+  }
+
+  void ListCounters(int face, int size, CommandType counter) {
+    if (effect_.omen) return;
+    const Hand jokers = rules_.JokersHaveAllEffects() ? hand_.Jokers() : Hand();
+    for (const CardIds& group : Comb(CardIds::From((hand_ & Hand::OfFace(face)) | jokers), size)) {
+      if (!IsJoker(group.front())) Offer(MakeGroup(group, {Pair, counter}), Declinable::No);
+    }
+  }
+
+  void ListSingles() {
+    if (!last_) {
+      for (const int id : hand_) OfferSingle(id, {One});
+      return;
+    }
+
+    const int top = last_->data.front();
+    if (IsJoker(top)) {
+      if (hand_.Contains(kSpadeThree) && rules_.IsOn(RuleType::JokerCounterSpadeThree) &&
+          !effect_.omen) {
+        OfferSingle(kSpadeThree, {One, JokerCounterSpadeThree});
+      }
+      return;
+    }
+
+    // A joker beats every card, whatever is bound.
+    const Hand down = DownNumberOn(top);
+    for (const int id : hand_&(SinglesThatBeat(top) | down | hand_.Jokers())) {
+      OfferSingle(id, down.Contains(id) ? CommandTypes{One, DownNumber} : CommandTypes{One});
+    }
+  }
+
+  Hand SinglesThatBeat(int top) const {
+    if (effect_.downNumberBound) return {};
+    const int number = GetNumber(top);
+    Hand cards = normalOrder_
+                     ? Hand::Below(kAllNormalCardNum) - Hand::Below((number + 1) * kSuitNum)
+                     : Hand::Below(number * kSuitNum);
+    if (effect_.numberBound) cards &= Hand::OfNumber(effect_.Stronger(number));
+    if (effect_.suitBound) cards &= Hand::OfSuit(*effect_.suitBound);
+    return cards;
+  }
+
+  // The card one weaker than `top` in its suit, if it may be played.
+  Hand DownNumberOn(int top) const {
+    const Suit suit = CardUtil::GetSult(top);
+    const SuitList& wanted = effect_.downNumberSults;
+    const bool lawful = effect_.downNumberBound
+                            ? wanted == SuitList{suit}
+                            : AllowsDownNumbers() && !effect_.omen &&
+                                  (wanted.empty() || wanted.front() == suit) &&
+                                  !effect_.numberBound && effect_.suitBound.value_or(suit) == suit;
+    if (!lawful) return {};
+    return Hand::OfNumber(effect_.Stronger(GetNumber(top), -1)) & Hand::OfSuit(suit);
+  }
+
+  // The jokers join the cards of every number in turn, so two jokers are listed thirteen times.
+  void ListGroups() {
+    if (last_) {
+      const CardIds top = last_->GetFilterId();
+      const auto isAboveAllCards = [](int id) { return id >= kAllNormalCardNum; };
+      if (std::all_of(top.begin(), top.end(), isAboveAllCards)) return;
+      topNumber_ = GetNumber(top.front());
+    }
+
+    for (int number = 0; number < kNumberNum; ++number) {
+      const Hand cards = (hand_ & Hand::OfNumber(number)) | hand_.Jokers();
+      if (!cards.HasSeveral()) continue;
+      const CardIds row = CardIds::From(cards);
+      const int largest = last_ ? last_->data.size() : row.size();
+      for (int size = last_ ? largest : 2; size <= largest; ++size) {
+        for (const CardIds& group : Comb(row, size)) TryGroup(group, number);
+      }
+    }
+  }
+
+  void TryGroup(const CardIds& group, int number) {
+    if (CountersCoupdetat(group)) {
+      return Offer(MakeGroup(group, {Pair, Revolution, CoupdetatCounter}), Declinable::No);
+    }
+    Command play = MakeGroup(group, {Pair});
+    // Jokers alone beat every group, whatever is bound.
+    if (!last_ || IsJoker(group.front())) return Offer(play, Declinable::Yes);
+
+    const bool admitted = anyRevolution_ && play.IsRevolution();
+    const Declinable unlessAdmitted = admitted ? Declinable::No : Declinable::Yes;
+    if (!admitted && !KeepsBinds(group, number)) return;
+    if (effect_.filterType != Shape::Pair) return Offer(play, unlessAdmitted);
+
+    const bool isOneDown = AllowsDownNumbers() && number == effect_.Stronger(topNumber_, -1);
+    if (effect_.downNumberBound) {
+      if (isOneDown) TryDownGroup(play, Declinable::Yes);
+    } else if (IsStronger(number, topNumber_)) {
+      Offer(play, Declinable::Yes);
+    } else if (isOneDown && !effect_.omen) {
+      TryDownGroup(play, unlessAdmitted);
+    } else if (admitted) {
+      Offer(play, Declinable::No);
+    }
+  }
+
+  // Three 6s answer three 9s.
+  bool CountersCoupdetat(const CardIds& group) const {
+    if (!effect_.coupdetat || effect_.omen) return false;
+    const int sixes = CardUtil::CountFace(group, 6);
+    return sixes == kCoupdetatCounterSize || sixes + EffectJokers(group) == kCoupdetatCounterSize;
+  }
+
+  bool KeepsBinds(const CardIds& group, int number) const {
+    if (effect_.numberBound && number != effect_.Stronger(topNumber_)) return false;
+    return GameUtil::BoundCheck(rules_, effect_, group);
+  }
+
+  // A group one weaker needs the suits of the last down number, or else those of the last play.
+  void TryDownGroup(Command& play, Declinable declinable) {
+    SuitList wanted = effect_.downNumberSults;
+    int needed = wanted.size();
+    if (wanted.empty()) {
+      wanted = CardUtil::GetSuits(last_->data);
+      needed = last_->data.size() - CardUtil::CountJokers(last_->data);
+    }
+    const int matched = CardUtil::CommonSuits(CardUtil::GetSuits(play.data), wanted).size();
+    if (matched == 0 || matched + EffectJokers(play.data) < needed) return;
+    play.type.push_back(DownNumber);
+    Offer(play, declinable);
+  }
+
+  void ListRuns() {
+    if (!rules_.IsOn(RuleType::StairsMaster)) return;
+    const int shortest = rules_.Get(RuleType::StairsMin);
+    const int min = last_ ? last_->data.size() : shortest;
+    const int max = last_ ? min : std::numeric_limits<int>::max();
+
+    std::vector<GameUtil::SearchStairsResult> runs;
+    if (shortest > 0) GameUtil::SearchStairs(hand_, effect_, min, max, gm_.SimulationMode(), runs);
+    if (rules_.IsOn(RuleType::Emperor) && !effect_.omen &&
+        (!last_ || min == GameUtil::kEmperorLength)) {
+      GameUtil::SearchEmperor(hand_, effect_, runs);
+    }
+    for (const auto& run : runs) TryRun(MakePlay(run.ids, run.jokerTrans, {Stairs}));
+  }
+
+  void TryRun(const Command& run) {
+    if (!last_ || (effect_.filterType == Shape::Stairs && BeatsLastRun(run.GetFilterId()))) {
+      Offer(run, Declinable::Yes);
+    } else if (effect_.filterType == Shape::Pair && run.IsRevolution()) {
+      Offer(run, Declinable::No);
+    }
+  }
+
+  // A run must start above the weakest card of the last one or, by house rule, above its strongest.
+  bool BeatsLastRun(const CardIds& run) const {
+    const CardIds top = last_->GetFilterId();
+    if (top.empty() || !GameUtil::BoundCheck(rules_, effect_, run)) return false;
+    const auto [topLow, topHigh] = std::minmax_element(top.begin(), top.end());
+    const auto [low, high] = std::minmax_element(run.begin(), run.end());
+    const bool aboveStrongest = !rules_.IsOff(RuleType::StairsOverlap);
+    const int threshold = aboveStrongest == normalOrder_ ? *topHigh : *topLow;
+    return IsStronger(GetNumber(normalOrder_ ? *low : *high), GetNumber(threshold));
+  }
+
+  bool FieldTakes(Shape shape) const {
+    return effect_.FieldIsEmpty() || effect_.filterType == shape;
+  }
+  bool IsStronger(int number, int than) const {
+    return normalOrder_ ? number > than : number < than;
+  }
+  bool AllowsDownNumbers() const { return rules_.Get(RuleType::DownNumber) > 0; }
+  int EffectJokers(const CardIds& cards) const {
+    return rules_.JokersHaveAllEffects() ? CardUtil::CountJokers(cards) : 0;
+  }
+
+  Command MakePlay(const CardIds& cards, const JokerTransform& standIns,
+                   const CommandTypes& given) const {
+    return {playerId_, gm_.Turn(), cards, GameUtil::CheckCommandType(gm_, cards, standIns, given),
+            standIns};
+  }
+
+  // The jokers of a group, which stand last in it, copy its first card.
+  Command MakeGroup(const CardIds& group, const CommandTypes& given) const {
+    const int standIn = IsJoker(group.front())
+                            ? GameUtil::JokerTransfomConvert(kFirstJoker, normalOrder_)
+                            : group.front();
+    JokerTransform standIns;
+    for (const int id : group) {
+      if (IsJoker(id)) standIns.push_back(standIn);
+    }
+    return MakePlay(group, standIns, given);
+  }
+
+  void OfferSingle(int id, const CommandTypes& given) {
+    JokerTransform standIn;
+    if (IsJoker(id)) standIn.push_back(GameUtil::JokerTransfomConvert(id, normalOrder_));
+    moves_.push_back(MakePlay({id}, standIn, given));
+  }
+
+  void Offer(const Command& play, Declinable declinable) {
+    moves_.push_back(play);
+    if (declinable == Declinable::Yes && play.IsRevolution() &&
+        rules_.IsOn(RuleType::RevolutionSelect)) {
+      moves_.emplace_back(play).type = play.type.Without(kRevolutionTypes);
+    }
+  }
+
+  const GM& gm_;
+  const RuleSet& rules_;
+  const Effect& effect_;
+  const int playerId_;
+  const Hand hand_;
+  // The play to beat; null on an empty field.
+  const Command* const last_;
+  const bool normalOrder_;
+  // A revolution on this field may be answered by another of any strength.
+  const bool anyRevolution_;
+  // The strength of the play to beat, while groups are listed.
+  int topNumber_ = 0;
+  std::vector<Command>& moves_;
+};
+
+}  // namespace
+
+void GameUtil::AppendLawfulCommandAll(const GM& gm, const Player& player,
+                                      std::vector<Command>& moves) {
+  if (player.effectWaitStack.empty()) return MoveLister(gm, player, gm.effect, moves).ListAll();
+  const auto answers = CreateWildSymbolCommand(gm, player, player.effectWaitStack.front());
+  moves.insert(moves.end(), answers.begin(), answers.end());
+}
+
+std::vector<Command> GameUtil::GetLawfulCommandAll(const GM& gm, const Player& player) {
+  std::vector<Command> moves;
+  AppendLawfulCommandAll(gm, player, moves);
+  return moves;
+}
+
+std::vector<Command> GameUtil::GetLawfulCommand(const GM& gm, const Player& player,
+                                                const Effect& effect) {
+  std::vector<Command> moves;
+  MoveLister(gm, player, effect, moves).ListAll();
+  return moves;
+}
+
+}  // namespace diraraz
