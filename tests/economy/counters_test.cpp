@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "base/string_format.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/save/save_data.h"
+#include "lobby/friend/friend_setting_manager.h"
 #include "platform/store/prefs.h"
 #include "support/frame_test.h"
+#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
@@ -81,6 +84,14 @@ TEST_F(StampRecordTest, CountsUnderBothVersions) {
   EXPECT_EQ(StampRecord::GetInheritanceString(), "0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ12ↇ0ↇ0ↂ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ3ↇ0ↇ0");
   EXPECT_EQ(StampRecord::GetVer(33), 0);
   EXPECT_EQ(StampRecord::GetVer(34), 1);
+}
+
+TEST_F(StampRecordTest, NothingCountsDuringAFriendGame) {
+  FriendSettingManager::SetCustamRule(StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()));
+  StampRecord::UpdateAllVerKey(StampRecordType::MovieWatchCount, 1);
+  TableMode::SetMode(GameMode::Online);
+  StampRecord::UpdateAllVerKey(StampRecordType::MovieWatchCount, 10);
+  EXPECT_EQ(StampRecord::GetKey(1, StampRecordType::MovieWatchCount), 1);
 }
 
 TEST_F(StampRecordTest, ARestoreKeepsWhatItsTextDoesNotGive) {

@@ -28,7 +28,13 @@ void CannedServer::Answer(std::string path, std::string body, int status) {
       fmt::format("HTTP/1.1 {} Canned\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
 }
 
+void CannedServer::Release() {
+  held_ = false;
+  for (QTcpSocket* peer : server_->findChildren<QTcpSocket*>()) Serve(*peer);
+}
+
 void CannedServer::Serve(QTcpSocket& peer) {
+  if (held_) return;
   static const QRegularExpression kRequest(
       R"(^POST (\S+) .*?Content-Length: (\d+).*?\r\n\r\n(.*))",
       QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);

@@ -22,6 +22,10 @@ class CannedServer {
   // Sets the answer to a path such as "/Android/User/Register". Any other path gets none, ever.
   void Answer(std::string path, std::string body, int status = 200);
 
+  // Between these two, requests are left waiting.
+  void Hold() { held_ = true; }
+  void Release();
+
   // Each as "path body", with the body as it was sent.
   const std::vector<std::string>& Requests() const { return requests_; }
 
@@ -31,6 +35,7 @@ class CannedServer {
   std::unique_ptr<QTcpServer> server_;
   std::map<std::string, std::string> answers_;
   std::vector<std::string> requests_;
+  bool held_ = false;
 };
 
 }  // namespace diraraz

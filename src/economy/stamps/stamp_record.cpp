@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "foundation/save/backup_text.h"
 #include "platform/store/prefs.h"
+#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
@@ -33,6 +34,7 @@ void StampRecord::SetKey(int ver, StampRecordType type, int value) {
 }
 
 void StampRecord::UpdateKey(int ver, StampRecordType type, int plus) {
+  if (TableMode::FriendOnlineMode()) return;
   SetKey(ver, type, SaturatingAdd(GetKey(ver, type), plus));
 }
 

@@ -80,7 +80,10 @@ void DialogOpenClose::CloseOn(std::string_view button) {
   CloseOnBackKey();
 }
 
-void DialogOpenClose::CloseOnBackKey() { Books().exitDialogList.Add(this); }
+void DialogOpenClose::CloseOnBackKey(bool closes) {
+  Books().exitDialogList.Remove(this);
+  if (closes) Books().exitDialogList.Add(this);
+}
 
 void DialogOpenClose::SetCloseAction(std::function<void()> action) {
   closeAction_.DropBound();

@@ -53,7 +53,7 @@ class DialogOpenClose : public Owner {
 
   // Lets the named button close the dialog, and the back key too.
   void CloseOn(std::string_view button);
-  void CloseOnBackKey();
+  void CloseOnBackKey(bool closes = true);
 
   // Runs `action` whenever the dialog has closed, in place of the action given before. The
   // listeners of `closeEndEvent` stay.

@@ -47,9 +47,7 @@ class Slot {
   }
 
   std::string Export() const {
-    std::vector<int> values;
-    for (int i = 0; i < kRuleCount; ++i) values.push_back(Get(static_cast<RuleType>(i)));
-    return Join(values, kSplitKey);
+    return BackupText(kRuleCount, [this](int i) { return Get(static_cast<RuleType>(i)); });
   }
 
   void Import(std::string_view data) const {
