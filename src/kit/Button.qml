@@ -13,8 +13,10 @@ T.AbstractButton {
     property color textColor: look.text
     property color glyphColor: textColor
     property real radius: Theme.radius
+    // For a button whose skin shows a value: disabled, it fades but keeps that skin.
+    property bool keepsSkin: false
 
-    readonly property var look: Theme.skins[enabled ? skin : "disabled"]
+    readonly property var look: Theme.skins[enabled || keepsSkin ? skin : "disabled"]
     readonly property bool stacked: display === T.AbstractButton.TextUnderIcon
     readonly property bool captioned: text !== "" && display !== T.AbstractButton.IconOnly
     readonly property real glyphRoom: glyph === "" ? 0 : glyphSize + (captioned ? spacing : 0)
@@ -26,6 +28,7 @@ T.AbstractButton {
     implicitHeight: Theme.controlHeight
     horizontalPadding: inButtonRow ? 10 : 16
     spacing: Theme.gapSmall
+    opacity: keepsSkin && !enabled ? 0.72 : 1
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     font.pixelSize: Theme.buttonSize

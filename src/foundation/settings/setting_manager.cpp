@@ -57,6 +57,8 @@ void SetKey(SettingType type, int value) {
   Changed().Emit(type);
 }
 
+void Toggle(SettingType type) { SetKey(type, GetKeyBool(type) ? kOff : kOn); }
+
 Signal<SettingType>& Changed() { return AppState<State>().changed; }
 
 void RestoreDefaults() {

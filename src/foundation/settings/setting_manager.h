@@ -32,6 +32,7 @@ int GetDefault(SettingType type);
 int GetKey(SettingType type);
 bool GetKeyBool(SettingType type);
 void SetKey(SettingType type, int value);
+void Toggle(SettingType type);
 
 // Fires after every `SetKey` that the device can honour, with the setting's type.
 Signal<SettingType>& Changed();

@@ -82,4 +82,8 @@ Screen::Screen(std::string_view path, Layer layer)
     : View(NodeOf(Build(Window::Current().Compile(path), Window::Current().RootContext(),
                         Window::Current().LayerItem(layer)))) {}
 
+Screen::Screen(std::string_view path, const Node& parent)
+    : View(NodeOf(Build(Window::Current().Compile(path), Window::Current().RootContext(),
+                        ItemOf(parent)))) {}
+
 }  // namespace diraraz::ui

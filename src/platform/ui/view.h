@@ -51,6 +51,10 @@ class Screen : public View {
  public:
   // The path is the file's below src/, such as "shell/title/TitleScene.qml".
   explicit Screen(std::string_view path, Layer layer = Layer::Scene);
+
+  // Inside another view instead. A scene leaves an empty item for a screen that it loads late.
+  Screen(std::string_view path, const Node& parent);
+
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   ~Screen() { Destroy(); }

@@ -1,0 +1,50 @@
+// The editor of one category of house rules on one rule page. It pages through the categories, and
+// leads to each rule's explanation and to the category's illustrated help.
+#pragma once
+
+#include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/rules/editor/rule_setting_content_node.h"
+#include "foundation/rules/help/rule_help_b.h"
+#include "foundation/widgets/object_pool.h"
+
+namespace diraraz {
+
+class RuleSettingDialog : public Owner {
+ public:
+  // Loads its view into `place`.
+  explicit RuleSettingDialog(const ui::Node& place);
+
+  void OpenRuleSetting(RuleCategory ruleCategory, RulePage page);
+
+  // For the rows: shows a rule's explanation, and follows up a change of value.
+  void OpenSelect(const RuleData& ruleData);
+  void ChangeSetting(bool isMaster);
+
+  Signal<> changed;
+
+ private:
+  void TurnCategory(int add);
+  void NodeCreate();
+  void SetData() const;
+  void OpenRuleHelpB();
+
+  ui::Screen screen_;
+  ui::View editor_ = screen_.Child("editor");
+  DialogOpenClose dialog_{editor_};
+  ui::Label titleText_ = editor_.Label("title");
+  ui::Label pageNumText_ = editor_.Label("pageText");
+  ui::ScrollView scroll_ = editor_.ScrollView("scroll");
+  ObjectPool<RuleSettingContentNode> nodeList_;
+
+  ui::View explanation_ = screen_.Child("explanation");
+  DialogOpenClose helpDialog_{explanation_};
+  ui::Label helpTitleText_ = explanation_.Label("title");
+  ui::Label helpText_ = explanation_.Label("helpText");
+  ui::ScrollView helpScroll_ = explanation_.ScrollView("helpScroll");
+
+  RuleHelpB ruleHelpB_{screen_.Child("ruleHelp")};
+  RulePack rulePack_{};
+  RulePage page_;
+};
+
+}  // namespace diraraz

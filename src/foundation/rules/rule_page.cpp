@@ -1,0 +1,50 @@
+#include "foundation/rules/rule_page.h"
+
+#include <algorithm>
+
+#include "base/zenkaku_convert.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "lobby/limit/limit_util.h"
+#include "platform/scene/app_state.h"
+
+namespace diraraz {
+namespace {
+
+struct OnlineTitles {
+  std::vector<std::string> texts{"オンライン序盤ルール", "オンライン中盤ルール", "オンライン終盤ルール"};
+};
+
+}  // namespace
+
+int RulePage::Get(RuleType type) const {
+  return RuleSettingManager::GetRuleKey(type, ruleIndex, inGame, inLimit);
+}
+
+void RulePage::Set(RuleType type, int value) const {
+  RuleSettingManager::SetRuleKey(type, ruleIndex, value, inGame, inLimit);
+}
+
+bool RulePage::IsOnline() const { return ruleIndex >= kCustamRuleMax; }
+
+bool RulePage::IsLocked(RuleType type) const {
+  const auto& event = LimitUtil::LimitJsonData();
+  return inLimit && event && event->fixRule &&
+         std::ranges::count(event->fixRule->rules, type, &Rule::type) > 0;
+}
+
+bool RulePage::HasLockedRule(const RulePack& pack) const {
+  return std::ranges::any_of(pack.ruleDataArray,
+                             [this](const RuleData& rule) { return IsLocked(rule.ruleType); });
+}
+
+std::string RulePage::Title() const {
+  if (inLimit) return "スコアアタックのルール";
+  if (inGame) return "適用中のルール";
+  if (!IsOnline()) return "Ｍｙルール" + ZenkakuConvert::Convert(ruleIndex + 1);
+  const int period = ruleIndex - kCustamRuleMax;
+  return period < std::ssize(OnlineRulePageText()) ? OnlineRulePageText()[period] : "---";
+}
+
+std::vector<std::string>& OnlineRulePageText() { return AppState<OnlineTitles>().texts; }
+
+}  // namespace diraraz

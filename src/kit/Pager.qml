@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Turns pages: the buttons "previous" and "next", with the label "pageText" between them.
+RowLayout {
+    id: pager
+
+    // False leaves only the label.
+    property bool turnable: true
+
+    Layout.fillWidth: true
+    Layout.fillHeight: false
+    spacing: Theme.gap
+
+    IconButton { objectName: "previous"; text: "前へ"; glyph: "icons/back" }
+
+    Well {
+        Layout.fillWidth: true
+        implicitHeight: Theme.touchSize
+
+        FitLabel {
+            objectName: "pageText"
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.headingSize
+            font.weight: Font.Bold
+        }
+    }
+
+    IconButton { objectName: "next"; text: "次へ"; glyph: "icons/forward" }
+}
