@@ -12,7 +12,7 @@ RowLayout {
     Layout.fillHeight: false
     spacing: Theme.gap
 
-    IconButton { objectName: "previous"; text: "前へ"; glyph: "icons/back" }
+    IconButton { objectName: "previous"; text: "前へ"; glyph: "icons/back"; visible: pager.turnable }
 
     Well {
         Layout.fillWidth: true
@@ -29,5 +29,5 @@ RowLayout {
         }
     }
 
-    IconButton { objectName: "next"; text: "次へ"; glyph: "icons/forward" }
+    IconButton { objectName: "next"; text: "次へ"; glyph: "icons/forward"; visible: pager.turnable }
 }

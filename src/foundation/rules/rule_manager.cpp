@@ -74,7 +74,8 @@ void RuleManager::Play() {
 }
 
 void RuleManager::CheckMission() const {
-  if (showsOwnPages_ && MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecordType::SetMyRule1)) {
+  if (showsOwnPages_ &&
+      MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecordType::SetMyRule1)) {
     LogInfo("SetMyRule1クリア！");
     missionCardDue.Emit();
   }

@@ -11,7 +11,8 @@ namespace diraraz {
 namespace {
 
 struct OnlineTitles {
-  std::vector<std::string> texts{"オンライン序盤ルール", "オンライン中盤ルール", "オンライン終盤ルール"};
+  std::vector<std::string> texts{"オンライン序盤ルール", "オンライン中盤ルール",
+                                 "オンライン終盤ルール"};
 };
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/save/backup_text.h"
 #include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/app_state.h"
 #include "platform/store/prefs.h"
 
 namespace diraraz::RuleSettingManager {
@@ -77,7 +78,7 @@ bool IsSlot(int ruleIndex) { return ruleIndex >= 0 && ruleIndex < kCustamRuleMax
 }  // namespace
 
 int GetRuleKey(RuleType ruleType, int ruleIndex, bool inGame, bool inLimit) {
-  if (Scenes::Current() == "FriendHome" && FriendSettingManager::FriendActive()) {
+  if (SceneChange::IsCurrent(SceneName::FriendHome) && FriendSettingManager::FriendActive()) {
     return FriendSettingManager::CustamRule()->Get(ruleType);
   }
   if (const auto& game = AppState<RunningGame>(); inGame && game.table.Alive()) {

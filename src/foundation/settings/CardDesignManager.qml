@@ -14,5 +14,5 @@ DialogFrame {
     Heading { text: "うら面" }
     Row { objectName: "backs"; Layout.alignment: Qt.AlignCenter; spacing: Theme.gap }
 
-    Template { objectName: "node"; CardDesignNode {} }
+    Template { objectName: "node"; CardDesignNode { objectName: "choice" } }
 }

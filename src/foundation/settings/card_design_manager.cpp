@@ -22,7 +22,8 @@ void CardDesignManager::CardDesignGuidanceFragCheck() {
 void CardDesignManager::OpenIfGuidanceIsDue() {
   if (SaveData::CardDesignGuidanceFrag.Get() != kDue) return;
   SaveData::CardDesignGuidanceFrag.Set(kDone);
-  if (IsDefault(SettingType::CardDesign) && IsDefault(SettingType::CardBack)) Show({.waitOpen = true});
+  if (IsDefault(SettingType::CardDesign) && IsDefault(SettingType::CardBack))
+    Show({.waitOpen = true});
 }
 
 void CardDesignManager::Show(DialogFlags flags) {
@@ -42,14 +43,14 @@ void CardDesignManager::AddRow(SettingType settingType, std::string_view content
     node->view.OnClick(*this, [this, &node = *node] { Select(node); });
     return node;
   };
-  cardDesignLayout_.push_back({settingType, {view_->Template("node"), view_->Child(content), build}});
+  cardDesignLayout_.push_back(
+      {settingType, {view_->Template("node"), view_->Child(content), build}});
 }
 
 void CardDesignManager::LayOut() {
   for (auto& [settingType, objectPool] : cardDesignLayout_) {
     const std::vector<std::string> sprites = SpriteManager::GetCardDesign(settingType);
-    const int stored = SettingManager::GetKey(settingType);
-    const int chosen = stored >= 0 && stored < std::ssize(sprites) ? stored : 0;
+    const int chosen = SpriteManager::GetChosenIndex(settingType);
 
     objectPool.Clear();
     for (int num = 0; num < std::ssize(sprites); ++num) {

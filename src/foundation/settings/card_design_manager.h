@@ -1,8 +1,8 @@
 // The picker of the cards' faces and backs. Its view is loaded into `place` at the first opening.
 #pragma once
 
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/settings/setting_manager.h"

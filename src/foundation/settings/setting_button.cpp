@@ -4,7 +4,8 @@
 
 namespace diraraz {
 
-SettingButton::SettingButton(const ui::View& row, SettingType settingType, std::function<void()> click)
+SettingButton::SettingButton(const ui::View& row, SettingType settingType,
+                             std::function<void()> click)
     : button_(row.Button("button")), settingType_(settingType) {
   if (!click) click = [settingType] { SettingManager::Toggle(settingType); };
   button_.OnClick(*this, std::move(click));

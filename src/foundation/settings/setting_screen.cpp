@@ -57,8 +57,8 @@ void SettingScreen::Open() {
 void SettingScreen::BindSwitches(const std::function<void()>& reminders) {
   using enum SettingType;
   constexpr std::pair<std::string_view, SettingType> kRows[] = {
-      {"bgm", Bgm}, {"se", Se}, {"vibration", Vibration}, {"autoPass", AutoPass},
-      {"stamp", Stamp}, {"freeCoinCheck", FreeCoinCheck}};
+      {"bgm", Bgm},           {"se", Se},       {"vibration", Vibration},
+      {"autoPass", AutoPass}, {"stamp", Stamp}, {"freeCoinCheck", FreeCoinCheck}};
   for (const auto& [name, type] : kRows) settingButtonList_.emplace_back(frame_.Child(name), type);
   settingButtonList_.emplace_back(frame_.Child("reminders"), LocalNotification, reminders);
 

@@ -13,7 +13,8 @@ namespace diraraz {
 
 class SettingScreen : public Owner {
  public:
-  SettingScreen(const ui::Node& place, SettingDialog::Host host, const SettingDialog::Actions& actions);
+  SettingScreen(const ui::Node& place, SettingDialog::Host host,
+                const SettingDialog::Actions& actions);
 
   void Open();
   void Close() { dialog_.Close(); }

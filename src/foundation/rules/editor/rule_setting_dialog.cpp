@@ -34,7 +34,8 @@ void RuleSettingDialog::OpenRuleSetting(RuleCategory ruleCategory, RulePage page
   page_ = page;
   NodeCreate();
   titleText_.SetText(GetRuleCategoryName(ruleCategory));
-  pageNumText_.SetText(fmt::format("{0}/{1}", static_cast<int>(ruleCategory) + 1, kRuleCategoryCount));
+  pageNumText_.SetText(
+      fmt::format("{0}/{1}", static_cast<int>(ruleCategory) + 1, kRuleCategoryCount));
   editor_.Set("pageTitle", page.Title());
   editor_.Set("editable", page.IsEditable());
   dialog_.Open();

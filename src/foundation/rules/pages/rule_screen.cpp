@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/sprites/sprite_manager.h"
 #include "lobby/limit/limit_util.h"
 #include "platform/scene/timers.h"
 
@@ -16,7 +17,6 @@ constexpr float kSlideSeconds = 0.2f;
 RuleScreen::RuleScreen(const ui::Node& place)
     : screen_("foundation/rules/pages/RuleScreen.qml", place) {
   dialog.CloseOn("close");
-  dots_.Set("count", kRuleMax);
   frame_.Button("previous").OnClick(*this, [this] { RulePageChenge(-1); });
   frame_.Button("next").OnClick(*this, [this] { RulePageChenge(+1); });
 }
@@ -59,7 +59,7 @@ Routine RuleScreen::Slide(int plus) {
 
 void RuleScreen::SetPageText() const {
   pageText_.SetText(nowPage_.Title());
-  dots_.Set("currentIndex", nowPage_.ruleIndex);
+  SpriteManager::PageDotsSetting(dots_, nowPage_.ruleIndex, kRuleMax);
 }
 
 void RuleScreen::NodeSelect(RuleCategory category) {
@@ -67,7 +67,8 @@ void RuleScreen::NodeSelect(RuleCategory category) {
   if (slide_.IsRunning()) return;
 
   if (category == RuleCategory::_初期化) {
-    resetDialog_->SetMessage(fmt::format("「ルール{0}」のルール設定を初期化します", nowPage_.ruleIndex + 1));
+    resetDialog_->SetMessage(
+        fmt::format("「ルール{0}」のルール設定を初期化します", nowPage_.ruleIndex + 1));
     resetDialog_->Ask([this] { ResetButton(); });
     return;
   }

@@ -30,7 +30,8 @@ RuleScrollContent::RuleScrollContent(ui::View view, const ui::Template& tile, Se
 }
 
 void RuleScrollContent::Show(RulePage page) const {
-  for (int i = 0; i < kRuleCategoryCount; ++i) SetButtonActive(nodeList_[i], RulePackList()[i], page);
+  for (int i = 0; i < kRuleCategoryCount; ++i)
+    SetButtonActive(nodeList_[i], RulePackList()[i], page);
   nodeList_.back().SetActive(page.IsEditable());
   view_.SetActive(true);
 }

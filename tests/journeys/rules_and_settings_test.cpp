@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "foundation/rules/rule_manager.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "foundation/settings/setting_dialog.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/sprites/sprite_manager.h"
+#include "support/driver.h"
+#include "support/sight.h"
+
+namespace diraraz {
+namespace {
+
+struct MenuScene : Component, Singleton<MenuScene> {
+  MenuScene() : Singleton(this) {
+    rules.SetToCPU([] {});
+  }
+
+  RuleManager rules{ui::Stage::GetLayer(ui::Layer::Scene)};
+  SettingDialog settings{ui::Stage::GetLayer(ui::Layer::Scene), SettingDialog::Host::Title};
+};
+
+class RulesAndSettingsJourney : public testing::Test {
+ protected:
+  void OpenRules() {
+    MenuScene::Instance()->rules.OpenRule();
+    Settle();
+  }
+  void OpenSettings() {
+    MenuScene::Instance()->settings.Open();
+    Settle();
+  }
+
+  void Settle() { app.Wait(0.3); }
+
+  void Tap(std::string_view text) {
+    app.Tap(text);
+    Settle();
+  }
+
+  Driver app{{.boot = BootScene<MenuScene>}};
+};
+
+TEST_F(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
+  OpenRules();
+  app.Screenshot("rules");
+  for (const char* title : {"Ｍｙルール２", "Ｍｙルール３", "オンライン序盤ルール",
+                            "オンライン中盤ルール", "オンライン終盤ルール", "Ｍｙルール１"}) {
+    Tap("次へ");
+    EXPECT_TRUE(app.Sees(title)) << title;
+    EXPECT_EQ(app.Sees("初期化"), app.Sees("Ｍｙルール")) << title;
+  }
+}
+
+TEST_F(RulesAndSettingsJourney, AnEditedSlotSurvivesARestartUntilItIsReset) {
+  OpenRules();
+  Tap("次へ");
+  Tap("７渡し");
+  Tap("ＯＦＦ");
+  Tap("枚数固定");
+
+  app.Restart();
+  OpenRules();
+  EXPECT_TRUE(app.Sees("Ｍｙルール２"));
+  Tap("７渡し");
+  EXPECT_TRUE(app.Sees("枚数固定"));
+  EXPECT_EQ(RuleSettingManager::GetRuleSet(false).Get(RuleType::SevenSend), 2);
+
+  Tap("戻る");
+  Tap("初期化");
+  EXPECT_TRUE(app.Sees("「ルール2」のルール設定を初期化します"));
+  app.Screenshot("rules_reset");
+  Tap("初期化する");
+  EXPECT_EQ(RuleSettingManager::GetRuleSet(false), RuleSet::CreateDefaultRuleSet());
+}
+
+TEST_F(RulesAndSettingsJourney, OnlinePagesCannotBeEdited) {
+  OpenRules();
+  Tap("前へ");
+  app.Screenshot("rules_online");
+  Tap("Joker");
+  app.Screenshot("rules_editor_online");
+  for (const char* option : {"ＯＮ", "２枚"}) {
+    EXPECT_TRUE(app.Sees(option)) << option;
+    EXPECT_FALSE(app.CanTap(option)) << option;
+  }
+}
+
+TEST_F(RulesAndSettingsJourney, MusicAndCardDesignSurviveARestart) {
+  OpenSettings();
+  app.Screenshot("settings");
+  app.Tap(app.Find("bgm").Child("button"));
+  Tap("カードデザイン");
+  for (const char* choice : {"cards/1/thumbnail", "cards/1/back_2"}) {
+    for (const ui::Node& node : sight::WithName("choice")) {
+      if (node.GetText("picture") == choice) app.Tap(node);
+    }
+  }
+  app.Screenshot("settings_card_design");
+  Tap("決定");
+
+  app.Restart();
+  OpenSettings();
+  EXPECT_EQ(app.Find("bgm").Child("button").GetText("text"), "ＯＦＦ");
+  EXPECT_TRUE(SoundManager::Mute::Bgm());
+  EXPECT_EQ(SpriteManager::GetCardBackSprite(), "cards/1/back_2");
+}
+
+}  // namespace
+}  // namespace diraraz
