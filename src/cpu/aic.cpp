@@ -15,7 +15,9 @@ constexpr float kForbiddenFinishScore = -100;
 
 void DropSingleEights(std::vector<Command>& commands) {
   const auto cutsAs = [](CommandType shape) {
-    return [shape](const Command& move) { return move.type.ContainsAll({shape, CommandType::EightCuts}); };
+    return [shape](const Command& move) {
+      return move.type.ContainsAll({shape, CommandType::EightCuts});
+    };
   };
   if (std::ranges::any_of(commands, cutsAs(CommandType::Pair))) {
     std::erase_if(commands, cutsAs(CommandType::One));

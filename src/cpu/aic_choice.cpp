@@ -35,7 +35,8 @@ int SelectCount(const GM& gm, const Player& player, const std::vector<Command>& 
                          ((type == TenThrowResult && rules.IsOn(RuleType::BanTenThrow)) ||
                           (type == SevenSendResult && rules.IsOn(RuleType::BanSevenSend)));
   const int allButOne = player.hand.size() - 1;
-  return forbidden && allButOne >= SizeOf(fewest) ? std::min(SizeOf(most), allButOne) : SizeOf(most);
+  return forbidden && allButOne >= SizeOf(fewest) ? std::min(SizeOf(most), allButOne)
+                                                  : SizeOf(most);
 }
 
 std::size_t PoolSize(int selectCount) { return selectCount == 1 ? 14 : selectCount == 2 ? 10 : 8; }
@@ -66,7 +67,8 @@ void AIC::UniqueSearch(int playerId, const std::vector<Command>& commands, Comma
   // The cards that a poor seat must hand over are named already.
   if (!std::ranges::all_of(commands, &Command::IsAllWild)) return finish({commands.front()});
 
-  const auto firstCommand = std::ranges::find_if(commands, [&](const Command& move) { return move.Has(type); });
+  const auto firstCommand =
+      std::ranges::find_if(commands, [&](const Command& move) { return move.Has(type); });
   if (firstCommand == commands.end()) return finish(Failure(LocatedError("firstCommand == null")));
   if (!kChoiceTypes.Contains(type)) return finish(Failure(LocatedError("default")));
 

@@ -16,7 +16,9 @@ struct ShortestCmbResult {
   static constexpr int kRecursionCountMax = 30000;
 
   // A hand that is nearly played out, or has no split at all, is in its endgame.
-  bool IsLatterHalf(float gameProgerss) const { return min < 5 || (gameProgerss >= 0.5f && min < 6); }
+  bool IsLatterHalf(float gameProgerss) const {
+    return min < 5 || (gameProgerss >= 0.5f && min < 6);
+  }
 
   // For each of `candidates`, the number of splits that make that very play.
   std::vector<int> CountUses(const std::vector<Command>& candidates) const;

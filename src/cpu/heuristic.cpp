@@ -92,7 +92,8 @@ AIResult SearchHeuristic(const GM& gM, std::vector<Command> commands,
     const std::vector<float> comb = GetCombValue(commands, cmbResult);
     const auto costs = options.useCommand ? LeadCosts(gM, commands) : FollowCosts(gM, commands);
     for (std::size_t i = 0; i < scores.size(); ++i) {
-      scores[i] = static_cast<float>(costs[i]) - (options.combUp ? comb[i] : std::min(comb[i], 0.f));
+      scores[i] =
+          static_cast<float>(costs[i]) - (options.combUp ? comb[i] : std::min(comb[i], 0.f));
     }
   }
   return {.commands = std::move(commands), .result = std::move(scores)};

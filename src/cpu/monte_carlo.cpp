@@ -49,9 +49,8 @@ MonteCarlo::MonteCarlo(const GM& gm, int playerId, const AIParameter& aiParamete
 
 AIResult MonteCarlo::SearchMonteCarlo(std::vector<Command> commands, const std::stop_token& stop) {
   if (commands.empty()) {
-    return {.error = LocatedError(
-                "kyokuInit == null || aiParameter == null || commands == null || "
-                "commands.Count <= 0")};
+    return {.error = LocatedError("kyokuInit == null || aiParameter == null || commands == null || "
+                                  "commands.Count <= 0")};
   }
 
   std::vector<float> scores(commands.size());
@@ -126,7 +125,8 @@ Command MonteCarlo::PickMove(const GM& gm, Outcome& outcome) {
 void HandRandomize(int playerId, GM& gM) {
   std::vector<int> pool = gM.board.blindCard;
   for (const Player& player : gM.Players()) {
-    if (player.playerId != playerId) pool.insert(pool.end(), player.hand.begin(), player.hand.end());
+    if (player.playerId != playerId)
+      pool.insert(pool.end(), player.hand.begin(), player.hand.end());
   }
   gM.random.Shuffle(pool);
 
