@@ -8,11 +8,14 @@ RowLayout {
     // False leaves only the label.
     property bool turnable: true
 
+    // Unlike the back button of a title bar, which may stand right above.
+    component Arrow: IconButton { skin: "quiet"; glyphColor: Theme.gold; radius: Theme.radius }
+
     Layout.fillWidth: true
     Layout.fillHeight: false
     spacing: Theme.gap
 
-    IconButton { objectName: "previous"; text: "前へ"; glyph: "icons/back"; visible: pager.turnable }
+    Arrow { objectName: "previous"; text: "前へ"; glyph: "icons/back"; visible: pager.turnable }
 
     Well {
         Layout.fillWidth: true
@@ -29,5 +32,5 @@ RowLayout {
         }
     }
 
-    IconButton { objectName: "next"; text: "次へ"; glyph: "icons/forward"; visible: pager.turnable }
+    Arrow { objectName: "next"; text: "次へ"; glyph: "icons/forward"; visible: pager.turnable }
 }

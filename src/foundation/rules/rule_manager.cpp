@@ -10,12 +10,15 @@
 namespace diraraz {
 namespace {
 
-struct StoredValueCheck {
-  bool due = true;
+// Whether the stored values still have to be checked in this run.
+struct CheckRuleFrag {
+  bool slots = true;
+  bool limitSlot = true;
 };
 
 void CheckRuleValuesOnceARun(bool inLimit) {
-  if (!std::exchange(AppState<StoredValueCheck>().due, false)) return;
+  CheckRuleFrag& due = AppState<CheckRuleFrag>();
+  if (!std::exchange(inLimit ? due.limitSlot : due.slots, false)) return;
   for (int page = 0; page < kRuleMax; ++page) RuleSettingManager::CheckRuleValue(page, inLimit);
 }
 
@@ -35,10 +38,10 @@ RuleManager::~RuleManager() = default;
 
 void RuleManager::OpenRule() {
   Open(false, false);
-  screen_->dialog.SetCloseAction([this] { CheckMission(); });
+  screen_->Dialog().SetCloseAction([this] { CheckMission(); });
 }
 
-bool RuleManager::IsOpen() const { return screen_ && screen_->dialog.IsOpen(); }
+bool RuleManager::IsOpen() const { return screen_ && screen_->Dialog().IsOpen(); }
 
 void RuleManager::Open(bool inGame, bool inLimit) {
   if (!inGame) CheckRuleValuesOnceARun(inLimit);
@@ -53,14 +56,14 @@ void RuleManager::Open(bool inGame, bool inLimit) {
 
 void RuleManager::Build() {
   screen_ = std::make_unique<RuleScreen>(place_);
-  screen_->playButton.OnClick(*this, [this] { Play(); });
+  screen_->PlayButton().OnClick(*this, [this] { Play(); });
 }
 
 void RuleManager::SetUpPlayButton(bool inGame) const {
   const bool atTable = static_cast<bool>(table_.retry);
   const bool canPlay = (atTable || toCPU_) && !SceneChange::IsCurrent(SceneName::FriendHome);
-  screen_->playButton.SetActive(canPlay && !inGame);
-  screen_->playButton.SetText(atTable && !table_.startsAfresh() ? "もう一度" : "ゲームスタート");
+  screen_->PlayButton().SetActive(canPlay && !inGame);
+  screen_->PlayButton().SetText(atTable && !table_.startsAfresh() ? "もう一度" : "ゲームスタート");
 }
 
 void RuleManager::Play() {

@@ -24,6 +24,11 @@ struct State {
 
 std::string PrefsKey(SettingType type) { return fmt::format("Setting{}", static_cast<int>(type)); }
 
+// The other two are indexes, whose range the sprite manager knows.
+bool IsSwitch(SettingType type) {
+  return type != SettingType::CardDesign && type != SettingType::CardBack;
+}
+
 bool IsSupported(SettingType type) {
   return type != SettingType::Vibration || Vibrator::IsSupported();
 }
@@ -35,7 +40,9 @@ int GetDefault(SettingType type) { return kDefaultKeyIndex.at(static_cast<int>(t
 int GetKey(SettingType type) {
   if (type == SettingType::Bgm) return SoundManager::Mute::Bgm() ? kOff : kOn;
   if (type == SettingType::Se) return SoundManager::Mute::Se() ? kOff : kOn;
-  return IsSupported(type) ? Prefs::GetInt(PrefsKey(type), GetDefault(type)) : kOff;
+  if (!IsSupported(type)) return kOff;
+  const int value = Prefs::GetInt(PrefsKey(type), GetDefault(type));
+  return IsSwitch(type) && value != kOff && value != kOn ? GetDefault(type) : value;
 }
 
 bool GetKeyBool(SettingType type) { return GetKey(type) == kOn; }

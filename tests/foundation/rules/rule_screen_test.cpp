@@ -114,6 +114,10 @@ TEST_F(RuleScreenTest, TheFirstOpeningRepairsWhatIsStored) {
   EXPECT_EQ(Prefs::GetInt("RuleIndex"), 0);
   EXPECT_EQ(GetRuleKey(Shuffle, 2), 2);
   EXPECT_EQ(app.TimesLogged("ruleIndex = 2 Shuffle シャッフル = 0"), 1);
+
+  SetRuleKey(BlindCard, 0, 9, false, true);
+  Rules().OpenInLimit(true);
+  EXPECT_EQ(GetRuleKey(BlindCard, 0, false, true), 0);
 }
 
 TEST_F(RuleScreenTest, ComingFromOnlinePlayOpensThatPeriodsRules) {

@@ -27,6 +27,12 @@ TEST_F(SettingManagerTest, ABackupSkipsBadPiecesAndNeverCarriesReminders) {
   EXPECT_FALSE(GetKeyBool(SettingType::LocalNotification));
 }
 
+TEST_F(SettingManagerTest, ASwitchThatIsNeitherOnNorOffReadsAsItsDefault) {
+  Prefs::SetInt("Setting3", -1);
+  Prefs::SetInt("Setting6", 7);
+  EXPECT_EQ(GetInheritanceString(), kDefaults);
+}
+
 TEST_F(SettingManagerTest, TheSoundSwitchesAreTheMutes) {
   SetKey(SettingType::Bgm, kOff);
   EXPECT_TRUE(SoundManager::Mute::Bgm());

@@ -16,7 +16,7 @@ constexpr float kSlideSeconds = 0.2f;
 
 RuleScreen::RuleScreen(const ui::Node& place)
     : screen_("foundation/rules/pages/RuleScreen.qml", place) {
-  dialog.CloseOn("close");
+  dialog_.CloseOn("close");
   frame_.Button("previous").OnClick(*this, [this] { RulePageChenge(-1); });
   frame_.Button("next").OnClick(*this, [this] { RulePageChenge(+1); });
 }
@@ -26,7 +26,7 @@ void RuleScreen::Open(RulePage page) {
   SetScrollContentNodeButtonActive();
   SetPageText();
   frame_.Set("turnable", !page.inGame && !page.inLimit);
-  dialog.Open();
+  dialog_.Open();
 }
 
 std::unique_ptr<RuleScrollContent> RuleScreen::CreatePage() {

@@ -11,9 +11,6 @@
 namespace diraraz {
 
 class RuleScreen : public Owner {
-  ui::Screen screen_;
-  ui::View frame_ = screen_.Child("frame");
-
  public:
   // Loads its view into `place`.
   explicit RuleScreen(const ui::Node& place);
@@ -23,8 +20,8 @@ class RuleScreen : public Owner {
   // Warns that a new game ends the endless one.
   void AskRestart(std::function<void()> restart) { restartDialog_->Ask(std::move(restart)); }
 
-  DialogOpenClose dialog{frame_};
-  ui::Button playButton = frame_.Button("play");
+  DialogOpenClose& Dialog() { return dialog_; }
+  const ui::Button& PlayButton() const { return playButton_; }
 
  private:
   std::unique_ptr<RuleScrollContent> CreatePage();
@@ -35,6 +32,10 @@ class RuleScreen : public Owner {
   void NodeSelect(RuleCategory category);
   void ResetButton();
 
+  ui::Screen screen_;
+  ui::View frame_ = screen_.Child("frame");
+  DialogOpenClose dialog_{frame_};
+  ui::Button playButton_ = frame_.Button("play");
   ui::Label pageText_ = frame_.Label("pageText");
   ui::Node dots_ = frame_.Child("dots");
   ui::Lazy<QuestionDialog> resetDialog_{screen_.Template("resetDialog")};

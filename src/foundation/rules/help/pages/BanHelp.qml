@@ -20,7 +20,7 @@ HelpPage {
         CardExample {
             plays: ["SK SA S2"]
             captions: ["最後の手札"]
-            note: "２を含む階段は、「やさしい」ならあがれます。「きびしい」では禁止あがりです。"
+            note: "２を含む階段は、「やさしい」ならあがれます。\n「きびしい」では禁止あがりです。"
         }
     }
 
@@ -84,7 +84,7 @@ HelpPage {
         CardExample {
             plays: ["S10", "H2"]
             captions: ["出すカード", "捨てるカード"]
-            note: "２を捨ててあがると、２あがり禁止の対象です。"
+            note: "２を捨ててあがると、２あがりになります。"
             refused: true
         }
     }

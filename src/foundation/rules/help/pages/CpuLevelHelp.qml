@@ -7,7 +7,7 @@ HelpPage {
 
         StepExample {
             steps: ["Lv１", "Lv２", "Lv３"]
-            note: "数字が大きいほど手強くなります。"
+            note: "慣れてきたら、レベルを上げてみましょう。"
         }
     }
 
@@ -27,7 +27,7 @@ HelpPage {
 
         CardExample {
             plays: ["S2", "H8", "D4"]
-            note: "強いカードと８切りで親を取り、一気にあがります。"
+            note: "強いカードと８切りで場を流し、\n一気にあがります。"
         }
     }
 }

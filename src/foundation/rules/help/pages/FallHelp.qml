@@ -8,7 +8,7 @@ HelpPage {
         CardExample {
             plays: ["S2 H2 DA"]
             captions: ["大富豪の手札"]
-            note: "強いカードが残っていても、先にあがられたら都落ちです。"
+            note: "強いカードが残っていても、\n先にあがられたら都落ちです。"
         }
 
         StepExample {

@@ -22,8 +22,8 @@ HelpPage {
         text: "ＯＮにすると、Jokerが代わりをした数字の効果も発動します。"
 
         CardExample {
-            plays: ["D6 D7 J"]
-            note: "Jokerが８の代わりとなり、８切りになります。"
+            plays: ["D7 J D9"]
+            note: "Jokerが８の代わりなので、８切り！"
         }
     }
 

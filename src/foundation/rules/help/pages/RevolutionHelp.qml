@@ -11,9 +11,9 @@ HelpPage {
         }
 
         CardExample {
-            plays: ["S2 SA SK", "S5 S4 S3"]
-            captions: ["弱い", "強い"]
-            note: "革命中は２が一番弱く、３が一番強くなります。Jokerは最強のままです。"
+            plays: ["S3 S4 S5", "SK SA S2"]
+            captions: ["強い", "弱い"]
+            note: "革命中は３が一番強く、２が一番弱くなります。\nJokerは最強のままです。"
         }
     }
 
