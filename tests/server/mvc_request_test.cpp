@@ -131,7 +131,7 @@ TEST_F(MvcRequestTest, ARoutineAwaitsAReplyWhoseDurationsCountFromItsArrival) {
 using UrlTest = FrameTest;
 
 TEST_F(UrlTest, FollowsTheSettings) {
-  EXPECT_EQ(Url::General("GetGeneralList"), "http://127.0.0.1:8750/Android/General/GetGeneralList");
+  EXPECT_EQ(Url::General("GetGeneralList"), "http://127.0.0.1:8470/Android/General/GetGeneralList");
   EXPECT_EQ(Url::RoomHub(12), "127.0.0.1");
   EXPECT_EQ(Url::RoomHubPort(), 50051);
 
