@@ -12,31 +12,13 @@
 #include <fmt/core.h>
 
 #include "engine/choices.h"
-#include "engine/gm.h"
+#include "games.h"
 
 namespace diraraz {
 namespace {
 
 constexpr int kRuns = 7;
 constexpr int kRoundsPerRun = 5000;
-
-// Every house rule on, with two jokers.
-RuleSet AllRules() {
-  RuleSet rules = RuleSet::CreateDefaultRuleSet();
-  for (Rule& rule : rules.rules) {
-    if (rule.value == Rule::kOff) rule.value = Rule::kOn;
-  }
-  rules.Set(RuleType::JokerCount, kMaxJokerCount);
-  rules.Set(RuleType::ReversalRevolution, static_cast<int>(Reversal::Anything));
-  rules.Set(RuleType::Pass, 0);
-  return rules;
-}
-
-KyokuInit NewGame(const RuleSet& rules) {
-  KyokuInit game = {.ruleSet = rules};
-  for (int id = 0; id < kMaxPlayerCount; ++id) game.player.emplace_back(id, "player", id);
-  return game;
-}
 
 // Plays to the end of the round and returns its last record's data.
 std::shared_ptr<const RoundEndData> PlayRound(GM& gm, Random& random, long& moves) {
