@@ -1,17 +1,28 @@
 #include "shell/start_game.h"
 
+#include "foundation/scenes/scene_change.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/view.h"
+#include "shell/root/att_first.h"
+#include "shell/root/main_manager.h"
+#include "shell/title/title_manager.h"
 
 namespace diraraz {
 namespace {
 
-class Backdrop : public Component {
-  ui::Screen view_{"shell/WindowBackdrop.qml", ui::Layer::Backdrop};
-};
+template <class T>
+void Register(SceneName scene) {
+  Scenes::Register(std::string(ToString(scene)), [] { Scenes::Add<T>(); });
+}
 
 }  // namespace
 
-void StartGame() { Scenes::AddPersistent<Backdrop>(); }
+void StartGame() {
+  Scenes::Register(std::string(ToString(SceneName::Main)),
+                   [] { Scenes::AddPersistent<MainManager>(); });
+  Register<ATTFirst>(SceneName::ATT);
+  Register<TitleManager>(SceneName::Title);
+
+  SceneChange::LoadAtOnce(SceneName::ATT);
+}
 
 }  // namespace diraraz

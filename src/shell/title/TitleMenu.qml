@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+import Diraraz.Platform
+
+// The title without its dialogs: the player, the logo, the modes of play and the other entries.
+Item {
+    id: menu
+
+    component ModeEntry: ModeTile {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+    }
+
+    component FooterEntry: Tile {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        glyphSize: 28
+        font.pixelSize: 15
+    }
+
+    readonly property real innerWidth: width - 2 * Theme.margin
+
+    RowLayout {
+        id: header
+
+        x: Theme.gap
+        y: Theme.gap
+        width: menu.width - 2 * x
+        spacing: Theme.gapSmall
+
+        PlayerPlate {}
+        Item { Layout.fillWidth: true }
+        IconButton { objectName: "exit"; text: "終了"; glyph: "icons/exit"; skin: "quiet" }
+    }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (header.y + header.height + single.y - height) / 2 - Theme.gapSmall
+        width: 420
+        height: 210
+        name: "logos/title"
+    }
+
+    ModeTile {
+        id: single
+
+        objectName: "single"
+        x: Theme.margin
+        y: modes.y - height - Theme.margin - Theme.gapSmall
+        width: menu.innerWidth
+        height: 132
+        wide: true
+        skin: "bt_6_1"
+        text: "シングル"
+        blurb: "ＣＰＵとひとりで対戦"
+        picture: "modes/single"
+    }
+
+    // The tiles share the row equally, however many they are.
+    RowLayout {
+        id: modes
+
+        x: Theme.margin
+        y: footer.y - height - Theme.margin
+        width: menu.innerWidth
+        height: 164
+        spacing: Theme.gap
+
+        ModeEntry {
+            objectName: "online"
+            text: "オンライン"
+            blurb: "全国のプレイヤーと"
+            picture: "modes/online"
+        }
+
+        ModeEntry {
+            objectName: "friend"
+            text: "フレンド"
+            blurb: "あいことばで友だちと"
+            picture: "modes/friend"
+        }
+    }
+
+    Rectangle {
+        id: footer
+
+        y: menu.height - height
+        width: menu.width
+        height: 100
+        color: Theme.well
+
+        Divider { width: parent.width }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            spacing: Theme.gapSmall + 2
+
+            FooterEntry { objectName: "openSettings"; text: "設定"; glyph: "icons/settings" }
+        }
+    }
+}

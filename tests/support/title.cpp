@@ -1,0 +1,26 @@
+#include "support/title.h"
+
+#include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/scenes/scene_change.h"
+
+namespace diraraz {
+namespace {
+
+// Longer than one pop-up takes to close and the next to open.
+constexpr double kQuietSeconds = 0.5;
+constexpr int kMostPopUps = 10;
+
+}  // namespace
+
+void ReachQuietTitle(Driver& app) {
+  app.WaitUntil(
+      [] { return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive(); });
+  for (int dismissed = 0; dismissed <= kMostPopUps; ++dismissed) {
+    app.Wait(kQuietSeconds);
+    if (!DialogOpenClose::AnyOpen()) return;
+    app.PressEscape();
+  }
+  throw std::runtime_error("A pop-up of the title does not close");
+}
+
+}  // namespace diraraz

@@ -1,0 +1,16 @@
+// The way to the title for journeys that are about something else.
+//
+//   Driver app;
+//   ReachQuietTitle(app);
+//   app.Tap("シングル");
+#pragma once
+
+#include "support/driver.h"
+
+namespace diraraz {
+
+// Waits for the title, and dismisses its pop-ups as a player would until no more come. It serves
+// after a restart and after a return from another scene too.
+void ReachQuietTitle(Driver& app);
+
+}  // namespace diraraz
