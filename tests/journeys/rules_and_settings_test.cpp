@@ -1,44 +1,33 @@
 #include <gtest/gtest.h>
 
-#include "foundation/rules/rule_manager.h"
 #include "foundation/rules/rule_setting_manager.h"
-#include "foundation/settings/setting_dialog.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "support/driver.h"
 #include "support/sight.h"
+#include "support/title.h"
 
 namespace diraraz {
 namespace {
 
-struct MenuScene : Component, Singleton<MenuScene> {
-  MenuScene() : Singleton(this) {
-    rules.SetToCPU([] {});
-  }
-
-  RuleManager rules{ui::Stage::GetLayer(ui::Layer::Scene)};
-  SettingDialog settings{ui::Stage::GetLayer(ui::Layer::Scene), SettingDialog::Host::Title};
-};
-
 class RulesAndSettingsJourney : public testing::Test {
  protected:
-  void OpenRules() {
-    MenuScene::Instance()->rules.OpenRule();
-    Settle();
-  }
-  void OpenSettings() {
-    MenuScene::Instance()->settings.Open();
-    Settle();
-  }
+  void OpenRules() { OpenFromTitle("シングル"); }
+  void OpenSettings() { OpenFromTitle("設定"); }
 
-  void Settle() { app.Wait(0.3); }
-
+  // Lets a dialog finish opening, or a page sliding.
   void Tap(std::string_view text) {
     app.Tap(text);
-    Settle();
+    app.Wait(0.3);
   }
 
-  Driver app{{.boot = BootScene<MenuScene>}};
+  Driver app;
+
+ private:
+  void OpenFromTitle(std::string_view entry) {
+    ReachQuietTitle(app);
+    Tap(entry);
+  }
 };
 
 TEST_F(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
