@@ -42,7 +42,12 @@ bool GM::Update(Player& mover, const Command& move) {
   ++board.turn;
   board.reproductionData.push_back(move);
   AddOutPut({currentPlayer_, {BoardEventType::ControlEnd}});
-  if (OutPut* record = NewRecord()) record->command = {move};
+  if (OutPut* record = NewRecord()) {
+    record->command = {move};
+    if (result.success && move.Has(CommandType::SevenSendResult)) {
+      record->givenTo = GetNextPlayer(false)->playerId;
+    }
+  }
   if (OutPut* record = result.serverEffectWait > 0 ? NewRecord() : nullptr) {
     record->serverEffectWait = result.serverEffectWait;
   }

@@ -53,6 +53,8 @@ struct OutPut {
   std::optional<RoundState> state;
   // What was accepted: one move, or the choices of one step of the exchange.
   std::vector<Command> command;
+  // With the answer to a 7 that has changed hands: the player who got the cards.
+  std::optional<int> givenTo;
   // The lawful moves now offered, to one player or to several. A move's position in this list is
   // its identity: equal moves may appear in it more than once.
   std::vector<Command> receiver;

@@ -10,6 +10,9 @@
 
 namespace diraraz {
 
+// The value of `RuleType::RoundMax` in an endless game.
+inline constexpr int kEndlessRoundMax = -1;
+
 struct Rule {
   static constexpr int kOff = 0;
   static constexpr int kOn = 1;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/kyoku_init.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
@@ -52,7 +53,7 @@ void TableMode::SetMode(GameMode mode) {
   Shared().mode = mode;
   if (mode != GameMode::Online) SetPlayerId(0);
   NameNewGame(mode);
-  ClearNextKyokuInit();
+  SetNextKyokuInit({});
 }
 
 bool TableMode::OnlineMode() { return Shared().mode == GameMode::Online; }
@@ -66,7 +67,10 @@ int TableMode::PlayerId() { return Shared().playerId; }
 void TableMode::SetPlayerId(int playerId) { Shared().playerId = playerId; }
 
 std::shared_ptr<const KyokuInit> TableMode::NextKyokuInit() { return Shared().nextKyokuInit; }
-void TableMode::ClearNextKyokuInit() { Shared().nextKyokuInit.reset(); }
+
+void TableMode::SetNextKyokuInit(std::optional<KyokuInit> record) {
+  Shared().nextKyokuInit = record ? std::make_shared<KyokuInit>(std::move(*record)) : nullptr;
+}
 
 const std::vector<MissionType>& TableMode::MissionList() { return Shared().missionList; }
 

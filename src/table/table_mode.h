@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace diraraz {
@@ -34,8 +35,7 @@ class TableMode {
 
   // The record that the next table starts from, or null. That table takes it away.
   static std::shared_ptr<const KyokuInit> NextKyokuInit();
-  static void SetNextKyokuInit(KyokuInit record);
-  static void ClearNextKyokuInit();
+  static void SetNextKyokuInit(std::optional<KyokuInit> record);
 
   // Whether the finished game has mission bonuses, and their missions. Both hold until the next
   // round ends.

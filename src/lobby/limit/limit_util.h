@@ -24,6 +24,9 @@ class LimitUtil {
   // The event of the last load that succeeded.
   static std::optional<LimitJson>& LimitJsonData();
 
+  // Its id, or 0 before any has been loaded.
+  static int EventId() { return LimitJsonData() ? LimitJsonData()->eventId : 0; }
+
   // Whether an event runs. It then has a `fixRule`.
   static bool LimitActive();
 
