@@ -6,6 +6,7 @@ QtObject {
     readonly property int canvasWidth: 450
     readonly property int canvasHeight: 800
     readonly property int bannerHeight: 56
+    readonly property int fieldCenterY: 365
 
     // Palette
     readonly property color night: "#0b0d20"
@@ -14,6 +15,8 @@ QtObject {
     readonly property color indigoLight: "#39437f"
     readonly property color felt: "#0f5a3c"
     readonly property color jade: "#2fae7d"
+    readonly property color azure: "#3fa9ff"
+    readonly property color ice: "#b5d4ff"
     readonly property color crimson: "#8e1b2c"
     readonly property color vermilion: "#e2434f"
     readonly property color gold: "#FFBE39"
@@ -43,6 +46,7 @@ QtObject {
 
     // Type
     readonly property string fontFamily: "M PLUS 1"
+    readonly property int cutInSize: 38
     readonly property int displaySize: 34
     readonly property int titleSize: 23
     readonly property int headingSize: 18

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace diraraz {
+
+// What wins each mission of a friend game, by `MissionType`.
+inline constexpr auto kBonusHelpText = std::to_array<std::string_view>({
+    "ペアを多く出した",
+    "トリプルを多く出した",
+    "革命回数が多かった",
+    "縛り回数が多かった",
+    "階段回数が多かった",
+    "階級変動が多かった",
+    "カードを出すまでの平均時間が短かった",
+    "パスした回数が多かった",
+    "場を流した回数が多かった",
+});
+
+}  // namespace diraraz

@@ -1,0 +1,74 @@
+import QtQuick
+import Diraraz.Kit
+import Diraraz.Platform
+
+// A forbidden finish: warning tape closes off the table, and the broken rule is stamped on it.
+CutIn {
+    id: cutIn
+
+    readonly property real impact: 0.26
+    readonly property real aloft: 1 - Math.pow(phase(0.08, impact), 2)
+
+    shade: 0.55
+    shake: 8 * pulse(impact, 0.6)
+
+    Rectangle {
+        id: barrier
+
+        anchors.centerIn: parent
+        width: Theme.canvasWidth + 30
+        height: 150 * Theme.easeOut(cutIn.entering) * (1 - cutIn.leaving)
+        opacity: cutIn.presence
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.skins.danger.lip }
+            GradientStop { position: 0.5; color: Theme.crimson }
+            GradientStop { position: 1; color: Theme.skins.danger.lip }
+        }
+
+        Repeater {
+            model: [-1, 1]
+
+            Picture {
+                required property int modelData
+
+                x: modelData * (90 * cutIn.time % 30 - 15)
+                y: (barrier.height * (1 + modelData) - height) / 2
+                width: barrier.width
+                height: 18
+                name: "effects/hazard"
+            }
+        }
+    }
+
+    Shockwave { progress: cutIn.phase(cutIn.impact, 0.8); squash: 0.6; tint: Theme.warning }
+
+    Column {
+        anchors.centerIn: parent
+        scale: 1 + 1.6 * cutIn.aloft
+        opacity: cutIn.phase(0.08, 0.2) * (1 - cutIn.leaving)
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gapSmall
+
+            Picture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: width
+                name: "icons/warning"
+                tint: Theme.gold
+            }
+
+            TitleLabel { text: "反則あがり"; color: Theme.gold }
+        }
+
+        TitleLabel {
+            objectName: "banText"
+            width: Theme.dialogWidth
+            color: Theme.ivory
+            font.pixelSize: Theme.cutInSize
+            style: Text.Outline
+            styleColor: Theme.skins.danger.lip
+        }
+    }
+}

@@ -1,0 +1,104 @@
+#include <fmt/core.h>
+
+#include "engine/time_setting.h"
+#include "platform/scene/clock.h"
+#include "table/field/field_scene.h"
+
+namespace diraraz {
+namespace {
+
+using enum BoardEventType;
+
+class BoardEffectAnimeTest : public FieldSceneTest {
+ protected:
+  void WaitForTheEnd() {
+    app.WaitUntil([this] { return !table.anime.IsAnime(); });
+  }
+};
+
+TEST_F(BoardEffectAnimeTest, EveryEventWithATimeHasACutInOfThatLength) {
+  app.SetFrameLength(0.125);
+  for (int number = 0; number <= static_cast<int>(Skip); ++number) {
+    SCOPED_TRACE(number);
+    const auto type = static_cast<BoardEventType>(number);
+    const float seconds = TimeSetting::BoardEffectTime(type);
+    const auto sounds = table.TimesPlayed(Sound::Name::logo);
+    const double start = Time::Scaled();
+
+    EXPECT_EQ(table.anime.SetUp(type, 0), seconds > 0);
+    WaitForTheEnd();
+    EXPECT_NEAR(Time::Scaled() - start, seconds, 0.13);
+    EXPECT_EQ(table.TimesPlayed(Sound::Name::logo) - sounds, seconds > 0 ? 1 : 0);
+  }
+}
+
+TEST_F(BoardEffectAnimeTest, EachKindShowsItsOwnLogoOrText) {
+  struct Case {
+    BoardEventType type;
+    std::string_view name, logo, text;
+  };
+  const Case cases[] = {
+      {RoundStart, "round", "", "Round"},
+      {GameStart, "start", "logos/cutin_start", ""},
+      {EightCuts, "eight_cut", "logos/logo_yaku_21", ""},
+      {Revolution, "revolution", "logos/cutin_revolution", ""},
+      {Reversalrevolution, "counter_revolution", "logos/cutin_counter_revolution", ""},
+      {Omen, "omen", "logos/logo_yaku_32", ""},
+      {Fall, "fall", "logos/cutin_fall", ""},
+      {Ban, "ban", "", "12ボンバーあがり禁止"},
+      {FinishGreatMillionaire, "finish", "logos/finish_4", ""},
+  };
+  table.ba.AddBa(table.Take({20, 21}), 0, true);
+  for (const auto& [type, name, logo, text] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(table.anime.SetUp(type, 0, "Round <size=45>3</size>"));
+    app.Wait(0.45);
+    app.Screenshot(fmt::format("cut_in_{}", name));
+    EXPECT_TRUE(logo.empty() ? app.Sees(text) : app.Find("logoImage").GetText("name") == logo);
+    WaitForTheEnd();
+  }
+}
+
+TEST_F(BoardEffectAnimeTest, AnEventWithoutALogoOrASeatIsPassedOver) {
+  EXPECT_FALSE(table.anime.SetUp(static_cast<BoardEventType>(99), 0));
+  EXPECT_FALSE(table.anime.SetUp(FinishPoor, 7));
+  EXPECT_FALSE(table.anime.IsAnime());
+}
+
+TEST_F(BoardEffectAnimeTest, SkippingLeavesOnlyTheRoundTheStartAndTheFinishes) {
+  table.skipping = true;
+  for (const auto type : {EightCuts, Revolution, Ban, Fall})
+    EXPECT_FALSE(table.anime.SetUp(type, 0));
+  for (const auto type : {RoundStart, GameStart, FinishPoor})
+    EXPECT_TRUE(table.anime.SetUp(type, 0));
+  WaitForTheEnd();
+  EXPECT_EQ(app.Find("logoPlace").Child("finishLogoImage").GetText("name"), "logos/finish_1");
+  EXPECT_TRUE(app.Find("finishLogoImage").IsShown());
+}
+
+TEST_F(BoardEffectAnimeTest, ACutInThatMeetsTheRoundsTitleRunsItsFullTime) {
+  table.anime.SetUp(RoundStart, 0, "Round 1");
+  app.Wait(1.4);
+  table.anime.SetUp(Blindcard, 0);
+  app.Wait(0.5);
+  EXPECT_TRUE(table.anime.IsAnime());
+  EXPECT_FALSE(app.Sees("Round"));
+}
+
+TEST_F(BoardEffectAnimeTest, TheMissionIsNamedAfterTheStartAndLeavesByItself) {
+  constexpr std::string_view kQuick = "カードを出すまでの平均時間が短かった";
+  table.anime.friendBonusPopUp->Initialize(MissionType::Quick);
+  table.anime.friendBonusPopUp->Initialize(static_cast<MissionType>(9));
+  table.anime.SetUp(GameStart, 0, {}, true);
+  app.Wait(0.9);
+  EXPECT_FALSE(app.Sees(kQuick));
+
+  app.Wait(0.8);
+  app.Screenshot("cut_in_mission");
+  EXPECT_TRUE(app.Sees(kQuick));
+  EXPECT_FALSE(table.anime.IsAnime());
+  app.WaitUntil([&] { return !app.Sees(kQuick); });
+}
+
+}  // namespace
+}  // namespace diraraz
