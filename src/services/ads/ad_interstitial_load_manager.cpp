@@ -1,0 +1,61 @@
+#include "services/ads/ad_interstitial_load_manager.h"
+
+#include "debug/debug_setting.h"
+#include "platform/scene/chance.h"
+#include "platform/scene/clock.h"
+#include "services/ads/ad_mute.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr double kLoadingTime = 1.5;  // Scaled seconds from the cover to the ad.
+
+struct Limits {
+  float timeOut = 10;
+};
+
+int PercentOfMode() {
+  using Manager = AdInterstitialLoadManager;
+  if (TableMode::SingleMode()) return Manager::AdStartPercentCPU.Get();
+  if (TableMode::OnlineMode()) return Manager::AdStartPercentOnline.Get();
+  if (TableMode::LimitMode()) return Manager::AdStartPercentLimit.Get();
+  return 0;
+}
+
+}  // namespace
+
+float AdInterstitialLoadManager::TimeOut() { return AppState<Limits>().timeOut; }
+void AdInterstitialLoadManager::SetTimeOut(float seconds) { AppState<Limits>().timeOut = seconds; }
+
+bool AdInterstitialLoadManager::AdActiveCheck() { return PercentOfMode() > 0; }
+bool AdInterstitialLoadManager::AdStartJudgment() { return Chance().Below(100) < PercentOfMode(); }
+
+void AdInterstitialLoadManager::LoadResultInterstitial() {
+  const bool isAdMob = DebugSetting::ForceAdSet() == ForcedAdNetwork::AdMob;
+  adLancherResultIntersitital_.CurrenrtAdViewChange(isAdMob);
+  adLancherResultIntersitital_.LoadAd();
+}
+
+void AdInterstitialLoadManager::ShowResultInterstitial() {
+  if (adReady_ && adLancherResultIntersitital_.IsInterstitialLoaded()) StartRoutine(Show());
+}
+
+Routine AdInterstitialLoadManager::Show() {
+  timeOut_ = TimeOut();
+  adloadingObject_.Cover().SetActive(true);
+  co_await Seconds(kLoadingTime);
+  AdMute::AdStart();
+  adLancherResultIntersitital_.ShowAd();
+}
+
+void AdInterstitialLoadManager::Update() {
+  const bool finished = std::exchange(finished_, false);
+  if (IsLoading()) {
+    timeOut_ -= Time::UnscaledDelta();
+    if (finished || timeOut_ < 0) adloadingObject_.Cover().SetActive(false);
+  }
+  if (std::exchange(closed_, false)) AdMute::AdClose();
+}
+
+}  // namespace diraraz
