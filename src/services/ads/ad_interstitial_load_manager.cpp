@@ -3,6 +3,7 @@
 #include "debug/debug_setting.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
+#include "server/config/remote_settings.h"
 #include "services/ads/ad_mute.h"
 #include "table/table_mode.h"
 
@@ -11,22 +12,14 @@ namespace {
 
 constexpr double kLoadingTime = 1.5;  // Scaled seconds from the cover to the ad.
 
-struct Limits {
-  float timeOut = 10;
-};
-
 int PercentOfMode() {
-  using Manager = AdInterstitialLoadManager;
-  if (TableMode::SingleMode()) return Manager::AdStartPercentCPU.Get();
-  if (TableMode::OnlineMode()) return Manager::AdStartPercentOnline.Get();
-  if (TableMode::LimitMode()) return Manager::AdStartPercentLimit.Get();
+  if (TableMode::SingleMode()) return RemoteSettings::AdStartPercentCPU.Get();
+  if (TableMode::OnlineMode()) return RemoteSettings::AdStartPercentOnline.Get();
+  if (TableMode::LimitMode()) return RemoteSettings::AdStartPercentLimit.Get();
   return 0;
 }
 
 }  // namespace
-
-float AdInterstitialLoadManager::TimeOut() { return AppState<Limits>().timeOut; }
-void AdInterstitialLoadManager::SetTimeOut(float seconds) { AppState<Limits>().timeOut = seconds; }
 
 bool AdInterstitialLoadManager::AdActiveCheck() { return PercentOfMode() > 0; }
 bool AdInterstitialLoadManager::AdStartJudgment() { return Chance().Below(100) < PercentOfMode(); }
@@ -42,7 +35,7 @@ void AdInterstitialLoadManager::ShowResultInterstitial() {
 }
 
 Routine AdInterstitialLoadManager::Show() {
-  timeOut_ = TimeOut();
+  timeOut_ = RemoteSettings::Get().adLoadTimeOut;
   adloadingObject_.Cover().SetActive(true);
   co_await Seconds(kLoadingTime);
   AdMute::AdStart();

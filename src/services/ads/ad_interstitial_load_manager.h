@@ -1,8 +1,8 @@
 // The interstitial after a game. The card table holds one, has it load when the final round starts
-// and show when the final result is laid out, and waits for as long as it `IsLoading`.
+// and show when the final result is laid out, and waits for as long as it `IsLoading`. The
+// remote configuration says how often there is an ad, and for how long the cover may stay.
 #pragma once
 
-#include "foundation/save/pref.h"
 #include "services/ads/ad_launcher.h"
 #include "services/ads/ad_loading_effect.h"
 
@@ -10,16 +10,6 @@ namespace diraraz {
 
 class AdInterstitialLoadManager : public AdEventBase {
  public:
-  // How many games in a hundred end with an ad, by mode. The remote configuration sets these, and
-  // the time-out.
-  static constexpr Pref<int> AdStartPercentCPU{"AdStartPercentCPUSave", 100};
-  static constexpr Pref<int> AdStartPercentOnline{"AdStartPercentOnlineSave", 100};
-  static constexpr Pref<int> AdStartPercentLimit{"AdStartPercentLimitSave", 100};
-
-  // The unscaled seconds after which the cover is lifted whatever the ad does. The ad goes on.
-  static float TimeOut();
-  static void SetTimeOut(float seconds);
-
   // Whether a game of the present mode may end with an ad, and a draw on whether this one does.
   static bool AdActiveCheck();
   static bool AdStartJudgment();

@@ -30,7 +30,8 @@ AdLauncher::Setup AdLauncher::Setup::ResultInterstitial(AdEventBase& listener) {
 }
 
 AdLauncher::Setup AdLauncher::Setup::RewardedVideo(AdEventBase& listener) {
-  return {kRewardedVideoSpot, SharedViews<AdMobRewardBasedVideoView, MaxRewardedAdView>(), {&listener}};
+  return {
+      kRewardedVideoSpot, SharedViews<AdMobRewardBasedVideoView, MaxRewardedAdView>(), {&listener}};
 }
 
 AdLauncher::AdLauncher(Setup setup)

@@ -66,7 +66,8 @@ void GetAdList(Fallbacks fallbacks) {
 void InsertAdvertisingId() {
   const std::string url = Url::Ad("InsertAdvertisingId");
   const std::string id = Device::AdvertisingId();
-  const std::string account = fmt::format("AdManager Url : {}\nAdManager advertisingId : {}", url, id);
+  const std::string account =
+      fmt::format("AdManager Url : {}\nAdManager advertisingId : {}", url, id);
   if (const bool reported = kAdvertisingIdReported.Get(); reported || id.empty()) {
     return LogInfo("{}\n{:d}", account, reported);
   }
@@ -103,7 +104,8 @@ std::optional<AdDto> Judge(int spot) {
 std::optional<AdDto> Judge(int spot, const AdJson& list) {
   float remaining = 100;
   for (const AdDto& record : list.adList) {
-    if (!record.active || record.spot != spot || !record.JudgeLanguage(Device::Language())) continue;
+    if (!record.active || record.spot != spot || !record.JudgeLanguage(Device::Language()))
+      continue;
     const auto percent = static_cast<float>(record.percent);
     if (Chance().Fraction() * remaining <= percent) return record;
     remaining -= percent;

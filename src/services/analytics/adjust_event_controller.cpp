@@ -59,7 +59,8 @@ void PlayCountUp(int rank, bool online) {
   if (!online) return;
   for (const int place : {1, 2}) {
     if (rank > place) continue;
-    SendOnlineRecord(CountUp(fmt::format("AdjustEventRecordCountSave_{}_{}", place, mode)), place == 1);
+    SendOnlineRecord(CountUp(fmt::format("AdjustEventRecordCountSave_{}_{}", place, mode)),
+                     place == 1);
   }
 }
 

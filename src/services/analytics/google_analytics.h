@@ -38,7 +38,8 @@ class GoogleAnalyticsScreen : public Component {
   std::string title_;
 };
 
-// Reports every click of a button: `GoogleAnalyticsEvent single_{view_.Button("single"), "Single"};`
+// Reports every click of a button: `GoogleAnalyticsEvent single_{view_.Button("single"),
+// "Single"};`
 class GoogleAnalyticsEvent : public Owner {
  public:
   GoogleAnalyticsEvent(const ui::Button& button, std::string description,

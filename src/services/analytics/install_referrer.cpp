@@ -42,7 +42,8 @@ std::string Unescape(std::string_view text) {
 Query NamedParameters(const std::string& referrer) {
   for (const std::string& text : {referrer, Unescape(referrer)}) {
     Query query = InstallReferrer::ParseQueryString(text);
-    if (std::ranges::any_of(query, [](const auto& pair) { return !pair.first.empty(); })) return query;
+    if (std::ranges::any_of(query, [](const auto& pair) { return !pair.first.empty(); }))
+      return query;
   }
   return {};
 }
@@ -68,11 +69,12 @@ void InstallReferrer::GetInstallReferrer(std::function<void(const Answer&)> resu
 
 void InstallReferrer::InsertInstallReferrer(std::string_view referrer, std::int64_t click,
                                             std::int64_t begin) const {
-  MvcRequestExtensions::Post(url_ + "/InsertInstallReferrer", Form()
-                                                                  .Add("generate_id", generateId_)
-                                                                  .Add("referrer", referrer)
-                                                                  .Add("click", std::to_string(click))
-                                                                  .Add("begin", std::to_string(begin)));
+  MvcRequestExtensions::Post(url_ + "/InsertInstallReferrer",
+                             Form()
+                                 .Add("generate_id", generateId_)
+                                 .Add("referrer", referrer)
+                                 .Add("click", std::to_string(click))
+                                 .Add("begin", std::to_string(begin)));
 }
 
 Query InstallReferrer::ParseQueryString(std::string_view s) {

@@ -27,13 +27,15 @@ class InstallReferrer {
 
   // The request needs this object no longer. `result` is not called when it fails.
   void GetInstallReferrer(std::function<void(const Answer&)> result) const;
-  void InsertInstallReferrer(std::string_view referrer, std::int64_t click, std::int64_t begin) const;
+  void InsertInstallReferrer(std::string_view referrer, std::int64_t click,
+                             std::int64_t begin) const;
 
   // Reads what follows the first '?', or else all. A piece with other than one '=' has no value.
   static Query ParseQueryString(std::string_view s);
 
  private:
-  void OnReceive(const std::string& message, const std::function<void(const Answer&)>& result) const;
+  void OnReceive(const std::string& message,
+                 const std::function<void(const Answer&)>& result) const;
   void Store(std::string_view keySuffix, std::string_view value) const;
 
   std::string url_;

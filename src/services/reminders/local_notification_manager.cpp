@@ -30,12 +30,13 @@ constexpr Reminder kMorning{7,
                              "今日も大富豪で華麗なプレイを巻き起こしましょう！",
                              "今日も大富豪で一発逆転！一日を爽快に楽しみましょう！"}};
 
-constexpr Reminder kEvening{19,
-                            {"一日の息抜きに1ゲームどうですか？",
-                             "今日も一日お疲れ様です！気分転換になることでもやりませんか？",
-                             "一日の終わりに、一緒に大富豪を楽しみましょう！",
-                             "今日も一日お疲れ様でした！ちょっと気分転換してリフレッシュしましょう！",
-                             "夜のリラックスタイム、リフレッシュして元気を取り戻しましょう！"}};
+constexpr Reminder kEvening{
+    19,
+    {"一日の息抜きに1ゲームどうですか？",
+     "今日も一日お疲れ様です！気分転換になることでもやりませんか？",
+     "一日の終わりに、一緒に大富豪を楽しみましょう！",
+     "今日も一日お疲れ様でした！ちょっと気分転換してリフレッシュしましょう！",
+     "夜のリラックスタイム、リフレッシュして元気を取り戻しましょう！"}};
 
 struct NotificationMaster {
   int timeSeconds;  // From now.
@@ -46,7 +47,8 @@ struct NotificationMaster {
 NotificationMaster PlanNext(const Reminder& reminder, DateTime now) {
   DateTime fire = now.Date().AddHours(reminder.hour);
   if (fire <= now) fire = fire.AddDays(1);
-  return {static_cast<int>((fire - now).TotalSeconds()), "ポルタリオ", Chance().Pick(reminder.texts)};
+  return {static_cast<int>((fire - now).TotalSeconds()), "ポルタリオ",
+          Chance().Pick(reminder.texts)};
 }
 
 std::vector<NotificationMaster> PlanReminders() {
@@ -107,8 +109,8 @@ void LocalNotificationManager::BackGround(bool isBackground) {
   }
 }
 
-void LocalNotificationManager::ReserveNotification(const std::string& title, const std::string& body,
-                                                   int afterSec) {
+void LocalNotificationManager::ReserveNotification(const std::string& title,
+                                                   const std::string& body, int afterSec) {
   LogInfo("ReserveNotification {} {} {}", title, body, afterSec);
   InitializeIfNeed();
   NotificationCenter::Get().Send(

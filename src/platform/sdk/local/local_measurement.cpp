@@ -82,7 +82,8 @@ class LocalReferrer final : public ReferrerPlugin {
     SdkJournal::Record("referrer request");
     const std::optional<std::string>& answer = SdkScript::Get().referrerAnswer;
     if (!answer) throw std::runtime_error("the store does not answer");
-    NextFrameDo(owner, [onReceive = std::move(onReceive), message = *answer] { onReceive(message); });
+    NextFrameDo(owner,
+                [onReceive = std::move(onReceive), message = *answer] { onReceive(message); });
   }
 };
 

@@ -67,8 +67,9 @@ void MaxBannerView::CloseAd(const AdListeners& listeners) {
 
 MaxInterstitialView::MaxInterstitialView()
     : MaxView(AdFormat::Interstitial, "MaxInterstitialView", "ads/max_interstitial") {
-  Events().loadFailed.Subscribe(
-      *this, [this](const AdError& error) { LogInfo("FaildInterStitial:{}  {}", error.code, UnitId()); });
+  Events().loadFailed.Subscribe(*this, [this](const AdError& error) {
+    LogInfo("FaildInterStitial:{}  {}", error.code, UnitId());
+  });
   Events().closed.Subscribe(*this, [this] {
     Request();
     OnAdClosed();
