@@ -117,7 +117,8 @@ struct EmperorSearch {
 void SearchStairs(Hand hand, const Effect& effect, int min, int max, bool simulation,
                   std::vector<SearchStairsResult>& result) {
   const bool normalOrder = effect.NormalOrder();
-  const Hand starts = PromisingStarts(hand, min, normalOrder);
+  Hand starts = PromisingStarts(hand, min, normalOrder);
+  if (simulation) starts &= hand;
   if (starts.empty()) return;
 
   // One card and jokers make a run only in answer to a run; led, they are a group.

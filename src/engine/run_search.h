@@ -26,8 +26,8 @@ struct SearchStairsResult {
   bool operator==(const SearchStairsResult&) const = default;
 };
 
-// Appends the runs of `min` to `max` cards, suit by suit. With `simulation`, once a run is found,
-// a joker is not tried in place of its last card.
+// Appends the runs of `min` to `max` cards, suit by suit. `simulation` thins them out: a run starts
+// only at a card that is held, and once one is found no joker is tried in place of its last card.
 void SearchStairs(Hand hand, const Effect& effect, int min, int max, bool simulation,
                   std::vector<SearchStairsResult>& result);
 

@@ -1,0 +1,113 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "base/record_codec.h"
+#include "engine/test_round.h"
+
+namespace diraraz {
+namespace {
+
+using R = RuleType;
+using ::testing::HasSubstr;
+
+TestRound Resume(const GM& live) {
+  return TestRound(FromBytes<KyokuInit>(ToBytes(live.CreateReproductionKyokuInit())));
+}
+
+TEST(EngineReplayTest, JokersGetTheirStandInsBack) {
+  TestRound seven({"♠5 ♠6 JK ♥3 ♥4", "♣4"}, {{R::SevenSend, 2}});
+  seven.Run("♠5 ♠6 JK");
+  EXPECT_EQ(Resume(seven).Offer(), "*");
+
+  TestRound five({"♠5 JK ♥3", "♣4", "♣6", "♣7"}, {{R::SkipFive, 1}});
+  five.Run("♠5 JK");
+  EXPECT_EQ(Resume(five).InControl(), 3);
+}
+
+TEST(EngineReplayTest, OutputsOnlyThePositionReached) {
+  TestRound live({"♠4 ♠9", "♥5 ♥3"}, {});
+  live.Run("♠4, ♥5");
+  const TestRound resumed = Resume(live);
+  ASSERT_EQ(resumed.output.size(), 2u);
+  EXPECT_EQ(resumed.output.front().boardEvent, BoardEvent(0, {BoardEventType::ControlStart}));
+  EXPECT_EQ(resumed.output.back().receiver, live.receiver);
+}
+
+TEST(EngineReplayTest, StoredMovesAreIgnoredWhenTheRoundIsDealt) {
+  KyokuInit record = MakeRecord({"♠4", "♥5"});
+  for (Player& player : record.player) player.startHand.reset();
+  record.reproductionData = {{0, 2, Cards("♠4"), {CommandType::One}}};
+  EXPECT_FALSE(GM(record, Random(1)).reproductionMode);
+}
+
+TEST(EngineReplayTest, AnUnlawfulPlayOfJokersAloneCanStillBeAnswered) {
+  KyokuInit record = MakeRecord({"JK JK2 ♠3", "♥4 ♥5 ♦5"});
+  for (const CommandType shape : {CommandType::Pair, CommandType::Stairs}) {
+    record.reproductionData = {{0, 99, Cards("JK JK2"), {shape}}};
+    EXPECT_EQ(TestRound(record).Offer(), "-");
+  }
+}
+
+TEST(EngineReplayTest, AReplayThatEndsInsideTheExchangeOffersWhatIsStillOpen) {
+  KyokuInit record = MakeRecord({"♠4 ♠9", "♥5 ♥3"}, {{R::CardChengeMaster, 1}},
+                                {Job::GreatMillionaire, Job::GreatPoor});
+  record.reproductionData = {{0, 1, Cards("♠4"), {CommandType::CardChenge}}};
+  const TestRound round(record);
+  EXPECT_EQ(Describe(round.output.back().receiver), "H5");
+}
+
+TEST(EngineReplayTest, StopsAtADamagedMove) {
+  using enum CommandType;
+  const std::vector<std::pair<Command, const char*>> cases = {
+      {{2, 2, Cards("♠4"), {One}}, "no such player"},
+      {{0, 2, Cards("♠4"), {}}, "no type"},
+      {{0, 2, {}, {One}}, "no cards"},
+      {{0, 2, Cards("♥5"), {One}}, "not held"},
+      {{0, 2, Cards("♠4 ♠4"), {Pair}}, "twice"},
+      {{0, 2, Cards("♠4"), {One, SevenSend}}, "cannot go on"},
+  };
+  for (const auto& [move, reason] : cases) {
+    KyokuInit record = MakeRecord({"♠4 ♠9", "♥5 ♥3"}, {{R::SevenSend, 1}});
+    record.reproductionData = {move};
+    GM gm(record, Random(1));
+    EXPECT_FALSE(gm.UpdateReproduction());
+    EXPECT_FALSE(gm.reproductionMode);
+    EXPECT_THAT(gm.ReplayFault().value_or(""), HasSubstr(reason));
+    EXPECT_TRUE(gm.receiver.empty());
+  }
+}
+
+TEST(EngineReplayTest, RefusesADamagedRecordWithAReason) {
+  const auto undeal = [](KyokuInit& r) { r.player[0].startHand = r.player[1].startHand = {}; };
+  const std::vector<std::pair<std::function<void(KyokuInit&)>, const char*>> cases = {
+      {[](auto& r) { r.ruleSet.reset(); }, "no rule set"},
+      {[](auto& r) { r.ruleSet->Set(R::PlayerCount, 0); }, "PlayerCount"},
+      {[](auto& r) { r.ruleSet->Set(R::JokerCount, 3); }, "JokerCount"},
+      {[&](auto& r) { undeal(r), r.ruleSet->Set(R::BlindCard, 3); }, "BlindCard"},
+      {[](auto& r) { r.player.clear(); }, "0 players"},
+      {[](auto& r) { r.player[1].playerId = 0; }, "player id"},
+      {[](auto& r) { r.player[1].playerId = 2; }, "player id"},
+      {[](auto& r) { r.player[1].job = Job(5); }, "unknown job"},
+      {[](auto& r) { r.player[0].startHand.reset(); }, "only some"},
+      {[](auto& r) { r.player[1].startHand.reset(); }, "only some"},
+      {[](auto& r) { r.player[1].startHand->deckSize = 53; }, "another deck"},
+      {[](auto& r) { r.player[1].startHand->cards.Add(4); }, "twice"},
+      {[](auto& r) { r.player[0].startHand->cards = {}; }, "no cards"},
+      {[](auto& r) { r.player[1].job = Job::Commoner; }, "jobs"},
+      {[](auto& r) { r.player[1].startHand->cards = {kFirstJoker}; }, "too few"},
+  };
+  const KyokuInit sound =
+      MakeRecord({"♠4 ♠9", "♥5"}, {{R::CardChengeMaster, 1}, {R::CardChengePoorJoker, 0}},
+                 {Job::GreatMillionaire, Job::GreatPoor});
+  EXPECT_EQ(sound.FindFault(), std::nullopt);
+  for (const auto& [damage, reason] : cases) {
+    KyokuInit record = sound;
+    damage(record);
+    EXPECT_THAT([&] { GM(record, Random(1)); },
+                ::testing::ThrowsMessage<DecodeError>(HasSubstr(reason)));
+  }
+}
+
+}  // namespace
+}  // namespace diraraz
