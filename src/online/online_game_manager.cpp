@@ -11,6 +11,7 @@ namespace {
 
 struct OnlineGameState {
   bool active = false;
+  bool late = false;
   std::string lastRoomId;
   std::optional<OnlineResult> result;
 };
@@ -24,6 +25,10 @@ std::string StampMuteKey(int playerId) { return fmt::format("StampMutePlayerSave
 bool OnlineGameManager::OnlineActive() { return State().active; }
 
 void OnlineGameManager::SetOnlineActive(bool active) { State().active = active; }
+
+bool OnlineGameManager::IsLate() { return State().late; }
+
+void OnlineGameManager::SetLate(bool late) { State().late = late; }
 
 const std::string& OnlineGameManager::LastRoomID() { return State().lastRoomId; }
 

@@ -15,6 +15,10 @@ class OnlineGameManager {
   static bool OnlineActive();
   static void SetOnlineActive(bool active);
 
+  // The table is catching up with the server, or has lost it.
+  static bool IsLate();
+  static void SetLate(bool late);
+
   static const std::string& LastRoomID();
   static void SetLastRoomID(std::string roomId);
 

@@ -90,9 +90,11 @@ bool Card::RestsAt(Vec2 position) const {
          Near(std::remainder(view_.Rotation(), 360.0f), 0);
 }
 
+// A card may be sent to several places within one frame, so it sets off only in the next.
 Routine Card::Glide(float seconds) {
-  return Tween(seconds, [this, position = view_.Position(), rotation = view_.Rotation(),
-                         scale = view_.Scale()](float share) {
+  co_await NextFrame();
+  co_await Tween(seconds, [this, position = view_.Position(), rotation = view_.Rotation(),
+                           scale = view_.Scale()](float share) {
     const float eased = Easing::Get(running_.easing, share);
     view_.SetPosition(Lerp(position, running_.target, eased));
     view_.SetRotation(LerpAngle(rotation, 0, eased));

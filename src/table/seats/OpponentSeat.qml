@@ -1,0 +1,96 @@
+import QtQuick
+import Diraraz.Kit
+import Diraraz.Platform
+
+// A computer's or a remote player's seat: a small fan of backs behind the name plate.
+Seat {
+    id: seat
+
+    property bool thinking: false
+    property bool away: false
+    property bool muteShown: false
+    property string muteIcon: ""
+
+    Fan {
+        y: -50
+        radius: 46
+        cardScale: 0.5
+        spread: 84
+        passDrop: 8
+        adjusts: true
+        xMax: 2
+    }
+
+    NamePlate {
+        x: -width / 2
+        y: -26
+        width: 108
+        height: 52
+        lit: seat.myTurn
+
+        Picture { x: 2; y: -12; width: 42; height: 42; name: seat.avatar }
+        JobLabel { x: 48; y: 4; height: 24; text: seat.job; jobIndex: seat.jobIndex; visible: !seat.finished }
+
+        FitLabel {
+            x: 5
+            y: 28
+            width: parent.width - 2 * x
+            height: 20
+            text: seat.away ? "離席中" : seat.playerName
+            color: seat.away ? Theme.warning : Theme.text
+            elide: Text.ElideRight
+            font.pixelSize: Theme.captionSize
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    // The count turns red when the player is about to go out.
+    Badge {
+        x: 54 - width
+        y: -48
+        width: 30
+        height: 24
+        visible: seat.countShown && !seat.finished
+        skin: Number(seat.point) <= 2 ? "danger" : "bt_5_2"
+        text: seat.point
+    }
+
+    ThinkingDots { y: -60; visible: seat.thinking && seat.myTurn }
+    SeatMarker { y: -64; shown: seat.passed && !seat.finished; text: "パス" }
+    SeatMarker { y: -64; shown: seat.skipped && !seat.finished; text: "スキップ"; skin: "danger" }
+    Item { objectName: "finishLogoPlace"; y: -60; scale: 0.95 }
+    Item { objectName: "gaugePlace0"; x: -width / 2; y: 29; width: 108 }
+    Item { objectName: "stampPlace"; y: -56 }
+
+    Item {
+        objectName: "muteButton"
+        x: -60
+        y: -98
+        width: Theme.touchSize
+        height: Theme.touchSize
+        visible: seat.muteShown && !seat.passed && !seat.skipped
+
+        signal clicked
+
+        Picture { anchors.centerIn: parent; width: 30; height: 30; name: seat.muteIcon }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+
+    ClipPlayer {
+        id: muteAnimator
+
+        objectName: "muteAnimator"
+
+        Clip { name: "Show"; length: 1.5 }
+    }
+
+    Badge {
+        objectName: "muteMessage"
+        x: -width / 2
+        y: -58
+        visible: muteAnimator.clip !== "" && muteAnimator.progress < 1
+        opacity: Math.min(1, 6 * (1 - muteAnimator.progress))
+        skin: "secondary"
+    }
+}
