@@ -1,0 +1,149 @@
+#include "devserver/game_service.h"
+
+#include <gmock/gmock.h>
+
+#include "base/hex.h"
+#include "base/record_codec.h"
+#include "lobby/limit/limit_ranking_json.h"
+#include "server/takeover/device_change_json.h"
+#include "support/temp_folder.h"
+
+namespace diraraz::devserver {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+using Fields = decltype(Request::fields);
+
+class GameServiceTest : public testing::Test {
+ protected:
+  std::string Bytes(std::string action, std::string id = "", Fields fields = {}) {
+    fields["generate_id"] = std::move(id);
+    return service->Answer({std::move(action), std::move(fields)}).body;
+  }
+  std::string Hex(std::string action, std::string id = "", Fields fields = {}) {
+    return ToHex(Bytes(std::move(action), std::move(id), std::move(fields)));
+  }
+
+  // The fields that redeem a new code of this player's.
+  Fields Issue(const std::string& id) {
+    const auto reply = FromBytes<DeviceChangeJson>(Bytes("Device/CreateChangeCode", id));
+    return {{"name", reply.name}, {"password", reply.password}};
+  }
+  int Redeem(const std::string& id, const Fields& code) {
+    const auto reply = FromBytes<DeviceChangeJson>(Bytes("Device/ExecuteDeviceChange", id, code));
+    EXPECT_EQ(reply.error, "");
+    return static_cast<int>(reply.errorCode);
+  }
+  void Upload(const std::string& id, const std::string& senseki, const std::string& ver = "1.5") {
+    EXPECT_EQ(Hex("Save/SetUserSave", id, {{"ver", ver}, {"senseki", senseki}}), "91 A0");
+  }
+
+  TempFolder data;
+  std::optional<GameService> service{data.Path()};
+};
+
+TEST_F(GameServiceTest, RepliesHaveTheAgreedBytes) {
+  const std::string user = Hex("User/Register", "", {{"language", "L"}, {"model", "M"}});
+  EXPECT_THAT(user, StartsWith("92 A0 9D 00 D9 20 ")) << "a row of 13 with an id of 32";
+  EXPECT_THAT(user, testing::ContainsRegex("A1 31 A1 4C A0 A0 D7 FF( ..){8} D6 FF"));
+  EXPECT_THAT(user, EndsWith("A0 A1 4D 00"));
+  EXPECT_NE(Hex("User/Register").substr(0, 60), user.substr(0, 60));
+
+  EXPECT_EQ(Hex("Video/GetCoin", "a", {{"rank", "2"}}),
+            "95 A0 CA 00 00 00 00 05 05 91 95 01 01 00 1E 64");
+
+  service->EditContent([](Content& content) {
+    content.Sleep(2, "z");
+    content.BanFor(9);
+  });
+  const auto row = [](int mode) {
+    return fmt::format("9A 00 {:02} A0 A0 A0 A0 00 00 A1 7A CA 40 00 00 00 ", mode);
+  };
+  EXPECT_EQ(Hex("Online/GetManagerList"),
+            "96 A0 94 " + row(0) + row(1) + row(2) + row(3) + row(0) + "09 00 C0");
+}
+
+TEST_F(GameServiceTest, WithoutAnIdOnlyWhatConcernsNoAccountIsAnswered) {
+  EXPECT_EQ(Hex("Device/GetUserRestore"), "92 A0 00");
+  EXPECT_THAT(Hex("News/GetNews"), StartsWith("92 A0 94 97 01"));
+  EXPECT_THAT(Hex("General/GetGeneralList"), StartsWith("92 A0 94 DC 00 10 01 C3"));
+  EXPECT_EQ(Bytes("Save/SetUserSave"),
+            "\x91\xAC"
+            "no player id");
+  EXPECT_EQ(service->Answer({"No/Such", {}}).status, 404);
+}
+
+TEST_F(GameServiceTest, AccountsSurviveARestart) {
+  const std::string id = "'; DROP TABLE accounts; --";
+  Upload(id, "s");
+  Bytes("Online/UpdateUserName", id, {{"name", "N"}});
+  Bytes("User/UpdateUserDeleteRequest", id);
+
+  service.emplace(data.Path());
+
+  EXPECT_EQ(Hex("Save/GetUserSave", id), "92 A0 98 A1 73 A0 A0 A1 4E A0 A0 A0 A0");
+  EXPECT_THAT(Hex("User/NewLogin", id), EndsWith(" 01"));
+  EXPECT_EQ(Hex("Save/GetUserSave", "other"), "92 A0 C0");
+}
+
+TEST_F(GameServiceTest, ARedeemMovesTheAccountAndGuardsItsSaveUntilItIsAcknowledged) {
+  Upload("old", "o");
+  Upload("new", "n");
+  const Fields code = Issue("old");
+
+  const std::string save = "98 A1 6F A0 A0 A0 A0 A0 A0 A0";
+  EXPECT_EQ(Hex("Device/ExecuteDeviceChange", "new", code), "97 A0 A0 A0 A0 C3 00 " + save);
+  EXPECT_EQ(Hex("Device/GetUserRestore", "new"), "92 A0 01");
+  EXPECT_EQ(Bytes("Save/SetUserSave", "new"), "\x91\xA7restore");
+  EXPECT_EQ(Hex("Save/GetUserSave", "new"), "92 A0 " + save);
+
+  Bytes("Device/SetRestoreZero", "new");
+  Upload("new", "o2");
+  EXPECT_EQ(Redeem("third", code), 1) << "a code works once";
+}
+
+TEST_F(GameServiceTest, EachObstacleToARedeemHasItsCode) {
+  Fields code = Issue("old");
+  EXPECT_EQ(Redeem("new", {}), 1);
+  EXPECT_EQ(Redeem("new", {{"name", code["name"]}, {"password", "wrong"}}), 1);
+  EXPECT_EQ(Redeem("new", code), 3);
+  Upload("old", "o", "1.6");
+  EXPECT_EQ(Redeem("old", code), 4);
+  Upload("new", "n", "1.5");
+  EXPECT_EQ(Redeem("new", code), 5);
+  Upload("new", "n", "1.6");
+  Bytes("User/UpdateUserDeleteRequest", "old");
+  EXPECT_EQ(Redeem("new", code), 6);
+  service->EditAccount("old", [](Account& account) { account.takeoverExpiry = {}; });
+  EXPECT_EQ(Redeem("new", code), 2);
+}
+
+TEST_F(GameServiceTest, CoinsThatArePaidOnceAreRefusedTheSecondTime) {
+  const auto balance = [&] { return FromBytes<VideoJson>(Bytes("Video/GetMstCoin", "a")).coin; };
+  for (int round = 0; round < 2; ++round) {
+    Bytes("Coin/GetLoginBonus", "a");
+    Bytes("Video/GetDailyVideoCoin", "a", {{"id", "1"}});
+    Bytes("Video/GetCoin", "a", {{"video", "1"}});
+    Bytes("Video/GetCoin", "a", {{"rank", "5"}});
+    EXPECT_EQ(balance(), 50 + 50 + 30);
+  }
+}
+
+TEST_F(GameServiceTest, TheScoreAttackRanksEachPlayersBest) {
+  const auto score = [&](const char* id, const char* event, const char* tensu) {
+    return Hex("Limit/LimitResult", id, {{"event_id", event}, {"tensu", tensu}, {"rule", tensu}});
+  };
+  EXPECT_EQ(score("a", "1", "7"), "93 A0 01 00");
+  EXPECT_EQ(score("a", "1", "3"), "93 A0 01 07");
+  EXPECT_EQ(score("a", "2", "99"), "93 A0 00 00");
+  score("b", "1", "9");
+
+  EXPECT_EQ(Hex("Limit/GetLimitRanking", "a", {{"event_id", "1"}}),
+            "95 A0 92 94 02 A0 01 09 94 01 A0 02 07 94 01 A0 02 07 02 C0");
+  EXPECT_EQ(Hex("Limit/GetLimitRankingRule", "b", {{"user_id", "1"}}), "92 A0 A1 37");
+}
+
+}  // namespace
+}  // namespace diraraz::devserver

@@ -1,0 +1,100 @@
+// The development server within the test's process, on a free port and with accounts of its own.
+//
+//   TestServer server;
+//   Driver app({.launch = server.Launch()});
+//   server.Script("News/GetNews", Fault::Http500);
+//   app.AllowError("News/GetNews");
+//   ...
+//   EXPECT_EQ(server.Last("Online/UpdateUserName").Text("name"), "たろう");
+//
+// So that nothing pops up unasked, it begins without news and without interstitials.
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devserver/game_service.h"
+#include "devserver/http_server.h"
+#include "platform/os/environment.h"
+#include "support/temp_folder.h"
+
+namespace diraraz {
+
+// The action is carried out only with `None`, with `CutRecord`, and when a silence ends.
+enum class Fault {
+  None,
+  ErrorText,
+  Http500,
+  Garbage,  // A web page, with the status 200.
+  Nil,
+  CutRecord,
+  // No answer until the action gets another script. A driver needs `AllowLag(true)` meanwhile.
+  Silence,
+};
+
+// The faults that fail a call at once.
+inline constexpr std::array kBadAnswers{Fault::ErrorText, Fault::Http500, Fault::Garbage,
+                                        Fault::Nil, Fault::CutRecord};
+
+class TestServer {
+ public:
+  using Request = devserver::Request;
+
+  // As an action, stands for all that have no script of their own.
+  static constexpr const char* kEveryAction = "*";
+
+  TestServer();
+  ~TestServer();
+
+  std::string Url() const { return http_.Url(); }
+  LaunchOptions Launch(std::string profile = {}) const;
+
+  // How an action such as "User/Register" is answered from now on. Each replaces the last.
+  void Script(const std::string& action, Fault fault);
+  void Delay(const std::string& action, double realSeconds);
+  void Answer(const std::string& action, std::string bytes);
+
+  // In the order of their arrival, answered or not. `Last` throws when there is none.
+  std::vector<Request> Requests(const std::string& action = kEveryAction) const;
+  int Count(const std::string& action) const { return static_cast<int>(Requests(action).size()); }
+  Request Last(const std::string& action) const;
+
+  // The remote configuration, the status of online play, the news and so on.
+  void Edit(const std::function<void(devserver::Content&)>& edit) { service_.EditContent(edit); }
+  void PublishNews();
+
+  void EditAccount(const std::string& generateId,
+                   const std::function<void(devserver::Account&)>& edit) {
+    service_.EditAccount(generateId, edit);
+  }
+  void CompleteDeletion(const std::string& generateId);
+
+ private:
+  struct Plan {
+    Fault fault = Fault::None;
+    double delay = 0;
+    std::optional<std::string> bytes = std::nullopt;
+  };
+
+  void SetPlan(const std::string& action, Plan plan);
+  Plan PlanFor(const std::string& action) const;
+  Plan RecordAndWait(const Request& request);
+  devserver::Response Serve(const Request& request);
+
+  TempFolder data_;
+  devserver::GameService service_{data_.Path()};
+
+  mutable std::mutex mutex_;
+  std::condition_variable plansChanged_;
+  std::map<std::string, Plan> plans_;
+  std::vector<Request> requests_;
+  bool stopping_ = false;
+
+  devserver::HttpServer http_;
+};
+
+}  // namespace diraraz

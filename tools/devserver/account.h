@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/date_time.h"
+#include "server/takeover/save_json.h"
+#include "server/user_dto.h"
+
+namespace diraraz::devserver {
+
+// All that the server knows of one player. Times are UTC.
+struct Account {
+  int number = 0;  // The key of its row, which stays when a takeover changes the player's id.
+  UserDto user;
+
+  std::optional<TblUserSaveDto> save;
+  std::string saveVersion;  // Of the app that uploaded it.
+  bool restorePending = false;
+
+  std::string takeoverCode;
+  std::string takeoverPassword;
+  DateTime takeoverExpiry;
+
+  int coin = 0;
+  int loginCount = 0;
+  DateTime lastBonusDay;
+  DateTime lastDoubledDay;
+  DateTime nextVideo;
+
+  // The score attack.
+  int games = 0;
+  int bestScore = 0;
+  std::string bestRule;
+
+  // New fields go last, so that stored accounts stay readable.
+  static void Fields(auto& self, auto&& visit) {
+    visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
+          self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
+          self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule);
+  }
+};
+
+}  // namespace diraraz::devserver

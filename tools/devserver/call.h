@@ -1,0 +1,63 @@
+// What an action works with, and the actions themselves.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "devserver/accounts.h"
+#include "devserver/content.h"
+#include "devserver/request.h"
+#include "lobby/limit/limit_ranking_json.h"
+#include "lobby/limit/limit_result_json.h"
+#include "server/takeover/device_change_json.h"
+
+namespace diraraz::devserver {
+
+// Ends an action. Nothing of it is stored, and the text becomes the reply's `error`.
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Call {
+  // The caller's account, which is stored when the action returns. Refuses a call without an id.
+  Account& Player() {
+    if (!player && request.PlayerId().empty()) throw Refusal("no player id");
+    if (!player) player = accounts.Of(request.PlayerId());
+    return *player;
+  }
+
+  const Request& request;
+  const Content& content;
+  Accounts& accounts;
+  DateTime now = DateTime::UtcNow();
+  std::optional<Account> player = std::nullopt;
+};
+
+using Done = MessagePackObjectBase;
+
+// account_actions.cpp
+UserMpo Register(Call& call);
+UserMpo NewLogin(Call& call);
+Done UpdateUserName(Call& call);
+Done UpdateUserReferrer(Call& call);
+Done UpdateUserDeleteRequest(Call& call);
+Done SetUserSave(Call& call);
+SaveJson GetUserSave(Call& call);
+RestoreJson GetUserRestore(Call& call);
+Done SetRestoreZero(Call& call);
+DeviceChangeJson CreateChangeCode(Call& call);
+DeviceChangeJson ExecuteDeviceChange(Call& call);
+
+// play_actions.cpp
+CoinJson GetLoginBonus(Call& call);
+VideoJson GetMstCoin(Call& call);
+VideoJson GetCoin(Call& call);
+VideoJson GetDailyVideoCoin(Call& call);
+LimitJson GetLimit(Call& call);
+LimitResultJson LimitResult(Call& call);
+LimitRankingJson GetLimitRanking(Call& call);
+LimitRankingOneJson GetLimitRankingRule(Call& call);
+
+}  // namespace diraraz::devserver

@@ -1,0 +1,41 @@
+// What the server tells every player alike. It begins as the samples in content.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/coins/coin_json.h"
+#include "economy/coins/video_json.h"
+#include "lobby/limit/limit_json.h"
+#include "server/config/general_json.h"
+#include "server/legal/legal_text_json.h"
+#include "server/news/news_json.h"
+#include "server/status/mst_manager_json.h"
+
+namespace diraraz::devserver {
+
+struct Content {
+  static Content Samples();
+
+  // A row of the remote configuration, which is added when there is none.
+  GeneralDto& Row(GeneralId id);
+
+  // These set the status of every mode of online play. The samples have its buttons switched off.
+  void OpenOnline();
+  void StartMaintenance(std::string_view message);
+  void Sleep(float seconds, std::string_view message);
+  void RequireVersion(std::string_view version, std::string_view message, std::string_view link);
+  void BanFor(int seconds) { status.punishmentSec = seconds; }
+
+  GeneralJson general;
+  MstManagerJson status;
+  NewsJson news;
+  LegalTextJson legalText;
+  LimitJson scoreAttack;
+  std::vector<LoginBonusDto> loginBonuses;
+  MstVideoCoinDto titleVideo;
+  std::vector<int> coinsByRank;  // For a single game, from the first place down.
+};
+
+}  // namespace diraraz::devserver
