@@ -5,6 +5,7 @@ Rectangle {
     id: badge
 
     property alias text: label.text
+    property alias textFormat: label.textFormat
     property string skin: "danger"
     // Pins the badge to the top right corner of its parent.
     property bool pinned: false

@@ -57,6 +57,7 @@ bool Serves(const QQuickItem& receiver, const QQuickItem& target) {
   if (Holds(target, receiver)) return true;
   if (receiver.inherits("QQuickFlickable") || !target.isEnabled()) return false;
   if (Holds(receiver, target)) return true;
+  if (std::string_view(receiver.metaObject()->className()).starts_with("InputShield")) return false;
   const bool isArea =
       receiver.inherits("QQuickMouseArea") || qobject_cast<const ui::PointerItem*>(&receiver);
   return isArea && Holds(*receiver.parentItem(), target) && receiver.height() < kCanvasSize.y / 2;

@@ -87,7 +87,7 @@ void AddDeck(Pictures& pictures, std::string_view folder, const Deck& deck) {
     deck.drawJoker(add(fmt::format("face_{}", kSuits * kNumbers + joker)), joker);
   }
   for (int back = 0; back < kBacks; ++back) deck.drawBack(add(fmt::format("back_{}", back)), back);
-  add("cover").Fill(Box(Inset(kCardArea, -0.3), kCardRadius + 0.3), {deck.shade, 0.5});
+  add("cover").Fill(Box(Inset(kCardArea, -0.3), kCardRadius + 0.3), {deck.shade, 0.42});
   deck.drawFace(add("thumbnail"), kThumbnailCard);
 }
 

@@ -29,7 +29,14 @@ Seat {
         lit: seat.myTurn
 
         Picture { x: 2; y: -12; width: 42; height: 42; name: seat.avatar }
-        JobLabel { x: 48; y: 4; height: 24; text: seat.job; jobIndex: seat.jobIndex; visible: !seat.finished }
+
+        JobLabel {
+            x: 48
+            y: 4
+            visible: !seat.finished
+            text: seat.job
+            jobIndex: seat.jobIndex
+        }
 
         FitLabel {
             x: 5

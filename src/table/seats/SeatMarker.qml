@@ -12,7 +12,9 @@ Item {
     visible: shown
     scale: shown ? 1 : 0.4
 
-    Behavior on scale { NumberAnimation { duration: 2 * Theme.quickMs; easing.type: Easing.OutBack } }
+    Behavior on scale {
+        NumberAnimation { duration: 2 * Theme.quickMs; easing.type: Easing.OutBack }
+    }
 
     Rectangle {
         anchors.centerIn: parent

@@ -17,6 +17,13 @@ Seat {
         font.pixelSize: Theme.headingSize
     }
 
+    component GaugePlace: Item {
+        required property int type
+
+        objectName: "gaugePlace" + type
+        x: -width / 2
+    }
+
     Picture {
         x: -width / 2
         y: -190
@@ -31,7 +38,14 @@ Seat {
 
     ActionButton { objectName: "resetButton"; x: -211; width: 118; text: "選択解除" }
     ActionButton { objectName: "passButton"; x: -65; width: 130; text: "パス" }
-    ActionButton { objectName: "pushButton"; x: 77; width: 134; skin: "primary"; font.pixelSize: Theme.titleSize }
+
+    ActionButton {
+        objectName: "pushButton"
+        x: 77
+        width: 134
+        skin: "primary"
+        font.pixelSize: Theme.titleSize
+    }
 
     // The cards are as large as still leaves the index of each in sight.
     Fan {
@@ -60,8 +74,7 @@ Seat {
 
         JobLabel {
             x: 58
-            y: 4
-            height: 17
+            y: 3
             visible: !seat.finished
             text: seat.job
             jobIndex: seat.jobIndex
@@ -70,9 +83,8 @@ Seat {
 
         FitLabel {
             x: 58
-            y: seat.finished ? 12 : 20
+            y: seat.finished ? 11 : 19
             width: 120
-            height: 22
             text: seat.playerName
             elide: Text.ElideRight
             font.weight: Font.Bold
@@ -85,7 +97,15 @@ Seat {
             visible: seat.countShown && !seat.finished
 
             Caption { anchors.baseline: count.baseline; text: "残り" }
-            Label { id: count; text: seat.point; font.pixelSize: Theme.titleSize; font.weight: Font.ExtraBold }
+
+            Label {
+                id: count
+
+                text: seat.point
+                font.pixelSize: Theme.titleSize
+                font.weight: Font.ExtraBold
+            }
+
             Caption { anchors.baseline: count.baseline; text: "枚" }
         }
     }
@@ -100,14 +120,14 @@ Seat {
         x: -width / 2
         y: -174
         visible: seat.passInfo !== ""
-        skin: "bt_1_2"
+        skin: "secondary"
         text: seat.passInfo
     }
 
     // One gauge at a time: on the name plate, under the prompt, or under the bomber's numbers.
-    Item { objectName: "gaugePlace0"; x: -width / 2; y: -44; width: 300; visible: seat.lifeTimeType === 0 }
-    Item { objectName: "gaugePlace1"; x: -width / 2; y: -256; width: 340; visible: seat.lifeTimeType === 1 }
-    Item { objectName: "gaugePlace2"; x: -width / 2; y: -256; width: 400; visible: seat.lifeTimeType === 2 }
+    GaugePlace { type: 0; y: -44; width: 300; visible: type === seat.lifeTimeType }
+    GaugePlace { type: 1; y: -298; width: 340; visible: type === seat.lifeTimeType }
+    GaugePlace { type: 2; y: -255; width: 400; visible: type === seat.lifeTimeType }
 
     Item { objectName: "liftedCards"; scale: 1.18 }
 }

@@ -70,6 +70,7 @@ PlayerControllerAuto::PlayerControllerAuto(ui::View view, SeatHost& host)
 
 void PlayerControllerAuto::SetTurnEffect(bool act) {
   PlayerControllerBase::SetTurnEffect(act);
+  if (!act) thinking_.DropBound();
   UpdateCover();
 }
 

@@ -10,7 +10,7 @@ DialogFrame {
     property bool peeking: false
 
     modal: false
-    centerY: 388
+    centerY: 400
     panelWidth: 422
     padding: 16
     spacing: 8

@@ -1,0 +1,146 @@
+// The computers' seats, and what the seats do differently in a tutorial and online.
+#include "online/online_game_manager.h"
+#include "platform/scene/clock.h"
+#include "table/seats/seat_bench.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+using ComputerSeat = SeatTest;
+using TutorialSeat = SeatTest;
+
+TEST_F(ComputerSeat, ThinksForAMomentEvenWhenTheAnswerIsPlain) {
+  Deal({.hands = {"♠A ♠2", "♦3 ♠4"}});
+  const int turn = bench.gm->Turn();
+  app.Wait(0.25);
+  EXPECT_EQ(bench.gm->Turn(), turn);
+  app.Wait(0.1);
+  EXPECT_EQ(bench.gm->Turn(), turn + 1);
+}
+
+TEST_F(ComputerSeat, NamesCardsForItsFallbackWhenAChoiceIsRefused) {
+  Deal({.hands = {"♦3 ♠3", "♠7 ♠2 ♥2"}, .rules = {{RuleType::SevenSend, 2}}});
+  hand.Play({.data = {0}});
+  const PlayerControllerBase& computer = *bench.seats.All()[1];
+  app.WaitUntil([&] { return computer.Hand().size() == 2; });
+  ASSERT_FALSE(computer.FindCard(Cards("♠7").front()));
+
+  app.AllowError("!AddCommand(cm)");
+  bench.movesToRefuse = 1;
+  WaitForUser();
+  EXPECT_EQ(app.TimesLogged("!AddCommand(cm)"), 1);
+  EXPECT_EQ(computer.Hand().size(), 1);
+}
+
+TEST_F(TutorialSeat, OnlyTheScriptedMoveCanBeMadeAndNobodyThinks) {
+  TableMode::SetMode(GameMode::Tutorial);
+  user.SetCommandFilter([](std::vector<Command> offer, int) {
+    std::erase_if(offer, [](const Command& move) { return move.data.size() != 2; });
+    return offer;
+  });
+  user.CardDragActive(false);
+  Deal({.hands = {"♦3 ♠5 ♥5", "♠6 ♥6 ♠K"}});
+  EXPECT_EQ(Uncovered(), Cards("♠5 ♥5"));
+
+  const Vec2 five = hand.IndexOf(Cards("♠5").front());
+  app.Drag(five, five + Vec2{0, 300}, 40);
+  EXPECT_TRUE(bench.userMoves.empty());
+  app.Tap("出す");
+  app.Wait(10);
+  EXPECT_EQ(bench.seats.All()[1]->Hand().size(), 3);
+}
+
+class OnlineSeat : public SeatTest {
+ protected:
+  OnlineSeat() {
+    TableMode::SetMode(GameMode::Online);
+    Card::SetOrderByRandomIds(kMaxCardNum);
+    user.actionSend.Subscribe(
+        bench, [this](const Command& move, bool sub) { sent.emplace_back(move.Cards(), sub); });
+  }
+
+  void DealFirstRound() { Deal({.hands = {"♦3 ♠5 ♥9 ♣J ♠2", "♠6 ♥6 ♠K", "♠7 ♥7 ♣K", "♠8 ♥8 ♥K"}}); }
+
+  static RoomMember Member(bool myTurn, float reserve, ConnectType type = ConnectType::Connect) {
+    return {.gameStatus = GameStatus{.isMyTurn = myTurn,
+                                     .onePlayLifeTime = 3.5f,
+                                     .reserveLifeTime = reserve,
+                                     .connectType = type}};
+  }
+
+  std::vector<std::pair<Hand, bool>> sent;
+};
+
+TEST_F(OnlineSeat, SendsASettledSelectionAheadAndLeavesTheEngineAlone) {
+  DealFirstRound();
+  TapCards("♠5");
+  app.Tap("選択解除");
+  TapCards("♥9");
+  app.Wait(1);
+  app.Tap("出す");
+  app.Wait(1);
+  EXPECT_EQ(sent, (decltype(sent){{Cards("♥9"), true}, {Cards("♥9"), false}}));
+  EXPECT_TRUE(bench.userMoves.empty());
+
+  EXPECT_FALSE(hand.IsAsked());
+  user.OnlineReconnectAction();
+  EXPECT_TRUE(hand.IsAsked());
+}
+
+TEST_F(OnlineSeat, WaitsForTheOthersAfterTheExchange) {
+  Deal({.hands = {"♦3 ♠5 ♥9", "♠6 ♥6 ♠K"}, .jobs = {Job::GreatMillionaire, Job::GreatPoor}});
+  hand.PlayAnyMove();
+  app.Wait(0.5);
+  app.Screenshot("seats_exchange_wait");
+  EXPECT_TRUE(app.Sees("待っています"));
+  user.CardChangeFinishAction();
+  app.Wait(0.5);
+  EXPECT_FALSE(app.Sees("待っています"));
+}
+
+TEST_F(OnlineSeat, ATurnDrawsOnTheReserveUpToItsLimit) {
+  DealFirstRound();
+  const LifeTimeGauge& gauge = *user.OnlineInfo().lifeTimeGauges.front();
+  user.OnlineInfo().SetUpdate(Member(true, 20));
+  Time::SetScale(3);
+  app.Wait(1);
+  app.Screenshot("seats_online");
+  app.Wait(4);
+  EXPECT_NEAR(gauge.ReserveLifeTime(), 18, 0.05);
+  EXPECT_NEAR(app.Find("reserve").GetFloat("fill"), 4.5 / 9.5, 0.01);
+  app.Wait(10);
+  EXPECT_NEAR(gauge.ReserveLifeTime(), 13.5, 0.05);
+
+  user.OnlineInfo().SetUpdate(Member(false, gauge.ReserveLifeTime() + 0.6f));
+  EXPECT_TRUE(app.Sees("+0.60"));
+  app.Wait(0.6);
+  EXPECT_FALSE(app.Sees("+0.60"));
+
+  EXPECT_TRUE(app.Sees("14.1"));
+  OnlineGameManager::SetLate(true);
+  app.Step();
+  EXPECT_FALSE(app.Sees("14.1"));
+}
+
+TEST_F(OnlineSeat, ShowsWhoIsAwayAndMutesStamps) {
+  DealFirstRound();
+  PlayerControllerBase& remote = *bench.seats.All()[3];
+  hand.PlayAnyMove();
+  remote.SetUpdate(Member(false, 20, ConnectType::Disconnect));
+  app.Wait(0.9);
+  EXPECT_FALSE(app.Sees("離席中"));
+  app.Wait(0.2);
+  EXPECT_TRUE(app.Sees("離席中"));
+
+  remote.SetStampMuteButton(true);
+  app.Tap(remote.View().Child("muteButton"));
+  EXPECT_TRUE(OnlineGameManager::GetStampMutePlayer(3));
+  EXPECT_TRUE(app.Sees("スタンプＯＦＦ"));
+  app.Screenshot("seats_online_away");
+  app.Wait(2);
+  EXPECT_FALSE(app.Sees("スタンプＯＦＦ"));
+}
+
+}  // namespace
+}  // namespace diraraz
