@@ -5,6 +5,7 @@
 #include "shell/root/att_first.h"
 #include "shell/root/main_manager.h"
 #include "shell/title/title_manager.h"
+#include "table/game_root.h"
 
 namespace diraraz {
 namespace {
@@ -21,6 +22,7 @@ void StartGame() {
                    [] { Scenes::AddPersistent<MainManager>(); });
   Register<ATTFirst>(SceneName::ATT);
   Register<TitleManager>(SceneName::Title);
+  Register<GameRoot>(SceneName::Game);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }

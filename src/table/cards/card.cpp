@@ -51,7 +51,13 @@ void Card::SetBack(int id, CardOwner* seat) {
   ShowSide(false);
 }
 
+void Card::Redraw() {
+  ShowSide(showsFace_);
+  Cover(isCover_);
+}
+
 void Card::ShowSide(bool face) {
+  showsFace_ = face;
   view_.Set("picture",
             face ? SpriteManager::GetCardSprite(id_) : SpriteManager::GetCardBackSprite());
 }

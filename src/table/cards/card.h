@@ -49,6 +49,9 @@ class Card : public Owner {
   void SetInfo(int id, CardOwner* seat);
   void SetBack(int id, CardOwner* seat);
 
+  // Takes up the design and the back that the player has chosen.
+  void Redraw();
+
   void SetActive(bool active) const { view_.SetActive(active); }
 
   // Only the cards in the user's hand take the pointer.
@@ -111,6 +114,7 @@ class Card : public Owner {
   ui::Node content_;
   Weak<CardOwner> seat_;
   int id_ = 0;
+  bool showsFace_ = false;
   bool isSelect_ = false;
   bool isCover_ = false;
   Move running_;

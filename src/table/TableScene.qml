@@ -1,0 +1,113 @@
+import QtQuick
+import Diraraz.Kit
+import Diraraz.Platform
+import "../foundation/dialogs"
+import "card_watch"
+import "cards"
+import "effects"
+import "extras"
+import "field"
+import "seats"
+import "seats/twelve_bomber"
+
+// The card table, from the cloth up. It is loaded for every round, so a dialog is built only when
+// it is first opened.
+Item {
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    TableBackground { objectName: "background" }
+    BoardIndicators { objectName: "indicators" }
+    Field { objectName: "field" }
+
+    Item { objectName: "deck"; x: Theme.canvasWidth / 2; y: 365 }
+    Template { objectName: "cardTemplate"; CardView {} }
+
+    Seats { objectName: "seats" }
+    TopBar {}
+
+    Button {
+        objectName: "skip"
+        x: (parent.width - width) / 2
+        y: 540
+        width: 170
+        visible: false
+        text: "スキップ"
+        glyph: "icons/skip"
+        skin: "primary"
+    }
+
+    Button {
+        objectName: "moreShuffle"
+        x: 8
+        y: 116
+        height: Theme.touchSize + 2
+        visible: false
+        horizontalPadding: 10
+        text: "配り直し"
+        glyph: "icons/shuffle"
+        glyphSize: 20
+        font.pixelSize: Theme.bodySize - 1
+        skin: "positive"
+    }
+
+    CutIns { objectName: "cutIns" }
+
+    // The dialogs of play
+    Template { objectName: "notificationDialog"; NotificationDialog { centerY: 400 } }
+    SeatDialogs { objectName: "seatDialogs" }
+    Template { objectName: "twelveBomberResultDialog"; TwelveBomberResultDialog {} }
+    Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
+
+    Template {
+        objectName: "endlessResultLeaveDialog"
+
+        QuestionFrame {
+            title: "タイトルに戻る"
+            message: "タイトルに戻りますか？\n次のラウンドから再開できます。"
+        }
+    }
+
+    // What the player opens, which a round that ends meanwhile must not cover
+    Template {
+        objectName: "rollBackDialog"
+
+        VideoExtraDialog {
+            title: "一手戻す"
+            glyph: "icons/undo"
+            message: "動画を見ると、最後にカードを出す前の\n場面からやり直せます。"
+            note: "その後の相手の手も元に戻ります。"
+            declineText: "やめる"
+        }
+    }
+
+    Template {
+        objectName: "moreShuffleDialog"
+
+        VideoExtraDialog {
+            title: "配り直し"
+            glyph: "icons/shuffle"
+            message: "動画を見ると、別の手札で\nこのラウンドをやり直せます。"
+            note: "１ゲームに１回だけ使えます。"
+            declineText: "今回は使わない"
+        }
+    }
+
+    Template { objectName: "menuDialog"; TableMenu {} }
+
+    Template {
+        objectName: "abandonQuestion"
+
+        QuestionFrame {
+            title: "ゲームをやめる"
+            message: "タイトルに戻りますか？\nこのゲームは保存されません。"
+            noText: "続ける"
+            yesText: "やめる"
+            yesSkin: "danger"
+        }
+    }
+
+    Item { objectName: "rules" }
+    Item { objectName: "settings" }
+    Item { objectName: "resumeQuestion" }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Diraraz.Kit
+
+DialogFrame {
+    title: "メニュー"
+    closable: true
+    spacing: Theme.gapSmall + 2
+
+    ListButton {
+        objectName: "rulesInForce"
+        glyph: "icons/rules"
+        text: "ルール確認"
+        detail: "このゲームのルールを見る"
+    }
+    ListButton {
+        objectName: "openSettings"
+        glyph: "icons/settings"
+        text: "設定"
+        detail: "サウンドや自動パスなど"
+    }
+    ListButton {
+        objectName: "saveAndLeave"
+        glyph: "icons/clock"
+        text: "中断する"
+        detail: "あとで続きから再開できます"
+    }
+    ListButton {
+        objectName: "abandon"
+        glyph: "icons/exit"
+        text: "ゲームをやめる"
+        detail: "保存せずにタイトルへ戻ります"
+        textColor: Theme.warning
+    }
+}

@@ -1,0 +1,47 @@
+#include "table/extras/table_menu.h"
+
+#include "foundation/rules/rule_manager.h"
+#include "foundation/scenes/scene_change.h"
+#include "platform/scene/app.h"
+#include "table/diraraz_manager.h"
+
+namespace diraraz {
+
+TableMenu::TableMenu(const ui::View& scene, DirarazManager& director, RuleManager& rules)
+    : director_(director),
+      rules_(rules),
+      settings_(scene.Child("settings"), SettingDialog::Host::Game),
+      dialog_(scene.Template("menuDialog"), [this](ui::View view) { return Build(view); }),
+      abandonQuestion_(scene.Template("abandonQuestion")) {
+  scene.Button("menu").OnClick(*this, [this] { dialog_->Open(); });
+  App::BackPressed().Subscribe(*this, [this] { OnBackKey(); });
+}
+
+std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
+  auto dialog = std::make_unique<DialogOpenClose>(view);
+  dialog->CloseOn("close");
+
+  const auto offer = [&](std::string_view name, bool shown, std::function<void()> action) {
+    const ui::Button entry = view.Button(name);
+    entry.SetActive(shown);
+    entry.OnClick(*this, [this, action = std::move(action)] {
+      dialog_->Close();
+      action();
+    });
+  };
+  const TableExits& exits = director_.exits;
+  offer("rulesInForce", true, [this] { rules_.OpenInGame(true); });
+  offer("openSettings", true, [this] { settings_.Open(); });
+  offer("saveAndLeave", TableMode::SingleMode() || TableMode::LimitMode(),
+        [&exits] { exits.ReproductionSaveAndReturn(); });
+  offer("abandon", TableMode::CPUMode() && !TableMode::OnlineMatchingWaitMode(),
+        [this, &exits] { abandonQuestion_->Ask([&exits] { exits.Abandon(); }); });
+  return dialog;
+}
+
+void TableMenu::OnBackKey() {
+  if (DialogOpenClose::CloseExitDialogs() || SceneChange::IsActive()) return;
+  if (!director_.IsRoundEnd()) dialog_->Open();
+}
+
+}  // namespace diraraz

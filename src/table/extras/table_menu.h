@@ -1,0 +1,28 @@
+// The table's menu, which its button and the back key open. It offers what the present mode allows.
+// The game goes on behind it, up to the user's next turn.
+#pragma once
+
+#include "foundation/dialogs/question_dialog.h"
+#include "foundation/settings/setting_dialog.h"
+
+namespace diraraz {
+
+class DirarazManager;
+class RuleManager;
+
+class TableMenu : public Owner {
+ public:
+  TableMenu(const ui::View& scene, DirarazManager& director, RuleManager& rules);
+
+ private:
+  std::unique_ptr<DialogOpenClose> Build(const ui::View& view);
+  void OnBackKey();
+
+  DirarazManager& director_;
+  RuleManager& rules_;
+  SettingDialog settings_;
+  ui::Lazy<DialogOpenClose> dialog_;
+  ui::Lazy<QuestionDialog> abandonQuestion_;
+};
+
+}  // namespace diraraz

@@ -1,0 +1,35 @@
+// The scene "Game": the card table with all that surrounds it. It runs the opening of the present
+// mode, and then has the director build the round and start it.
+#pragma once
+
+#include "foundation/dialogs/common_dialogs.h"
+#include "foundation/rules/rule_manager.h"
+#include "foundation/sound/play_sound.h"
+#include "table/diraraz_manager.h"
+#include "table/director/reserve_command_manager.h"
+#include "table/extras/cpu_start_manager.h"
+#include "table/extras/table_menu.h"
+
+namespace diraraz {
+
+class GameRoot : public Component, public Singleton<GameRoot> {
+  ui::Screen view_{"table/TableScene.qml"};
+  CommonDialogs dialogs_;
+  PlaySound music_{Sound::Name::game};
+
+ public:
+  GameRoot();
+
+  const ui::View& View() const { return view_; }
+
+  DirarazManager dirarazManager{view_};
+  ReserveCommandManager reserveCommandManager{dirarazManager};
+  RuleManager ruleManager{view_.Child("rules")};
+  CPUStartManager cpuStartManager{view_.Child("resumeQuestion"), ruleManager};
+  TableMenu menu{view_, dirarazManager, ruleManager};
+
+ private:
+  void Start() override;
+};
+
+}  // namespace diraraz
