@@ -34,6 +34,13 @@ bool AdVideo::IsAdMob() {
   return dynamic_cast<AdMobRewardBasedVideoView*>(adLancher_.CurrenrtAdView()) != nullptr;
 }
 
+// A video that the other network holds does not make this one ready.
+void AdVideo::AdForceSet(bool isAdmob) {
+  load_ = true;
+  adReady_ = false;
+  adLancher_.CurrenrtAdViewChange(isAdmob);
+}
+
 void AdVideo::OnAdClosed() {
   load_ = adReady_ = false;
   close_.arrived = true;

@@ -23,7 +23,7 @@ class AdVideo : public AdEventBase, public Singleton<AdVideo> {
 
   // Asking makes the launcher choose its view.
   bool IsAdMob();
-  void AdForceSet(bool isAdmob) { adLancher_.CurrenrtAdViewChange(isAdmob); }
+  void AdForceSet(bool isAdmob);
 
   void OnAdLoaded() override { adReady_ = true; }
   void OnAdFailedToLoad() override { load_ = adReady_ = false; }

@@ -1,0 +1,283 @@
+// The ads on screen, for both networks. No server answers, so the saved placement list applies.
+
+#include <gmock/gmock.h>
+
+#include "base/string_format.h"
+#include "debug/debug_setting.h"
+#include "economy/stamps/stamp_record.h"
+#include "foundation/sound/sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/app.h"
+#include "platform/scene/clock.h"
+#include "platform/sdk/local/sdk_journal.h"
+#include "platform/sdk/local/sdk_script.h"
+#include "platform/store/prefs.h"
+#include "server/config/remote_settings.h"
+#include "services/ads/ad_banner.h"
+#include "services/ads/ad_interstitial_load_manager.h"
+#include "services/ads/ad_mute.h"
+#include "services/ads/ad_video.h"
+#include "services/ads/rewarded_video.h"
+#include "support/driver.h"
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kCoverText = "広告を読み込んでいます";
+constexpr const char* kVideoText = "報酬まで";
+constexpr const char* kInterstitialText = "ゲームに戻ります";
+
+struct Root : Component {
+  Root() {
+    AdManager::InitializeAdmob();
+    AdManager::Initialize();
+    SoundManager::PlayBgm(Sound::Name::briefing);
+  }
+
+  AdVideo adVideo;
+  AdBanner adBannerTop;
+};
+
+struct OfferScene : Component, Singleton<OfferScene> {
+  OfferScene() : Singleton(this) {}
+
+  ui::Screen view{"tests/services/OfferScene.qml"};
+  AdLoadingEffect loading;
+  AdInterstitialLoadManager interstitial;
+};
+
+class Ads : public testing::TestWithParam<int> {
+ protected:
+  static void Boot() {
+    AdJson list = AdJson::Default();
+    for (AdDto& placement : list.adList) placement.type = GetParam();
+    Prefs::SetString("AdManager.LastData", StringFormat::Serialize(list));
+    Scenes::AddPersistent<Root>();
+    BootScene<OfferScene>();
+  }
+
+  Ads() {
+    app.SetFrameLength(0.05);
+    scene()->view.Button("offer").OnClick(*scene(), [this] { Request(); });
+  }
+
+  static Weak<OfferScene> scene() { return OfferScene::Instance(); }
+  static bool IsAdMob() { return GetParam() == kAdMobType; }
+  static std::string Network() { return IsAdMob() ? "AdMob" : "MAX"; }
+  static bool MusicPlays() { return !AudioSource::Audible().empty(); }
+  static int Watched() {
+    return StampRecord::GetKey(StampRecord::kNowVer, StampRecordType::MovieWatchCount);
+  }
+
+  void Request(std::function<bool()> loadEndCheck = {}) {
+    RewardedVideo::SetUseAdVideo();
+    const auto keep = [this](bool rewarded) { results.push_back(rewarded); };
+    RewardedVideo::ShowVideoRequest(*scene(), scene()->loading.Cover(), keep, loadEndCheck);
+  }
+
+  void StartVideo() {
+    app.Tap("動画を見る");
+    app.WaitFor(kVideoText);
+    EXPECT_FALSE(MusicPlays());
+  }
+
+  void AwaitMusic() { app.WaitUntil(MusicPlays, 8); }
+
+  void LoadInterstitial() {
+    app.Step(2);
+    scene()->interstitial.LoadResultInterstitial();
+    app.Wait(1);
+  }
+
+  void Screenshot(std::string_view name) {
+    if (IsAdMob()) app.Screenshot(name);
+  }
+
+  std::vector<bool> results;
+  Driver app{{.boot = Boot}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Networks, Ads, testing::Values(kAdMobType, kMaxType),
+                         [](const auto& info) {
+                           return info.param == kAdMobType ? "AdMob" : "Max";
+                         });
+
+TEST_P(Ads, AVideoRewardsOnlyWhenWatchedToTheEnd) {
+  StartVideo();
+  EXPECT_TRUE(app.Sees(Network()));
+  app.Wait(2);
+  Screenshot("ad_video");
+  app.WaitFor("ご視聴ありがとうございました");
+  Screenshot("ad_video_watched");
+  AwaitMusic();
+  EXPECT_THAT(results, ElementsAre(true));
+
+  StartVideo();
+  app.TapNamed("closeAd");
+  AwaitMusic();
+  app.Wait(6);
+  EXPECT_THAT(results, ElementsAre(true));
+
+  StartVideo();
+  AwaitMusic();
+  EXPECT_THAT(results, ElementsAre(true, true));
+  EXPECT_EQ(Watched(), 2);
+
+  const std::string revenue = IsAdMob() ? "admob_sdk 0.01 USD [||]"
+                                        : "applovin_max_sdk 0.01 USD [house|max-rewarded|default]";
+  EXPECT_THAT(SdkJournal::Lines("attribution"),
+              testing::ElementsAreArray(std::vector(3, "attribution revenue " + revenue)));
+  EXPECT_EQ(
+      SdkJournal::Count("analytics event ad_impression ad_platform=AppLovin ad_source=house "
+                        "ad_unit_name=max-rewarded ad_format=rewarded value=0.01 currency=USD"),
+      IsAdMob() ? 0 : 3);
+}
+
+TEST_P(Ads, AVideoHoldsTheGameAndOutlivesItsScene) {
+  int backPresses = 0;
+  App::BackPressed().Subscribe(Owner::App(), [&] { ++backPresses; });
+  StartVideo();
+  const double gameTime = Time::Scaled();
+  app.PressEscape();
+  EXPECT_FALSE(app.CanTap("動画を見る"));
+  Scenes::Load("Test");
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees(kVideoText));
+  EXPECT_EQ(Time::Scaled(), gameTime);
+
+  AwaitMusic();
+  EXPECT_THAT(results, IsEmpty());
+  EXPECT_GT(Time::Scaled(), gameTime);
+  EXPECT_EQ(backPresses, 0);
+  app.PressEscape();
+  EXPECT_EQ(backPresses, 1);
+}
+
+TEST_P(Ads, WithNoFillARequestFailsAfterTenSecondsAndALaterOneWorks) {
+  app.AllowError("no fill");
+  SdkScript::Get().fill = false;
+  Request();
+  app.Wait(9.8);
+  Screenshot("ad_loading");
+  EXPECT_THAT(results, IsEmpty());
+  EXPECT_FALSE(app.CanTap("動画を見る"));
+  app.Wait(0.3);
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_TRUE(MusicPlays());
+  EXPECT_LE(SdkJournal::Count(Network() + " load"), 8);
+
+  SdkScript::Get().fill = true;
+  StartVideo();
+}
+
+TEST_P(Ads, AWaitEndsWithoutAVideoWhenReplacedRefusedOrOrphaned) {
+  AdLoadingEffect first;
+  RewardedVideo::ShowVideoRequest(*scene(), first.Cover(), [](bool) { ADD_FAILURE(); });
+  Request([] { return false; });
+  EXPECT_FALSE(first.IsActive());
+  app.Wait(11);
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_FALSE(app.Sees(kCoverText));
+
+  AdVideo::Instance()->LoadAd();
+  Request();
+  Scenes::Load("Test");
+  app.Wait(11);
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_EQ(SdkJournal::Count(Network() + " show"), 0);
+}
+
+TEST_P(Ads, ARewardJustAfterTheClosePaysButAStrayOneDoesNot) {
+  SdkScript::Get().closeAfter = 1;
+  StartVideo();
+  AwaitMusic();
+  AdVideo::Instance()->OnAdRewarded();
+  app.Step();
+  EXPECT_THAT(results, ElementsAre(true));
+
+  AdVideo::Instance()->OnAdRewarded();
+  StartVideo();
+  AwaitMusic();
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_P(Ads, VideosWorkAgainAfterOneFailsToOpen) {
+  app.AllowError("failed to open");
+  SdkScript::Get().failToOpen = true;
+  Request();
+  app.WaitUntil(AdMute::ForceMuteBGM);
+  SdkScript::Get().failToOpen = false;
+  app.Wait(AdMute::kForceMuteTimeMax - 1);
+  EXPECT_FALSE(MusicPlays());
+  AwaitMusic();
+
+  if (IsAdMob()) {
+    Request();  // Finds the spent ad, and has it replaced.
+    app.Step(2);
+    EXPECT_TRUE(MusicPlays());
+  }
+  StartVideo();
+  AwaitMusic();
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForOneVideo) {
+  RewardedVideo::SetUseAdVideo();
+  app.Wait(4);
+  DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
+  StartVideo();
+  EXPECT_FALSE(app.Sees(Network()));
+  AwaitMusic();
+  StartVideo();
+  EXPECT_TRUE(app.Sees(Network()));
+}
+
+TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
+  scene()->interstitial.ShowResultInterstitial();
+  EXPECT_FALSE(scene()->interstitial.IsLoading());
+
+  for (int game = 0; game < 2; ++game) {
+    LoadInterstitial();
+    scene()->interstitial.ShowResultInterstitial();
+    app.Wait(1.4);
+    EXPECT_TRUE(app.Sees(kCoverText) && MusicPlays() && !app.Sees(kInterstitialText));
+    app.Wait(1);
+    EXPECT_FALSE(MusicPlays());
+    Screenshot("ad_interstitial");
+    app.TapNamed("closeAd");
+    app.Step(3);
+    EXPECT_TRUE(MusicPlays());
+    EXPECT_FALSE(scene()->interstitial.IsLoading());
+    Scenes::Load("Test");
+  }
+}
+
+TEST_P(Ads, TheInterstitialsTimeOutLiftsTheCoverButNotTheAd) {
+  RemoteSettings::Get().adLoadTimeOut = 2;
+  LoadInterstitial();
+  scene()->interstitial.ShowResultInterstitial();
+  app.Wait(2.1);
+  EXPECT_FALSE(scene()->interstitial.IsLoading());
+  EXPECT_TRUE(app.Sees(kInterstitialText));
+  AwaitMusic();
+}
+
+TEST_P(Ads, TheBannerWaitsForTheListAndKeepsItsAdWhileHidden) {
+  const std::string mark = "広告 ・ " + Network();
+  AdBanner::SetAdBanner(true);
+  app.WaitFor(mark, 1);
+  Screenshot("ad_banner");
+  AdBanner::SetAdBanner(false);
+  EXPECT_FALSE(app.Sees(mark));
+  AdBanner::SetAdBanner(true);
+  Scenes::Load("Test");
+  app.Step();
+  EXPECT_TRUE(app.Sees(mark));
+  EXPECT_EQ(SdkJournal::Count(Network() + " load"), 1);
+}
+
+}  // namespace
+}  // namespace diraraz
