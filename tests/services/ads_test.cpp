@@ -231,6 +231,7 @@ TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForOneVideo) {
   StartVideo();
   EXPECT_FALSE(app.Sees(Network()));
   AwaitMusic();
+  app.Wait(1);
   StartVideo();
   EXPECT_TRUE(app.Sees(Network()));
 }
