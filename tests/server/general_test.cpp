@@ -72,20 +72,25 @@ TEST_F(GeneralTest, UnusableTextsKeepTheTitlesAndTheBansButVoidTheRating) {
   EXPECT_THAT(settings.rating.AppRateTypes, IsEmpty());
 }
 
-TEST_F(GeneralTest, AFailureIsReportedAndAReplyWithoutRowsIsNot) {
+TEST_F(GeneralTest, NeitherAReplyWithoutRowsNorAFailureCountsAsApplied) {
   Load(kNil);
   server.Answer(kPath, "", 500);
   Ask();
   Settle();
-  EXPECT_THAT(results, ElementsAre("通信エラー"));
+  EXPECT_THAT(results, ElementsAre("", "通信エラー"));
 }
 
 TEST_F(GeneralTest, OfOverlappingLoadsOnlyOneApplies) {
   server.Answer(kPath, Wire{kNil, Wire{Row(1, {}), kNil}}.bytes);
-  Ask();
-  Ask();
+  const auto lookAtNotice = [this](const General& load) {
+    const bool arrived = std::exchange(RemoteSettings::Get().update.ShowStart, false);
+    EXPECT_TRUE(load.ShowFlg);
+    results.emplace_back(arrived ? "applied" : "as it was");
+  };
+  General::Load(Owner::App(), lookAtNotice);
+  General::Load(Owner::App(), lookAtNotice);
   Settle();
-  EXPECT_THAT(results, ElementsAre("applied"));
+  EXPECT_THAT(results, ElementsAre("applied", "as it was"));
 }
 
 TEST_F(GeneralTest, TheRowsApplyEvenWhenTheCallerIsGone) {

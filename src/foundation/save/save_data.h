@@ -123,8 +123,12 @@ void ResetFriendRecord(std::string_view text);
 // What is shown only once
 
 inline constexpr Pref<bool> TutorialGuidance{"TutorialGuidanceSave"};
-// 0 not yet, 1 welcome closed without the tutorial, 2 settings opened after that, 3 done.
+// How far a new player has been led to the lessons. It never goes back.
 inline constexpr Pref<int> TutorialGuidanceNoFrag{"TutorialGuidanceNoFragSave"};
+inline constexpr int kGuidanceNone = 0;
+inline constexpr int kGuidanceBadge = 1;   // The welcome was left without a lesson.
+inline constexpr int kGuidanceNotice = 2;  // The settings were opened after that.
+inline constexpr int kGuidanceDone = 3;
 // 0 not yet, 1 due after the first round, 2 done.
 inline constexpr Pref<int> CardDesignGuidanceFrag{"CardDesignGuidanceFragSave"};
 inline constexpr Pref<bool> FirstOnlineHomeCheck{"FirstOnlineHomeCheckSave"};

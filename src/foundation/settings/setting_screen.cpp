@@ -12,10 +12,6 @@
 namespace diraraz {
 namespace {
 
-// Steps of `SaveData::TutorialGuidanceNoFrag`.
-constexpr int kTutorialNoticeDue = 2;
-constexpr int kTutorialNoticeDone = 3;
-
 constexpr int kDeletionRequested = 1;
 
 void InitializeSetting() {
@@ -94,9 +90,9 @@ void SettingScreen::BindEntries(const SettingDialog::Actions& actions) {
 }
 
 void SettingScreen::CheckTutorialGuidanceNoFrag() const {
-  const bool due = SaveData::TutorialGuidanceNoFrag.Get() == kTutorialNoticeDue;
+  const bool due = SaveData::TutorialGuidanceNoFrag.Get() == SaveData::kGuidanceNotice;
   tutorialNoticeFrame_.SetActive(due);
-  if (due) SaveData::TutorialGuidanceNoFrag.Set(kTutorialNoticeDone);
+  if (due) SaveData::TutorialGuidanceNoFrag.Set(SaveData::kGuidanceDone);
 }
 
 // An accepted request is recorded even when this screen is gone by the time the reply comes.

@@ -45,6 +45,8 @@ bool OpenUrl(const std::string& url) {
 
 bool OpenWebUrl(const std::string& url) { return OpenIf(IsWebLink(url), url); }
 
+void OpenStorePage() { OpenUrl(Settings::Text(kStoreLinkSetting)); }
+
 void SetUrlOpener(std::function<bool(const std::string&)> opener) {
   AppState<Opener>().open = std::move(opener);
 }

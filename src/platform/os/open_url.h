@@ -13,6 +13,9 @@ bool OpenUrl(const std::string& url);
 // The same for a link that came from outside, which may only be http or https.
 bool OpenWebUrl(const std::string& url);
 
+// Opens the app's own page in the store.
+void OpenStorePage();
+
 // Sends the links that pass the check to `opener` instead, for the rest of the run.
 void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 

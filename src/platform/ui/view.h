@@ -65,9 +65,12 @@ class Screen : public View {
 template <class T>
 class Lazy {
  public:
-  // `T` is constructed from an instance of the template.
-  explicit Lazy(ui::Template source)
-      : Lazy(std::move(source), [](View view) { return std::make_unique<T>(view); }) {}
+  // `T` is constructed from an instance of the template, and copies of `args`.
+  template <class... Args>
+  requires std::is_constructible_v<T, View, const Args&...>
+  explicit Lazy(ui::Template source, Args... args)
+      : source_(std::move(source)),
+        build_([args...](View view) { return std::make_unique<T>(view, args...); }) {}
 
   Lazy(ui::Template source, std::function<std::unique_ptr<T>(View)> build)
       : source_(std::move(source)), build_(std::move(build)) {}

@@ -57,19 +57,17 @@ void Apply(const GeneralDto& row, RemoteSettings& settings) {
   }
 }
 
-// Tells whether the reply has made a difference that the caller should hear of.
-bool Receive(const std::optional<GeneralJson>& reply, General& load) {
+void Receive(const std::optional<GeneralJson>& reply, General& load) {
   if (!reply) {
     load.Error = "通信エラー";
     LogInfo("{}", load.Error);
-    return true;
+    return;
   }
-  if (reply->generalList.empty() || load.ShowFlg) return false;
+  if (reply->generalList.empty() || load.ShowFlg) return;
 
   load.ShowFlg = true;
   for (const GeneralDto& row : reply->generalList) Apply(row, RemoteSettings::Get());
   LogInfo("アプリ情報チェック");
-  return true;
 }
 
 }  // namespace
@@ -80,7 +78,8 @@ void General::Load(const Owner& owner, std::function<void(const General&)> resul
       Owner::App(), Url::General("GetGeneralList"), Form(),
       [caller = owner.GetLifetime(), result = std::move(result)](const auto& reply) {
         General& newest = AppState<General>();
-        if (Receive(reply, newest) && result && caller.Alive()) result(newest);
+        Receive(reply, newest);
+        if (result && caller.Alive()) result(newest);
       });
 }
 

@@ -12,7 +12,7 @@ namespace diraraz {
 // How the newest load stands.
 struct General {
   // The rows apply whether or not the owner is still there. Of loads that overlap, only the first
-  // reply applies; a later one, like a reply without rows, does not call `result`.
+  // reply applies. `result` is called however the load ends: the title's pop-ups wait for it.
   static void Load(const Owner& owner, std::function<void(const General&)> result = {});
 
   bool ShowFlg = false;  // The rows have been applied.

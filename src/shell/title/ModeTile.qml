@@ -11,6 +11,7 @@ Button {
     required property string blurb
     // The picture stands beside the words rather than over them.
     property bool wide: false
+    property alias popText: pop.text
     readonly property bool open: skin === "bt_6_1"
 
     display: T.AbstractButton.IconOnly
@@ -53,7 +54,11 @@ Button {
         }
     }
 
+    Badge { objectName: "attention"; x: parent.width - width - 10; y: 16; text: "！"; visible: false }
+
     Bubble {
+        id: pop
+
         objectName: "pop"
         x: (tile.width - width) / 2
         y: 10 - height

@@ -57,6 +57,7 @@ Item {
         text: "シングル"
         blurb: "ＣＰＵとひとりで対戦"
         picture: "modes/single"
+        popText: "途中のゲームがあります"
     }
 
     // The tiles share the row equally, however many they are.
@@ -74,6 +75,18 @@ Item {
             text: "オンライン"
             blurb: "全国のプレイヤーと"
             picture: "modes/online"
+
+            Rectangle {
+                objectName: "onlineActiveEffect"
+                anchors.fill: parent
+                anchors.margins: -4
+                z: -1
+                visible: false
+                radius: parent.radius + 4
+                color: Theme.goldLine
+            }
+
+            Badge { objectName: "onlineNewIcon"; x: 10; y: 16; text: "NEW"; skin: "primary" }
         }
 
         ModeEntry {
@@ -101,7 +114,13 @@ Item {
             anchors.rightMargin: Theme.margin
             spacing: Theme.gapSmall + 2
 
-            FooterEntry { objectName: "openSettings"; text: "設定"; glyph: "icons/settings" }
+            FooterEntry {
+                objectName: "openSettings"
+                text: "設定"
+                glyph: "icons/settings"
+
+                Badge { objectName: "fragIcon"; text: "！"; pinned: true; visible: false }
+            }
         }
     }
 }

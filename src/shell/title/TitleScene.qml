@@ -1,6 +1,8 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../lobby/gate"
+import "../../lobby/title"
 import "../../records/name"
 
 // The menu and, from the bottom up, all that opens over it. An empty item is the place of a screen
@@ -11,11 +13,19 @@ ScreenFrame {
     TitleMenu { anchors.fill: scene.area }
 
     Item { objectName: "rules" }
-    Item { objectName: "resumeQuestion" }
+    Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
+
     Item { objectName: "settings" }
     NameChengeDialog { objectName: "nameDialog" }
 
+    // The pop-ups.
     Item { objectName: "cardDesign" }
+    Template { objectName: "notificationRequest"; RequestNotificationDialog {} }
+    Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
+    Template { objectName: "welcomeDialog"; WelcomeDialog {} }
+
+    Item { objectName: "resumeQuestion" }
+    MarketInduction { objectName: "marketInduction" }
 
     Template {
         objectName: "exitDialog"

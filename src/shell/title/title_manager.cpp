@@ -1,21 +1,22 @@
 #include "shell/title/title_manager.h"
 
+#include <utility>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "economy/missions/mission_bingo_manager.h"
-#include "engine/rule_type.h"
+#include "engine/rule_set.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
-#include "foundation/scenes/scene_change.h"
+#include "lobby/home/lobby_state.h"
 #include "platform/scene/app.h"
+#include "server/config/general.h"
+#include "services/ads/ad_banner.h"
+#include "shell/root/main_manager.h"
 #include "shell/title/title_requests.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
-
-constexpr int kEndlessRounds = -1;
-constexpr int kOwnRuleSlots = 3;
 
 // A friend room cannot be endless, and limits such a slot for the time of its games.
 void AutoOverrideRoundRuleReset() {
@@ -24,8 +25,8 @@ void AutoOverrideRoundRuleReset() {
 
   for (const std::string& piece : Split(slots, "_")) {
     const auto slot = ParseInt(piece);
-    if (!slot || *slot < 0 || *slot >= kOwnRuleSlots) continue;
-    RuleSettingManager::SetRuleKey(RuleType::RoundMax, *slot, kEndlessRounds);
+    if (!slot || *slot < 0 || *slot >= kCustamRuleMax) continue;
+    RuleSettingManager::SetRuleKey(RuleType::RoundMax, *slot, kEndlessRoundMax);
   }
   SaveData::OverrideRoundRule.Set("");
 }
@@ -36,32 +37,49 @@ TitleManager::TitleManager() {
   BindMenu();
   BindSettings();
   nameDialog_.AddUserNameText(view_.Label("userName"));
+  onlineTitleManager_.setUpEvent.Subscribe(
+      *this, [this](bool onlineActive) { welcomeDialog_.OpenCheck(onlineActive); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
 }
 
 void TitleManager::Awake() {
+  if (std::exchange(TitleRequests::Get().IsForceLogin, false))
+    MainManager::DeviceChangeTitleLogin();
   SaveData::ClearIsCoin();
   MissionBingoManager::SetNetworkConnected(false);
 }
 
 void TitleManager::Start() {
-  TitleRequests::Get().isAutoOpenOnlineRule = false;
+  const bool singlePlayAsked = std::exchange(LobbyState::Get().OnlineCancelSinglePlay, false);
+  TitleRequests::Get().isAutoOpenOnlineRule = singlePlayAsked;
+
   AutoOverrideRoundRuleReset();
+  LoadConfiguration();
+  AdBanner::SetAdBanner(true);
+  if (singlePlayAsked) cpuStartManager_.ToCPU();
+  requestNotificationDialog_.Check();
   cardDesign_.OpenIfGuidanceIsDue();
 }
 
 void TitleManager::BindMenu() {
-  view_.Button("single").OnClick(*this, [this] { rules_.OpenRule(); });
-  view_.Button("openSettings").OnClick(*this, [this] { settings_.Open(); });
+  view_.Button("single").OnClick(*this, [this] { cpuStartManager_.ToCPU(); });
+  view_.Button("openSettings").OnClick(*this, [this] { welcomeDialog_.OpenSetting(); });
   view_.Button("exit").OnClick(*this, [this] { AskToExit(); });
-  rules_.SetToCPU([] {
-    TableMode::SetMode(GameMode::CPU);
-    SceneChange::FadeInOut(SceneName::Game);
-  });
+  rules_.SetToCPU([this] { cpuStartManager_.ToCPU(); });
 }
 
 void TitleManager::BindSettings() {
-  settings_.SetAction(SettingEntry::NameChange, [this] { nameDialog_.OpenInputDialog(); });
+  using enum SettingEntry;
+  settings_.SetAction(Reminders, RequestNotificationDialog::CheckApprovalAndChange);
+  settings_.SetAction(NameChange, [this] { nameDialog_.OpenInputDialog(); });
+}
+
+void TitleManager::LoadConfiguration() {
+  TitleRequests::Get().ConnectStart = false;
+  General::Load(*this, [this](const General& general) {
+    TitleRequests::Get().ConnectStart = general.ShowFlg;
+    marketInduction_.DialogCheck();
+  });
 }
 
 void TitleManager::BackKey() {

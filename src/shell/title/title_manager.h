@@ -7,9 +7,15 @@
 #include "foundation/settings/card_design_manager.h"
 #include "foundation/settings/setting_dialog.h"
 #include "foundation/sound/play_sound.h"
+#include "lobby/title/online_title_manager.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
+#include "services/analytics/google_analytics.h"
+#include "shell/title/market_induction.h"
+#include "shell/title/request_notification_dialog.h"
+#include "shell/title/welcome_dialog.h"
+#include "table/extras/cpu_start_manager.h"
 
 namespace diraraz {
 
@@ -23,17 +29,36 @@ class TitleManager : public Component {
 
   void BindMenu();
   void BindSettings();
+  void LoadConfiguration();
   void BackKey();
   void AskToExit();
 
   ui::Screen view_{"shell/title/TitleScene.qml"};
   CommonDialogs dialogs_;
   PlaySound music_{Sound::Name::briefing};
+
+  // The ways into play.
   RuleManager rules_{view_.Child("rules")};
+  CPUStartManager cpuStartManager_{view_.Child("resumeQuestion"), rules_,
+                                   TriangleButton::Of(view_.Child("single"))};
+  OnlineTitleManager onlineTitleManager_{view_};
+
+  // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
-  CardDesignManager cardDesign_{view_.Child("cardDesign")};
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
+
+  // The pop-ups, which open by themselves, one at a time.
+  MarketInduction marketInduction_{view_.Child("marketInduction")};
+  WelcomeDialog welcomeDialog_{view_, settings_, cpuStartManager_};
+  RequestNotificationDialog requestNotificationDialog_{view_.Template("notificationRequest")};
+  CardDesignManager cardDesign_{view_.Child("cardDesign")};
+
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
+
+  GoogleAnalyticsScreen screenView_{"Title"};
+  GoogleAnalyticsEvent modeClicks_[3] = {{view_.Button("single"), "Single"},
+                                         {view_.Button("online"), "Online"},
+                                         {view_.Button("friend"), "Friend"}};
 };
 
 }  // namespace diraraz

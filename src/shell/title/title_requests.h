@@ -8,10 +8,16 @@ namespace diraraz {
 struct TitleRequests {
   static TitleRequests& Get() { return AppState<TitleRequests>(); }
 
+  // A takeover has changed the player: log in again.
+  bool IsForceLogin = false;
+
   // The player has left online play for single play: the rules screen opens on the online rules of
   // the period (a `DateType`) whose room was shown last.
   bool isAutoOpenOnlineRule = false;
   int lastEntryOnlineRule = 0;
+
+  // The remote configuration has been applied during this visit. Until then online play is shut.
+  bool ConnectStart = false;
 };
 
 }  // namespace diraraz

@@ -1,0 +1,51 @@
+#include "shell/title/market_induction.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "platform/os/device.h"
+#include "platform/os/open_url.h"
+#include "server/application_extensions.h"
+#include "server/config/remote_settings.h"
+
+namespace diraraz {
+namespace {
+
+struct PromptState {
+  bool ShowFlg = false;  // The prompt has opened in this run.
+};
+
+bool IsDue(const UpdateNotice& notice) {
+  return !AppState<PromptState>().ShowFlg && notice.ServerAppShow == 1 &&
+         ApplicationExtensions::CompareVersion(notice.ServerAppVer, Device::AppVersion()) ==
+             ApplicationExtensions::kNewer;
+}
+
+}  // namespace
+
+MarketInduction::MarketInduction(const ui::View& view)
+    : dialogObject_(view, {.allWait = true, .waitOpen = true}),
+      closeButton_(view.Button("later")),
+      titleSubText_(view.Label("message")),
+      forceNote_(view.Child("forceNote")) {
+  view.Button("store").OnClick(*this, OpenStorePage);
+  closeButton_.OnClick(*this, [this] { dialogObject_.Close(); });
+}
+
+// The dialogs behind the gate go on later in the frame, so the prompt has the first turn.
+void MarketInduction::DialogCheck() {
+  dialogObject_.ReleaseGate();
+
+  UpdateNotice& notice = RemoteSettings::Get().update;
+  if (!std::exchange(notice.ShowStart, false)) return;
+  if (!IsDue(notice)) return LogInfo("更新なし");
+
+  LogInfo("更新あり");
+  AppState<PromptState>().ShowFlg = true;
+  titleSubText_.SetRichText(notice.ServerAppMessage);
+  closeButton_.SetActive(notice.ServerAppForce == 0);
+  forceNote_.SetActive(notice.ServerAppForce != 0);
+  dialogObject_.Open();
+}
+
+}  // namespace diraraz
