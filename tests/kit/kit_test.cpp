@@ -41,7 +41,7 @@ TEST(Kit, DialogSheet) {
 
 TEST(Kit, BackdropFillsAWideWindow) {
   Sheet sheet("ButtonSheet");
-  const ui::Screen backdrop("shell/WindowBackdrop.qml", ui::Layer::Backdrop);
+  const ui::Screen backdrop("shell/root/WindowBackdrop.qml", ui::Layer::Backdrop);
   sheet.app.Resize(900, 600);
   sheet.app.Screenshot("kit_backdrop");
   EXPECT_EQ(backdrop.Size().x, 900);
