@@ -1,14 +1,20 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "debug/diraraz_debug_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
+#include "platform/os/files.h"
+#include "platform/os/profile.h"
 #include "platform/scene/clock.h"
 #include "platform/sdk/local/desktop_notifications.h"
 #include "platform/sdk/local/sdk_journal.h"
 #include "services/reminders/local_notification_manager.h"
 #include "support/driver.h"
 #include "support/frame_test.h"
+#include "support/scoped_variable.h"
 
 namespace diraraz {
 namespace {
@@ -106,6 +112,22 @@ TEST(RemindersInTheApp, FollowTheFocusAndAreLeftOnceAtQuit) {
   Scenes::AddPersistent<LocalNotificationManager>();
   app.Step();
   EXPECT_THAT(SecondsToEach(), IsEmpty());
+}
+
+TEST(RemindersInTheApp, AreHandedToTheDesktopAsPlainArguments) {
+  const TempFolder bin;
+  const std::string tool = bin.Path() + "/notify-send";
+  WritePrivateFile(tool, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n");
+  chmod(tool.c_str(), S_IRWXU);
+  const ScopedVariable path("PATH", bin.Path());
+
+  Driver app({.boot = [] {}});
+  NotificationCenter::Get().Send({"channel", "-題", "a $b", "icon_0", "", Time::Now()});
+  const auto arguments = [&] { return ReadFile(tool + ".arguments").value_or(""); };
+  app.Wait(2);
+  for (int i = 0; i < 10'000 && arguments().empty(); ++i) usleep(1000);
+  EXPECT_THAT(arguments(), testing::EndsWith("/icon_0.svg|--|-題|a $b|"));
+  EXPECT_THAT(ReadFile(Profile::DataFile("icon_0.svg")).value_or(""), testing::HasSubstr("<svg"));
 }
 
 }  // namespace
