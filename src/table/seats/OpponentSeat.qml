@@ -28,7 +28,16 @@ Seat {
         height: 52
         lit: seat.myTurn
 
-        Picture { x: 2; y: -12; width: 42; height: 42; name: seat.avatar }
+        // The finish logo takes over from the rank, and the face moves under it.
+        Picture {
+            x: seat.finished ? (parent.width - width) / 2 : 2
+            y: -12
+            width: 42
+            height: 42
+            name: seat.avatar
+
+            Behavior on x { NumberAnimation { duration: 2 * Theme.quickMs } }
+        }
 
         JobLabel {
             x: 48
@@ -66,7 +75,7 @@ Seat {
     ThinkingDots { y: -60; visible: seat.thinking && seat.myTurn }
     SeatMarker { y: -64; shown: seat.passed && !seat.finished; text: "パス" }
     SeatMarker { y: -64; shown: seat.skipped && !seat.finished; text: "スキップ"; skin: "danger" }
-    Item { objectName: "finishLogoPlace"; y: -60; scale: 0.95 }
+    Item { objectName: "finishLogoPlace"; y: -64; scale: 0.95 }
     Item { objectName: "gaugePlace0"; x: -width / 2; y: 29; width: 108 }
     Item { objectName: "stampPlace"; y: -56 }
 

@@ -259,6 +259,7 @@ void PlayerController::UpdateButtons() {
   pushButton_.SetActive(move.has_value());
   pushButton_.SetText(move ? PushCaption(*move) : "");
 
+  subCommand_.Cancel();
   if (move && TableMode::OnlineMode()) {
     subCommand_.Request([this, provisional = *move] { AddCommand(provisional, true); });
   }

@@ -14,7 +14,7 @@ namespace {
 // A connection that flickers does not make the away marker flicker.
 constexpr double kConnectionSettles = 1;
 
-// A player keeps one face for the whole game, wherever he or she sits.
+// A player keeps one face for the whole game, through every change of seats.
 std::string AvatarOf(int playerId) {
   const int fromUser = (playerId - TableMode::PlayerId() + kMaxPlayerCount) % kMaxPlayerCount;
   return fromUser == 0 ? "avatars/player" : fmt::format("avatars/cpu_{}", fromUser - 1);

@@ -76,6 +76,7 @@ TEST_F(OnlineSeat, SendsASettledSelectionAheadAndLeavesTheEngineAlone) {
   DealFirstRound();
   TapCards("♠5");
   app.Tap("選択解除");
+  app.Wait(1);
   TapCards("♥9");
   app.Wait(1);
   app.Tap("出す");

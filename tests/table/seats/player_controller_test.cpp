@@ -16,7 +16,6 @@ TEST_F(UserSeat, TapsBuildASelectionThatStaysLawful) {
   app.Screenshot("seats_cards_in_flight");
   app.Wait(1);
   app.Screenshot("seats_user_leads");
-  EXPECT_TRUE(app.Sees("<b>わたし</b>"));
   EXPECT_FALSE(app.CanTap("出す"));
 
   TapCards("♠4");
@@ -86,6 +85,11 @@ TEST_F(UserSeat, ASlideSelectsAndADragPlaysOnlyFromHighEnough) {
   carry(105);
   ASSERT_EQ(bench.userMoves.size(), 1);
   EXPECT_EQ(LastPlayed(), Cards("♠5 ♣5 ♥5"));
+}
+
+TEST_F(UserSeat, ANameIsNeverMarkup) {
+  Deal({.hands = {"♦3 ♠5", "♣3 ♥3"}, .userName = "<b>私</b>"});
+  EXPECT_TRUE(app.Sees("<b>私</b>"));
 }
 
 TEST_F(UserSeat, ARefusedMoveLeavesTheTurnOpen) {

@@ -5,17 +5,18 @@
 namespace diraraz {
 namespace {
 
-RuleSet PlainRules(const BenchRound& round) {
+RuleChanges PlainRules(const BenchRound& round) {
   using enum RuleType;
-  RuleSet rules = RuleSet::CreateDefaultRuleSet();
+  RuleChanges rules;
   for (int type = static_cast<int>(RevolutionMaster); type < static_cast<int>(Max); ++type) {
-    rules.Set(static_cast<RuleType>(type), 0);
+    rules.emplace_back(static_cast<RuleType>(type), 0);
   }
-  for (const RuleType on : {JokerMaster, CardChengeMaster, CardChengePoorJoker}) rules.Set(on, 1);
-  rules.Set(JokerCount, kMaxJokerCount);
-  rules.Set(PlayerCount, static_cast<int>(round.hands.size()));
-  rules.Set(Order, round.jobs.empty() ? 1 : 0);
-  for (const auto& [type, value] : round.rules) rules.Set(type, value);
+  for (const RuleType on : {JokerMaster, CardChengeMaster, CardChengePoorJoker}) {
+    rules.emplace_back(on, 1);
+  }
+  rules.emplace_back(JokerCount, kMaxJokerCount);
+  rules.emplace_back(Order, round.jobs.empty() ? 1 : 0);
+  rules.insert(rules.end(), round.rules.begin(), round.rules.end());
   return rules;
 }
 
@@ -91,13 +92,10 @@ void SeatBench::ShowEvent(const BoardEvent& event) {
 }
 
 void SeatTest::Deal(const BenchRound& round) {
-  KyokuInit record{.ruleSet = PlainRules(round), .round = round.jobs.empty() ? 1 : 2};
-  for (int id = 0; id < std::ssize(round.hands); ++id) {
-    const Job job = round.jobs.empty() ? Job::Commoner : round.jobs[id];
-    const StartHand cards{Cards(round.hands[id]), record.ruleSet->AllCardNum()};
-    record.player.emplace_back(id, id == 0 ? "<b>わたし</b>" : "ＣＰＵ♥ Lv２", job, 0, id, id,
-                               cards);
-  }
+  KyokuInit record = RoundWith(round.hands, PlainRules(round));
+  record.player[0].name = round.userName;
+  record.round = round.jobs.empty() ? 1 : 2;
+  for (std::size_t id = 0; id < round.jobs.size(); ++id) record.player[id].job = round.jobs[id];
   bench.Deal(record);
   app.Step();
 }

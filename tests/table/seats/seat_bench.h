@@ -7,6 +7,7 @@
 
 #include "engine/gm.h"
 #include "foundation/dialogs/notification_dialog.h"
+#include "support/rounds.h"
 #include "support/user_hand.h"
 #include "table/seats/seats.h"
 #include "table/seats/twelve_bomber/twelve_bomber_result_dialog.h"
@@ -54,8 +55,9 @@ class SeatBench final : public Component, public Singleton<SeatBench>, public Se
 // The user is player 0. In a first round, whoever holds the 3 of diamonds leads.
 struct BenchRound {
   std::vector<std::string_view> hands;
-  std::vector<std::pair<RuleType, int>> rules;  // All other house rules are off.
-  std::vector<Job> jobs;                        // With them the round opens with the exchange.
+  RuleChanges rules;      // All other house rules are off.
+  std::vector<Job> jobs;  // With them the round opens with the exchange.
+  std::string userName = "ゲスト";
 };
 
 class SeatTest : public testing::Test {
