@@ -82,6 +82,7 @@ QtObject {
     readonly property var skins: {
         const skin = (top, bottom, rim, lip, text) => ({ top, bottom, rim, lip, text })
         const red = skin("#d63c4c", "#971c2f", "#f58f8c", "#520d19", "#FBF6E9")
+        const flat = color => skin(color, color, color, color, "#FBF6E9")
         const green = skin("#25a06f", "#11694a", "#74d9ab", "#083826", "#FBF6E9")
         return {
             primary: skin("#FFE08A", "#F0A92C", "#FFF3CC", "#8f5a10", "#3b2304"),
@@ -97,6 +98,10 @@ QtObject {
             // Tiles: unlit and lit.
             bt_5_1: skin("#22274a", "#1a1e3b", "#3a4069", "#0d0f22", "#9399bf"),
             bt_5_2: skin("#1f8a61", "#0f5a3c", "#E8B04A", "#06301f", "#FBF6E9"),
+            // The badges of the news, by kind.
+            news_update: flat("#549c52"),
+            news_defect: flat("#BC3F3F"),
+            news_other: flat("#4A76C0"),
             // The title's entries: open and shut.
             bt_6_1: skin("#b92a3e", "#741425", "#E8B04A", "#3d0912", "#FBF6E9"),
             bt_6_2: skin("#414c4c", "#2b3436", "#6f8070", "#151b1c", "#B7CDB0")

@@ -1,0 +1,23 @@
+// Shows the legal text that the server keeps. The first opening of a run fetches it.
+#pragma once
+
+#include "foundation/dialogs/dialog_open_close.h"
+#include "platform/ui/view.h"
+
+namespace diraraz {
+
+class LegalTextDialog : public Owner {
+ public:
+  explicit LegalTextDialog(ui::View view);
+
+  void Open();
+
+ private:
+  void SetUp();
+
+  DialogOpenClose open_;
+  ui::ScrollView scrollRect_;
+  ui::Label text_;
+};
+
+}  // namespace diraraz
