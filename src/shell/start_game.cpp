@@ -2,6 +2,7 @@
 
 #include "foundation/scenes/scene_change.h"
 #include "platform/scene/scenes.h"
+#include "server/account/account_remove_manager.h"
 #include "shell/root/att_first.h"
 #include "shell/root/main_manager.h"
 #include "shell/title/title_manager.h"
@@ -22,6 +23,7 @@ void StartGame() {
                    [] { Scenes::AddPersistent<MainManager>(); });
   Register<ATTFirst>(SceneName::ATT);
   Register<TitleManager>(SceneName::Title);
+  Register<AccountRemoveManager>(SceneName::AccountRemove);
   Register<GameRoot>(SceneName::Game);
 
   SceneChange::LoadAtOnce(SceneName::ATT);

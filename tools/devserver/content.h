@@ -12,6 +12,7 @@
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
 #include "server/status/mst_manager_json.h"
+#include "services/ads/ad_json.h"
 
 namespace diraraz::devserver {
 
@@ -32,6 +33,7 @@ struct Content {
   MstManagerJson status;
   NewsJson news;
   LegalTextJson legalText;
+  AdJson ads = AdJson::Default();
   LimitJson scoreAttack;
   std::vector<LoginBonusDto> loginBonuses;
   MstVideoCoinDto titleVideo;

@@ -32,7 +32,7 @@ std::string Blank(Call&) {
 }
 
 constexpr Route kRoutes[] = {
-    {"Ad/GetAdList", Blank},
+    {"Ad/GetAdList", Publish<&Content::ads>},
     {"Ad/InsertAdvertisingId", Blank},
     {"Coin/GetLoginBonus", Run<GetLoginBonus>},
     {"Device/CreateChangeCode", Run<CreateChangeCode>},

@@ -18,12 +18,12 @@ std::optional<LegalTextJson>& LegalTextJsonData() {
 
 void GetLegalText(std::function<void()> finished) {
   if (!UserCustom::IsRegistered()) return finished();
-  MvcRequestExtensions::Post<LegalTextJson>(
-      Owner::App(), Url::Online("GetLegalText"), Form().GenerateId().Ver().Platform(),
-      [finished = std::move(finished)](auto reply) {
-        if (reply) LegalTextJsonData() = std::move(reply);
-        finished();
-      });
+  MvcRequestExtensions::Post<LegalTextJson>(Owner::App(), Url::Online("GetLegalText"),
+                                            Form().GenerateId().Ver().Platform(),
+                                            [finished = std::move(finished)](auto reply) {
+                                              if (reply) LegalTextJsonData() = std::move(reply);
+                                              finished();
+                                            });
 }
 
 std::string_view HeldText() {

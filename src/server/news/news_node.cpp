@@ -9,7 +9,8 @@ namespace diraraz {
 namespace {
 
 std::string_view TypeString(NewsType type) {
-  constexpr std::array kLabels{"更新内容", "不具合", "オンライン", "シングル", "スコアアタック", "フレンド"};
+  constexpr std::array kLabels{"更新内容", "不具合",         "オンライン",
+                               "シングル", "スコアアタック", "フレンド"};
   const auto index = static_cast<std::size_t>(type);
   return index < kLabels.size() ? kLabels[index] : kLabels.front();
 }
