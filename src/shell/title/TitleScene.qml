@@ -4,6 +4,9 @@ import Diraraz.Platform
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
+import "../../server/legal"
+import "../../server/news"
+import "../../server/takeover"
 
 // The menu and, from the bottom up, all that opens over it. An empty item is the place of a screen
 // that its controller loads when it is first needed.
@@ -17,9 +20,12 @@ ScreenFrame {
 
     Item { objectName: "settings" }
     NameChengeDialog { objectName: "nameDialog" }
+    Template { objectName: "takeover"; DeviceChenge {} }
+    Template { objectName: "legalText"; LegalTextDialog {} }
 
     // The pop-ups.
     Item { objectName: "cardDesign" }
+    NewsDialog { objectName: "news" }
     Template { objectName: "notificationRequest"; RequestNotificationDialog {} }
     Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
     Template { objectName: "welcomeDialog"; WelcomeDialog {} }

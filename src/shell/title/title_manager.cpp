@@ -57,6 +57,7 @@ void TitleManager::Start() {
   LoadConfiguration();
   AdBanner::SetAdBanner(true);
   if (singlePlayAsked) cpuStartManager_.ToCPU();
+  newsDialog_.Check();
   requestNotificationDialog_.Check();
   cardDesign_.OpenIfGuidanceIsDue();
 }
@@ -72,6 +73,8 @@ void TitleManager::BindSettings() {
   using enum SettingEntry;
   settings_.SetAction(Reminders, RequestNotificationDialog::CheckApprovalAndChange);
   settings_.SetAction(NameChange, [this] { nameDialog_.OpenInputDialog(); });
+  settings_.SetAction(TakeOver, [this] { takeover_->Open(); });
+  settings_.SetAction(Legal, [this] { legalText_->Open(); });
 }
 
 void TitleManager::LoadConfiguration() {

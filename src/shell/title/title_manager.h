@@ -11,6 +11,9 @@
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
+#include "server/legal/legal_text_dialog.h"
+#include "server/news/news_dialog.h"
+#include "server/takeover/device_chenge_controller.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/title/market_induction.h"
 #include "shell/title/request_notification_dialog.h"
@@ -46,10 +49,13 @@ class TitleManager : public Component {
   // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
+  ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};
+  ui::Lazy<LegalTextDialog> legalText_{view_.Template("legalText")};
 
   // The pop-ups, which open by themselves, one at a time.
   MarketInduction marketInduction_{view_.Child("marketInduction")};
   WelcomeDialog welcomeDialog_{view_, settings_, cpuStartManager_};
+  NewsDialog newsDialog_{view_.Child("news")};
   RequestNotificationDialog requestNotificationDialog_{view_.Template("notificationRequest")};
   CardDesignManager cardDesign_{view_.Child("cardDesign")};
 
