@@ -8,8 +8,9 @@ Item {
     property alias text: label.text
     property color color: Theme.crimson
     property real maximumWidth: Theme.dialogWidth
+    readonly property real padding: 9
 
-    width: label.width + 2 * Theme.gap
+    width: label.width + 2 * padding
     height: body.height + 6
 
     Rectangle {
@@ -37,7 +38,7 @@ Item {
 
         objectName: "popText"
         anchors.centerIn: body
-        width: Math.min(Math.ceil(implicitWidth), bubble.maximumWidth - 2 * Theme.gap)
+        width: Math.min(Math.ceil(implicitWidth), bubble.maximumWidth - 2 * bubble.padding)
         font.pixelSize: Theme.captionSize
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter

@@ -54,7 +54,14 @@ Button {
         }
     }
 
-    Badge { objectName: "attention"; x: parent.width - width - 10; y: 16; text: "！"; visible: false }
+    Badge {
+        objectName: "attention"
+        x: parent.width - width - 10
+        y: 16
+        text: "！"
+        skin: "primary"
+        visible: false
+    }
 
     Bubble {
         id: pop
@@ -62,7 +69,7 @@ Button {
         objectName: "pop"
         x: (tile.width - width) / 2
         y: 10 - height
-        maximumWidth: tile.width
+        maximumWidth: tile.width + Theme.gap
         visible: false
     }
 }

@@ -33,7 +33,7 @@ Item {
 
         PlayerPlate {}
         Item { Layout.fillWidth: true }
-        IconButton { objectName: "exit"; text: "終了"; glyph: "icons/exit"; skin: "quiet" }
+        Caption { objectName: "version"; Layout.rightMargin: Theme.gapSmall }
     }
 
     Picture {
@@ -79,11 +79,12 @@ Item {
             Rectangle {
                 objectName: "onlineActiveEffect"
                 anchors.fill: parent
-                anchors.margins: -4
+                anchors.margins: -3
                 z: -1
                 visible: false
-                radius: parent.radius + 4
-                color: Theme.goldLine
+                radius: parent.radius + 3
+                color: Theme.gold
+                opacity: 0.6
             }
 
             Badge { objectName: "onlineNewIcon"; x: 10; y: 16; text: "NEW"; skin: "primary" }
@@ -121,6 +122,8 @@ Item {
 
                 Badge { objectName: "fragIcon"; text: "！"; pinned: true; visible: false }
             }
+
+            FooterEntry { objectName: "exit"; text: "終了"; glyph: "icons/exit" }
         }
     }
 }

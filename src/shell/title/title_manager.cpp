@@ -8,7 +8,9 @@
 #include "engine/rule_set.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
+#include "platform/os/device.h"
 #include "platform/scene/app.h"
 #include "server/config/general.h"
 #include "services/ads/ad_banner.h"
@@ -31,12 +33,20 @@ void AutoOverrideRoundRuleReset() {
   SaveData::OverrideRoundRule.Set("");
 }
 
+// The time that the player spends on the menu serves to compile what most visits open next.
+Routine PreloadWayToTable() {
+  co_await Until([] { return !SceneChange::IsActive(); });
+  ui::Stage::Preload("foundation/rules/pages/RuleScreen.qml");
+  ui::Stage::Preload("table/TableScene.qml");
+}
+
 }  // namespace
 
 TitleManager::TitleManager() {
   BindMenu();
   BindSettings();
   nameDialog_.AddUserNameText(view_.Label("userName"));
+  view_.Label("version").SetText("Ver. " + Device::AppVersion());
   onlineTitleManager_.setUpEvent.Subscribe(
       *this, [this](bool onlineActive) { welcomeDialog_.OpenCheck(onlineActive); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
@@ -60,6 +70,7 @@ void TitleManager::Start() {
   newsDialog_.Check();
   requestNotificationDialog_.Check();
   cardDesign_.OpenIfGuidanceIsDue();
+  StartRoutine(PreloadWayToTable());
 }
 
 void TitleManager::BindMenu() {

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
+#include "support/opened_links.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+using devserver::Content;
+
+constexpr char kStatus[] = "Online/GetManagerList";
+
+class OnlineEntryTest : public testing::Test {
+ protected:
+  OnlineEntryTest() {
+    server.Edit([](Content& content) { content.OpenOnline(); });
+    ReachQuietTitle(app);
+  }
+
+  static void ProvideHomes() {
+    Scenes::Register("OnlineHome", [] {});
+    Scenes::Register("FriendHome", [] {});
+  }
+
+  void Revisit() {
+    SceneChange::FadeInOut(SceneName::Title);
+    app.Wait(1);
+  }
+
+  void Tap(std::string_view text) {
+    app.Tap(text);
+    app.Wait(1);
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+};
+
+TEST_F(OnlineEntryTest, EachEntryLeadsToItsHomeIfThereIsOne) {
+  app.Screenshot("title");
+  Tap("オンライン");
+  app.Screenshot("title_gate_coming");
+  Tap("閉じる");
+
+  ProvideHomes();
+  Tap("フレンド");
+  EXPECT_EQ(Scenes::Current(), "FriendHome");
+  Revisit();
+  Tap("オンライン");
+  EXPECT_EQ(Scenes::Current(), "OnlineHome");
+}
+
+TEST_F(OnlineEntryTest, TheGateGoesByTheStatusAtTheTap) {
+  ProvideHomes();
+  const OpenedLinks links;
+  const auto expectTurnedAway = [&](const char* entry, const char* text, const char* button) {
+    Tap(entry);
+    EXPECT_TRUE(app.Sees(text)) << text;
+    Tap(button);
+    EXPECT_TRUE(app.CanTap(entry)) << text;
+  };
+
+  server.Edit([](Content& content) { content.StartMaintenance("15時に終了します。"); });
+  expectTurnedAway("フレンド", "15時に終了します。", "閉じる");
+  server.Edit([](Content& content) { content.status = {}; });
+  expectTurnedAway("オンライン", "ご利用いただけません", "閉じる");
+
+  app.AllowError("Cannot open file:");
+  for (const char* link : {"file:///etc/passwd", "https://store.example/new"}) {
+    server.Edit(
+        [&](Content& content) { content.RequireVersion("99.0", "更新が必要です。", link); });
+    expectTurnedAway("オンライン", "更新が必要です。", "更新ページを開く");
+  }
+  EXPECT_THAT(links.All(), testing::ElementsAre("https://store.example/new"));
+
+  app.AllowError(kStatus);
+  server.Script(kStatus, Fault::Http500);
+  expectTurnedAway("オンライン", "通信エラー", "閉じる");
+}
+
+TEST_F(OnlineEntryTest, AnEntryThatWasOffAtTheVisitStaysOff) {
+  ProvideHomes();
+  server.Edit([](Content& content) {
+    content.StartMaintenance("ただいまメンテナンス中です。\n15:00 に終了する予定です。");
+  });
+  Revisit();
+  app.Screenshot("title_maintenance");
+  Tap("オンライン");
+  app.Screenshot("title_gate_maintenance");
+  Tap("閉じる");
+
+  server.Edit([](Content& content) { content.OpenOnline(); });
+  Tap("オンライン");
+  EXPECT_EQ(Scenes::Current(), "Title");
+}
+
+TEST_F(OnlineEntryTest, WithoutTheConfigurationATapVisitsTheTitleAgain) {
+  ProvideHomes();
+  app.AllowError("General/GetGeneralList");
+  server.Script("General/GetGeneralList", Fault::Http500);
+  Revisit();
+  server.Script("General/GetGeneralList", Fault::None);
+
+  Tap("オンライン");
+  EXPECT_EQ(Scenes::Current(), "Title");
+  Tap("オンライン");
+  EXPECT_EQ(Scenes::Current(), "OnlineHome");
+}
+
+TEST_F(OnlineEntryTest, AnInterruptedGameIsOfferedAtTheVisitAndAgainAtTheEntry) {
+  ProvideHomes();
+  SaveData::RoomIdSave.Set("room");
+  SaveData::LastOnlinePlayFrag.Set(true);
+  SaveData::ReproductionLocalData.Set("game");
+  server.Edit([](Content& content) {
+    content.status.mstManagerList[1].band_text = "12月26日は10戦でもう一回！";
+  });
+  Revisit();
+  app.Screenshot("title_online_resume");
+  Tap("復帰する");
+  EXPECT_EQ(Scenes::Current(), "FriendHome");
+
+  Revisit();
+  Tap("あとで");
+  app.Screenshot("title_marks");
+  EXPECT_TRUE(app.Find("friend").Child("attention").IsShown());
+  Tap("オンライン");
+  EXPECT_EQ(Scenes::Current(), "Title");
+  Tap("復帰する");
+  EXPECT_EQ(Scenes::Current(), "OnlineHome");
+}
+
+}  // namespace
+}  // namespace diraraz

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "foundation/save/save_data.h"
+#include "server/config/remote_settings.h"
+#include "shell/rating/app_rate_controller.h"
+#include "support/driver.h"
+#include "support/opened_links.h"
+
+namespace diraraz {
+namespace {
+
+struct RatingScene : Component, Singleton<RatingScene> {
+  RatingScene() : Singleton(this) {}
+
+  AppRateController controller{ui::Stage::GetLayer(ui::Layer::Scene)};
+};
+
+class AppRateTest : public testing::Test {
+ protected:
+  static bool IsOpen() { return RatingScene::Instance()->controller.IsAppRateOpen(); }
+  static auto& Types() { return RemoteSettings::Get().rating.AppRateTypes; }
+
+  static bool OpensAfterGame(int rank) {
+    RatingScene::Instance()->controller.AppRateOpenCheck(rank);
+    return IsOpen();
+  }
+
+  void Open() {
+    SaveData::AppRateFlg.Set(0);
+    SaveData::AppRateResultCount.Set(1);
+    ASSERT_TRUE(OpensAfterGame(1));
+    app.Wait(0.5);
+  }
+
+  void Send() {
+    app.Tap("送信");
+    app.Wait(0.5);
+  }
+
+  Driver app{{.boot = BootScene<RatingScene>}};
+  OpenedLinks links;
+};
+
+TEST_F(AppRateTest, OpensAfterEnoughGamesAndAGoodPlaceUntilItHasBeenSeen) {
+  EXPECT_FALSE(OpensAfterGame(1));
+  EXPECT_FALSE(OpensAfterGame(3));
+  EXPECT_TRUE(OpensAfterGame(2));
+
+  app.Restart();
+  EXPECT_TRUE(OpensAfterGame(2));
+  app.Wait(0.5);
+  app.Restart();
+  EXPECT_FALSE(OpensAfterGame(1));
+}
+
+TEST_F(AppRateTest, WithoutFiveActionsGamesAreNotCounted) {
+  Types().pop_back();
+  EXPECT_FALSE(OpensAfterGame(1));
+  EXPECT_EQ(SaveData::AppRateResultCount.Get(), 0);
+}
+
+TEST_F(AppRateTest, TheStarsDecideWhatFollows) {
+  Open();
+  Send();
+  ASSERT_TRUE(IsOpen());
+  app.Tap("星1");
+  Send();
+  EXPECT_FALSE(IsOpen());
+
+  Open();
+  app.Tap("星5");
+  app.Tap("星3");
+  app.Screenshot("rating");
+  Send();
+  app.Screenshot("rating_help");
+  EXPECT_TRUE(IsOpen());
+  app.Tap("閉じる");
+  app.Wait(0.5);
+  EXPECT_THAT(links.All(), testing::IsEmpty());
+
+  Open();
+  app.Tap("星4");
+  Send();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_THAT(links.All(), testing::SizeIs(1));
+}
+
+TEST_F(AppRateTest, OnlyClosesWhenTheActionsHaveBeenWithdrawn) {
+  Open();
+  app.Tap("星5");
+  Types().clear();
+  Send();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_THAT(links.All(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace diraraz
