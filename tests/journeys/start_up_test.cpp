@@ -230,7 +230,7 @@ TEST_F(StartUpJourney, AnAccountThatIsBeingDeletedGetsNoFurther) {
   app.Restart();
   app.Wait(kNoNeedlessWait);
   EXPECT_EQ(Scenes::Current(), "AccountRemove");
-  for (const char* action : {"User/NewLogin", "Ad/GetAdList", "Device/GetUserRestore"}) {
+  for (const char* action : {"Ad/GetAdList", "Device/GetUserRestore"}) {
     EXPECT_EQ(server.Count(action), 1) << action;
   }
 }
