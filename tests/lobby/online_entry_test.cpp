@@ -2,6 +2,7 @@
 
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "lobby/gate/online_maintenance_dialog.h"
 #include "support/opened_links.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -79,6 +80,21 @@ TEST_F(OnlineEntryTest, TheGateGoesByTheStatusAtTheTap) {
   app.AllowError(kStatus);
   server.Script(kStatus, Fault::Http500);
   expectTurnedAway("オンライン", "通信エラー", "閉じる");
+}
+
+TEST_F(OnlineEntryTest, AHomesGateShutsASleepingStageAndLeadsAway) {
+  ProvideHomes();
+  server.Edit([](Content& content) { content.Sleep(60, "朝までお休みです。"); });
+  Tap("オンライン");  // Online play as a whole never sleeps.
+  ASSERT_EQ(Scenes::Current(), "OnlineHome");
+
+  const ui::Screen view("lobby/gate/OnlineMaintenanceDialog.qml");
+  OnlineMaintenanceDialog gate(view, SceneName::Title);
+  const auto play = [] { ADD_FAILURE(); };
+  gate.CheckAndPlay({}, play, DateType::Middle);
+  EXPECT_TRUE(app.Sees("朝までお休みです。"));
+  Tap("閉じる");
+  EXPECT_EQ(Scenes::Current(), "Title");
 }
 
 TEST_F(OnlineEntryTest, AnEntryThatWasOffAtTheVisitStaysOff) {

@@ -53,8 +53,9 @@ TitleManager::TitleManager() {
 }
 
 void TitleManager::Awake() {
-  if (std::exchange(TitleRequests::Get().IsForceLogin, false))
+  if (std::exchange(TitleRequests::Get().IsForceLogin, false)) {
     MainManager::DeviceChangeTitleLogin();
+  }
   SaveData::ClearIsCoin();
   MissionBingoManager::SetNetworkConnected(false);
 }
