@@ -92,7 +92,7 @@ TEST_F(OnlineEntryTest, AHomesGateShutsASleepingStageAndLeadsAway) {
   OnlineMaintenanceDialog gate(view, SceneName::Title);
   const auto play = [] { ADD_FAILURE(); };
   gate.CheckAndPlay({}, play, DateType::Middle);
-  EXPECT_TRUE(app.Sees("朝までお休みです。"));
+  app.WaitFor("朝までお休みです。");
   Tap("閉じる");
   EXPECT_EQ(Scenes::Current(), "Title");
 }
