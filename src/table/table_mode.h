@@ -27,6 +27,7 @@ class TableMode {
   static bool CPUMode() { return !OnlineMode(); }
   static bool SingleMode();
   static bool FriendOnlineMode();
+  static bool RankedOnlineMode() { return OnlineMode() && !FriendOnlineMode(); }
   static bool HistoryLogActive() { return CPUMode(); }
 
   // The engine's id of the local user. It is 0 unless the game is online.

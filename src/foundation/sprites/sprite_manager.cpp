@@ -76,6 +76,10 @@ std::string GetRankSprite(int rank) { return Numbered("places/", rank); }
 
 std::string GetJobSprite(Job job) { return Numbered("jobs/", static_cast<int>(job)); }
 
+std::string GetMissionSprite(MissionType mission) {
+  return Numbered("missions/", static_cast<int>(mission));
+}
+
 std::string GetLogoSprite(int boardEventType) {
   return Numbered("logos/logo_yaku_", boardEventType);
 }

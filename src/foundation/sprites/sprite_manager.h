@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/job.h"
+#include "engine/mission_type.h"
 #include "foundation/settings/setting_manager.h"
 #include "foundation/sprites/triangle_button.h"
 
@@ -39,6 +40,7 @@ int GetImageSortNumber(int id);
 std::string GetRuleIconSprite(int index);
 std::string GetRankSprite(int rank);  // From 1.
 std::string GetJobSprite(Job job);
+std::string GetMissionSprite(MissionType mission);
 std::string GetLogoSprite(int boardEventType);
 std::string GetIconStampSprite(bool isOn);
 

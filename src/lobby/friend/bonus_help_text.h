@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/mission_type.h"
+
 namespace diraraz {
 
 // What wins each mission of a friend game, by `MissionType`.
@@ -17,5 +19,11 @@ inline constexpr auto kBonusHelpText = std::to_array<std::string_view>({
     "パスした回数が多かった",
     "場を流した回数が多かった",
 });
+
+// Empty for a mission that is not known.
+constexpr std::string_view BonusHelpText(MissionType mission) {
+  const auto index = static_cast<std::size_t>(mission);
+  return index < kBonusHelpText.size() ? kBonusHelpText[index] : "";
+}
 
 }  // namespace diraraz

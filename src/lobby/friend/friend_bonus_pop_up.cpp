@@ -1,7 +1,6 @@
 #include "lobby/friend/friend_bonus_pop_up.h"
 
-#include <fmt/core.h>
-
+#include "foundation/sprites/sprite_manager.h"
 #include "lobby/friend/bonus_help_text.h"
 
 namespace diraraz {
@@ -11,10 +10,10 @@ FriendBonusPopUp::FriendBonusPopUp(ui::View view) : popUp_(std::move(view)) {
 }
 
 void FriendBonusPopUp::Initialize(MissionType mission) const {
-  const auto index = static_cast<std::size_t>(mission);
-  if (index >= kBonusHelpText.size()) return;
-  popUp_.view.Image("bonusIconImage").SetPicture(fmt::format("missions/{}", index));
-  popUp_.view.Label("popUpText").SetText(kBonusHelpText[index]);
+  const std::string_view text = BonusHelpText(mission);
+  if (text.empty()) return;
+  popUp_.view.Image("bonusIconImage").SetPicture(SpriteManager::GetMissionSprite(mission));
+  popUp_.view.Label("popUpText").SetText(text);
 }
 
 }  // namespace diraraz

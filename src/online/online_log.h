@@ -1,0 +1,18 @@
+// What is noted about the current online match, for warnings and defect reports.
+#pragma once
+
+#include "platform/scene/app_state.h"
+
+namespace diraraz {
+
+class OnlineLog {
+ public:
+  // The switches between Wi-Fi and mobile data since the match began.
+  static int WifiDisconnectCount() { return AppState<OnlineLog>().wifiDisconnectCount_; }
+  static void SetWifiDisconnectCount(int count) { AppState<OnlineLog>().wifiDisconnectCount_ = count; }
+
+ private:
+  int wifiDisconnectCount_ = 0;
+};
+
+}  // namespace diraraz

@@ -1,0 +1,37 @@
+import QtQuick
+import Diraraz.Kit
+
+// A result's panel, with the name of the mode on its upper edge.
+DialogFrame {
+    id: frame
+
+    // Set once the result has been told, which brings the buttons out.
+    property bool controlsShown: false
+
+    objectName: "frame"
+    padding: Theme.margin - 2
+
+    Badge {
+        objectName: "gameText"
+        parent: frame.panel
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -height / 2
+        color: Theme.ink
+        border.color: Theme.goldDeep
+    }
+
+    Item {
+        parent: frame.panel
+        anchors.right: parent.right
+        visible: frame.controlsShown
+
+        IconButton {
+            objectName: "defectReportButton"
+            x: 10 - width
+            y: -12
+            visible: false
+            text: "不具合報告"
+            glyph: "icons/bug"
+        }
+    }
+}

@@ -1,0 +1,203 @@
+#include "table/results/final/result_final_dialog.h"
+
+#include <fmt/core.h>
+
+#include "foundation/dialogs/instant_dialog.h"
+#include "foundation/rules/rule_catalogue.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/save_data.h"
+#include "foundation/sound/sound_manager.h"
+#include "online/online_game_manager.h"
+#include "online/online_game_parameter.h"
+#include "online/online_log.h"
+#include "server/status/mst_manager.h"
+#include "services/analytics/adjust_event_controller.h"
+#include "table/results/endless_state.h"
+#include "table/results/final/game_end_records.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr double kDialogOpenWait = 0.5;
+constexpr double kSlideInInterval = 0.25;
+constexpr double kSlideInWait = 1;
+constexpr double kCoinWait = 7.0 / 3;
+constexpr int kLastRentaiPlace = 2;
+constexpr int kStrongestCpuLevel = 2;
+
+std::string GetColorString(int value) { return fmt::format("<color=#FFD130>{}</color>", value); }
+
+bool OnlinePlayIsOpen() {
+  return OnlineGameManager::OnlineActive() && !MstManager::IsVersionUp(RoomType::Max) &&
+         !MstManager::IsMaintenance(RoomType::Max);
+}
+
+std::vector<std::string> CpuLevelNames() {
+  std::vector<std::string> names;
+  for (const auto& level : GetRulePack(RuleCategory::_ＣＰＵレベル).ruleDataArray.front().dataArray) {
+    names.emplace_back(level.name);
+  }
+  return names;
+}
+
+}  // namespace
+
+ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const RoundResult& result)
+    : ResultDialogBase(std::move(view), host, result),
+      firstBonusDialog_(view_.Template("firstBonusDialog")),
+      cpuLevelDialog_(view_.Template("cpuLevelDialog")),
+      wifiWarningDialog_(view_.Template("wifiWarningDialog")) {
+  if (result_.isEndless) frame_.Label("title").SetText("順位");
+  for (int place = 0; const RoundEndPlayerData* data : Places()) {
+    const ResultFinalNode& row = rows_.emplace_back(AddRow(place++), *data, GradeOf(*data));
+    if (row.IsUser()) userRow_ = &row;
+  }
+  const std::optional<OnlineResult>& online = OnlineGameManager::OnlineResult();
+  if (TableMode::RankedOnlineMode() && online) PrepareOnlineResult(*online);
+  OfferExits();
+}
+
+void ResultFinalDialog::Open() {
+  EndlessState::Get().IsEndlessModeResetCaution = false;
+  SoundManager::PlaySe(Sound::Name::result, 0);
+  dialogOpenClose_.Open();
+  StartRoutine(*this, SetUp());
+}
+
+ResultDialogBase::Standings ResultFinalDialog::Places() const {
+  return OrderBy([](const RoundEndPlayerData& data) { return data.afterRankBonus; });
+}
+
+int ResultFinalDialog::MyRank() const {
+  return userRow_ ? userRow_->data.afterRankBonus : kMaxPlayerCount;
+}
+
+bool ResultFinalDialog::OffersNextSet() const {
+  return TableMode::SingleMode() && result_.isFinal && result_.isEndless;
+}
+
+bool ResultFinalDialog::IsRewardShowing() const {
+  return gradeMeter_->IsBannerShowing() ||
+         (firstBonusDialog_.IfBuilt() && firstBonusDialog_.IfBuilt()->IsShowing());
+}
+
+void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
+  gradeMeter_.emplace(frame_.Child("grade"), view_.Template("gradeUpDownDialog"), online);
+  gradeMeter_->InitOnlineAnime();
+  firstBonus_ = online.fCoin;
+
+  if (!online.coinJson || !online.coinJson->todayBonus) return;
+  const LoginBonusDto& today = *online.coinJson->todayBonus;
+  dailyVideo_.emplace(view_.Template("dailyVideoOffer").Instantiate(), frame_.Button("movieButton"));
+  dailyVideo_->InitDailyVideo(today.id, today.volume);
+}
+
+void ResultFinalDialog::OfferExits() const {
+  if (TableMode::OnlineMode()) {
+    Offer("defectReportButton", Actions().defectReport);
+    Offer("onlineHomeButton", Actions().returnHome);
+    if (TableMode::FriendOnlineMode()) return;
+    Offer("nextAutoMatchingButton", Actions().returnHomeAndNextAutoMatching);
+  } else if (TableMode::LimitMode()) {
+    Offer("limitHomeButton", Actions().limitHome);
+    Offer("retryButton", Actions().limitRetry);
+  } else {
+    OfferSingleExits();
+  }
+}
+
+void ResultFinalDialog::OfferSingleExits() const {
+  Offer("retryButton", Actions().cpuRetry);
+  if (OffersNextSet()) frame_.Button("retryButton").SetText("次のラウンド");
+
+  // A player who waits for a room leaves the wait, and not just the table.
+  if (TableMode::OnlineMatchingWaitMode()) return OfferToLeaveMatching();
+  Offer("titleButton", Actions().titleOrEndressGame);
+  if (TableMode::SingleMode() && SaveData::CpuGameOnlineRule.Get() && OnlinePlayIsOpen()) {
+    Offer("cpu_OnlineHomeButton", Actions().cpuOnlineHome);
+  }
+}
+
+Routine ResultFinalDialog::SetUp() {
+  co_await SlideInAndPay();
+  host_.ShowResultInterstitial();
+  co_await Until([this] { return !host_.IsInterstitialLoading(); });
+  if (gradeMeter_) co_await ShowOnlineResult();
+
+  SettleGame();
+  ShowControls();
+  if (TableMode::OnlineMode()) WarnOfUnsteadyNetwork();
+  if (TableMode::LimitMode()) TellLimitResult();
+  LogClearedMissions();
+
+  if (!gradeMeter_) co_return;
+  co_await Until([this] { return !IsRewardShowing(); });
+  gradeMeter_->PlayDayBonusAnime();
+}
+
+Routine ResultFinalDialog::SlideInAndPay() {
+  co_await Seconds(kDialogOpenWait);
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
+    row->SlideIn();
+    co_await Seconds(kSlideInInterval);
+  }
+  co_await Seconds(kSlideInWait);
+  if (userRow_ && userRow_->CoinAnimeStart(result_.getCoin)) co_await Seconds(kCoinWait);
+}
+
+Routine ResultFinalDialog::ShowOnlineResult() {
+  co_await gradeMeter_->OnlineAnime();
+  if (firstBonus_ <= 0) co_return;
+  firstBonusDialog_->view.Label("firstBonusNum").SetText(fmt::format("x{}", firstBonus_));
+  firstBonusDialog_->Open();
+}
+
+void ResultFinalDialog::SettleGame() {
+  if (TableMode::FriendOnlineMode()) RecordFriendGame(Places());
+  if (TableMode::SingleMode() || TableMode::RankedOnlineMode()) {
+    AdjustEventController::PlayCountUp(MyRank(), TableMode::OnlineMode());
+  }
+  if (OffersNextSet()) EndlessState::Get().IsEndlessModeResetCaution = true;
+  if (TableMode::SingleMode() && !SaveData::CpuGameOnlineRule.Get()) {
+    CPULevelCheck(MyRank() <= kLastRentaiPlace);
+  }
+}
+
+// The first time that the user is among the best two, stronger opponents are suggested.
+void ResultFinalDialog::CPULevelCheck(bool isRentai) {
+  if (!isRentai || SaveData::FirstRentaiCheck.Get()) return;
+  SaveData::FirstRentaiCheck.Set(true);
+  const int slot = RuleSettingManager::GetRuleIndexKey();
+  const int level = RuleSettingManager::GetRuleKey(RuleType::CPULevel, slot);
+  if (level >= kStrongestCpuLevel) return;
+
+  const ui::Dropdown cpuLevelDropdown = cpuLevelDialog_->view.Dropdown("cpuLevelDropdown");
+  cpuLevelDropdown.SetOptions(CpuLevelNames());
+  cpuLevelDropdown.SetValue(level);
+  cpuLevelDropdown.OnChosen(*this, [slot](int chosen) {
+    RuleSettingManager::SetRuleKey(RuleType::CPULevel, slot, chosen);
+  });
+  cpuLevelDialog_->Open();
+}
+
+void ResultFinalDialog::WarnOfUnsteadyNetwork() {
+  if (OnlineLog::WifiDisconnectCount() >= OnlineGameParameter::Get().WifiDisconnectMax) {
+    wifiWarningDialog_->Open();
+  }
+}
+
+void ResultFinalDialog::TellLimitResult() const {
+  const std::optional<LimitResultJson>& reply = result_.limitResult;
+  if (!reply) return;
+  if (reply->success != 1) {
+    InstantDialog::OpenMessage("スコアアタック", "開催期間が過ぎた為\n結果が反映されませんでした。", {});
+  } else if (userRow_ && userRow_->data.afterPointDisconnect > reply->maxTensu) {
+    const std::string message =
+        fmt::format("最高ＰＴが更新されました！\n {}pt >>> {}pt", GetColorString(reply->maxTensu),
+                    GetColorString(userRow_->data.afterPointDisconnect));
+    InstantDialog::OpenMessage("記録更新", message, {});
+  }
+}
+
+}  // namespace diraraz

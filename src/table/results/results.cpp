@@ -1,0 +1,44 @@
+#include "table/results/results.h"
+
+#include "table/results/bonus/result_final_bonus_dialog.h"
+#include "table/results/endless_state.h"
+#include "table/results/final/result_final_dialog.h"
+#include "table/results/round/result_round_dialog.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+
+Results::Results(ui::View view, ResultHost& host) : view_(std::move(view)), host_(host) {}
+
+Results::~Results() = default;
+
+void Results::Open(RoundResult result) {
+  resultFinalDialog_.reset();
+  resultFinalBonusDialog_.reset();
+  result_ = std::move(result);
+  EndlessState::Get().IsEndlessMode = result_.isFinal && result_.isEndless;
+
+  resultRoundDialog_ = std::make_unique<ResultRoundDialog>(
+      view_.Template("resultRoundDialog").Instantiate(), host_, result_);
+  resultRoundDialog_->Open([this] {
+    TableMode::BonusMode() ? OpenResultBonusDialog() : OpenResultFinalDialog();
+  });
+}
+
+void Results::SetNextRoundWaitText(std::string_view text) const {
+  if (resultRoundDialog_) resultRoundDialog_->SetNextRoundWaitText(text);
+}
+
+void Results::OpenResultBonusDialog() {
+  resultFinalBonusDialog_ = std::make_unique<ResultFinalBonusDialog>(
+      view_.Template("resultFinalBonusDialog").Instantiate(), host_, result_);
+  resultFinalBonusDialog_->Open([this] { OpenResultFinalDialog(); });
+}
+
+void Results::OpenResultFinalDialog() {
+  resultFinalDialog_ = std::make_unique<ResultFinalDialog>(
+      view_.Template("resultFinalDialog").Instantiate(), host_, result_);
+  resultFinalDialog_->Open();
+}
+
+}  // namespace diraraz

@@ -1,0 +1,138 @@
+#include "base/string_format.h"
+#include "foundation/save/save_data.h"
+#include "lobby/friend/friend_setting_manager.h"
+#include "lobby/home/lobby_state.h"
+#include "online/online_game_manager.h"
+#include "online/online_log.h"
+#include "table/results/bonus/mission_standings.h"
+#include "table/results/results_scene.h"
+
+namespace diraraz {
+namespace {
+
+using enum MissionType;
+
+class OnlineResultTest : public ResultsTest {
+ protected:
+  OnlineResultTest() {
+    TableMode::SetMode(GameMode::Online);
+    for (int id = 0; id < 5; ++id) online.mstGrade.push_back({.id = id, .name = {}, .need = 100});
+  }
+
+  void Finish(int gradePoint, int gained) {
+    online.gradePoint = gradePoint;
+    online.getGradePoint = gained;
+    OnlineGameManager::SetOnlineResult(online);
+    OpenFinalResult();
+  }
+
+  float Fill() const { return table.view.Image("gradeMeter").Fill(); }
+
+  OnlineResult online;
+};
+
+TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
+  online.fCoin = 150;
+  online.addGetGradePoint = 20;
+  online.bonus = 150;
+  online.dayNeed = 5;
+  online.dayCountBefore = 2;
+  online.dayCountAfter = 3;
+  online.coinJson = CoinJson::FromString("1%25=1%25=1=500");
+  LobbyState::Get().OnlineJsonData.emplace().daily_coin_video = 1.5f;
+  OnlineLog::SetWifiDisconnectCount(3);
+  result.getCoin = 120;
+  Finish(330, 60);
+  EXPECT_FLOAT_EQ(Fill(), 0.7f);
+
+  app.WaitFor("ランクアップ");
+  EXPECT_FLOAT_EQ(Fill(), 0.3f);
+  app.Wait(1.2);
+  app.Screenshot("result_grade_up");
+  EXPECT_EQ(table.view.Image("gradeIcon2").Picture(), "grades/3");
+  EXPECT_EQ(table.view.Image("gradeIcon4").Picture(), "");
+  EXPECT_EQ(table.view.Animator("gradeBonusDayAnimetor").Clip(), "");
+
+  for (const auto& [text, shot] : {std::pair{"x150", "result_first_bonus"}, {"Wi-Fi", "result_wifi"}}) {
+    app.Tap("ＯＫ");
+    app.WaitFor(text);
+    app.Wait(0.4);
+    app.Screenshot(shot);
+  }
+  app.Tap("ＯＫ");
+  app.Wait(1);
+  app.Screenshot("result_final_online");
+  EXPECT_EQ(table.view.Animator("gradeBonusDayAnimetor").Progress(), 1);
+  EXPECT_EQ(Take("続けて対戦"), "returnHomeAndNextAutoMatching");
+
+  app.Tap("動画視聴で報酬１.５倍！");
+  app.WaitFor("x37");
+  app.Wait(0.4);
+  app.Screenshot("result_video_offer");
+}
+
+TEST_F(OnlineResultTest, AFallIsAnnouncedToo) {
+  Finish(90, -20);
+  app.WaitFor("ランクダウン");
+  EXPECT_FLOAT_EQ(Fill(), 0.9f);
+}
+
+TEST_F(OnlineResultTest, AGradeTableThatIsOfNoUseStillLeadsToTheExits) {
+  online.mstGrade = {{.id = 0, .name = {}, .need = 0}};
+  Finish(5, 5);
+  EXPECT_EQ(Take("ホームへ"), "returnHome");
+  EXPECT_EQ(Fill(), 1);
+
+  online.mstGrade.clear();
+  Finish(5, 5);
+  EXPECT_EQ(Take("ホームへ"), "returnHome");
+  EXPECT_FALSE(app.Sees("グレード"));
+}
+
+TEST_F(OnlineResultTest, AFriendGameShowsItsMissionsAndIsRecorded) {
+  FriendSettingManager::SetCustamRule(StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()));
+  for (int id = 0; id < kMaxPlayerCount; ++id) {
+    const auto n = static_cast<float>(id);
+    result.missionCount[id] = {{Double, 4 - n}, {RankChange, id < 2 ? 2.f : 0.f}, {Quick, 10}};
+    result.handCount[id] = 4 - id;
+  }
+  RoundEndPlayerData::MissionBonusPoint(result.data, result.missionCount, result.handCount);
+  TableMode::SetMissionList({Double, RankChange, Quick, static_cast<MissionType>(40)});
+  OpenFinalResult("ボーナス発表へ");
+  app.Wait(0.3);
+  app.Screenshot("result_bonus");
+  for (const auto* text : {"4回", "2階級", "2.50秒"}) EXPECT_TRUE(app.Sees(text)) << text;
+
+  app.Tap("最終結果へ");
+  EXPECT_EQ(Take("ホームへ"), "returnHome");
+  app.Wait(0.3);
+  app.Screenshot("result_final_friend");
+  EXPECT_FALSE(app.Sees("続けて対戦"));
+  EXPECT_EQ(Row(0).Image("gradeImage").Picture(), "");
+  const FriendGame game = SaveData::GetFriendRecord().at(0);
+  EXPECT_EQ(game.myIndex, 0);
+  EXPECT_EQ(game.players.at(0), (FriendGame::Player{"あなた", 265}));
+}
+
+TEST(MissionStandingsTest, PlacesSkipAfterTiesAndNeedARecord) {
+  RoundResult result;
+  for (const auto* name : {"a", "b", "c", "d"}) {
+    result.data.emplace_back().name = name;
+    result.data.back().playerId = *name - 'a';
+  }
+  result.missionCount = {{0, {{Double, 1}, {Quick, 10}}},
+                         {1, {{Double, 3}, {Quick, 10}}},
+                         {2, {{Double, 3}, {Quick, 10}}}};
+  result.handCount = {{1, 3}, {2, 4}};
+
+  using Standings = std::vector<MissionStanding>;
+  EXPECT_EQ(GetMissionStandings(Double, result),
+            (Standings{{"b", 3, 1}, {"c", 3, 1}, {"a", 1, 3}, {"d", 0, 4}}));
+  EXPECT_EQ(GetMissionStandings(Quick, result),
+            (Standings{{"c", 2.5f, 1}, {"b", 3.33f, 2}, {"a", {}, {}}, {"d", {}, {}}}));
+  EXPECT_EQ(GetMissionStandings(Pass, result),
+            (Standings{{"a", 0, {}}, {"b", 0, {}}, {"c", 0, {}}, {"d", 0, {}}}));
+}
+
+}  // namespace
+}  // namespace diraraz
