@@ -25,6 +25,11 @@ void InstantDialog::OpenMessage(std::string_view title, std::string_view message
   instance->dialog.Open();
 }
 
+void InstantDialog::OpenRichMessage(std::string_view title, std::string_view message) {
+  OpenMessage(title, {}, {});
+  if (const Weak<InstantDialog> instance = Instance()) instance->text_.SetRichText(message);
+}
+
 void InstantDialog::OpenMessage(std::string_view message, Action closeAction) {
   OpenMessage(kDefaultTitle, message, std::move(closeAction));
 }

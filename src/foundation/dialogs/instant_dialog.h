@@ -25,6 +25,9 @@ class InstantDialog : public Owner, public Singleton<InstantDialog> {
   static void OpenMessage(std::string_view message, SceneName sceneName);
   static void OpenError(Action closeAction = {});
 
+  // For the app's own wording only: what a server or a player has written is never rich text.
+  static void OpenRichMessage(std::string_view title, std::string_view message);
+
   // Tells of a ban on taking part, in whole minutes.
   static void OpenPunishmentText(int punishmentSec);
 

@@ -4,6 +4,12 @@
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
+#include "platform/store/prefs.h"
+#include "server/user_custom.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/ad_video.h"
+#include "support/canned_server.h"
+#include "support/wire.h"
 #include "table/results/bonus/mission_standings.h"
 #include "table/results/results_scene.h"
 
@@ -69,6 +75,35 @@ TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
   app.WaitFor("x37");
   app.Wait(0.4);
   app.Screenshot("result_video_offer");
+}
+
+TEST_F(OnlineResultTest, TheVideoOfferStaysAfterAFailureAndGoesOnceItHasPaid) {
+  constexpr std::string_view kOffer = "動画視聴で報酬２倍！";
+  const std::string path = "/Android/Video/GetDailyVideoCoin";
+  CannedServer server;
+  server.Answer(path, Wire{"refused"}.bytes);
+  app.AllowError("GetDailyVideoCoin");
+  Prefs::SetString("AdManager.LastData", StringFormat::Serialize(AdJson::Default()));
+  AdManager::InitializeAdmob();
+  AdManager::Initialize();
+  Scenes::AddPersistent<AdVideo>();
+  UserCustom::SetGenerateId("abc");
+  online.coinJson = CoinJson::FromString("7%50=7%50=1=500");
+  LobbyState::Get().OnlineJsonData.emplace().daily_coin_video = 2;
+  Finish(10, 0);
+
+  app.Tap(kOffer);
+  app.Tap("動画を見る");
+  app.WaitFor("失敗しました");
+  app.Tap("ＯＫ");
+
+  server.Answer(path, Wire{kNil, 0, 550}.bytes);
+  app.Tap(kOffer);
+  app.Tap("動画を見る");
+  app.WaitFor("コインを受け取りました");
+  app.Tap("ＯＫ");
+  EXPECT_FALSE(app.Sees(kOffer));
+  EXPECT_TRUE(server.Requests().back().ends_with("&id=7")) << server.Requests().back();
 }
 
 TEST_F(OnlineResultTest, AFallIsAnnouncedToo) {

@@ -196,7 +196,7 @@ void ResultFinalDialog::TellLimitResult() const {
     const std::string message =
         fmt::format("最高ＰＴが更新されました！\n {}pt >>> {}pt", GetColorString(reply->maxTensu),
                     GetColorString(userRow_->data.afterPointDisconnect));
-    InstantDialog::OpenMessage("記録更新", message, {});
+    InstantDialog::OpenRichMessage("記録更新", message);
   }
 }
 
