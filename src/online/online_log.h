@@ -9,7 +9,9 @@ class OnlineLog {
  public:
   // The switches between Wi-Fi and mobile data since the match began.
   static int WifiDisconnectCount() { return AppState<OnlineLog>().wifiDisconnectCount_; }
-  static void SetWifiDisconnectCount(int count) { AppState<OnlineLog>().wifiDisconnectCount_ = count; }
+  static void SetWifiDisconnectCount(int count) {
+    AppState<OnlineLog>().wifiDisconnectCount_ = count;
+  }
 
  private:
   int wifiDisconnectCount_ = 0;

@@ -7,6 +7,7 @@ import "cards"
 import "effects"
 import "extras"
 import "field"
+import "results"
 import "seats"
 import "seats/twelve_bomber"
 
@@ -58,6 +59,8 @@ Item {
     SeatDialogs { objectName: "seatDialogs" }
     Template { objectName: "twelveBomberResultDialog"; TwelveBomberResultDialog {} }
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
+
+    Results { objectName: "results" }
 
     Template {
         objectName: "endlessResultLeaveDialog"

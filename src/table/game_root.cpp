@@ -1,10 +1,22 @@
 #include "table/game_root.h"
 
 #include "services/analytics/google_analytics.h"
+#include "table/results/endless_state.h"
 
 namespace diraraz {
 
-GameRoot::GameRoot() : Singleton(this) {}
+GameRoot::GameRoot() : Singleton(this) {
+  ruleManager.SetTableActions({
+      .startsAfresh = [] { return TableMode::OnlineMode() || EndlessState::Get().IsEndlessMode; },
+      .isEndlessModeResetCaution = [] { return EndlessState::Get().IsEndlessModeResetCaution; },
+      .retry = [this] { dirarazManager.exits.CPURetry(); },
+      .restartAfterCaution =
+          [] {
+            EndlessState::Get().IsEndlessModeResetCaution = false;
+            TableExits::StartCPU();
+          },
+  });
+}
 
 void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();

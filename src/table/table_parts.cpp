@@ -18,6 +18,7 @@ TableParts::TableParts(const ui::View& scene, DirarazManager& director)
       cardWatchManager(scene.Button("cardWatch"), scene.Template("cardWatchDialog")),
       rollBackDialog(scene.Button("rollBack"), scene.Template("rollBackDialog"), director),
       moreShuffleDialog(scene.Button("moreShuffle"), scene.Template("moreShuffleDialog"), director),
+      results(scene.Child("results"), director),
       notificationDialog(scene.Template("notificationDialog")),
       twelveBomberResultDialog(scene.Template("twelveBomberResultDialog")),
       endlessResultLeaveDialog(scene.Template("endlessResultLeaveDialog")) {}

@@ -5,6 +5,7 @@
 #include "services/ads/ad_interstitial_load_manager.h"
 #include "table/card_watch/card_watch_manager.h"
 #include "table/director/fast_cpu_button.h"
+#include "table/director/table_results.h"
 #include "table/effects/board_effect_anime.h"
 #include "table/effects/board_effect_display.h"
 #include "table/effects/board_effect_status.h"
@@ -37,6 +38,7 @@ struct TableParts {
   RollBackDialog rollBackDialog;
   MoreShuffleDialog moreShuffleDialog;
   AdInterstitialLoadManager adInterstitialLoadManager;
+  TableResults results;
 
   ui::Lazy<NotificationDialog> notificationDialog;
   ui::Lazy<TwelveBomberResultDialog> twelveBomberResultDialog;

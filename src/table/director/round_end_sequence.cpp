@@ -71,6 +71,7 @@ Routine RoundEndSequence::Run(bool reproduction) {
   ApplyResultResponse(result_, resultResponse.value_or(ResultResponse()));
   UpdateSave();
   if (!reproduction) co_await Report(result_.data[TableMode::PlayerId()]);
+  director_.Parts().results.dialogs.Open(result_);
 }
 
 Routine RoundEndSequence::AwaitRoomResult() {
@@ -146,6 +147,7 @@ void RoundEndSequence::DebugMasterBonusResult() {
   }
   ApplyResultResponse(result_, response);
   director_.Engine().gameEnd = true;
+  director_.Parts().results.dialogs.Open(result_);
 }
 
 }  // namespace diraraz

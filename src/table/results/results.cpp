@@ -20,9 +20,8 @@ void Results::Open(RoundResult result) {
 
   resultRoundDialog_ = std::make_unique<ResultRoundDialog>(
       view_.Template("resultRoundDialog").Instantiate(), host_, result_);
-  resultRoundDialog_->Open([this] {
-    TableMode::BonusMode() ? OpenResultBonusDialog() : OpenResultFinalDialog();
-  });
+  resultRoundDialog_->Open(
+      [this] { TableMode::BonusMode() ? OpenResultBonusDialog() : OpenResultFinalDialog(); });
 }
 
 void Results::SetNextRoundWaitText(std::string_view text) const {

@@ -1,10 +1,10 @@
+#include "base/record_codec.h"
 #include "base/string_format.h"
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
-#include "platform/store/prefs.h"
 #include "server/user_custom.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_video.h"
@@ -59,7 +59,8 @@ TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
   EXPECT_EQ(table.view.Image("gradeIcon4").Picture(), "");
   EXPECT_EQ(table.view.Animator("gradeBonusDayAnimetor").Clip(), "");
 
-  for (const auto& [text, shot] : {std::pair{"x150", "result_first_bonus"}, {"Wi-Fi", "result_wifi"}}) {
+  for (const auto& [text, shot] :
+       {std::pair{"x150", "result_first_bonus"}, {"Wi-Fi", "result_wifi"}}) {
     app.Tap("ＯＫ");
     app.WaitFor(text);
     app.Wait(0.4);
@@ -83,7 +84,8 @@ TEST_F(OnlineResultTest, TheVideoOfferStaysAfterAFailureAndGoesOnceItHasPaid) {
   CannedServer server;
   server.Answer(path, Wire{"refused"}.bytes);
   app.AllowError("GetDailyVideoCoin");
-  Prefs::SetString("AdManager.LastData", StringFormat::Serialize(AdJson::Default()));
+  server.Answer("/Android/Ad/GetAdList", ToBytes(AdJson::Default()));
+  server.Answer("/Android/Ad/InsertAdvertisingId", Wire{kNil}.bytes);
   AdManager::InitializeAdmob();
   AdManager::Initialize();
   Scenes::AddPersistent<AdVideo>();

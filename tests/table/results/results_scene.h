@@ -19,7 +19,9 @@ class ResultsScene : public Component, public Singleton<ResultsScene>, public Re
   ResultsScene() : Singleton(this) {}
 
   const GM& Engine() const override { return gm; }
-  std::string RoundTextOnlyNum() const override { return "Round " + std::to_string(gm.board.round); }
+  std::string RoundTextOnlyNum() const override {
+    return "Round " + std::to_string(gm.board.round);
+  }
   const ResultActions& GetResultActions() const override { return actions; }
   int GetOnlineGrade(int playerId) const override { return 3 * (playerId + 1) - 1; }
   void ShowResultInterstitial() override { ++interstitials; }
@@ -29,11 +31,17 @@ class ResultsScene : public Component, public Singleton<ResultsScene>, public Re
   int interstitials = 0;
   bool adIsLoading = false;
   std::string taken;  // The name of the last action.
-  ResultActions actions{
-      Note("nextKyoku"),     Note("continueTutorial"), Note("leaveMatching"),
-      Note("defectReport"),  Note("cpuRetry"),         Note("titleOrEndressGame"),
-      Note("cpuOnlineHome"), Note("limitRetry"),       Note("limitHome"),
-      Note("returnHome"),    Note("returnHomeAndNextAutoMatching")};
+  ResultActions actions{Note("nextKyoku"),
+                        Note("continueTutorial"),
+                        Note("leaveMatching"),
+                        Note("defectReport"),
+                        Note("cpuRetry"),
+                        Note("titleOrEndressGame"),
+                        Note("cpuOnlineHome"),
+                        Note("limitRetry"),
+                        Note("limitHome"),
+                        Note("returnHome"),
+                        Note("returnHomeAndNextAutoMatching")};
 
   ui::Screen view{"tests/table/results/ResultsScene.qml"};
   Results results{view.Child("results"), *this};

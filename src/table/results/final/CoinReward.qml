@@ -42,7 +42,7 @@ Timeline {
             spacing: 3
 
             Picture { width: 24; height: width; name: "coin" }
-            Heading { objectName: "coinText"; height: 24; color: Theme.goldPale }
+            Heading { objectName: "coinText"; color: Theme.goldPale }
         }
     }
 }

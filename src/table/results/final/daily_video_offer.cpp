@@ -31,9 +31,12 @@ void DailyVideoOffer::InitDailyVideo(int mstDailyCoinId, int coin) {
   movieButton_.SetActive(coin > 0 && rate > 0);
 
   const std::string times = ZenkakuConvert::Convert(FormatShortest(rate));
-  const std::string multiplied = fmt::format("x{:.0f}", std::trunc(rate * static_cast<float>(coin)));
+  const std::string multiplied =
+      fmt::format("x{:.0f}", std::trunc(rate * static_cast<float>(coin)));
   movieButton_.SetText(fmt::format("動画視聴で報酬{}倍！", times));
-  view_.Child("movieCheckDialog").Label("title").SetText(fmt::format("獲得コイン{}倍のチャンス！", times));
+  view_.Child("movieCheckDialog")
+      .Label("title")
+      .SetText(fmt::format("獲得コイン{}倍のチャンス！", times));
   view_.Label("movieCheckCoinBeforeNum").SetText(fmt::format("x{}", coin));
   view_.Label("movieCheckCoinAfterNum").SetText(multiplied);
   view_.Label("movieCoinGetNum").SetText(multiplied);

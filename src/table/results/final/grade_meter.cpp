@@ -69,7 +69,9 @@ void GradeMeter::PlayDayBonusAnime() const {
 
 void GradeMeter::RankUp(int grade) { AdjustEventController::SendGrade(grade + 1); }
 
-int GradeMeter::GradeAt(int points) const { return MstGradeDto::GetGrade(result_.mstGrade, points); }
+int GradeMeter::GradeAt(int points) const {
+  return MstGradeDto::GetGrade(result_.mstGrade, points);
+}
 
 bool GradeMeter::CountsADay() const {
   return result_.dayNeed > 0 && result_.dayCountBefore < result_.dayCountAfter &&

@@ -35,7 +35,8 @@ bool OnlinePlayIsOpen() {
 
 std::vector<std::string> CpuLevelNames() {
   std::vector<std::string> names;
-  for (const auto& level : GetRulePack(RuleCategory::_ＣＰＵレベル).ruleDataArray.front().dataArray) {
+  for (const auto& level :
+       GetRulePack(RuleCategory::_ＣＰＵレベル).ruleDataArray.front().dataArray) {
     names.emplace_back(level.name);
   }
   return names;
@@ -89,7 +90,8 @@ void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
 
   if (!online.coinJson || !online.coinJson->todayBonus) return;
   const LoginBonusDto& today = *online.coinJson->todayBonus;
-  dailyVideo_.emplace(view_.Template("dailyVideoOffer").Instantiate(), frame_.Button("movieButton"));
+  dailyVideo_.emplace(view_.Template("dailyVideoOffer").Instantiate(),
+                      frame_.Button("movieButton"));
   dailyVideo_->InitDailyVideo(today.id, today.volume);
 }
 
@@ -191,7 +193,8 @@ void ResultFinalDialog::TellLimitResult() const {
   const std::optional<LimitResultJson>& reply = result_.limitResult;
   if (!reply) return;
   if (reply->success != 1) {
-    InstantDialog::OpenMessage("スコアアタック", "開催期間が過ぎた為\n結果が反映されませんでした。", {});
+    InstantDialog::OpenMessage("スコアアタック", "開催期間が過ぎた為\n結果が反映されませんでした。",
+                               {});
   } else if (userRow_ && userRow_->data.afterPointDisconnect > reply->maxTensu) {
     const std::string message =
         fmt::format("最高ＰＴが更新されました！\n {}pt >>> {}pt", GetColorString(reply->maxTensu),

@@ -45,7 +45,8 @@ void ResultFinalNode::ShowWinStreak() const {
   const int streak = RecordContent::Single().GetKey(RecordType::NowRensho);
   if (streak <= 0) return;
   const ui::Label winStreakText = view.Label("winStreakText");
-  winStreakText.SetRichText(fmt::format("<size=16>{}</size> 連勝中", ZenkakuConvert::Convert(streak)));
+  winStreakText.SetRichText(
+      fmt::format("<size=16>{}</size> 連勝中", ZenkakuConvert::Convert(streak)));
   winStreakText.SetActive(true);
 }
 

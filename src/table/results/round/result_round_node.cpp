@@ -14,7 +14,8 @@ constexpr int kRoleUpAdd = 2;  // Points a frame.
 ResultRoundNode::ResultRoundNode(ui::View row, const RoundEndPlayerData& player, int grade)
     : ResultNodeBase(std::move(row), player, SpriteManager::GetJobSprite(player.afterJob), grade) {
   ShowPoint(data.beforePoint);
-  view.Label("getPointText").SetText(fmt::format("{:+}", data.afterPointDisconnect - data.beforePoint));
+  view.Label("getPointText")
+      .SetText(fmt::format("{:+}", data.afterPointDisconnect - data.beforePoint));
   view.Label("jobText").SetText(GameUtil::GetJobStrings(data.afterJob));
   view.Set("rise", static_cast<int>(data.afterJob) - static_cast<int>(data.beforeJob));
 }
