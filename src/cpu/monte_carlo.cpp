@@ -125,8 +125,9 @@ Command MonteCarlo::PickMove(const GM& gm, Outcome& outcome) {
 void HandRandomize(int playerId, GM& gM) {
   std::vector<int> pool = gM.board.blindCard;
   for (const Player& player : gM.Players()) {
-    if (player.playerId != playerId)
+    if (player.playerId != playerId) {
       pool.insert(pool.end(), player.hand.begin(), player.hand.end());
+    }
   }
   gM.random.Shuffle(pool);
 

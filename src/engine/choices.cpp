@@ -8,8 +8,8 @@
 namespace diraraz::GameUtil {
 namespace {
 
-// The values of the three rules.
-constexpr int kUpToThatMany = 1;
+// The value of the three rules that fixes the number of cards. Any other value above 0 makes the
+// player owe the choice too, so it must leave an answer: it allows every number up to that one.
 constexpr int kExactlyThatMany = 2;
 
 // The play is among the moves that the player has made since anybody else moved.
@@ -39,8 +39,8 @@ std::vector<Command> CreateWildSymbolCommand(const GM& gm, const Player& player,
 
   std::vector<Command> answers;
   const int variant = gm.Rules().Get(choice.rule);
-  if (most == 0 || (variant != kUpToThatMany && variant != kExactlyThatMany)) return answers;
-  for (int count = variant == kUpToThatMany ? 0 : most; count <= most; ++count) {
+  if (most == 0 || variant <= 0) return answers;
+  for (int count = variant == kExactlyThatMany ? most : 0; count <= most; ++count) {
     answers.push_back({player.playerId, gm.Turn(), WildSymbols(count), {choice.result}});
   }
   return answers;

@@ -94,8 +94,9 @@ std::vector<Items> Perm(const Items& items, int k) {
     for (int i = 0; i < count; ++i) {
       if (i != first) others.push_back(items[i]);
     }
-    for (const Items& rest : Perm(others, k - 1))
+    for (const Items& rest : Perm(others, k - 1)) {
       arrangements.push_back(Before(rest, items[first]));
+    }
   }
   return arrangements;
 }

@@ -53,11 +53,11 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
     reproductionCommands_.assign(stored.rbegin(), stored.rend());
     reproductionMode = !stored.empty();
   }
-  SetUpMissions(kyokuInit);
 
   NewRecord();
   StateChenge(State::ChangeSeatsWait);
   if (reproductionMode) ChangeSeats();
+  SetUpMissions(kyokuInit);
 }
 
 void GM::RestoreHands() {
@@ -87,8 +87,9 @@ void GM::ChangeSeats() {
       std::ranges::any_of(seats, [](const Player& player) { return player.afterOrder >= 0; });
   if (!seated) {
     int seat = 0;
-    for (const int id : ChangeSeatsUtil::GetOrder(board, random))
+    for (const int id : ChangeSeatsUtil::GetOrder(board, random)) {
       GetPlayer(id)->afterOrder = seat++;
+    }
   }
   seats.SetOrder(seats.OrderBy([](const Player& player) { return player.afterOrder; }));
 

@@ -103,8 +103,7 @@ class GM {
   std::vector<RoundEndPlayerData> GetRoundEndPlayerData() const;
   // A record, sharing nothing with this GM, that replays the round up to now.
   KyokuInit CreateReproductionKyokuInit() const;
-  // Nothing until the round has ended; nothing, and an error in the log, if cards have gone
-  // missing.
+  // Nothing until the round has ended. Nothing, and an error in the log, if cards are missing.
   std::optional<KyokuInit> CreateNextRoundKyokuInit();
 
   void Log(std::string message, bool error);
@@ -122,8 +121,7 @@ class GM {
   std::list<OutPut> output;
   std::vector<MissionType> missionList;
   MissionManager missionManager;
-  // Deals, seats and picks the automatic moves. Give a copy its own before the two go separate
-  // ways.
+  // Deals, seats and picks the automatic moves. Give a copy its own before the two part ways.
   Random random;
   bool reproductionMode = false;
   bool roundEnd = false;

@@ -15,8 +15,9 @@ namespace CardUtil {
 
 std::array<Hand, kNumberNum + 1> GetSuitDivide(Hand hand) {
   std::array<Hand, kNumberNum + 1> groups;
-  for (int number = 0; number < kNumberNum; ++number)
+  for (int number = 0; number < kNumberNum; ++number) {
     groups[number] = hand & Hand::OfNumber(number);
+  }
   groups.back() = hand.Jokers();
   return groups;
 }

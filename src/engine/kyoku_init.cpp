@@ -24,6 +24,15 @@ Fault CheckRange(const RuleSet& rules, RuleType type, int min, int max) {
   return fmt::format("the rule {} is {}, not {} to {}", ToString(type), value, min, max);
 }
 
+// Setting up the missions and replaying the moves can both take quadratic time.
+Fault CheckSize(const KyokuInit& record) {
+  constexpr std::size_t kLongestList = 4096;
+  if (!IsCountable(record.round)) return "the round number is out of range";
+  if (record.reproductionData.size() > kLongestList) return "there are too many moves";
+  if (record.mission.size() > kLongestList) return "there are too many missions";
+  return {};
+}
+
 Fault CheckRules(const KyokuInit& record) {
   if (!record.ruleSet) return "there is no rule set";
   const RuleSet& rules = *record.ruleSet;
@@ -93,9 +102,8 @@ Fault CheckExchange(const KyokuInit& record) {
 }  // namespace
 
 std::optional<std::string> KyokuInit::FindFault() const {
-  if (!IsCountable(round)) return "the round number is out of range";
   // Each check relies on those before it.
-  for (const auto check : {CheckRules, CheckPlayers, CheckStartHands, CheckExchange}) {
+  for (const auto check : {CheckSize, CheckRules, CheckPlayers, CheckStartHands, CheckExchange}) {
     if (Fault fault = check(*this)) return fault;
   }
   return {};

@@ -61,8 +61,9 @@ class MoveLister {
 
   // Nothing but twice as many 4s answers one or two 8s.
   void ListFourStops() {
-    if (last_ && last_->data.size() <= 2)
+    if (last_ && last_->data.size() <= 2) {
       ListCounters(4, 2 * last_->data.size(), EightCutsFourCunter);
+    }
   }
 
   void ListCounters(int face, int size, CommandType counter) {
@@ -90,7 +91,8 @@ class MoveLister {
 
     // A joker beats every card, whatever is bound.
     const Hand down = DownNumberOn(top);
-    for (const int id : hand_&(SinglesThatBeat(top) | down | hand_.Jokers())) {
+    const Hand playable = (hand_ & (SinglesThatBeat(top) | down)) | hand_.Jokers();
+    for (const int id : playable) {
       OfferSingle(id, down.Contains(id) ? CommandTypes{One, DownNumber} : CommandTypes{One});
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/numbers.h"
 #include "base/random.h"
 #include "engine/command.h"
 #include "engine/point_parameter.h"
@@ -65,7 +66,8 @@ void MissionManager::MissionCheck(const Command& command, int playerId) {
   using enum CommandType;
   static constexpr CommandTypes kCountedRevolutions = {Revolution, RevolutionThreeSeven, Omen};
 
-  ++handCounts[playerId];
+  int& moves = handCounts[playerId];
+  moves = SaturatingAdd(moves, 1);
   if (command.Has(Pair) && command.data.size() == 2) Count(playerId, MissionType::Double);
   if (command.Has(Pair) && command.data.size() == 3) Count(playerId, MissionType::Triple);
   if (command.Has(Stairs)) Count(playerId, MissionType::Stairs);

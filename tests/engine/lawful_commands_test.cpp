@@ -100,6 +100,7 @@ TEST(EngineLawfulCommandsTest, Runs) {
 TEST(EngineLawfulCommandsTest, OwedChoices) {
   Check({
     {"no more than the hand holds", {{SevenSend, 1}}, {"♠7 ♥7 ♠3", "♠4"}, "♠7 ♥7", "none, *"},
+    {"an unknown variant has answers", {{SevenSend, 3}}, {"♠7 ♠3", "♠4"}, "♠7", "none, *"},
     {"a joker counts", {{TenThrow, 2}}, {"♠10 JK ♠3 ♠4 ♠6", "♥4"}, "♠10 JK", "* *"},
     {"unless it has no effect", {{TenThrow, 2}, {JokerEffect, 0}}, {"♠10 JK ♠3 ♠4 ♠6", "♥4"},
      "♠10 JK", "*"},

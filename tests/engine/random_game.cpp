@@ -1,5 +1,6 @@
 #include "engine/random_game.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/choices.h"
@@ -59,6 +60,18 @@ Command RandomMove(GM& gm, Random& random) {
   random.Shuffle(cards);
   move.data = CardIds::From(std::span(cards).first(move.data.size()));
   return move;
+}
+
+void PlayRandomly(GM& gm, Random& random, int moves) {
+  gm.ChangeSeats();
+  gm.CardChenge();
+  for (; moves > 0 && OffersAMove(gm); --moves) gm.AddCommand(RandomMove(gm, random));
+}
+
+bool OffersAMove(const GM& gm) {
+  return std::any_of(gm.receiver.begin(), gm.receiver.end(), [&](const Command& move) {
+    return move.turn == gm.Turn() && gm.IsControl(move.playerId);
+  });
 }
 
 }  // namespace diraraz

@@ -12,4 +12,14 @@ KyokuInit RandomGame(Random& random);
 // One of the offered moves of a player who may move, with random cards for its wild symbols.
 Command RandomMove(GM& gm, Random& random);
 
+// Far more than any round takes.
+inline constexpr int kMostMovesInARound = 2000;
+
+// Begins the round if need be and makes random moves, until it ends or is stuck or `moves` are
+// made.
+void PlayRandomly(GM& gm, Random& random, int moves = kMostMovesInARound);
+
+// Whether somebody is offered a move for the present turn.
+bool OffersAMove(const GM& gm);
+
 }  // namespace diraraz

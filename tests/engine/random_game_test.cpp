@@ -13,7 +13,6 @@ namespace diraraz {
 namespace {
 
 constexpr int kRoundsPerGame = 4;
-constexpr int kMostMovesInARound = 2000;
 // One turn in this many is saved and replayed.
 constexpr int kReplayShare = 40;
 
@@ -34,12 +33,6 @@ bool EveryCardIsInOnePlace(const GM& gm) {
     count += player.hand.size();
   }
   return seen == Hand::Below(gm.AllCardNum()) && std::cmp_equal(count, gm.AllCardNum());
-}
-
-bool OffersAMove(const GM& gm) {
-  return std::any_of(gm.receiver.begin(), gm.receiver.end(), [&](const Command& move) {
-    return move.turn == gm.Turn() && gm.IsControl(move.playerId);
-  });
 }
 
 bool LogsAnError(const GM& gm) {
@@ -114,18 +107,12 @@ TEST(EngineRandomGameTest, ADamagedSaveIsRefusedOrPlayable) {
   for (int seed = 0; seed < 150; ++seed) {
     Random random(seed);
     GM live(RandomGame(random), random.Fork());
-    live.ChangeSeats();
-    live.CardChenge();
-    for (int moves = random.Below(60); moves > 0 && !live.roundEnd; --moves) {
-      live.AddCommand(RandomMove(live, random));
-    }
+    PlayRandomly(live, random, random.Below(60));
     const std::string save = ToBytes(live.CreateReproductionKyokuInit());
-    // A rule outside its range of values is read as it stands, so the rules are spared.
-    const int rulesSize = static_cast<int>(ToBytes(live.Rules()).size());
 
     for (int trial = 0; trial < 20; ++trial) {
       std::string damaged = save;
-      damaged[random.Range(rulesSize + 1, std::ssize(save))] = static_cast<char>(random.Below(32));
+      damaged[random.Below(std::ssize(save))] = static_cast<char>(random.Below(32));
       try {
         GM gm(FromBytes<KyokuInit>(damaged), random.Fork());
         if (!gm.Replay()) throw DamagedRecord(*gm.ReplayFault());

@@ -81,6 +81,8 @@ TEST(EngineReplayTest, StopsAtADamagedMove) {
 TEST(EngineReplayTest, RefusesADamagedRecordWithAReason) {
   const auto undeal = [](KyokuInit& r) { r.player[0].startHand = r.player[1].startHand = {}; };
   const std::vector<std::pair<std::function<void(KyokuInit&)>, const char*>> cases = {
+      {[](auto& r) { r.reproductionData.resize(5000); }, "too many moves"},
+      {[](auto& r) { r.mission.resize(5000); }, "too many missions"},
       {[](auto& r) { r.ruleSet.reset(); }, "no rule set"},
       {[](auto& r) { r.ruleSet->Set(R::PlayerCount, 0); }, "PlayerCount"},
       {[](auto& r) { r.ruleSet->Set(R::JokerCount, 3); }, "JokerCount"},

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -90,10 +91,11 @@ TEST(EngineMissionTest, DrawsOnlyMissionsThatTheRulesAllow) {
               ::testing::UnorderedElementsAre(Double, Triple, Pass, Quick, RankChange, Cut, Bound));
 }
 
-TEST(EngineMissionTest, AMissingMoveCountStartsAtZero) {
+TEST(EngineMissionTest, AReceivedMoveCountMayBeMissingOrHuge) {
   MissionManager manager;
-  manager.MissionCheck({.type = {CommandType::Pass}}, 2);
-  EXPECT_EQ(manager.handCounts, HandCounts({{2, 1}}));
+  manager.handCounts[1] = INT_MAX;
+  for (const int id : {1, 2}) manager.MissionCheck({.type = {CommandType::Pass}}, id);
+  EXPECT_EQ(manager.handCounts, HandCounts({{1, INT_MAX}, {2, 1}}));
   EXPECT_TRUE(manager.missionCounts.empty());
 }
 

@@ -17,12 +17,13 @@ namespace {
 constexpr Pref<int> kRuleIndex{"RuleIndex"};
 constexpr int kRuleCount = static_cast<int>(RuleType::Max);
 
-// These values index seats, card pictures and computer levels.
+// These values index seats, card pictures, hand sizes and computer levels.
 bool IsPlayable(RuleType type, int value) {
   switch (type) {
     case RuleType::PlayerCount:
       return value >= 2 && value <= kMaxPlayerCount;
     case RuleType::JokerCount:
+    case RuleType::BlindCard:
     case RuleType::CPULevel:
       return value >= 0 && value <= 2;
     default:

@@ -111,7 +111,7 @@ TEST_F(RuleSlotsTest, ABackupRestoresEverySlot) {
 
 TEST_F(RuleSlotsTest, ADamagedBackupRestoresWhatItCan) {
   std::vector<std::string> pieces(70, "x");
-  for (const RuleType type : {PlayerCount, JokerCount, CPULevel, RoundMax, Max}) {
+  for (const RuleType type : {PlayerCount, JokerCount, BlindCard, CPULevel, RoundMax, Max}) {
     pieces[static_cast<int>(type)] = "5";
   }
   SetRuleKey(Fall, 1, 1);

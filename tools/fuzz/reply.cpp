@@ -1,0 +1,91 @@
+// A reply of the game server is either refused or read into a record that can be written and read
+// again unchanged. The first byte of an input chooses the kind of reply.
+#include "base/record_codec.h"
+#include "economy/coins/coin_json.h"
+#include "economy/coins/video_json.h"
+#include "economy/stamps/stamp_json.h"
+#include "fuzz/target.h"
+#include "lobby/limit/limit_json.h"
+#include "lobby/limit/limit_ranking_json.h"
+#include "lobby/limit/limit_result_json.h"
+#include "lobby/records/online_json.h"
+#include "online/records/result_response.h"
+#include "server/config/general_json.h"
+#include "server/legal/legal_text_json.h"
+#include "server/news/news_json.h"
+#include "server/status/mst_manager_json.h"
+#include "server/takeover/device_change_json.h"
+#include "server/takeover/save_json.h"
+#include "server/user_dto.h"
+#include "services/ads/ad_json.h"
+
+namespace diraraz::fuzz {
+namespace {
+
+// Puts something into every list, map and optional field, so that a seed has the record's full
+// shape.
+template <class T>
+void Populate(T& value) {
+  using namespace codec_detail;
+  if constexpr (Record<T>) {
+    T::Fields(value, [](auto&&... fields) { (Populate(fields), ...); });
+  } else if constexpr (Marked<T>) {
+    Populate(value.field);
+  } else if constexpr (Optional<T>) {
+    Populate(value.emplace(typename T::value_type()));
+  } else if constexpr (Map<T>) {
+    Populate(value[typename T::key_type()]);
+  } else if constexpr (std::same_as<T, std::string>) {
+    value = "札";
+  } else if constexpr (List<T>) {
+    auto element = typename T::value_type();
+    Populate(element);
+    value.push_back(element);
+  }
+}
+
+template <class T>
+std::string Sample() {
+  auto reply = T();
+  Populate(reply);
+  return ToBytes(reply);
+}
+
+template <class T>
+void Read(std::string_view body) {
+  std::optional<T> reply;
+  try {
+    reply = FromBytes<std::optional<T>>(body);
+  } catch (const DecodeError&) {
+    return;
+  }
+  const std::string written = ToBytes(reply);
+  Require(ToBytes(FromBytes<std::optional<T>>(written)) == written, "a reply reads back the same");
+}
+
+struct Kind {
+  std::string (*sample)();
+  void (*read)(std::string_view body);
+};
+
+template <class... Replies>
+constexpr Kind kKindsOf[] = {{Sample<Replies>, Read<Replies>}...};
+
+constexpr const auto& kKinds =
+    kKindsOf<AdJson, CoinJson, DeviceChangeJson, GeneralJson, LegalTextJson, LimitJson,
+             LimitRankingJson, LimitRankingOneJson, LimitResultJson, MstManagerJson, NewsJson,
+             OnlineJson, RestoreJson, ResultResponse, SaveJson, StampJson, UserMpo, VideoJson>;
+
+}  // namespace
+
+std::vector<std::string> Seeds() {
+  std::vector<std::string> seeds;
+  for (const Kind& kind : kKinds) seeds.push_back(static_cast<char>(seeds.size()) + kind.sample());
+  return seeds;
+}
+
+void Run(std::string_view input) {
+  kKinds[static_cast<unsigned char>(input.front()) % std::size(kKinds)].read(input.substr(1));
+}
+
+}  // namespace diraraz::fuzz
