@@ -65,7 +65,7 @@ QtObject {
     readonly property int touchSize: 44
     readonly property int controlHeight: 50
     readonly property int rowHeight: 58
-    readonly property int resultRowHeight: 66
+    readonly property int resultRowHeight: 70
     readonly property int glyphSize: 24
     readonly property int dialogWidth: 402
 

@@ -9,13 +9,14 @@ DialogFrame {
     property bool controlsShown: false
 
     objectName: "frame"
-    padding: Theme.margin - 2
+    panelWidth: Theme.dialogWidth + 12
+    padding: Theme.margin
 
     Badge {
         objectName: "gameText"
         parent: frame.panel
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -height / 2
+        y: 1 - height / 2
         color: Theme.ink
         border.color: Theme.goldDeep
     }

@@ -4,22 +4,23 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../effects"
 
-// One player in a result: rank, name and points. `details` go under the name, and `figures` before
-// the points. The user's row is rimmed in gold and drawn over the others.
+// One player in a result: emblem, name over `details`, and points. The user's plate is rimmed in
+// gold, and the winner's turns crimson as `glory` runs from 0 to 1.
 Item {
     id: row
 
     property int playerId: 0
     property bool isUser: false
-    property bool counting: false
+    property bool isWinner: false
+    property real glory: 1
     property alias details: detailRow.data
-    property alias figures: figureRow.data
     readonly property alias plate: plate
+    readonly property alias emblem: emblem
+    readonly property alias points: points
 
     objectName: "row" + playerId
-    width: Theme.dialogWidth - 2 * (Theme.margin - 2)
+    width: parent ? parent.width : 0
     height: Theme.resultRowHeight
-    z: isUser ? 1 : 0
 
     Rectangle {
         id: plate
@@ -29,69 +30,91 @@ Item {
         height: row.height - 2 * y
         radius: Theme.radius
         color: row.isUser ? Theme.indigoLight : Theme.row
-        border.color: row.isUser ? Theme.gold : Theme.line
-        border.width: row.isUser ? 2 : 1
 
-        // The emblem is in full colour, so the tint goes to the light behind it.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            opacity: row.isWinner ? row.glory : 0
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.lighter(Theme.crimson, 1.3) }
+                GradientStop { position: 1; color: Qt.darker(Theme.crimson, 2.2) }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.color: row.isUser ? Theme.gold : Theme.line
+            border.width: row.isUser ? 2 : 1
+        }
+
+        // The emblem keeps its colours, or silver would pass for gold: the tint is its halo's.
         Item {
-            property alias name: emblem.name
+            id: emblem
+
+            property alias name: rank.name
             property alias tint: halo.tint
 
             objectName: "rankImage"
-            x: 8
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
-            width: 50
+            width: 54
             height: width
 
-            Light { id: halo; width: 76; opacity: row.isUser ? 0.9 : 0.25 }
-            Picture { id: emblem; anchors.fill: parent }
+            Light { id: halo; width: 76; opacity: row.isUser ? 0.7 : 0.22 }
+            Picture { id: rank; anchors.fill: parent }
         }
 
         RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 64
-            anchors.rightMargin: Theme.gap
-            spacing: Theme.gapSmall
+            id: nameRow
 
-            Picture {
-                objectName: "gradeImage"
-                implicitWidth: 34
-                implicitHeight: 34
-                visible: name !== ""
-            }
+            x: 74
+            y: detailRow.implicitWidth > 0 ? 5 : (parent.height - height) / 2
+            width: points.x - x - Theme.gapSmall
+            height: 30
+            spacing: 4
 
-            Column {
-                Layout.fillWidth: true
-
-                FitLabel {
-                    objectName: "nameText"
-                    width: parent.width
-                    height: 24
-                    font.pixelSize: Theme.buttonSize
-                    font.weight: Font.Bold
-                }
-
-                Row { id: detailRow; spacing: 4 }
-            }
-
-            Row { id: figureRow }
+            Picture { objectName: "gradeImage"; implicitWidth: 30; implicitHeight: 30; visible: name !== "" }
 
             FitLabel {
-                objectName: "pointText"
-                Layout.preferredWidth: 56
-                color: row.isUser || row.counting ? Theme.goldPale : Theme.text
-                font.pixelSize: Theme.titleSize + 3
-                font.weight: Font.ExtraBold
-                horizontalAlignment: Text.AlignRight
-                transformOrigin: Item.Right
-                scale: row.counting ? 1.15 : 1
-
-                Behavior on scale { NumberAnimation { duration: Theme.quickMs } }
+                objectName: "nameText"
+                Layout.fillWidth: true
+                font.pixelSize: Theme.headingSize
+                font.weight: Font.Bold
             }
-
-            Caption { Layout.leftMargin: -3; Layout.topMargin: 9; text: "pt" }
         }
 
-        Badge { objectName: "userObje"; x: -8; y: -8; visible: row.isUser; skin: "primary"; text: "YOU" }
+        RowLayout {
+            id: detailRow
+
+            x: nameRow.x
+            y: 34
+            height: 24
+            spacing: Theme.gapSmall
+
+            Badge { objectName: "userObje"; visible: row.isUser; implicitHeight: 20; text: "YOU"; skin: "primary" }
+        }
+
+        Row {
+            id: points
+
+            x: parent.width - width - 14
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            transformOrigin: Item.Right
+
+            Label {
+                id: figure
+
+                objectName: "pointText"
+                color: row.isWinner && row.glory > 0.5 ? Theme.goldPale : Theme.text
+                font.pixelSize: Theme.titleSize + 5
+                font.weight: Font.Black
+            }
+
+            Caption { anchors.baseline: figure.baseline; text: "pt" }
+        }
     }
 }

@@ -29,8 +29,9 @@ TEST_F(FinalResultTest, TheWinnerComesInLastAndIsPaid) {
 
   app.Wait(0.75);
   const ui::View rows = app.Find("rows");
-  EXPECT_GT(rows.Child("row3").Alpha(), 0);
-  EXPECT_EQ(rows.Child("row1").Alpha(), 0);
+  EXPECT_EQ(rows.Child("row2").Animator("slideAnimator").Clip(), "SlideIn");
+  EXPECT_EQ(rows.Child("row1").Animator("slideAnimator").Clip(), "");
+  app.Screenshot("result_final_sliding");
   app.Wait(0.85);
   app.Screenshot("result_final_winner");
   EXPECT_EQ(Order(), "0132");

@@ -97,12 +97,16 @@ TEST_F(OnlineResultTest, TheVideoOfferStaysAfterAFailureAndGoesOnceItHasPaid) {
   app.Tap(kOffer);
   app.Tap("動画を見る");
   app.WaitFor("失敗しました");
+  app.Wait(2);
+  app.Screenshot("result_video_error");
   app.Tap("ＯＫ");
 
   server.Answer(path, Wire{kNil, 0, 550}.bytes);
   app.Tap(kOffer);
   app.Tap("動画を見る");
-  app.WaitFor("コインを受け取りました");
+  app.WaitFor("所持コイン 550");
+  app.Wait(2);
+  app.Screenshot("result_video_coins");
   app.Tap("ＯＫ");
   EXPECT_FALSE(app.Sees(kOffer));
   EXPECT_TRUE(server.Requests().back().ends_with("&id=7")) << server.Requests().back();
@@ -111,6 +115,8 @@ TEST_F(OnlineResultTest, TheVideoOfferStaysAfterAFailureAndGoesOnceItHasPaid) {
 TEST_F(OnlineResultTest, AFallIsAnnouncedToo) {
   Finish(90, -20);
   app.WaitFor("ランクダウン");
+  app.Wait(1.5);
+  app.Screenshot("result_grade_down");
   EXPECT_FLOAT_EQ(Fill(), 0.9f);
 }
 
@@ -123,7 +129,7 @@ TEST_F(OnlineResultTest, AGradeTableThatIsOfNoUseStillLeadsToTheExits) {
   online.mstGrade.clear();
   Finish(5, 5);
   EXPECT_EQ(Take("ホームへ"), "returnHome");
-  EXPECT_FALSE(app.Sees("グレード"));
+  EXPECT_FALSE(app.Sees("ランク"));
 }
 
 TEST_F(OnlineResultTest, AFriendGameShowsItsMissionsAndIsRecorded) {

@@ -79,6 +79,7 @@ class ResultsTest : public testing::Test {
     add("<b>きつね", GreatMillionaire, Millionaire, 110, 142);
     add("たぬきのぽんきち", Poor, Poor, 10, 15);
     add("ねこ", Millionaire, GreatPoor, 48, 48);
+    sample.data[0].jobRank = 1;
     RoundEndPlayerData::SetDisconnectRate(sample.data, {0, 0, 0, 0});
     return sample;
   }

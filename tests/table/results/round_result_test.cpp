@@ -13,7 +13,9 @@ TEST_F(RoundResultTest, TheRowsSlideIntoTheNewRanksAndThenThePointsCountUp) {
   EXPECT_TRUE(app.Sees("シングル"));
   EXPECT_TRUE(app.Sees("<b>きつね"));
   EXPECT_EQ(Row(2).Label("getPointText").Text(), "+5");
-  app.Wait(0.7);
+  app.Wait(0.3);
+  app.Screenshot("result_round_moving");
+  app.Wait(0.4);
   EXPECT_EQ(Order(), "0123");
   EXPECT_FALSE(app.CanTap("次のラウンドへ"));
 
@@ -58,6 +60,8 @@ TEST_F(RoundResultTest, AnEndlessGameCountsDownToItsNextSet) {
   result.isEndless = true;
   table.results.Open(result);
   app.WaitFor("順位確定まであと２ラウンド");
+  app.Wait(4.5);
+  app.Screenshot("result_round_endless");
   EXPECT_FALSE(EndlessState::Get().IsEndlessMode);
 
   table.gm.board.round = 3;

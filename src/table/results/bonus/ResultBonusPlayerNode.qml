@@ -1,31 +1,49 @@
 import QtQuick
+import QtQuick.Layouts
 import Diraraz.Kit
-import Diraraz.Platform
 
-// One player's place and record in a mission. A winner's line is crowned.
+// One player's place and record in a mission. A winner's line is marked with the points won.
 Item {
+    id: line
+
+    property int bonusPoint: 0
+    readonly property bool won: bonusPoint > 0
+
     width: parent ? parent.width : 0
-    height: 30
+    height: 28
 
     Rectangle {
         objectName: "bonusPointFrame"
         anchors.fill: parent
+        visible: line.won
         radius: Theme.radiusSmall
-        color: Theme.goldLine
+        color: Qt.darker(Theme.crimson, 1.2)
         border.color: Theme.goldDeep
-
-        Picture { x: 7; y: 6; width: 18; height: width; name: "icons/crown"; tint: Theme.gold }
     }
 
-    Label { objectName: "rankText"; x: 32; height: parent.height; font.weight: Font.ExtraBold }
-    FitLabel { objectName: "nameText"; x: 56; width: 170; height: parent.height }
-
-    Label {
-        objectName: "recordText"
-        anchors.right: parent.right
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 2
         anchors.rightMargin: 10
-        anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: Theme.headingSize
-        font.weight: Font.Bold
+        spacing: 8
+
+        Label {
+            objectName: "rankText"
+            Layout.preferredWidth: 32
+            color: line.won ? Theme.gold : Theme.textMuted
+            font.weight: Font.Black
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        FitLabel { objectName: "nameText"; Layout.fillWidth: true }
+        Badge { visible: line.won; implicitHeight: 20; text: `+${line.bonusPoint}pt`; skin: "primary" }
+
+        Label {
+            objectName: "recordText"
+            Layout.minimumWidth: 68
+            font.pixelSize: Theme.headingSize
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignRight
+        }
     }
 }

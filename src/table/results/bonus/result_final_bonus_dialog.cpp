@@ -22,7 +22,7 @@ void FillLine(const ui::View& line, MissionType type, const MissionStanding& sta
   line.Label("nameText").SetText(standing.name);
   line.Label("recordText").SetRichText(standing.record ? RecordText(type, *standing.record) : "-");
   line.Label("rankText").SetText(standing.rank ? std::to_string(*standing.rank) : "-");
-  line.Child("bonusPointFrame").SetActive(standing.rank == 1);
+  line.Set("bonusPoint", standing.rank == 1 ? RoundEndPlayerData::kMissionBonus : 0);
 }
 
 }  // namespace

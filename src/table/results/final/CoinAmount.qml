@@ -2,22 +2,43 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../effects"
 
-// A coin and a number of them, which the controller writes into the label named `labelName`.
-Row {
-    property alias labelName: label.objectName
-    property real size: 64
+// A coin over its number, which the controller writes into the label named `labelName`. A
+// `shining` one is large and stands in rays.
+ColumnLayout {
+    id: amount
+
+    property alias labelName: number.objectName
+    property bool shining: true
 
     Layout.alignment: Qt.AlignCenter
-    spacing: Theme.gapSmall
+    Layout.fillWidth: false
+    spacing: 0
 
-    Picture { width: parent.size; height: width; name: "coin" }
+    Picture {
+        Layout.alignment: Qt.AlignCenter
+        Layout.topMargin: Theme.gap
+        implicitWidth: amount.shining ? 88 : 56
+        implicitHeight: implicitWidth
+        name: "coin"
 
-    Heading {
-        id: label
+        Light {
+            z: -1
+            width: 170
+            visible: amount.shining
+            name: "effects/rays"
+            tint: Theme.gold
+            opacity: 0.7
+        }
+    }
 
-        height: parent.size
-        color: Theme.goldPale
-        font.pixelSize: Math.min(Theme.displaySize, 0.6 * parent.size)
+    Label {
+        id: number
+
+        Layout.alignment: Qt.AlignCenter
+        color: amount.shining ? Theme.goldPale : Theme.textMuted
+        font.pixelSize: amount.shining ? Theme.displaySize : Theme.titleSize
+        font.weight: Font.Black
     }
 }

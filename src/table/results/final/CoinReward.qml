@@ -3,46 +3,55 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../../effects"
 
-// The coins that a game pays: they burst out, and their number stays.
+// The coins that a game pays: they spring up in a fountain, and their number stays behind.
 Timeline {
     id: reward
 
-    seconds: 2.3
+    readonly property real arrived: Theme.easeOut(phase(0, 0.3))
 
-    Light {
-        name: "effects/rays"
-        tint: Theme.gold
-        zoom: 1.2 * Theme.easeOut(reward.phase(0, 0.4))
-        rotation: 40 * reward.time
-        opacity: 1 - reward.phase(1.6, 2.2)
+    width: figure.width + 38
+    height: 22
+    seconds: 2.2
+
+    Repeater {
+        model: reward.time > 0 && reward.time < reward.seconds ? 14 : 0
+
+        Picture {
+            required property int index
+            readonly property real flown: reward.phase(0.08 * index, 0.08 * index + 0.9)
+            // Irrational steps scatter evenly, and the same way each time.
+            readonly property real drift: -190 + 230 * (index * 0.618 % 1)
+            readonly property real leap: 90 + 80 * (index * Math.SQRT2 % 1)
+
+            x: drift * flown
+            y: -leap * 4 * flown * (0.9 - flown)
+            width: 28
+            height: width
+            visible: flown > 0 && flown < 1
+            opacity: Math.min(1, 5 * (1 - flown))
+            rotation: drift * flown
+            name: "coin"
+        }
     }
 
-    Sparks {
-        progress: reward.phase(0.05, 1.5)
-        count: 16
-        picture: "coin"
-        tint: "white"
-        reach: Qt.size(170, 150)
-        fall: 110
-    }
-
-    Rectangle {
-        anchors.centerIn: parent
-        width: amount.implicitWidth + 16
-        height: 32
+    Well {
+        anchors.fill: parent
         radius: height / 2
         color: Theme.ink
         border.color: Theme.goldDeep
-        scale: 1.5 * Theme.overshoot(reward.phase(0, 0.3)) - 0.5 * Theme.easeOut(reward.phase(1.6, 2))
+        scale: Theme.overshoot(reward.arrived) * (1 + 0.45 * Math.sin(Math.PI * reward.phase(0, reward.seconds)))
+        transformOrigin: Item.TopRight
+
+        Picture { x: -2; y: -2; width: 26; height: width; name: "coin" }
 
         Row {
-            id: amount
+            id: figure
 
-            anchors.centerIn: parent
-            spacing: 3
+            x: 28
+            anchors.verticalCenter: parent.verticalCenter
 
-            Picture { width: 24; height: width; name: "coin" }
-            Heading { objectName: "coinText"; color: Theme.goldPale }
+            Heading { text: "+"; font.pixelSize: Theme.bodySize }
+            Heading { objectName: "coinText"; font.pixelSize: Theme.bodySize; font.weight: Font.Black }
         }
     }
 }

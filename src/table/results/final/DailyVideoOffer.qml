@@ -14,11 +14,12 @@ Item {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gap
+            Layout.fillWidth: false
+            spacing: Theme.margin + 4
 
-            CoinAmount { labelName: "movieCheckCoinBeforeNum"; size: 36 }
-            Picture { implicitWidth: Theme.glyphSize; implicitHeight: Theme.glyphSize; name: "icons/forward" }
-            CoinAmount { labelName: "movieCheckCoinAfterNum"; size: 56 }
+            CoinAmount { labelName: "movieCheckCoinBeforeNum"; shining: false }
+            Picture { implicitWidth: 32; implicitHeight: 32; name: "icons/forward"; tint: Theme.gold }
+            CoinAmount { labelName: "movieCheckCoinAfterNum" }
         }
     }
 
@@ -28,6 +29,7 @@ Item {
 
         CoinAmount { labelName: "movieCoinGetNum" }
         Paragraph { centered: true; text: "コインを受け取りました！" }
+        Caption { objectName: "haveCoinText"; Layout.alignment: Qt.AlignHCenter }
     }
 
     ResultPopUp {

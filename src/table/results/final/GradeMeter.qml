@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../effects"
 
-// The user's grade and the points towards the next, with the bonuses on them in a line below.
+// The user's grade and the points towards the next, with the days played towards a bonus below.
 ColumnLayout {
     Layout.fillWidth: true
     Layout.fillHeight: false
@@ -13,85 +14,58 @@ ColumnLayout {
     Well {
         objectName: "gradeParent"
         Layout.fillWidth: true
-        implicitHeight: 62
+        implicitHeight: 72
 
-        Picture { objectName: "gradeImage"; x: 8; y: 5; width: 52; height: width }
-        Caption { x: meter.x; y: 10; text: "グレード" }
+        Picture { objectName: "gradeImage"; x: 9; y: 8; width: 56; height: width }
 
-        Label {
-            objectName: "gradePointText"
-            anchors.right: meter.right
-            y: 6
-            font.pixelSize: Theme.headingSize
-            font.weight: Font.Bold
+        RowLayout {
+            x: meter.x
+            y: 9
+            width: meter.width
+            height: 28
+
+            Caption { text: "ランク"; font.weight: Font.Bold }
+
+            Label {
+                objectName: "gradeBonusGetText"
+                visible: false
+                leftPadding: 9
+                rightPadding: 7
+                font.pixelSize: Theme.captionSize
+                font.weight: Font.Bold
+
+                Rectangle { anchors.fill: parent; z: -1; radius: height / 2; color: Theme.crimson }
+            }
+
+            Label {
+                objectName: "gradePointText"
+                Layout.fillWidth: true
+                font.pixelSize: Theme.headingSize
+                font.weight: Font.ExtraBold
+                horizontalAlignment: Text.AlignRight
+            }
         }
 
         ProgressBar {
             id: meter
 
             objectName: "gradeMeter"
-            x: 68
-            y: 35
-            width: parent.width - x - Theme.gap
-            height: 16
+            x: 74
+            y: 43
+            width: parent.width - x - 14
+            height: 18
 
-            Rectangle {
-                objectName: "gradeMeterLight"
-                width: meter.width * Math.min(1, meter.fill)
-                height: meter.height
-                visible: false
-                radius: height / 2
-                color: Theme.ivory
-                opacity: 0.6
-            }
-        }
-    }
-
-    RowLayout {
-        Layout.alignment: Qt.AlignHCenter
-        spacing: Theme.margin
-
-        Label { objectName: "gradeBonusGetText"; visible: false; font.weight: Font.Bold }
-
-        Row {
-            objectName: "gradeBonusDayRoot"
-            visible: false
-            spacing: 2
-
-            Label { height: days.height; rightPadding: 4; text: "プレイ日数" }
-
-            // The new count drops onto the old one.
             Item {
-                id: days
+                objectName: "gradeMeterLight"
+                x: meter.width * Math.max(0, Math.min(1, meter.fill))
+                y: meter.height / 2
+                visible: false
 
-                width: after.implicitWidth
-                height: 28
-
-                Heading {
-                    objectName: "gradeBonusDayCountBeforeText"
-                    anchors.centerIn: parent
-                    opacity: 1 - after.opacity
-                }
-
-                Heading {
-                    id: after
-
-                    objectName: "gradeBonusDayCountAfterText"
-                    anchors.centerIn: parent
-                    opacity: Theme.easeOut(dayCount.progress)
-                    scale: 3 - 2 * Theme.overshoot(dayCount.progress)
-                }
+                Light { width: 64; tint: Theme.goldPale }
+                Light { width: 34; name: "effects/spark"; rotation: 720 * meter.fill }
             }
-
-            Heading { objectName: "gradeBonusDayMaxText"; height: days.height; color: Theme.text }
         }
     }
 
-    ClipPlayer {
-        id: dayCount
-
-        objectName: "gradeBonusDayAnimetor"
-
-        Clip { name: "Play"; length: 0.6 }
-    }
+    PlayDays { objectName: "gradeBonusDayRoot"; visible: false }
 }

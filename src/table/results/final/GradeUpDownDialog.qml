@@ -4,38 +4,49 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../../effects"
 
-// The row of grades moves on by one, which brings the new grade to its middle.
+// The banner of a new grade: the row of badges moves on by one, and the new one takes the middle.
 ResultPopUp {
     id: banner
 
-    // Five pictures, the new grade's in the middle. An empty name leaves a gap.
+    // An odd number of pictures, with the new grade's in the middle.
     property var gradeIconList: []
+    readonly property bool rising: player.clip === "Grade Up"
+    readonly property real time: player.progress * up.length
+    readonly property real moved: Theme.easeOut(phase(0.5, 1))
 
-    readonly property bool rises: player.clip === "Grade Up"
-    readonly property real moved: Theme.easeOut(Math.max(0, Math.min(1, 4 * player.progress - 1)))
-    readonly property real cheer: rises ? Math.max(0, (player.progress - 0.4) / 0.6) : 0
+    function phase(from: real, to: real): real {
+        return Math.max(0, Math.min(1, (time - from) / (to - from)))
+    }
 
-    title: "ランクアップ"
+    ClipPlayer {
+        id: player
+
+        objectName: "gradeUpDownAnimator"
+
+        Clip { id: up; name: "Grade Up"; length: 4 }
+        Clip { name: "Grade Down"; length: up.length }
+    }
+
+    TitleLabel {
+        objectName: "gradeUpDownText"
+        Layout.fillWidth: true
+        z: 1
+        color: banner.rising ? Theme.gold : Theme.ice
+        font.pixelSize: Theme.cutInSize
+        font.weight: Font.Black
+        scale: 1 + (banner.rising ? 0.15 * Math.sin(Math.PI * banner.phase(0.8, 1.2)) : 0)
+    }
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: 150
-
-        ClipPlayer {
-            id: player
-
-            objectName: "gradeUpDownAnimator"
-
-            Clip { name: "Grade Up"; length: 2 }
-            Clip { name: "Grade Down"; length: 2 }
-        }
+        implicitHeight: 170
 
         Light {
-            width: 230
-            name: "effects/rays"
-            tint: Theme.gold
-            rotation: 60 * player.progress
-            opacity: banner.rises ? banner.moved : 0
+            name: banner.rising ? "effects/rays" : "effects/glow"
+            width: 300
+            tint: banner.rising ? Theme.gold : Theme.azure
+            opacity: banner.moved * (banner.rising ? 0.8 : 0.3)
+            rotation: 50 * Theme.easeOut(player.progress)
         }
 
         Repeater {
@@ -44,21 +55,28 @@ ResultPopUp {
             Picture {
                 required property int index
                 required property string modelData
-                // In places from the middle.
-                readonly property real place: index - 2 + (banner.rises ? 1 : -1) * (1 - banner.moved)
-                readonly property real near: Math.max(0, 1 - Math.abs(place))
+                // Its distance from the middle, in badges.
+                readonly property real offset: index - Math.floor(banner.gradeIconList.length / 2)
+                                               + (1 - banner.moved) * (banner.rising ? 1 : -1)
+                readonly property real nearness: Math.max(0, 1 - Math.abs(offset))
 
                 objectName: "gradeIcon" + index
                 anchors.centerIn: parent
-                anchors.horizontalCenterOffset: 54 * place + 36 * Math.sign(place) * (1 - near)
-                width: 120
+                anchors.horizontalCenterOffset: 52 * offset + 42 * Math.sign(offset) * (1 - nearness)
+                width: 132
                 height: width
+                scale: 0.36 + 0.64 * nearness
+                opacity: Math.min(1, 0.4 * (3 - Math.abs(offset))) * (0.7 + 0.3 * nearness)
                 name: modelData
-                scale: 0.42 + 0.58 * near
-                opacity: (0.5 + 0.5 * near) * Math.min(1, 3 - Math.abs(place))
             }
         }
 
-        Sparks { progress: banner.cheer; count: 20; start: Qt.size(40, 40); reach: Qt.size(190, 130) }
+        Sparks { progress: banner.rising ? banner.phase(0.8, 1.9) : 0; count: 18; reach: Qt.size(190, 130) }
+    }
+
+    Confetti {
+        parent: banner.panel
+        anchors.fill: parent
+        progress: banner.rising ? banner.phase(0.8, up.length) : 0
     }
 }

@@ -43,6 +43,8 @@ Item {
         }
     }
 
+    Celebration { objectName: "celebration"; panel: frame.panel }
+
     Template { objectName: "dailyVideoOffer"; DailyVideoOffer {} }
     Template { objectName: "gradeUpDownDialog"; GradeUpDownDialog {} }
 
@@ -81,4 +83,6 @@ Item {
             }
         }
     }
+
+    Item { objectName: "appRate" }
 }

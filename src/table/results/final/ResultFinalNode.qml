@@ -1,35 +1,46 @@
 import QtQuick
+import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
 import ".."
 import "../../effects"
 
-// A row of the final result. It slides in from the right; the winner's lands with a burst of light.
+// A row of the final result. It slides into its empty socket; the winner's lands with a flash.
 ResultRow {
     id: row
 
     property var masterIconImageList: []
+    readonly property bool first: slide.clip === "SlideIn1st"
+    readonly property real time: slide.progress * (first ? firstClip.length : plainClip.length)
+    readonly property real arrived: Theme.easeOut(phase(0, plainClip.length))
 
-    readonly property bool wins: slide.clip === "SlideIn1st"
-    readonly property real arrived: Math.min(1, slide.progress * (wins ? 4 : 1))
-    readonly property real cheer: wins ? Math.max(0, (slide.progress - 0.2) / 0.8) : 0
+    function phase(from: real, to: real): real {
+        return Math.max(0, Math.min(1, (time - from) / (to - from)))
+    }
 
-    opacity: Theme.easeOut(arrived)
-    plate.x: wins ? 0 : 150 * (1 - Theme.overshoot(arrived))
-    plate.scale: wins ? 1.5 - 0.5 * Theme.overshoot(arrived) : 1
+    z: isUser ? 2 : first ? 1 : 0
+    plate.x: 110 * (1 - arrived)
+    plate.opacity: arrived
+    emblem.scale: first ? 1.12 + 1.2 * Math.pow(1 - phase(0.1, 0.4), 2) : 1
+    points.anchors.verticalCenterOffset: -11 * coins.arrived
 
     details: [
         Label {
             objectName: "winStreakText"
             visible: false
-            color: Theme.gold
+            color: Theme.goldPale
             font.pixelSize: Theme.captionSize
             font.weight: Font.Bold
         },
-        Repeater {
-            model: row.masterIconImageList
+        Row {
+            visible: row.masterIconImageList.length > 0
+            spacing: row.masterIconImageList.length > 5 ? -8 : 2
 
-            Picture { required property string modelData; width: 24; height: width; name: modelData }
+            Repeater {
+                model: row.masterIconImageList
+
+                Picture { required property string modelData; width: 24; height: 24; name: modelData }
+            }
         }
     ]
 
@@ -38,18 +49,31 @@ ResultRow {
 
         objectName: "slideAnimator"
 
-        Clip { name: "SlideIn"; length: 0.35 }
-        Clip { name: "SlideIn1st"; length: 1.25 }
+        Clip { id: plainClip; name: "SlideIn"; length: 0.35 }
+        Clip { id: firstClip; name: "SlideIn1st"; length: 1.3 }
+    }
+
+    Well {
+        y: row.plate.y
+        z: -1
+        width: parent.width
+        height: row.plate.height
+        opacity: 1 - row.arrived
     }
 
     Rectangle {
-        anchors.fill: row.plate
-        radius: Theme.radius
+        parent: row.plate
+        anchors.fill: parent
+        radius: parent.radius
         color: Theme.goldPale
-        opacity: row.cheer > 0 ? 0.7 * Math.pow(1 - row.cheer, 3) : 0
+        opacity: row.first && row.time >= 0.4 ? 0.7 * Math.pow(1 - row.phase(0.4, 0.9), 2) : 0
     }
 
-    Sparks { progress: row.cheer; count: 24; start: Qt.size(130, 20); reach: Qt.size(250, 130) }
+    Sparks {
+        parent: row.emblem
+        progress: row.first ? row.phase(0.38, firstClip.length) : 0
+        reach: Qt.size(130, 90)
+    }
 
-    CoinReward { objectName: "coins"; x: 238; y: row.height / 2 }
+    CoinReward { id: coins; objectName: "coins"; x: parent.width - width - 12; y: 40 }
 }

@@ -58,13 +58,14 @@ void DailyVideoOffer::GetDailyVideoCoin() {
   MvcRequestExtensions::Post<VideoJson>(*this, Url::Video("GetDailyVideoCoin"),
                                         Form::Player().Add("id", mstDailyCoinId_),
                                         [this](const std::optional<VideoJson>& reply) {
-                                          if (reply) return OpenMovieGetDialog();
+                                          if (reply) return OpenMovieGetDialog(reply->coin);
                                           LogInfo("failure");
                                           movieErrorDialog_.Open();
                                         });
 }
 
-void DailyVideoOffer::OpenMovieGetDialog() {
+void DailyVideoOffer::OpenMovieGetDialog(int balance) {
+  view_.Label("haveCoinText").SetText(fmt::format("所持コイン {}", balance));
   movieButton_.SetActive(false);
   movieGetDialog_.Open();
 }

@@ -19,7 +19,7 @@ class DailyVideoOffer : public Owner {
   void OpenMovieCheckDialog();
   void ShowVideo();
   void GetDailyVideoCoin();
-  void OpenMovieGetDialog();
+  void OpenMovieGetDialog(int balance);
 
   ui::View view_;
   ui::Button movieButton_;

@@ -99,7 +99,7 @@ void GradeMeter::OpenBanner(int grade, bool rises) {
   }
   const ui::View& banner = gradeUpDownDialog_->view;
   banner.Set("gradeIconList", badges);
-  banner.Label("title").SetText(rises ? "ランクアップ" : "ランクダウン");
+  banner.Label("gradeUpDownText").SetText(rises ? "ランクアップ" : "ランクダウン");
   banner.Animator("gradeUpDownAnimator").Play(rises ? "Grade Up" : "Grade Down");
   gradeUpDownDialog_->Open();
 }

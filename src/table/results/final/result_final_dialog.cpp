@@ -48,7 +48,8 @@ ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const Roun
     : ResultDialogBase(std::move(view), host, result),
       firstBonusDialog_(view_.Template("firstBonusDialog")),
       cpuLevelDialog_(view_.Template("cpuLevelDialog")),
-      wifiWarningDialog_(view_.Template("wifiWarningDialog")) {
+      wifiWarningDialog_(view_.Template("wifiWarningDialog")),
+      appRateController_(view_.Child("appRate")) {
   if (result_.isEndless) frame_.Label("title").SetText("順位");
   for (int place = 0; const RoundEndPlayerData* data : Places()) {
     const ResultFinalNode& row = rows_.emplace_back(AddRow(place++), *data, GradeOf(*data));
@@ -79,7 +80,7 @@ bool ResultFinalDialog::OffersNextSet() const {
 }
 
 bool ResultFinalDialog::IsRewardShowing() const {
-  return gradeMeter_->IsBannerShowing() ||
+  return (gradeMeter_ && gradeMeter_->IsBannerShowing()) ||
          (firstBonusDialog_.IfBuilt() && firstBonusDialog_.IfBuilt()->IsShowing());
 }
 
@@ -110,7 +111,7 @@ void ResultFinalDialog::OfferExits() const {
 }
 
 void ResultFinalDialog::OfferSingleExits() const {
-  Offer("retryButton", Actions().cpuRetry);
+  if (!TableMode::TutorialMode()) Offer("retryButton", Actions().cpuRetry);
   if (OffersNextSet()) frame_.Button("retryButton").SetText("次のラウンド");
 
   // A player who waits for a room leaves the wait, and not just the table.
@@ -133,9 +134,10 @@ Routine ResultFinalDialog::SetUp() {
   if (TableMode::LimitMode()) TellLimitResult();
   LogClearedMissions();
 
-  if (!gradeMeter_) co_return;
+  co_await NextFrame();
   co_await Until([this] { return !IsRewardShowing(); });
-  gradeMeter_->PlayDayBonusAnime();
+  if (gradeMeter_) gradeMeter_->PlayDayBonusAnime();
+  appRateController_.AppRateOpenCheck(MyRank());
 }
 
 Routine ResultFinalDialog::SlideInAndPay() {
@@ -144,8 +146,15 @@ Routine ResultFinalDialog::SlideInAndPay() {
     row->SlideIn();
     co_await Seconds(kSlideInInterval);
   }
+  if (MyRank() == 1) Celebrate();
   co_await Seconds(kSlideInWait);
   if (userRow_ && userRow_->CoinAnimeStart(result_.getCoin)) co_await Seconds(kCoinWait);
+}
+
+void ResultFinalDialog::Celebrate() const {
+  const ui::View celebration = view_.Child("celebration");
+  celebration.SetActive(true);
+  celebration.Animator().Play("Play");
 }
 
 Routine ResultFinalDialog::ShowOnlineResult() {

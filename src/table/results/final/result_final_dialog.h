@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 
+#include "shell/rating/app_rate_controller.h"
 #include "table/results/final/daily_video_offer.h"
 #include "table/results/final/grade_meter.h"
 #include "table/results/final/result_final_node.h"
@@ -31,6 +32,7 @@ class ResultFinalDialog : public ResultDialogBase {
 
   Routine SetUp();
   Routine SlideInAndPay();
+  void Celebrate() const;
   Routine ShowOnlineResult();
   void SettleGame();
   void CPULevelCheck(bool isRentai);
@@ -48,6 +50,7 @@ class ResultFinalDialog : public ResultDialogBase {
   ui::Lazy<ResultPopUp> firstBonusDialog_;
   ui::Lazy<ResultPopUp> cpuLevelDialog_;
   ui::Lazy<ResultPopUp> wifiWarningDialog_;
+  AppRateController appRateController_;
 };
 
 }  // namespace diraraz

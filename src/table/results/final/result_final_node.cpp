@@ -13,6 +13,7 @@ namespace diraraz {
 ResultFinalNode::ResultFinalNode(ui::View row, const RoundEndPlayerData& player, int grade)
     : ResultNodeBase(std::move(row), player, SpriteManager::GetRankSprite(player.afterRankBonus),
                      grade) {
+  view.Set("isWinner", data.afterRankBonus == 1);
   ShowPoint(data.afterPointBonus);
   ShowAwards();
   if (IsUser() && TableMode::SingleMode() && FinishedFirst()) ShowWinStreak();

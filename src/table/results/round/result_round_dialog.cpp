@@ -21,6 +21,7 @@ int HighestFirst(Job job) { return -static_cast<int>(job); }
 Routine Slide(ui::Node row, Vec2 target) {
   return Tween(kSlideTime, [row, target, from = row.Position()](float share) {
     row.SetPosition(Lerp(from, target, share));
+    row.Set("moved", share);
   });
 }
 

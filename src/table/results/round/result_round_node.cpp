@@ -17,6 +17,8 @@ ResultRoundNode::ResultRoundNode(ui::View row, const RoundEndPlayerData& player,
   view.Label("getPointText")
       .SetText(fmt::format("{:+}", data.afterPointDisconnect - data.beforePoint));
   view.Label("jobText").SetText(GameUtil::GetJobStrings(data.afterJob));
+  view.Set("isWinner", data.jobRank == 1);
+  view.Set("gained", data.afterPointDisconnect > data.beforePoint);
   view.Set("rise", static_cast<int>(data.afterJob) - static_cast<int>(data.beforeJob));
 }
 
@@ -25,13 +27,12 @@ void ResultRoundNode::StartRoleUp() const {
 }
 
 Routine ResultRoundNode::RoleUp(int from, int to) const {
-  view.Set("counting", true);
+  view.Animator("countAnimator").Play("Count");
   for (int point = from; point < to; point += kRoleUpAdd) {
     ShowPoint(point);
     co_await NextFrame();
   }
   ShowPoint(to);
-  view.Set("counting", false);
 }
 
 }  // namespace diraraz
