@@ -76,6 +76,22 @@ TEST_F(FinalResultTest, AStrongerLevelIsSuggestedOnce) {
   EXPECT_FALSE(app.Sees("ＣＰＵレベル"));
 }
 
+TEST_F(FinalResultTest, AGoodPlaceBringsTheSuggestionAndThenTheRatingPrompt) {
+  SaveData::AppRateFlg.Set(0);
+  RuleSettingManager::SetRuleKey(RuleType::CPULevel, 0, 0);
+  result.data[0].afterRankBonus = 3;
+  SecondsUntilTheExits();
+  EXPECT_FALSE(SaveData::FirstRentaiCheck.Get());
+
+  result.data[0].afterRankBonus = 2;
+  OpenFinalResult();
+  app.WaitFor("ＣＰＵレベル");
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees("評価のお願い"));
+  app.Tap("ＯＫ");
+  app.WaitFor("評価のお願い");
+}
+
 TEST_F(FinalResultTest, AtTheTopLevelTheSuggestionIsUsedUpUnseen) {
   RuleSettingManager::SetRuleKey(RuleType::CPULevel, 0, 2);
   SecondsUntilTheExits();

@@ -8,6 +8,7 @@
 #include "server/user_custom.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_video.h"
+#include "services/analytics/adjust_event_controller.h"
 #include "support/canned_server.h"
 #include "support/wire.h"
 #include "table/results/bonus/mission_standings.h"
@@ -53,6 +54,7 @@ TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
 
   app.WaitFor("ランクアップ");
   EXPECT_FLOAT_EQ(Fill(), 0.3f);
+  EXPECT_TRUE(AdjustEventController::GetSend("rank_4"));
   app.Wait(1.2);
   app.Screenshot("result_grade_up");
   EXPECT_EQ(table.view.Image("gradeIcon2").Picture(), "grades/3");
@@ -113,11 +115,12 @@ TEST_F(OnlineResultTest, TheVideoOfferStaysAfterAFailureAndGoesOnceItHasPaid) {
 }
 
 TEST_F(OnlineResultTest, AFallIsAnnouncedToo) {
-  Finish(90, -20);
+  Finish(190, -20);
   app.WaitFor("ランクダウン");
   app.Wait(1.5);
   app.Screenshot("result_grade_down");
   EXPECT_FLOAT_EQ(Fill(), 0.9f);
+  EXPECT_FALSE(AdjustEventController::GetSend("rank_2"));
 }
 
 TEST_F(OnlineResultTest, AGradeTableThatIsOfNoUseStillLeadsToTheExits) {

@@ -7,6 +7,7 @@
 
 #include "engine/gm.h"
 #include "foundation/dialogs/common_dialogs.h"
+#include "foundation/save/save_data.h"
 #include "platform/scene/component.h"
 #include "support/driver.h"
 #include "table/results/results.h"
@@ -63,6 +64,8 @@ class ResultsScene : public Component, public Singleton<ResultsScene>, public Re
 
 class ResultsTest : public testing::Test {
  protected:
+  ResultsTest() { SaveData::AppRateFlg.Set(1); }
+
   // The user, who is player 0, rises from the last rank to the first, and ends second on points.
   static RoundResult Sample() {
     using enum Job;

@@ -1,5 +1,9 @@
 #include "table/results/final/grade_meter.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "foundation/sprites/sprite_manager.h"
@@ -21,7 +25,7 @@ GradeMeter::GradeMeter(ui::View view, ui::Template banner, OnlineResult result)
 void GradeMeter::InitOnlineAnime() const {
   view_.SetActive(true);
   view_.Child("gradeParent").SetActive(HasRow(GradeAt(PointsBefore())));
-  SetGrade(static_cast<float>(PointsBefore()));
+  SetGrade(PointsBefore());
 
   if (result_.addGetGradePoint > 0) {
     const ui::Label gradeBonusGetText = view_.Label("gradeBonusGetText");
@@ -47,27 +51,29 @@ Routine GradeMeter::OnlineAnime() {
   if (result_.getGradePoint != 0) {
     view_.Child("gradeMeterLight").SetActive(true);
     for (int step = 0; step < kOnlineAnimeFrame; ++step) {
-      SetGrade(Lerp(static_cast<float>(PointsBefore()), static_cast<float>(result_.gradePoint),
-                    static_cast<float>(step) / kOnlineAnimeFrame));
+      SetGrade(std::lerp(PointsBefore(), result_.gradePoint, 1.0 * step / kOnlineAnimeFrame));
       co_await Seconds(kOnlineAnimeSec / kOnlineAnimeFrame);
     }
     view_.Child("gradeMeterLight").SetActive(false);
   }
-  SetGrade(static_cast<float>(result_.gradePoint));
+  SetGrade(result_.gradePoint);
 
   if (after != before) OpenBanner(after, after > before);
   if (after > before) RankUp(after);
 }
 
-bool GradeMeter::IsBannerShowing() const {
-  return gradeUpDownDialog_.IfBuilt() && gradeUpDownDialog_.IfBuilt()->IsShowing();
-}
+bool GradeMeter::IsBannerShowing() const { return IsShowing(gradeUpDownDialog_); }
 
 void GradeMeter::PlayDayBonusAnime() const {
   if (CountsADay()) view_.Animator("gradeBonusDayAnimetor").Play("Play");
 }
 
 void GradeMeter::RankUp(int grade) { AdjustEventController::SendGrade(grade + 1); }
+
+int GradeMeter::PointsBefore() const {
+  const std::int64_t points = std::int64_t{result_.gradePoint} - result_.getGradePoint;
+  return static_cast<int>(std::clamp<std::int64_t>(points, INT_MIN, INT_MAX));
+}
 
 int GradeMeter::GradeAt(int points) const {
   return MstGradeDto::GetGrade(result_.mstGrade, points);
@@ -78,17 +84,17 @@ bool GradeMeter::CountsADay() const {
          result_.dayCountBefore < result_.dayNeed;
 }
 
-void GradeMeter::SetGrade(float points) const {
+void GradeMeter::SetGrade(double points) const {
   const int grade = GradeAt(static_cast<int>(points));
   if (!HasRow(grade)) return;
   const int need = result_.mstGrade[grade].need;
-  const float earned =
-      points - static_cast<float>(MstGradeDto::GetGradeTotalNeedPoint(result_.mstGrade, grade - 1));
+  const double earned = points - MstGradeDto::GetGradeTotalNeedPoint(result_.mstGrade, grade - 1);
 
   view_.Image("gradeImage").SetPicture(SpriteManager::GetGradeSprite(grade));
-  view_.Image("gradeMeter").SetFill(need > 0 ? earned / static_cast<float>(need) : 1);
+  view_.Image("gradeMeter").SetFill(need > 0 ? static_cast<float>(earned / need) : 1);
   view_.Label("gradePointText")
-      .SetRichText(fmt::format("<color=#FFDD3F>{}</color>/{}", static_cast<int>(earned), need));
+      .SetRichText(
+          fmt::format("<color=#FFDD3F>{}</color>/{}", static_cast<std::int64_t>(earned), need));
 }
 
 // The new grade stands in the middle of its neighbours.

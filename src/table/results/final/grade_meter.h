@@ -24,11 +24,11 @@ class GradeMeter {
   static void RankUp(int grade);
 
  private:
-  int PointsBefore() const { return result_.gradePoint - result_.getGradePoint; }
+  int PointsBefore() const;
   int GradeAt(int points) const;
   bool HasRow(int grade) const { return grade >= 0 && grade < std::ssize(result_.mstGrade); }
   bool CountsADay() const;
-  void SetGrade(float points) const;
+  void SetGrade(double points) const;
   void OpenBanner(int grade, bool rises);
 
   ui::View view_;

@@ -79,9 +79,9 @@ bool ResultFinalDialog::OffersNextSet() const {
   return TableMode::SingleMode() && result_.isFinal && result_.isEndless;
 }
 
-bool ResultFinalDialog::IsRewardShowing() const {
-  return (gradeMeter_ && gradeMeter_->IsBannerShowing()) ||
-         (firstBonusDialog_.IfBuilt() && firstBonusDialog_.IfBuilt()->IsShowing());
+bool ResultFinalDialog::IsPopUpShowing() const {
+  return (gradeMeter_ && gradeMeter_->IsBannerShowing()) || IsShowing(firstBonusDialog_) ||
+         IsShowing(cpuLevelDialog_);
 }
 
 void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
@@ -135,7 +135,7 @@ Routine ResultFinalDialog::SetUp() {
   LogClearedMissions();
 
   co_await NextFrame();
-  co_await Until([this] { return !IsRewardShowing(); });
+  co_await Until([this] { return !IsPopUpShowing(); });
   if (gradeMeter_) gradeMeter_->PlayDayBonusAnime();
   appRateController_.AppRateOpenCheck(MyRank());
 }

@@ -24,7 +24,7 @@ class ResultFinalDialog : public ResultDialogBase {
   Standings Places() const;
   int MyRank() const;
   bool OffersNextSet() const;
-  bool IsRewardShowing() const;
+  bool IsPopUpShowing() const;
 
   void PrepareOnlineResult(const OnlineResult& online);
   void OfferExits() const;

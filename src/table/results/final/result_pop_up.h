@@ -29,4 +29,8 @@ class ResultPopUp : public Owner {
   bool isShowing_ = false;
 };
 
+inline bool IsShowing(const ui::Lazy<ResultPopUp>& popUp) {
+  return popUp.IfBuilt() && popUp.IfBuilt()->IsShowing();
+}
+
 }  // namespace diraraz
