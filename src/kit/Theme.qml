@@ -77,6 +77,7 @@ QtObject {
 
     // Decoration that nothing waits on, in milliseconds
     readonly property int quickMs: 110
+    readonly property int beckonMs: 450
     readonly property int spinStepMs: 100
 
     // A button's face runs from `top` to `bottom` inside `rim`, and stands on `lip`.

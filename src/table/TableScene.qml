@@ -55,7 +55,12 @@ Item {
     CutIns { objectName: "cutIns" }
 
     // The dialogs of play
-    Template { objectName: "notificationDialog"; NotificationDialog { centerY: 400 } }
+    Item {
+        objectName: "notificationPlace"
+
+        Template { objectName: "notificationDialog"; NotificationDialog { centerY: 400 } }
+    }
+
     SeatDialogs { objectName: "seatDialogs" }
     Template { objectName: "twelveBomberResultDialog"; TwelveBomberResultDialog {} }
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
@@ -70,6 +75,8 @@ Item {
             message: "タイトルに戻りますか？\n次のラウンドから再開できます。"
         }
     }
+
+    Item { objectName: "tutorial" }
 
     // What the player opens, which a round that ends meanwhile must not cover
     Template {

@@ -42,6 +42,7 @@ Item {
     }
 
     RowLayout {
+        objectName: "modeControls"
         x: parent.width - width - bar.inset
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gapSmall

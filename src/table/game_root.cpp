@@ -2,6 +2,7 @@
 
 #include "services/analytics/google_analytics.h"
 #include "table/results/endless_state.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace diraraz {
 
@@ -18,11 +19,20 @@ GameRoot::GameRoot() : Singleton(this) {
   });
 }
 
+GameRoot::~GameRoot() = default;
+
 void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();
 
   // An online table is built when its room has sent the round.
-  if (TableMode::OnlineMode()) return;
+  if (!TableMode::OnlineMode()) StartRoutine(OpenTable());
+}
+
+Routine GameRoot::OpenTable() {
+  if (TableMode::TutorialMode()) {
+    tutorialManager = std::make_unique<TutorialManager>(view_, dirarazManager, reserveCommandManager);
+    co_await tutorialManager->SetUp();
+  }
   if (dirarazManager.Init()) dirarazManager.SetUp();
 }
 

@@ -12,6 +12,8 @@
 
 namespace diraraz {
 
+class TutorialManager;
+
 class GameRoot : public Component, public Singleton<GameRoot> {
   ui::Screen view_{"table/TableScene.qml"};
   CommonDialogs dialogs_;
@@ -19,6 +21,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
 
  public:
   GameRoot();
+  ~GameRoot() override;
 
   const ui::View& View() const { return view_; }
 
@@ -27,9 +30,11 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   RuleManager ruleManager{view_.Child("rules")};
   CPUStartManager cpuStartManager{view_.Child("resumeQuestion"), ruleManager};
   TableMenu menu{view_, dirarazManager, ruleManager};
+  std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
 
  private:
   void Start() override;
+  Routine OpenTable();
 };
 
 }  // namespace diraraz

@@ -30,21 +30,17 @@ DialogFrame {
         Bubble { objectName: "pop"; x: parent.width - width - Theme.gapSmall; y: 5; visible: false }
     }
 
-    property bool offersTutorial: false
-
     title: "ポルタリオへようこそ！"
     spacing: Theme.gapSmall + 2
     buttons: [
         Button {
             objectName: "close"
-            text: dialog.offersTutorial ? "あとで" : "はじめる"
-            skin: dialog.offersTutorial ? "secondary" : "primary"
+            text: "あとで"
         },
         Button {
             objectName: "tutorial"
             text: "チュートリアル"
             skin: "primary"
-            visible: dialog.offersTutorial
         }
     ]
 
@@ -66,7 +62,6 @@ DialogFrame {
 
     Paragraph {
         centered: true
-        visible: dialog.offersTutorial
         text: "はじめての方はチュートリアルへ。\n「設定」からいつでも遊べます。"
     }
 }

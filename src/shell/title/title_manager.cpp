@@ -83,6 +83,7 @@ void TitleManager::BindMenu() {
 
 void TitleManager::BindSettings() {
   using enum SettingEntry;
+  settings_.SetAction(Tutorial, [this] { OpenTutorialList(); });
   settings_.SetAction(Reminders, RequestNotificationDialog::CheckApprovalAndChange);
   settings_.SetAction(NameChange, [this] { nameDialog_.OpenInputDialog(); });
   settings_.SetAction(TakeOver, [this] { takeover_->Open(); });
@@ -95,6 +96,11 @@ void TitleManager::LoadConfiguration() {
     TitleRequests::Get().ConnectStart = general.ShowFlg;
     marketInduction_.DialogCheck();
   });
+}
+
+void TitleManager::OpenTutorialList() {
+  if (!tutorialList_) tutorialList_.emplace(view_.Child("tutorialList"), cpuStartManager_);
+  tutorialList_->Open();
 }
 
 void TitleManager::BackKey() {

@@ -18,6 +18,7 @@
 #include "shell/title/market_induction.h"
 #include "shell/title/request_notification_dialog.h"
 #include "shell/title/welcome_dialog.h"
+#include "shell/tutorial/list/tutorial_list_dialog.h"
 #include "table/extras/cpu_start_manager.h"
 
 namespace diraraz {
@@ -33,6 +34,7 @@ class TitleManager : public Component {
   void BindMenu();
   void BindSettings();
   void LoadConfiguration();
+  void OpenTutorialList();
   void BackKey();
   void AskToExit();
 
@@ -48,6 +50,7 @@ class TitleManager : public Component {
 
   // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
+  std::optional<TutorialListDialog> tutorialList_;
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
   ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};
   ui::Lazy<LegalTextDialog> legalText_{view_.Template("legalText")};

@@ -3,6 +3,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_dialog.h"
 #include "server/status/mst_manager.h"
+#include "shell/tutorial/tutorial_start_manager.h"
 #include "table/extras/cpu_start_manager.h"
 
 namespace diraraz {
@@ -36,7 +37,6 @@ void WelcomeDialog::OpenCheck(bool onlineActive) {
   const ui::View view = source_.Instantiate();
   ShowAvailability(view.Child("onlineMode"), RoomType::Max, onlineActive);
   ShowAvailability(view.Child("friendMode"), RoomType::Friend, onlineActive);
-  view.Set("offersTutorial", tutorialStart_ != nullptr);
   view.Button("tutorial").OnClick(*this, [this] { StartTutorial(); });
 
   dialog_.emplace(view, DialogFlags{.waitOpen = true});
@@ -57,13 +57,10 @@ void WelcomeDialog::OpenSetting() {
 
 // A lesson takes the place of a suspended game, so the player first decides what becomes of that.
 void WelcomeDialog::StartTutorial() {
-  const bool asked = cpuStartManager_.reproductionCheckDialog.Check([this](bool resume) {
-    if (resume) cpuStartManager_.StartCPU(false);
-  });
-  if (asked) return;
+  if (cpuStartManager_.OfferToResume()) return;
 
   SaveData::TutorialGuidanceNoFrag.Set(SaveData::kGuidanceDone);
-  tutorialStart_();
+  TutorialStartManager::TutorialStart(0);
 }
 
 void WelcomeDialog::FragUpdate() const {

@@ -2,7 +2,6 @@
 // on the settings button and then a notice in the settings show where the lessons are.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "foundation/dialogs/dialog_open_close.h"
@@ -19,9 +18,6 @@ class WelcomeDialog : public Component {
   WelcomeDialog(const ui::View& title, SettingDialog& settings, CPUStartManager& cpuStartManager);
   ~WelcomeDialog() override { Decline(); }
 
-  // How the first lesson starts. Without it the dialog is a greeting and no more.
-  void SetTutorialStart(std::function<void()> start) { tutorialStart_ = std::move(start); }
-
   // Once a visit, when it is known whether the server answers.
   void OpenCheck(bool onlineActive);
 
@@ -37,7 +33,6 @@ class WelcomeDialog : public Component {
 
   SettingDialog& settings_;
   CPUStartManager& cpuStartManager_;
-  std::function<void()> tutorialStart_;
   ui::Node fragIcon_;
   ui::Template source_;
   std::optional<DialogOpenClose> dialog_;

@@ -28,6 +28,9 @@ Item {
     Picture { id: side; width: card.width; height: card.height }
     Picture { id: cover; width: card.width; height: card.height }
 
+    // Where an arrow points: no neighbour in a hand covers the index.
+    Item { objectName: "aboveIndex"; x: 11; y: -2 }
+
     // A raised card still takes a press on the place that it rose from.
     PointerArea {
         objectName: "touch"

@@ -11,6 +11,12 @@ void CPUStartManager::ToCPU() {
   if (!reproductionCheckDialog.Check([this](bool resume) { StartCPU(!resume); })) StartCPU(true);
 }
 
+bool CPUStartManager::OfferToResume() {
+  return reproductionCheckDialog.Check([this](bool resume) {
+    if (resume) StartCPU(false);
+  });
+}
+
 void CPUStartManager::StartCPU(bool ruleOpen) {
   if (ruleOpen && !ruleManager_.IsOpen()) {
     ruleManager_.OpenRule();

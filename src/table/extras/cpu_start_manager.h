@@ -24,6 +24,10 @@ class CPUStartManager {
   // with the suspended game if there is one.
   void StartCPU(bool ruleOpen);
 
+  // For what would take the place of a suspended game. True when there is one: the player is then
+  // asked whether to resume or discard it, and the caller does nothing.
+  bool OfferToResume();
+
   CPUReproductionCheckDialog reproductionCheckDialog;
 
  private:

@@ -15,7 +15,7 @@ struct ResultActions {
   using Action = std::function<void()>;
 
   Action nextKyoku;
-  Action continueTutorial;
+  Action continueTutorial;  // Has no button: a lesson takes over when the buttons would appear.
   Action leaveMatching;  // Of a game that is played while an online room fills.
   Action defectReport;
 

@@ -169,6 +169,7 @@ bool PlayerController::MovesByItself() const {
 }
 
 bool PlayerController::CheckAutoPass(Offer offer) const {
+  if (TableMode::TutorialMode()) return false;  // A lesson has the learner pass by hand.
   return MovesByItself() && SettingManager::GetKeyBool(SettingType::AutoPass) &&
          offer.size() == 1 && offer.front().playerId == Id() && offer.front().IsPass();
 }

@@ -9,9 +9,9 @@ ExampleFrame {
 
     required property var plays
     property var captions: []
+    property int cardStep: 29
 
     readonly property size cardSize: Qt.size(50, 70)
-    readonly property int cardStep: 29
 
     function pictureOf(card: string): string {
         if (card === "?")

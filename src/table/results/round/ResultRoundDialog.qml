@@ -23,7 +23,6 @@ Item {
             WayOn { objectName: "nextRoundButton"; text: "次のラウンドへ" }
             WayOn { objectName: "finalResultButton"; text: "最終結果へ" }
             WayOn { objectName: "bonusButton"; text: "ボーナス発表へ" }
-            WayOn { objectName: "tutorialButton"; text: "次へ" }
             WayOn { objectName: "onlineMatchingLeaveButton"; text: "マッチングをやめる"; skin: "quiet" }
 
             RowLayout {

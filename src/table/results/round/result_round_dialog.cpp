@@ -58,18 +58,16 @@ void ResultRoundDialog::ShowRound() const {
 }
 
 void ResultRoundDialog::OfferWaysOn(Action afterGame) {
-  if (TableMode::CPUMode() && !TableMode::TutorialMode()) {
-    Offer("defectReportButton", Actions().defectReport);
-  }
+  if (TableMode::TutorialMode()) return;
+  if (TableMode::CPUMode()) Offer("defectReportButton", Actions().defectReport);
   OfferToLeaveMatching();
-  if (TableMode::TutorialMode()) Offer("tutorialButton", Actions().continueTutorial);
 
   if (host_.Engine().gameEnd) {
     OfferNextDialog(TableMode::BonusMode() ? "bonusButton" : "finalResultButton",
                     std::move(afterGame));
   } else if (TableMode::OnlineMode()) {
     frame_.Child("nextRoundWait").SetActive(true);
-  } else if (!TableMode::TutorialMode()) {
+  } else {
     Offer("nextRoundButton", Actions().nextKyoku);
   }
 }
@@ -82,6 +80,7 @@ Routine ResultRoundDialog::SetUp() {
   SoundManager::PlaySe(Sound::Name::count);
   for (const ResultRoundNode& row : rows_) row.StartRoleUp();
   ShowControls();
+  if (Actions().continueTutorial) Actions().continueTutorial();
 }
 
 void ResultRoundDialog::SlideIntoNewOrder() const {
