@@ -1,8 +1,8 @@
 #include "table/game_root.h"
 
 #include "services/analytics/google_analytics.h"
-#include "table/results/endless_state.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "table/results/endless_state.h"
 
 namespace diraraz {
 
@@ -30,7 +30,8 @@ void GameRoot::Start() {
 
 Routine GameRoot::OpenTable() {
   if (TableMode::TutorialMode()) {
-    tutorialManager = std::make_unique<TutorialManager>(view_, dirarazManager, reserveCommandManager);
+    tutorialManager =
+        std::make_unique<TutorialManager>(view_, dirarazManager, reserveCommandManager);
     co_await tutorialManager->SetUp();
   }
   if (dirarazManager.Init()) dirarazManager.SetUp();

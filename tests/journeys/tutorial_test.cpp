@@ -69,7 +69,8 @@ class Learner : public SingleGame {
 
   void Photograph() {
     app.Step(Director().IsRoundEnd() ? kCountUpFrames : 4);
-    app.Screenshot(fmt::format("tutorial_{}_{:02}", TutorialManager::TutorialNumber() + 1, shots_++));
+    app.Screenshot(
+        fmt::format("tutorial_{}_{:02}", TutorialManager::TutorialNumber() + 1, shots_++));
   }
 
  private:

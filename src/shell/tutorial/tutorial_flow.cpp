@@ -19,7 +19,8 @@ bool IsTableCrowded(const GM& gM) {
 
 }  // namespace
 
-TutorialFlow::TutorialFlow(const ui::View& scene, const DirarazManager& director, const Lesson& lesson)
+TutorialFlow::TutorialFlow(const ui::View& scene, const DirarazManager& director,
+                           const Lesson& lesson)
     : lesson_(lesson),
       director_(director),
       seat_(director.ControlPlayer()),

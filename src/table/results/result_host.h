@@ -16,7 +16,7 @@ struct ResultActions {
 
   Action nextKyoku;
   Action continueTutorial;  // Has no button: a lesson takes over when the buttons would appear.
-  Action leaveMatching;  // Of a game that is played while an online room fills.
+  Action leaveMatching;     // Of a game that is played while an online room fills.
   Action defectReport;
 
   // After a single game.

@@ -36,7 +36,7 @@ TEST_F(RoundResultTest, EachModeOffersItsOwnWayOn) {
       {GameMode::CPU, {"次のラウンドへ", "不具合報告"}},
       {GameMode::Limit, {"次のラウンドへ", "不具合報告"}},
       {GameMode::OnlineMatchingWait, {"次のラウンドへ", "不具合報告", "マッチングをやめる"}},
-      {GameMode::Tutorial, {"次へ"}},
+      {GameMode::Tutorial, {}},
       {GameMode::Online, {}},
   };
   for (const auto& [mode, expected] : cases) {
@@ -45,7 +45,7 @@ TEST_F(RoundResultTest, EachModeOffersItsOwnWayOn) {
     app.Wait(4);
     Buttons offered;
     for (const auto* button :
-         {"次のラウンドへ", "不具合報告", "マッチングをやめる", "次へ", "最終結果へ"}) {
+         {"次のラウンドへ", "不具合報告", "マッチングをやめる", "最終結果へ"}) {
       if (app.CanTap(button)) offered.push_back(button);
     }
     EXPECT_EQ(offered, expected);

@@ -1,4 +1,5 @@
-// Ranks and points. Its round is already played when the table opens, so all is said over the result.
+// Ranks and points. Its round is already played when the table opens, so all is said over the
+// result.
 #include "shell/tutorial/lessons/lessons.h"
 
 namespace diraraz {

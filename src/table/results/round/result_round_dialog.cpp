@@ -80,7 +80,7 @@ Routine ResultRoundDialog::SetUp() {
   SoundManager::PlaySe(Sound::Name::count);
   for (const ResultRoundNode& row : rows_) row.StartRoleUp();
   ShowControls();
-  if (Actions().continueTutorial) Actions().continueTutorial();
+  if (TableMode::TutorialMode() && Actions().continueTutorial) Actions().continueTutorial();
 }
 
 void ResultRoundDialog::SlideIntoNewOrder() const {
