@@ -39,7 +39,7 @@ SingleGame::SingleGame(DriverOptions options) : app(std::move(options)) {
   ReachQuietTitle(app);
 }
 
-void SingleGame::Start(const RuleChanges& changes) {
+void SingleGame::Start(const HouseRules& changes) {
   for (const auto& [type, value] : changes) RuleSettingManager::SetRuleKey(type, 0, value);
   app.Tap("シングル");
   app.Tap("ゲームスタート");
@@ -99,6 +99,28 @@ void SingleGame::PlayUntil(const std::function<bool()>& condition) {
 
 void SingleGame::PlayRound() {
   PlayUntil([] { return Director().IsRoundEnd(); });
+}
+
+void SingleGame::NextRound() {
+  app.Tap("次のラウンドへ");
+  WaitForNextTable();
+}
+
+void SingleGame::ShowFinalResult() {
+  constexpr double kPopUpsComeWithin = 3;
+  app.Tap(Director().IsEndressMode() ? "順位発表へ" : "最終結果へ");
+  const auto popUpButton = [&] {
+    return app.CanTap("ＯＫ") ? "ＯＫ" : app.CanTap("閉じる") ? "閉じる" : nullptr;
+  };
+  while (true) {
+    app.WaitUntil([&] { return popUpButton() || app.CanTap("タイトルへ"); }, kLongestWait);
+    app.Wait(kPopUpsComeWithin);
+    if (const char* button = popUpButton()) {
+      app.Tap(button);
+    } else if (app.CanTap("タイトルへ")) {
+      return;
+    }
+  }
 }
 
 }  // namespace diraraz

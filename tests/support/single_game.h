@@ -25,7 +25,7 @@ class SingleGame {
 
   // From the title to a table whose round is built: a new game with these changes to the rules, the
   // suspended game, or a round that is first made the suspended one.
-  void Start(const RuleChanges& changes = {});
+  void Start(const HouseRules& changes = {});
   void Resume();
   void Resume(const KyokuInit& record);
 
@@ -47,6 +47,12 @@ class SingleGame {
   // Makes any move that the user is asked for until then.
   void PlayUntil(const std::function<bool()>& condition);
   void PlayRound();
+
+  // From the result of a round that is not the last to the next table.
+  void NextRound();
+
+  // From the result of the last round to the final result, past all that pops up over it.
+  void ShowFinalResult();
 
   Driver app;
 

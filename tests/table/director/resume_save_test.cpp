@@ -23,8 +23,8 @@ using testing::Field;
 using testing::HasSubstr;
 
 KyokuInit ShortRound(int round, int roundMax) {
-  KyokuInit record = RoundWith({"♠4 ♠K", "♣5 ♣6", "♥7 ♥9"},
-                               {{RuleType::RoundMax, roundMax}, {RuleType::CardChengeMaster, 0}});
+  KyokuInit record = MakeRecord({"♠4 ♠K", "♣5 ♣6", "♥7 ♥9"},
+                               {{RuleType::RoundMax, roundMax}});
   record.round = round;
   return record;
 }
@@ -33,12 +33,12 @@ class ResumeSaveTest : public RequestTest {
  protected:
   ResumeSaveTest() { save.SetEngine(gM); }
 
-  GM gM = Started(ShortRound(1, 3));
+  TestRound gM{ShortRound(1, 3)};
   ResumeSave save;
 };
 
 TEST_F(ResumeSaveTest, IsWrittenInTheBackgroundAndEmptiedOnReturn) {
-  Move(gM, "♠4");
+  gM.Run("♠4");
   RunFrame();
   Components::Focus(false);
   EXPECT_EQ(SuspendedRound(), gM.CreateReproductionKyokuInit());
@@ -51,7 +51,7 @@ TEST_F(ResumeSaveTest, ASealedSaveStaysAsItIs) {
   const KyokuInit record = gM.CreateReproductionKyokuInit();
   save.ChangeBackgroundStatus(true);
   save.SealWith(record);
-  Move(gM, "♠4");
+  gM.Run("♠4");
   for (const bool isBackground : {false, true}) {
     save.ChangeBackgroundStatus(isBackground);
     EXPECT_EQ(SuspendedRound(), record);
@@ -71,12 +71,12 @@ TEST_F(ResumeSaveTest, TheScoreAttackHasASaveOfItsOwnThatNamesTheEvent) {
 }
 
 TEST_F(ResumeSaveTest, AFinishedGameIsKeptOnlyIfItIsEndless) {
-  gM = Started(ShortRound(3, 3));
+  gM = TestRound(ShortRound(3, 3));
   PlayOut(gM);
   save.ReproductionSave();
   EXPECT_EQ(ReproductionLocalData.Get(), "");
 
-  gM = Started(ShortRound(3, kEndlessRoundMax));
+  gM = TestRound(ShortRound(3, kEndlessRoundMax));
   SetMoreShuffleStatus(MoreShuffleStatus::Redealt);
   save.EndressGameEndSave();
   EXPECT_THAT(errors, ElementsAre(HasSubstr("no next round")));
@@ -91,7 +91,7 @@ TEST_F(ResumeSaveTest, AFinishedGameIsKeptOnlyIfItIsEndless) {
 
 TEST_F(ResumeSaveTest, OtherModesLeaveASuspendedSingleGameAlone) {
   using enum GameMode;
-  gM = Started(ShortRound(3, kEndlessRoundMax));
+  gM = TestRound(ShortRound(3, kEndlessRoundMax));
   PlayOut(gM);
   ReproductionLocalData.Set("suspended");
   for (const GameMode mode : {Online, OnlineMatchingWait, Tutorial, Limit}) {

@@ -21,7 +21,7 @@ using testing::IsEmpty;
 class RoundEndTest : public RequestTest {
  protected:
   static RoundResult FinishedRound() {
-    GM gM = Started(RoundWith({"♠K", "♣5 ♣6"}));
+    TestRound gM(MakeRecord({"♠K", "♣5 ♣6"}));
     PlayOut(gM);
     RoundResult result;
     result.data = gM.GetRoundEndPlayerData();
@@ -70,7 +70,7 @@ TEST_F(RoundEndTest, OnlyTheRankedRoomCountsAndByItsPeriod) {
 
 TEST_F(RoundEndTest, TheHistoryTellsOfTheRoundInTheServersWords) {
   KyokuInit record =
-      RoundWith({"♠K", "♣5 ♣6"}, {{RuleType::RoundMax, kEndlessRoundMax},
+      MakeRecord({"♠K", "♣5 ♣6"}, {{RuleType::RoundMax, kEndlessRoundMax},
                                   {RuleType::CardChengeMaster, 0},
                                   {RuleType::Order, RuleSet::GetDefault(RuleType::Order)},
                                   {RuleType::CPULevel, 2}});
@@ -79,7 +79,7 @@ TEST_F(RoundEndTest, TheHistoryTellsOfTheRoundInTheServersWords) {
   SaveData::SingleGameSpeed.Set(1.5f);
   server.Answer("/Android/History/InsertKyokuCPU", Wire{kNil}.bytes);
 
-  CPUGameHistoryLog log(Started(record));
+  CPUGameHistoryLog log{TestRound(record)};
   log.TurnChange(false);  // No turn is open.
   for (const double thinking : {1.0, 2.5}) {
     RunFrame(0.25);
@@ -104,8 +104,8 @@ TEST_F(RoundEndTest, TheHistoryTellsOfTheRoundInTheServersWords) {
   Settle();
   EXPECT_THAT(server.Requests(),
               ElementsAre("/Android/History/InsertKyokuCPU generateId=me&game_id=game&mode=6"
-                          "&is_final=0&rule_diff=0%3A-1%2C1%3A2%2C29%3A0%2C34%3A2%2C&round=4"
-                          "&round_max=6&round_start_rank=2&round_end_rank=1&round_start_point=10"
+                          "&is_final=0&rule_diff=0%3A-1%2C1%3A2%2C26%3A2%2C29%3A0%2C34%3A2%2C"
+                          "&round=4&round_max=6&round_start_rank=2&round_end_rank=1&round_start_point=10"
                           "&round_end_point=70&round_start_job=2&round_end_job=4"
                           "&total_think_time=3&average_think_time=1.75&game_time=4&cpu_level=3"
                           "&game_speed=1"));

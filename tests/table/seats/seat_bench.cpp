@@ -5,17 +5,17 @@
 namespace diraraz {
 namespace {
 
-RuleChanges PlainRules(const BenchRound& round) {
+HouseRules PlainRules(const BenchRound& round) {
   using enum RuleType;
-  RuleChanges rules;
+  HouseRules rules;
   for (int type = static_cast<int>(RevolutionMaster); type < static_cast<int>(Max); ++type) {
-    rules.emplace_back(static_cast<RuleType>(type), 0);
+    rules.push_back({static_cast<RuleType>(type), 0});
   }
   for (const RuleType on : {JokerMaster, CardChengeMaster, CardChengePoorJoker}) {
-    rules.emplace_back(on, 1);
+    rules.push_back({on, 1});
   }
-  rules.emplace_back(JokerCount, kMaxJokerCount);
-  rules.emplace_back(Order, round.jobs.empty() ? 1 : 0);
+  rules.push_back({JokerCount, kMaxJokerCount});
+  rules.push_back({Order, round.jobs.empty() ? 1 : 0});
   rules.insert(rules.end(), round.rules.begin(), round.rules.end());
   return rules;
 }
@@ -92,10 +92,8 @@ void SeatBench::ShowEvent(const BoardEvent& event) {
 }
 
 void SeatTest::Deal(const BenchRound& round) {
-  KyokuInit record = RoundWith(round.hands, PlainRules(round));
+  KyokuInit record = MakeRecord(round.hands, PlainRules(round), round.jobs);
   record.player[0].name = round.userName;
-  record.round = round.jobs.empty() ? 1 : 2;
-  for (std::size_t id = 0; id < round.jobs.size(); ++id) record.player[id].job = round.jobs[id];
   bench.Deal(record);
   app.Step();
 }
