@@ -21,12 +21,14 @@ void RestartAndResume(SingleGame& game) {
 int RoundsCounted() { return RecordContent::Single().GetKey(RecordType::TotalRoundNum); }
 
 TEST(SuspendedGame, QuittingUnderARevolutionAndABindResumesToTheSameTable) {
-  TestRound start(MakeRecord({"♠K ♣K ♥K ♦K ♠10 ♠5 ♥4 ♦6 ♣7 ♦9 ♥Q ♣A ♦2",
-                                "♠9 ♣3 ♣4 ♥6 ♥7 ♦10 ♣Q ♥A ♠2 ♣8 ♦J ♥5 ♣9",
-                                "♠7 ♥3 ♦4 ♣5 ♣6 ♥8 ♥9 ♣10 ♠J ♦Q ♠A ♣2 ♥J",
-                                "♠6 ♠3 ♠4 ♦5 ♦7 ♠8 ♦8 ♥10 ♣J ♠Q ♦A ♥2 JK"},
-                               {{RuleType::BoundMaster, 1}, {RuleType::BoundSult, 1},
-                                {RuleType::BoundNumber, 0}, {RuleType::BoundCount, 2}, {RuleType::JokerCount, 1}}));
+  TestRound start(MakeRecord(
+      {"♠K ♣K ♥K ♦K ♠10 ♠5 ♥4 ♦6 ♣7 ♦9 ♥Q ♣A ♦2", "♠9 ♣3 ♣4 ♥6 ♥7 ♦10 ♣Q ♥A ♠2 ♣8 ♦J ♥5 ♣9",
+       "♠7 ♥3 ♦4 ♣5 ♣6 ♥8 ♥9 ♣10 ♠J ♦Q ♠A ♣2 ♥J", "♠6 ♠3 ♠4 ♦5 ♦7 ♠8 ♦8 ♥10 ♣J ♠Q ♦A ♥2 JK"},
+      {{RuleType::BoundMaster, 1},
+       {RuleType::BoundSult, 1},
+       {RuleType::BoundNumber, 0},
+       {RuleType::BoundCount, 2},
+       {RuleType::JokerCount, 1}}));
   start.Run("♠K ♣K ♥K ♦K, -, -, -, ♠10, ♠9, ♠7, ♠6");
 
   SingleGame game;
@@ -48,7 +50,7 @@ TEST(SuspendedGame, QuittingUnderARevolutionAndABindResumesToTheSameTable) {
 TEST(SuspendedGame, AChoiceOwedAfterAJokerPlayIsStillOwed) {
   SingleGame game;
   game.Resume(MakeRecord({"♠7 JK ♠4 ♣9 ♥K", "♣5 ♣6 ♥Q"},
-                        {{RuleType::SevenSend, 2}, {RuleType::JokerEffect, 1}}));
+                         {{RuleType::SevenSend, 2}, {RuleType::JokerEffect, 1}}));
   game.Play("♠7 JK");
   game.WaitForTurn();
   const std::vector<Command> owed = game.Engine().receiver;
@@ -103,7 +105,8 @@ TEST(SuspendedGame, TheMenuKeepsAGameOrGivesItUp) {
 
 TEST(SuspendedGame, ARoundThatHasEndedIsNeverCountedTwice) {
   SingleGame game;
-  game.Resume(MakeRecord({"♠K", "♣5 ♣6"}, {{RuleType::RoundMax, 2}, {RuleType::CardChengeMaster, 1}}));
+  game.Resume(
+      MakeRecord({"♠K", "♣5 ♣6"}, {{RuleType::RoundMax, 2}, {RuleType::CardChengeMaster, 1}}));
   game.PlayRound();
   game.app.Restart();
   ReachQuietTitle(game.app);

@@ -10,8 +10,13 @@ DialogFrame {
     padding: 16
     spacing: 2
 
-    Heading { objectName: "heading"; Layout.alignment: Qt.AlignHCenter; color: Theme.goldPale }
+    component Line: Heading {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Line { objectName: "heading"; color: Theme.goldPale }
     Paragraph { objectName: "text"; centered: true }
-    Heading { objectName: "progress"; Layout.alignment: Qt.AlignHCenter; color: Theme.text }
+    Line { objectName: "progress"; color: Theme.text }
     Spinner { objectName: "loading"; implicitWidth: 32; implicitHeight: 32 }
 }

@@ -23,8 +23,7 @@ using testing::Field;
 using testing::HasSubstr;
 
 KyokuInit ShortRound(int round, int roundMax) {
-  KyokuInit record = MakeRecord({"♠4 ♠K", "♣5 ♣6", "♥7 ♥9"},
-                               {{RuleType::RoundMax, roundMax}});
+  KyokuInit record = MakeRecord({"♠4 ♠K", "♣5 ♣6", "♥7 ♥9"}, {{RuleType::RoundMax, roundMax}});
   record.round = round;
   return record;
 }

@@ -71,9 +71,9 @@ TEST_F(RoundEndTest, OnlyTheRankedRoomCountsAndByItsPeriod) {
 TEST_F(RoundEndTest, TheHistoryTellsOfTheRoundInTheServersWords) {
   KyokuInit record =
       MakeRecord({"♠K", "♣5 ♣6"}, {{RuleType::RoundMax, kEndlessRoundMax},
-                                  {RuleType::CardChengeMaster, 0},
-                                  {RuleType::Order, RuleSet::GetDefault(RuleType::Order)},
-                                  {RuleType::CPULevel, 2}});
+                                   {RuleType::CardChengeMaster, 0},
+                                   {RuleType::Order, RuleSet::GetDefault(RuleType::Order)},
+                                   {RuleType::CPULevel, 2}});
   record.round = 4;
   SaveData::CPUGameID.Set("game");
   SaveData::SingleGameSpeed.Set(1.5f);
@@ -102,13 +102,14 @@ TEST_F(RoundEndTest, TheHistoryTellsOfTheRoundInTheServersWords) {
   UserCustom::SetGenerateId("me");
   log.Send(false);
   Settle();
-  EXPECT_THAT(server.Requests(),
-              ElementsAre("/Android/History/InsertKyokuCPU generateId=me&game_id=game&mode=6"
-                          "&is_final=0&rule_diff=0%3A-1%2C1%3A2%2C26%3A2%2C29%3A0%2C34%3A2%2C"
-                          "&round=4&round_max=6&round_start_rank=2&round_end_rank=1&round_start_point=10"
-                          "&round_end_point=70&round_start_job=2&round_end_job=4"
-                          "&total_think_time=3&average_think_time=1.75&game_time=4&cpu_level=3"
-                          "&game_speed=1"));
+  EXPECT_THAT(
+      server.Requests(),
+      ElementsAre("/Android/History/InsertKyokuCPU generateId=me&game_id=game&mode=6"
+                  "&is_final=0&rule_diff=0%3A-1%2C1%3A2%2C26%3A2%2C29%3A0%2C34%3A2%2C"
+                  "&round=4&round_max=6&round_start_rank=2&round_end_rank=1&round_start_point=10"
+                  "&round_end_point=70&round_start_job=2&round_end_job=4"
+                  "&total_think_time=3&average_think_time=1.75&game_time=4&cpu_level=3"
+                  "&game_speed=1"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class SeatBench final : public Component, public Singleton<SeatBench>, public Se
 // The user is player 0. In a first round, whoever holds the 3 of diamonds leads.
 struct BenchRound {
   std::vector<std::string_view> hands;
-  HouseRules rules;      // All other house rules are off.
+  HouseRules rules;       // All other house rules are off.
   std::vector<Job> jobs;  // With them the round opens with the exchange.
   std::string userName = "ゲスト";
 };
