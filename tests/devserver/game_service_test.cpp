@@ -68,6 +68,7 @@ TEST_F(GameServiceTest, RepliesHaveTheAgreedBytes) {
 TEST_F(GameServiceTest, WithoutAnIdOnlyWhatConcernsNoAccountIsAnswered) {
   EXPECT_EQ(Hex("Device/GetUserRestore"), "92 A0 00");
   EXPECT_THAT(Hex("News/GetNews"), StartsWith("92 A0 94 97 01"));
+  EXPECT_THAT(Hex("Ad/GetAdList"), StartsWith("92 A0 93 97 01 01 01 C3 64 00 A0"));
   EXPECT_THAT(Hex("General/GetGeneralList"), StartsWith("92 A0 94 DC 00 10 01 C3"));
   EXPECT_EQ(Bytes("Save/SetUserSave"),
             "\x91\xAC"
@@ -86,6 +87,15 @@ TEST_F(GameServiceTest, AccountsSurviveARestart) {
   EXPECT_EQ(Hex("Save/GetUserSave", id), "92 A0 98 A1 73 A0 A0 A1 4E A0 A0 A0 A0");
   EXPECT_THAT(Hex("User/NewLogin", id), EndsWith(" 01"));
   EXPECT_EQ(Hex("Save/GetUserSave", "other"), "92 A0 C0");
+}
+
+TEST_F(GameServiceTest, OnlyRequestedDeletionsAreCompleted) {
+  Upload("stays", "s");
+  Bytes("User/UpdateUserDeleteRequest", "leaves");
+
+  EXPECT_EQ(GameService(data.Path()).CompleteDeletions(), 1);
+  EXPECT_THAT(Hex("User/NewLogin", "leaves"), EndsWith(" 02"));
+  EXPECT_THAT(Hex("User/NewLogin", "stays"), EndsWith(" 00"));
 }
 
 TEST_F(GameServiceTest, ARedeemMovesTheAccountAndGuardsItsSaveUntilItIsAcknowledged) {

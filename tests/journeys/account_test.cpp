@@ -114,6 +114,15 @@ TEST_F(AccountJourney, TheNewsOpenOnceAndTheLegalTextOnRequest) {
   EXPECT_EQ(text.Offset(), 0);
 }
 
+TEST_F(AccountJourney, AnEmptyConfigurationDoesNotHoldTheNewsBack) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  server.PublishNews();
+  server.Edit([](devserver::Content& content) { content.general = {}; });
+  app.Restart();
+  app.WaitFor("お知らせ");
+}
+
 TEST_F(AccountJourney, ANewDeviceTakesOverTheNameTheRecordsAndTheRules) {
   std::string code;
   std::string password;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "debug/diraraz_debug_manager.h"
 #include "engine/round_end_player_data.h"
 #include "platform/store/prefs.h"
 #include "records/stats/record_item.h"
@@ -89,6 +90,20 @@ TEST_F(RecordContentTest, NeitherNoGamesNorHugeCountersBreakAFigure) {
   EndRound(true, Poor, Poor, 4, 0);
   EXPECT_EQ(kRecord.GetKey(TotalKyoku), INT32_MAX);
   EXPECT_THAT(Figures(), testing::ContainsRegex("^プレイ数2147483[0-9]{3}回 .* 平均順位2.50位"));
+}
+
+TEST_F(RecordContentTest, TheTestFillNeedsTheDebugSwitchAndAddsUp) {
+  const std::string untouched = Counters();
+  kRecord.SetTestRecord();
+  EXPECT_EQ(Counters(), untouched);
+
+  DirarazDebugManager::SetDebugMode(true);
+  kRecord.SetTestRecord();
+  const auto sum = [](auto... types) { return (kRecord.GetKey(types) + ...); };
+  EXPECT_NE(Counters(), untouched);
+  EXPECT_EQ(sum(TotalKyoku), sum(TotalTop, TotalSecond, TotalThird, TotalFourth));
+  EXPECT_EQ(sum(TotalRoundNum),
+            sum(TotalGreatMillionaire, TotalMillionaire, TotalPoor, TotalGreatPoor));
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ class GeneralTest : public RequestTest {
     Settle();
   }
   void Ask() {
-    General::Load(Owner::App(), [this](const General& load) {
-      results.push_back(load.ShowFlg ? "applied" : load.Error);
-    });
+    General::Load(
+        [this](const General& load) { results.push_back(load.ShowFlg ? "applied" : load.Error); },
+        [this] { results.emplace_back("ended"); });
   }
 
   const RemoteSettings& settings = RemoteSettings::Get();
@@ -45,7 +45,7 @@ TEST_F(GeneralTest, EachRowFeedsItsSettings) {
         Row(10, {5, 3, 1, 2}, "", "1,1,2,0,9")});
 
   EXPECT_THAT(server.Requests(), ElementsAre(std::string(kPath) + " "));
-  EXPECT_THAT(results, ElementsAre("applied"));
+  EXPECT_THAT(results, ElementsAre("applied", "ended"));
   EXPECT_THAT(settings.update, testing::FieldsAre("9.0", "new", 1, 2, true));
   EXPECT_EQ(settings.adLoadTimeOut, 7);
   EXPECT_EQ(OnlineGameParameter::Get().FRCommand, 4.5f);
@@ -72,32 +72,20 @@ TEST_F(GeneralTest, UnusableTextsKeepTheTitlesAndTheBansButVoidTheRating) {
   EXPECT_THAT(settings.rating.AppRateTypes, IsEmpty());
 }
 
-TEST_F(GeneralTest, NeitherAReplyWithoutRowsNorAFailureCountsAsApplied) {
+TEST_F(GeneralTest, AReplyWithoutRowsEndsTheLoadWithoutAResultButAFailureHasOne) {
   Load(kNil);
   server.Answer(kPath, "", 500);
   Ask();
   Settle();
-  EXPECT_THAT(results, ElementsAre("", "通信エラー"));
+  EXPECT_THAT(results, ElementsAre("ended", "通信エラー", "ended"));
 }
 
-TEST_F(GeneralTest, OfOverlappingLoadsOnlyOneApplies) {
+TEST_F(GeneralTest, OfOverlappingLoadsOnlyOneAppliesAndBothEnd) {
   server.Answer(kPath, Wire{kNil, Wire{Row(1, {}), kNil}}.bytes);
-  const auto lookAtNotice = [this](const General& load) {
-    const bool arrived = std::exchange(RemoteSettings::Get().update.ShowStart, false);
-    EXPECT_TRUE(load.ShowFlg);
-    results.emplace_back(arrived ? "applied" : "as it was");
-  };
-  General::Load(Owner::App(), lookAtNotice);
-  General::Load(Owner::App(), lookAtNotice);
+  Ask();
+  Ask();
   Settle();
-  EXPECT_THAT(results, ElementsAre("applied", "as it was"));
-}
-
-TEST_F(GeneralTest, TheRowsApplyEvenWhenTheCallerIsGone) {
-  server.Answer(kPath, Wire{kNil, Wire{Row(10, {0, 0, 0, 1}), kNil}}.bytes);
-  General::Load(Owner(), [](const General&) { ADD_FAILURE(); });
-  Settle();
-  EXPECT_TRUE(settings.MoreShuffleFlag);
+  EXPECT_THAT(results, ElementsAre("applied", "ended", "ended"));
 }
 
 }  // namespace

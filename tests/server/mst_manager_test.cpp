@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "debug/diraraz_debug_manager.h"
+#include "debug/maintenance_debug_data.h"
 #include "platform/os/device.h"
 #include "server/user_custom.h"
 #include "support/request_test.h"
@@ -96,6 +98,17 @@ TEST_F(MstManagerTest, CountdownsRunFromTheArrival) {
   EXPECT_NEAR(MstManager::SleepRestTime(d), 10, 0.1);
   RunFor(11);
   EXPECT_EQ(MstManager::SleepRestTime(d), 0);
+}
+
+TEST_F(MstManagerTest, ASimulatedMaintenanceNeedsTheDebugSwitch) {
+  MaintenanceDebugData::Get().marked = {d, Friend};
+  for (const bool debugMode : {false, true}) {
+    DirarazDebugManager::SetDebugMode(debugMode);
+    Load({kNil, Wire{Row{.mode = 0}, Row{.mode = 3}}, Row{}});
+    EXPECT_FALSE(MstManager::IsMaintenance(a));
+    EXPECT_EQ(MstManager::IsMaintenance(d), debugMode);
+    EXPECT_EQ(MstManager::IsButtonOff(Friend), debugMode);
+  }
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ std::vector<NewsDto> SampleNews() {
       {.id = 2,
        .type = NewsType::Online,
        .title_jp = "オンライン対戦について",
-       .text_jp = "オンライン対戦とフレンド対戦は、\nただいま準備中です。\n公開までしばらくお待ちく"
-                  "ださい。",
+       .text_jp = "オンライン対戦とフレンド対戦は、\nただいま準備中です。\n"
+                  "公開までしばらくお待ちください。",
        .insert_date = "2026-10-20 12:00:00"},
       {.id = 3,
        .type = NewsType::Defect,

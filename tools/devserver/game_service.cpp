@@ -102,4 +102,16 @@ void GameService::EditAccount(const std::string& generateId,
   accounts_.Store(account);
 }
 
+int GameService::CompleteDeletions() {
+  const std::scoped_lock lock(mutex_);
+  int count = 0;
+  for (Account& account : accounts_.All()) {
+    if (account.user.account_status != UserDto::kDeletionRequested) continue;
+    account.user.account_status = UserDto::kDeletionDone;
+    accounts_.Store(account);
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace diraraz::devserver

@@ -22,6 +22,9 @@ class GameService {
   void EditContent(const std::function<void(Content&)>& edit);
   void EditAccount(const std::string& generateId, const std::function<void(Account&)>& edit);
 
+  // Carries out every deletion that has been requested, and returns how many there were.
+  int CompleteDeletions();
+
  private:
   std::mutex mutex_;
   Content content_ = Content::Samples();

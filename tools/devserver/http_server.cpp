@@ -13,17 +13,19 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 
 // The library's own form reader stops at 8 KiB, which a cloud save or a defect report can exceed.
-std::optional<Request> ReadRequest(std::string action, const httplib::ContentReader& read) {
+std::optional<Request> ReadRequest(const httplib::Request& in, const httplib::ContentReader& read) {
   std::string body;
   const auto append = [&body](const char* data, std::size_t size) {
     body.append(data, size);
     return true;
   };
-  if (!read(append)) return std::nullopt;
+  // A request that announces no body has an empty one, which the library would wait for and refuse.
+  const bool hasBody = in.has_header("Content-Length") || in.has_header("Transfer-Encoding");
+  if (hasBody && !read(append)) return std::nullopt;
 
   httplib::Params fields;
   httplib::detail::parse_query_text(body, fields);
-  return Request{std::move(action), {fields.begin(), fields.end()}};
+  return Request{in.matches[1], {fields.begin(), fields.end()}};
 }
 
 // The library would also let a second server share the port, and take half of the requests.
@@ -51,7 +53,7 @@ HttpServer::HttpServer(int port, Handler handler) : server_(std::make_unique<htt
   server_->Post(R"(/Android/(\w+/\w+))",
                 [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out,
                                                const httplib::ContentReader& read) {
-                  const std::optional<Request> request = ReadRequest(in.matches[1], read);
+                  const std::optional<Request> request = ReadRequest(in, read);
                   if (!request) return;
                   const Response response = handler(*request);
                   out.status = response.status;

@@ -17,14 +17,16 @@ constexpr std::string_view kUsage = R"(Usage: diraraz-devserver [options]
 Stands in for the game server, on the loopback interface only.
 
 Options:
-  --port N     listen on port N (default: 8470; 0 takes any free one)
-  --data DIR   keep the accounts in DIR (default: devserver-data)
-  -h, --help   show this help
+  --port N              listen on port N (default: 8470; 0 takes any free one)
+  --data DIR            keep the accounts in DIR (default: devserver-data)
+  --complete-deletions  carry out the account deletions that are pending in DIR, and exit
+  -h, --help            show this help
 )";
 
 struct Options {
   int port = 8470;
   std::string data = "devserver-data";
+  bool completeDeletions = false;
   bool help = false;
 };
 
@@ -35,6 +37,8 @@ Options ParseOptions(std::span<char*> arguments) {
     const bool hasValue = next != arguments.end();
     if (option == "--help" || option == "-h") {
       options.help = true;
+    } else if (option == "--complete-deletions") {
+      options.completeDeletions = true;
     } else if (option == "--port" && hasValue) {
       options.port = ParseInt(*next++).value_or(-1);
     } else if (option == "--data" && hasValue) {
@@ -68,14 +72,23 @@ void ServeUntilSignalled(const Options& options) {
   sigwait(&stopSignals, &signal);
 }
 
+void Run(const Options& options) {
+  if (options.help) {
+    fmt::print("{}", kUsage);
+  } else if (options.completeDeletions) {
+    fmt::print("Deletions completed: {}\n", GameService(options.data).CompleteDeletions());
+  } else {
+    ServeUntilSignalled(options);
+  }
+}
+
 }  // namespace
 }  // namespace diraraz::devserver
 
 int main(int argc, char** argv) {
   using namespace diraraz::devserver;
   try {
-    const Options options = ParseOptions({argv + 1, argv + argc});
-    options.help ? fmt::print("{}", kUsage) : ServeUntilSignalled(options);
+    Run(ParseOptions({argv + 1, argv + argc}));
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "diraraz-devserver: {}\n", error.what());

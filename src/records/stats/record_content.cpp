@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "base/random.h"
+#include "debug/diraraz_debug_manager.h"
 #include "engine/round_end_player_data.h"
 #include "foundation/save/backup_text.h"
+#include "platform/scene/chance.h"
 #include "platform/store/prefs.h"
 
 namespace diraraz {
@@ -14,6 +17,7 @@ using enum RecordType;
 
 constexpr int kCount = static_cast<int>(Max);
 constexpr int kStandingCount = 4;
+constexpr int kTestValueCount = 100;
 
 RecordType Behind(RecordType first, int places) {
   return RecordType{static_cast<int>(first) + places};
@@ -65,12 +69,27 @@ void RecordContent::SetInheritanceString(std::string_view data) const {
   Prefs::Flush();
 }
 
+void RecordContent::SetTestRecord() const {
+  if (!DirarazDebugManager::DebugMode()) return;
+  for (int i = 0; i < kCount; ++i) SetKey(RecordType{i}, Chance().Below(kTestValueCount));
+  SetKey(TotalCommoner, 0);
+  SetKey(TotalKyoku, Sum(TotalTop, TotalFourth));
+  SetKey(TotalRoundNum, Sum(TotalGreatMillionaire, TotalGreatPoor));
+  Prefs::Flush();
+}
+
 std::string RecordContent::KeyOf(RecordType type) const {
   return fmt::format("{}{}", prefsKey_, static_cast<int>(type));
 }
 
 void RecordContent::RaiseTo(RecordType type, int value) const {
   if (GetKey(type) < value) SetKey(type, value);
+}
+
+int RecordContent::Sum(RecordType first, RecordType last) const {
+  int sum = 0;
+  for (RecordType type = first; type <= last; type = Behind(type, 1)) sum += GetKey(type);
+  return sum;
 }
 
 void RecordContent::CountGame(int rank, int points) const {

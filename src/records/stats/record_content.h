@@ -70,11 +70,15 @@ class RecordContent {
   std::string GetInheritanceString() const;
   void SetInheritanceString(std::string_view data) const;
 
+  // Fills the counters with small random numbers. Does nothing while the debug switch is off.
+  void SetTestRecord() const;
+
  private:
   explicit constexpr RecordContent(std::string_view prefsKey) : prefsKey_(prefsKey) {}
 
   std::string KeyOf(RecordType type) const;
   void RaiseTo(RecordType type, int value) const;
+  int Sum(RecordType first, RecordType last) const;
   void CountGame(int rank, int points) const;
 
   std::string_view prefsKey_;

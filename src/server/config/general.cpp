@@ -57,29 +57,31 @@ void Apply(const GeneralDto& row, RemoteSettings& settings) {
   }
 }
 
-void Receive(const std::optional<GeneralJson>& reply, General& load) {
+// Returns whether there is anything to tell.
+bool Receive(const std::optional<GeneralJson>& reply, General& load) {
   if (!reply) {
     load.Error = "通信エラー";
     LogInfo("{}", load.Error);
-    return;
+    return true;
   }
-  if (reply->generalList.empty() || load.ShowFlg) return;
+  if (reply->generalList.empty() || load.ShowFlg) return false;
 
   load.ShowFlg = true;
   for (const GeneralDto& row : reply->generalList) Apply(row, RemoteSettings::Get());
   LogInfo("アプリ情報チェック");
+  return true;
 }
 
 }  // namespace
 
-void General::Load(const Owner& owner, std::function<void(const General&)> result) {
+void General::Load(Result result, std::function<void()> ended) {
   AppState<General>() = {};
   MvcRequestExtensions::Post<GeneralJson>(
       Owner::App(), Url::General("GetGeneralList"), Form(),
-      [caller = owner.GetLifetime(), result = std::move(result)](const auto& reply) {
+      [result = std::move(result), ended = std::move(ended)](const auto& reply) {
         General& newest = AppState<General>();
-        Receive(reply, newest);
-        if (result && caller.Alive()) result(newest);
+        if (Receive(reply, newest) && result) result(newest);
+        if (ended) ended();
       });
 }
 

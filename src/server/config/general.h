@@ -5,15 +5,16 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/owner.h"
-
 namespace diraraz {
 
 // How the newest load stands.
 struct General {
-  // The rows apply whether or not the owner is still there. Of loads that overlap, only the first
-  // reply applies. `result` is called however the load ends: the title's pop-ups wait for it.
-  static void Load(const Owner& owner, std::function<void(const General&)> result = {});
+  using Result = std::function<void(const General&)>;
+
+  // `result` hears of rows that were applied, and of a failure. It does not hear of a reply that
+  // changes nothing: one without rows, or the later one of loads that overlap. `ended` follows in
+  // every case. The load outlasts the scene, so the caller binds what concerns a screen.
+  static void Load(Result result = {}, std::function<void()> ended = {});
 
   bool ShowFlg = false;  // The rows have been applied.
   std::string Error;     // Set when the call failed.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "debug/diraraz_debug_manager.h"
+#include "debug/maintenance_debug_data.h"
 #include "platform/os/device.h"
 #include "platform/scene/app_state.h"
 #include "server/application_extensions.h"
@@ -58,12 +60,26 @@ std::string TextOf(RoomType room, RowText text, RowTest qualifies) {
   return "";
 }
 
+void SimulateMaintenance(MstManagerJson& status) {
+  const auto closeIfMarked = [](MstManagerDto& row, RoomType room) {
+    if (!MaintenanceDebugData::Get().marked.contains(room)) return;
+    row.band_text = "【ﾒﾝﾃﾅﾝｽ】14:00～15:00";
+    row.button_off = 1;
+    row.maintenance = 1;
+    row.maintenance_text = "ただいまメンテナンス中です。\n終了までしばらくお待ち下さい。";
+  };
+  if (status.mstManagerList.empty()) return;
+  for (MstManagerDto& row : status.mstManagerList) closeIfMarked(row, RoomType{row.mode});
+  if (status.mstManagerFriend) closeIfMarked(*status.mstManagerFriend, RoomType::Friend);
+}
+
 }  // namespace
 
 void MstManager::Load(const Owner& owner, std::function<void(std::string_view)> result) {
   MvcRequestExtensions::Post<MstManagerJson>(
       Owner::App(), Url::Online("GetManagerList"), Form().GenerateId("generateId").Platform().Ver(),
       [caller = owner.GetLifetime(), result = std::move(result)](auto reply) {
+        if (reply && DirarazDebugManager::DebugMode()) SimulateMaintenance(*reply);
         Held() = std::move(reply);
         if (result && caller.Alive()) result(Held() ? "" : Error);
       });

@@ -92,10 +92,8 @@ void TitleManager::BindSettings() {
 
 void TitleManager::LoadConfiguration() {
   TitleRequests::Get().ConnectStart = false;
-  General::Load(*this, [this](const General& general) {
-    TitleRequests::Get().ConnectStart = general.ShowFlg;
-    marketInduction_.DialogCheck();
-  });
+  General::Load([](const General& general) { TitleRequests::Get().ConnectStart = general.ShowFlg; },
+                Bind([this] { marketInduction_.DialogCheck(); }));
 }
 
 void TitleManager::OpenTutorialList() {
