@@ -119,5 +119,7 @@ Item {
 
     Item { objectName: "rules" }
     Item { objectName: "settings" }
+    Item { objectName: "support" }
+    Item { objectName: "defectReport" }
     Item { objectName: "resumeQuestion" }
 }

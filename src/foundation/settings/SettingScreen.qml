@@ -78,8 +78,7 @@ Item {
 
             Section { text: "サポート"; visible: frame.hasSupport }
             ListButton { objectName: "faq"; text: "よくある質問"; glyph: "icons/help" }
-            ListButton { objectName: "opinion"; text: "ご意見"; glyph: "icons/chat" }
-            ListButton { objectName: "contact"; text: "お問い合わせ"; glyph: "icons/mail" }
+            ListButton { objectName: "contact"; text: "ご意見/お問い合わせ"; glyph: "icons/mail" }
             ListButton { objectName: "legal"; text: "利用規約"; glyph: "icons/info" }
 
             ColumnLayout {

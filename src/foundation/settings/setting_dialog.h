@@ -23,8 +23,7 @@ enum class SettingEntry {
   NameChange,
   TakeOver,
   Faq,
-  Opinion,
-  Contact,
+  Contact,  // Both mail forms.
   Legal,
   ToTitle,
   Max,

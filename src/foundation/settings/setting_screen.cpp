@@ -74,7 +74,6 @@ void SettingScreen::BindEntries(const SettingDialog::Actions& actions) {
       {NameChange, "nameChange", "hasAccount"},
       {TakeOver, "takeOver", "hasAccount"},
       {Faq, "faq", "hasSupport"},
-      {Opinion, "opinion", "hasSupport"},
       {Contact, "contact", "hasSupport"},
       {Legal, "legal", "hasSupport"},
       {ToTitle, "toTitle"},

@@ -22,12 +22,15 @@ Item {
     DialogFrame {
         objectName: "appRateHelpDialog"
         title: "ありがとうございます"
-        buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
+        buttons: [
+            Button { objectName: "close"; text: "閉じる" },
+            Button { objectName: "opinionForm"; text: "ご意見を送る"; skin: "primary" }
+        ]
 
         Paragraph {
             centered: true
             text: "より楽しく遊べるよう、\nこれからも改善を続けてまいります。\n\n"
-                  + "お困りの点やご要望は、\n「設定」のサポート欄から\nお気軽にお寄せください。"
+                  + "お困りの点やご要望がございましたら、\nお気軽にお寄せください。"
         }
     }
 }

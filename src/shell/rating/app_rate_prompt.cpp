@@ -4,6 +4,7 @@
 #include "foundation/sprites/sprite_manager.h"
 #include "platform/os/open_url.h"
 #include "server/config/remote_settings.h"
+#include "shell/support/contact/contact_manager.h"
 
 namespace diraraz {
 
@@ -17,6 +18,10 @@ AppRatePrompt::AppRatePrompt(const ui::Node& place)
   appRateButton_.OnClick(*this, [this] { PushAppRate(); });
   appRateDialog_.CloseOn("close");
   appRateHelpDialog_.CloseOn("close");
+  view_.Button("opinionForm").OnClick(*this, [this] {
+    appRateHelpDialog_.Close();
+    ContactManager::OpenInstance(MailKind::Opinion);
+  });
 
   // A prompt that is cut short before the player has seen it comes again after a later game.
   appRateDialog_.openEndEvent.Subscribe(*this, [] { SaveData::AppRateFlg.Set(1); });

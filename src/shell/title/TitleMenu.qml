@@ -115,6 +115,8 @@ Item {
             anchors.rightMargin: Theme.margin
             spacing: Theme.gapSmall + 2
 
+            FooterEntry { objectName: "howToPlay"; text: "遊び方"; glyph: "icons/book" }
+
             FooterEntry {
                 objectName: "openSettings"
                 text: "設定"

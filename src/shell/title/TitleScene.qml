@@ -19,6 +19,7 @@ ScreenFrame {
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
 
     Item { objectName: "settings" }
+    Item { objectName: "support" }
     Item { objectName: "tutorialList" }
     NameChengeDialog { objectName: "nameDialog" }
     Template { objectName: "takeover"; DeviceChenge {} }

@@ -15,6 +15,7 @@
 #include "server/news/news_dialog.h"
 #include "server/takeover/device_chenge_controller.h"
 #include "services/analytics/google_analytics.h"
+#include "shell/support/support_screens.h"
 #include "shell/title/market_induction.h"
 #include "shell/title/request_notification_dialog.h"
 #include "shell/title/welcome_dialog.h"
@@ -50,6 +51,7 @@ class TitleManager : public Component {
 
   // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
+  SupportScreens support_{view_.Child("support"), settings_, [this] { OpenTutorialList(); }};
   std::optional<TutorialListDialog> tutorialList_;
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
   ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};

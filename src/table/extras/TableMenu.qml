@@ -13,10 +13,22 @@ DialogFrame {
         detail: "このゲームのルールを見る"
     }
     ListButton {
+        objectName: "howToPlay"
+        glyph: "icons/book"
+        text: "遊び方"
+        detail: "カードの強さや出し方を調べる"
+    }
+    ListButton {
         objectName: "openSettings"
         glyph: "icons/settings"
         text: "設定"
         detail: "サウンドや自動パスなど"
+    }
+    ListButton {
+        objectName: "reportDefect"
+        glyph: "icons/bug"
+        text: "不具合報告"
+        detail: "おかしな動きを知らせる"
     }
     ListButton {
         objectName: "saveAndLeave"

@@ -4,6 +4,7 @@
 #include "foundation/scenes/scene_change.h"
 #include "platform/scene/app.h"
 #include "table/diraraz_manager.h"
+#include "table/table_parts.h"
 
 namespace diraraz {
 
@@ -11,10 +12,13 @@ TableMenu::TableMenu(const ui::View& scene, DirarazManager& director, RuleManage
     : director_(director),
       rules_(rules),
       settings_(scene.Child("settings"), SettingDialog::Host::Game),
+      support_(scene.Child("support"), settings_),
+      defectReport_(scene.Child("defectReport"), director.resumeSave),
       dialog_(scene.Template("menuDialog"), [this](ui::View view) { return Build(view); }),
       abandonQuestion_(scene.Template("abandonQuestion")) {
   scene.Button("menu").OnClick(*this, [this] { dialog_->Open(); });
   App::BackPressed().Subscribe(*this, [this] { OnBackKey(); });
+  director.Parts().results.actions.defectReport = [this] { defectReport_.Open(); };
 }
 
 std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
@@ -31,7 +35,9 @@ std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
   };
   const TableExits& exits = director_.exits;
   offer("rulesInForce", true, [this] { rules_.OpenInGame(true); });
+  offer("howToPlay", true, [this] { support_.OpenHowToPlay(); });
   offer("openSettings", true, [this] { settings_.Open(); });
+  offer("reportDefect", true, [this] { defectReport_.Open(); });
   offer("saveAndLeave", TableMode::SingleMode() || TableMode::LimitMode(),
         [&exits] { exits.ReproductionSaveAndReturn(); });
   offer("abandon", TableMode::CPUMode() && !TableMode::OnlineMatchingWaitMode(),

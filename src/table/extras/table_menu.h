@@ -4,6 +4,8 @@
 
 #include "foundation/dialogs/question_dialog.h"
 #include "foundation/settings/setting_dialog.h"
+#include "shell/support/report/defect_report_manager.h"
+#include "shell/support/support_screens.h"
 
 namespace diraraz {
 
@@ -21,6 +23,8 @@ class TableMenu : public Owner {
   DirarazManager& director_;
   RuleManager& rules_;
   SettingDialog settings_;
+  SupportScreens support_;
+  DefectReportManager defectReport_;
   ui::Lazy<DialogOpenClose> dialog_;
   ui::Lazy<QuestionDialog> abandonQuestion_;
 };

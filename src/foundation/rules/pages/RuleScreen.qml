@@ -9,7 +9,7 @@ Item {
         property bool turnable: true
 
         objectName: "frame"
-        title: "ルール設定"
+        title: "ルール確認・設定"
         spacing: Theme.gapSmall + 2
 
         Pager { turnable: frame.turnable }

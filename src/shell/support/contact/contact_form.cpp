@@ -1,0 +1,45 @@
+#include "shell/support/contact/contact_form.h"
+
+#include "foundation/sprites/sprite_manager.h"
+#include "platform/os/open_url.h"
+
+namespace diraraz {
+
+ContactForm::ContactForm(const ui::Node& place, MailKind kind)
+    : kind_(kind), view_("shell/support/contact/ContactForm.qml", place) {
+  view_.Set("isContact", kind == MailKind::Contact);
+  view_.Set("webmailDomain", SupportMail::WebmailDomain());
+  dialogOpenClose_.CloseOn("close");
+
+  const auto update = [this](const auto& /*value*/) { UpdateInputField(); };
+  dropdown_.OnChosen(*this, update);
+  inputField_.OnChanged(*this, update);
+  gmailInputField_.OnChanged(*this, update);
+  sendButton_.OnClick(*this, [this] { OpenMailer(); });
+}
+
+void ContactForm::Open() {
+  view_.BringToFront();
+  dialogOpenClose_.Open();
+  UpdateInputField();
+}
+
+SupportMail ContactForm::Mail() const {
+  return {.kind = kind_,
+          .category = dropdown_.Value() > 0 ? dropdown_.GetText("text") : "",
+          .message = inputField_.Text(),
+          .account = gmailInputField_.Text()};
+}
+
+void ContactForm::UpdateInputField() const {
+  SpriteManager::ButtonSettingRed(sendButton_, Mail().SendAble());
+}
+
+void ContactForm::OpenMailer() {
+  const SupportMail mail = Mail();
+  if (!mail.SendAble()) return;
+  OpenUrl(mail.Link());
+  dialogOpenClose_.Close();
+}
+
+}  // namespace diraraz

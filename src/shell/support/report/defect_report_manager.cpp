@@ -1,0 +1,62 @@
+#include "shell/support/report/defect_report_manager.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "server/mvc_request_extensions.h"
+#include "shell/support/report/defect_dump.h"
+#include "table/director/resume_save.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr int kCharacterLimit = 200;
+constexpr int kFewCharactersLeft = 10;
+
+}  // namespace
+
+void DefectReportManager::Send(std::string_view description, std::string_view dataTex) {
+  MvcRequestExtensions::Post<MessagePackObjectBase>(
+      Owner::App(), Url::History("InsertDefectReport"),
+      Form().GenerateId("generateId").Ver().Add("description", description).Add("data", dataTex),
+      [](std::optional<MessagePackObjectBase> reply) {
+        LogInfo("{}", reply ? "success" : "failure");
+      });
+}
+
+void DefectReportManager::Open() {
+  if (!view_) Load();
+  view_->Set("sent", sended_);
+  dialog_->Open();
+}
+
+void DefectReportManager::Load() {
+  const ui::View& view = view_.emplace("shell/support/report/DefectReport.qml", place_);
+  dialog_.emplace(view).CloseOn("close");
+  countText_ = view.Label("countText");
+  defectReportInputField_ = view.TextField("description");
+  defectReportInputField_.SetMaximumLength(kCharacterLimit);
+  defectReportInputField_.OnChanged(*this, [this](const std::string&) { UpdateCount(); });
+  view.Button("send").OnClick(*this, [this] { DefectReportSend(); });
+  UpdateCount();
+}
+
+void DefectReportManager::UpdateCount() const {
+  const int typed = Utf16Length(defectReportInputField_.Text());
+  countText_.SetText(fmt::format("({0}/{1})", typed, kCharacterLimit));
+  countText_.Set("nearLimit", kCharacterLimit - typed <= kFewCharactersLeft);
+}
+
+void DefectReportManager::DefectReportSend() {
+  if (std::exchange(sended_, true)) return;
+  Send(defectReportInputField_.Text(), TableMode::OnlineMode()
+                                           ? DumpOnlineGame(nullptr)
+                                           : DumpComputerGame(round_.GetReproductionString(true)));
+  dialog_->Close();
+}
+
+}  // namespace diraraz
