@@ -21,6 +21,7 @@ class DefectReportJourney : public testing::Test {
   void Write(std::string_view text) {
     app.TapNamed("description");
     app.Type(text);
+    app.Wait(0.5);
   }
 
   void Send() {

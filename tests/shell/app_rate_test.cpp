@@ -3,6 +3,7 @@
 #include "foundation/save/save_data.h"
 #include "server/config/remote_settings.h"
 #include "shell/rating/app_rate_controller.h"
+#include "shell/support/contact/contact_manager.h"
 #include "support/driver.h"
 #include "support/opened_links.h"
 
@@ -13,6 +14,7 @@ struct RatingScene : Component, Singleton<RatingScene> {
   RatingScene() : Singleton(this) {}
 
   AppRateController controller{ui::Stage::GetLayer(ui::Layer::Scene)};
+  ContactManager opinionForm{ui::Stage::GetLayer(ui::Layer::Scene), MailKind::Opinion};
 };
 
 class AppRateTest : public testing::Test {
@@ -83,6 +85,16 @@ TEST_F(AppRateTest, TheStarsDecideWhatFollows) {
   Send();
   EXPECT_FALSE(IsOpen());
   EXPECT_THAT(links.All(), testing::SizeIs(1));
+}
+
+TEST_F(AppRateTest, TheHelpLeadsToTheOpinionForm) {
+  Open();
+  app.Tap("星2");
+  Send();
+  app.Tap("ご意見を送る");
+  app.Wait(0.5);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(app.CanTap("未選択"));
 }
 
 TEST_F(AppRateTest, OnlyClosesWhenTheActionsHaveBeenWithdrawn) {

@@ -34,6 +34,8 @@ constexpr int kPageCount = std::ssize(kPageList);
 constexpr int kHowToPlayTab = 0;
 constexpr int kRuleHelpTab = 1;
 
+void OpinionDialogOpen() { ContactManager::OpenInstance(MailKind::Opinion); }
+
 }  // namespace
 
 HowToPlay::HowToPlay(const ui::Node& place, std::function<void()> openTutorials)
@@ -42,7 +44,7 @@ HowToPlay::HowToPlay(const ui::Node& place, std::function<void()> openTutorials)
   Create();
   dialog_.CloseOn("close");
   tabs_.OnChosen(*this, [this](int tab) { TabChange(tab == kHowToPlayTab); });
-  opinionButton_.OnClick(*this, [] { ContactManager::OpenInstance(MailKind::Opinion); });
+  opinionButton_.OnClick(*this, OpinionDialogOpen);
   tutorialButton_.OnClick(*this, [this] { openTutorials_(); });
 
   helpDialog_.CloseOn("close");

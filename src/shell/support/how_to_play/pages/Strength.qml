@@ -24,7 +24,7 @@ HelpPage {
 
     HelpTopic {
         title: "強さが逆になることも"
-        text: "「革命」や「11バック」が起きている間は、強さの順番が逆になります。その間もJokerは最強のままです。"
+        text: "「革命」や「11バック」が起きている間は、強さの順番が逆になります。Jokerは最強のままです。"
 
         CardExample {
             plays: ["H2 HA HK HQ HJ H10 H9 H8 H7 H6 H5 H4 H3 J"]
