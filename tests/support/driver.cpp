@@ -263,13 +263,12 @@ void Driver::Resize(int width, int height) {
   app_->Pump();
 }
 
+void Driver::Draw() { TheWindow().Grab(); }
+
 void Driver::Screenshot(std::string_view name) {
   CheckTexts();
   const QString gallery = qEnvironmentVariable("DIRARAZ_GALLERY");
-  if (gallery.isEmpty()) {
-    TheWindow().Grab();  // Drawing finds the pictures that do not load.
-    return;
-  }
+  if (gallery.isEmpty()) return Draw();
   const QSize size = TheWindow().size();
   Resize(size.width() * kGalleryScale, size.height() * kGalleryScale);
   TheWindow().Grab();

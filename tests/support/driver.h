@@ -90,6 +90,10 @@ class Driver {
   void Start();
   void Restart();
 
+  // Each tap on a target checks the texts too. Drawing finds the pictures that do not load.
+  void CheckTexts();
+  void Draw();
+
   // Checks the texts, and under scripts/gallery writes <name>.png at twice the canvas's size.
   void Screenshot(std::string_view name);
 
@@ -106,7 +110,6 @@ class Driver {
   void TapFirst(const std::function<std::vector<ui::Node>()>& candidates, std::string_view wanted);
   void Await(const std::function<bool()>& condition, double patience, std::string_view wanted);
   void WaitForBusyWork();
-  void CheckTexts();
   void CheckLog() const;
 
   DriverOptions options_;

@@ -23,7 +23,8 @@ QQuickItem& Root() { return *Window::Current().contentItem(); }
 void CollectShown(QQuickItem& item, std::vector<QQuickItem*>& shown) {
   if (!item.isVisible() || item.opacity() == 0) return;
   shown.push_back(&item);
-  for (QQuickItem* child : ui::PaintOrder(item)) CollectShown(*child, shown);
+  const QList<QQuickItem*> children = ui::PaintOrder(item);
+  for (QQuickItem* child : children) CollectShown(*child, shown);
 }
 
 std::vector<QQuickItem*> ShownTopmostFirst() {
@@ -52,12 +53,16 @@ bool Holds(const QQuickItem& outer, const QQuickItem& inner) {
   return &outer == &inner || outer.isAncestorOf(&inner);
 }
 
+bool IsShield(const QQuickItem& item) {
+  return std::string_view(item.metaObject()->className()).starts_with("InputShield");
+}
+
 // A control's caption lies inside the control, or beside an input area of about its own size.
 bool Serves(const QQuickItem& receiver, const QQuickItem& target) {
   if (Holds(target, receiver)) return true;
   if (receiver.inherits("QQuickFlickable") || !target.isEnabled()) return false;
   if (Holds(receiver, target)) return true;
-  if (std::string_view(receiver.metaObject()->className()).starts_with("InputShield")) return false;
+  if (IsShield(receiver)) return false;
   const bool isArea =
       receiver.inherits("QQuickMouseArea") || qobject_cast<const ui::PointerItem*>(&receiver);
   return isArea && Holds(*receiver.parentItem(), target) && receiver.height() < kCanvasSize.y / 2;
@@ -101,12 +106,18 @@ std::vector<ui::Node> WithName(std::string_view objectName) {
 }
 
 std::vector<ui::Node> Controls() {
-  return ShownWhere([](QQuickItem& item) {
-    const bool control = item.inherits("QQuickAbstractButton") ||
-                         item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit") ||
-                         qobject_cast<ui::PointerItem*>(&item);
-    return control && item.isEnabled() && TapPoint(ui::NodeOf(&item));
+  return ShownWhere([](const QQuickItem& item) {
+    if (!item.acceptedMouseButtons().testFlag(Qt::LeftButton) || !item.isEnabled()) return false;
+    if (IsShield(item)) return !item.objectName().isEmpty();
+    return !item.inherits("QQuickText") && !item.inherits("QQuickFlickable");
   });
+}
+
+std::string NameOf(const ui::Node& node) { return ui::ItemOf(node).objectName().toStdString(); }
+
+bool IsEditing() {
+  const QQuickItem* focus = Window::Current().activeFocusItem();
+  return focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
 std::optional<Vec2> TapPoint(const ui::Node& node) {

@@ -17,8 +17,13 @@ std::vector<std::string> Texts();
 std::vector<ui::Node> WithText(std::string_view text);
 std::vector<ui::Node> WithName(std::string_view objectName);
 
-// Shown, enabled controls that a press would reach as things stand.
+// Shown, enabled controls, also those that are covered or scrolled out of sight.
 std::vector<ui::Node> Controls();
+
+std::string NameOf(const ui::Node& node);
+
+// Whether typing would reach a text field.
+bool IsEditing();
 
 // A canvas position at which a press reaches the item or the control that it belongs to.
 std::optional<Vec2> TapPoint(const ui::Node& node);

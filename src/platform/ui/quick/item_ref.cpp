@@ -25,18 +25,22 @@ std::logic_error ViewError(const QQuickItem& item, std::string_view problem) {
 void FinishLayout(QQuickItem& item) {
   // Widths are handed down before the children are laid out; heights come back up afterwards.
   item.ensurePolished();
-  const QList<QQuickItem*> children = item.childItems();
-  if (children.isEmpty()) return;
-  for (const QPointer<QQuickItem>& child :
-       QList<QPointer<QQuickItem>>(children.begin(), children.end())) {
-    if (child && child->isVisible() == item.isVisible()) FinishLayout(*child);
+  if (item.childItems().isEmpty()) return;
+  // By index, since laying out one child may add or remove others.
+  for (qsizetype i = 0; i < item.childItems().size(); ++i) {
+    QQuickItem& child = *item.childItems().at(i);
+    if (child.isVisible() == item.isVisible()) FinishLayout(child);
   }
   item.ensurePolished();
 }
 
 QList<QQuickItem*> PaintOrder(const QQuickItem& item) {
   QList<QQuickItem*> children = item.childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  // Most lists are in order already, and then need no copy.
+  const auto isBelow = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+  if (!std::is_sorted(children.cbegin(), children.cend(), isBelow)) {
+    std::stable_sort(children.begin(), children.end(), isBelow);
+  }
   return children;
 }
 

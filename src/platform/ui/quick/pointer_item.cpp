@@ -10,8 +10,8 @@ PointerItem::PointerItem() { setAcceptedMouseButtons(Qt::LeftButton); }
 
 QQuickItem* PointerItem::ReceiverAt(QQuickItem& root, QPointF windowPoint) {
   if (!root.isVisible() || !root.isEnabled()) return nullptr;
-  const bool inside = root.contains(root.mapFromScene(windowPoint));
-  if (root.clip() && !inside) return nullptr;
+  const auto isInside = [&] { return root.contains(root.mapFromScene(windowPoint)); };
+  if (root.clip() && !isInside()) return nullptr;
 
   const QList<QQuickItem*> children = PaintOrder(root);
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -20,7 +20,7 @@ QQuickItem* PointerItem::ReceiverAt(QQuickItem& root, QPointF windowPoint) {
   // A text asks for presses only to look for links, and passes them on.
   const bool takesPresses =
       root.acceptedMouseButtons().testFlag(Qt::LeftButton) && !root.inherits("QQuickText");
-  return inside && takesPresses ? &root : nullptr;
+  return takesPresses && isInside() ? &root : nullptr;
 }
 
 void PointerItem::mousePressEvent(QMouseEvent*) {
