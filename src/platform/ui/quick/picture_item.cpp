@@ -17,7 +17,8 @@
 namespace diraraz::ui {
 namespace {
 
-constexpr qsizetype kCacheBytes = 24 << 20;
+// The cache holds as many pixels as so many windows do.
+constexpr int kCachedWindows = 6;
 constexpr int kLongestSide = 4096;
 
 // A picture this close to its rasterised scale is not worth rasterising again.
@@ -100,7 +101,7 @@ bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit) {
 }
 
 QImage PictureItem::Rasterise() const {
-  static QCache<QString, QImage> cache(kCacheBytes);
+  static QCache<QString, QImage> cache;
   static constexpr Qt::AspectRatioMode kAspects[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
                                                      Qt::KeepAspectRatioByExpanding};
 
@@ -112,7 +113,9 @@ QImage PictureItem::Rasterise() const {
 
   QImage image = Render(name_, pixels, kAspects[fit_]);
   if (tint_ != Qt::white) Tint(image, tint_);
-  cache.insert(key, new QImage(image), image.sizeInBytes());
+  const QSize windowPixels = window()->size() * window()->effectiveDevicePixelRatio();
+  cache.setMaxCost(qsizetype{kCachedWindows} * windowPixels.width() * windowPixels.height());
+  cache.insert(key, new QImage(image), pixels.width() * pixels.height());
   return image;
 }
 
