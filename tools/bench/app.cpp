@@ -1,10 +1,11 @@
-// Measures the real app off screen, on a fresh profile with no server and no cached views: first its
-// start and its idle title in real time, then a long level-3 game on a stepped clock.
-#include <unistd.h>
+// Measures the real app off screen, on a fresh profile with no server and no cached views: first
+// its start and its idle title in real time, then a long level-3 game on a stepped clock.
+#include "platform/scene/app.h"
 
 #include <ctime>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <fmt/core.h>
@@ -13,7 +14,6 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/scenes/scene_change.h"
 #include "platform/application.h"
-#include "platform/scene/app.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/frame_loop.h"
@@ -61,7 +61,8 @@ void MeasureTitle(Application& app, double processStartMs) {
   std::optional<double> startMs;
   const QObject listener;
   QObject::connect(&app.GetWindow(), &QQuickWindow::frameSwapped, &listener, [&] {
-    if (!startMs && SceneChange::IsCurrent(SceneName::Title)) startMs = MonotonicMs() - processStartMs;
+    if (!startMs && SceneChange::IsCurrent(SceneName::Title))
+      startMs = MonotonicMs() - processStartMs;
   });
 
   double cpuPercent = 0;
@@ -130,7 +131,8 @@ class LongGame {
       const std::vector<Command>& offers = user.CommandCandidate();
       if (!offers.empty() && offers.front().turn == Director().Engine().Turn() &&
           Director().Engine().IsControl(user.Id())) {
-        user.AddCommand(GameUtil::WildSymbolCheck(Director().Engine(), Chance().Pick(offers)), false);
+        user.AddCommand(GameUtil::WildSymbolCheck(Director().Engine(), Chance().Pick(offers)),
+                        false);
       }
       const double frameMs = Step();
       if (timed) frameMs_.push_back(frameMs);
@@ -154,7 +156,8 @@ class LongGame {
 int main(int argc, char** argv) {
   using namespace diraraz;
   // The program starts itself anew with the time, so that loading its libraries is counted.
-  if (argc == 1) return execl("/proc/self/exe", argv[0], std::to_string(MonotonicMs()).c_str(), nullptr);
+  if (argc == 1)
+    return execl("/proc/self/exe", argv[0], std::to_string(MonotonicMs()).c_str(), nullptr);
 
   const QTemporaryDir profile;
   qputenv("QT_QPA_PLATFORM", "offscreen");
