@@ -4,7 +4,7 @@ import QtQuick.Templates as T
 import Diraraz.Platform
 
 // The open list of a Dropdown. It lies under its owner, or over it where there is more room, and
-// a click beside it puts it away.
+// a click beside it or the Escape key puts it away.
 InputShield {
     id: list
 
@@ -21,7 +21,9 @@ InputShield {
 
     anchors.fill: parent
     onClicked: owner.closeList()
+    Keys.onEscapePressed: owner.closeList()
     Component.onCompleted: {
+        forceActiveFocus()
         const centred = (owner.currentIndex + 0.5) * Theme.touchSize - options.height / 2
         options.contentY = Math.max(0, Math.min(centred, fullHeight - sheet.height))
     }

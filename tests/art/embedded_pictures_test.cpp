@@ -139,6 +139,8 @@ TEST_F(EmbeddedPictures, ContactSheets) {
   Photograph(
       "art_players", "backgrounds/table_revolution",
       {{"jobs", {80, 80}}, {"places", {80, 80}}, {"coin", {80, 80}}, {"avatars", {160, 160}}});
+  Photograph("art_effects_and_grades", "backgrounds/table",
+             {{"effects", {100, 100}}, {"grades", {100, 100}}});
   Photograph("art_illustrations", "backgrounds/menu",
              {{"modes", {208, 156}},
               {"ads/banner", {426, 53}},

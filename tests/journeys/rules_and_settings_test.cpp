@@ -63,6 +63,24 @@ TEST_F(RulesAndSettingsJourney, AnEditedSlotSurvivesARestartUntilItIsReset) {
   EXPECT_EQ(RuleSettingManager::GetRuleSet(false), RuleSet::CreateDefaultRuleSet());
 }
 
+TEST_F(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
+  const auto escape = [this] {
+    app.PressEscape();
+    app.Wait(0.3);
+  };
+  OpenRules();
+  Tap("７渡し");
+  Tap("ＯＦＦ");
+  escape();
+  EXPECT_FALSE(app.Sees("枚数固定"));
+  Tap("図解");
+  for (const char* beneath : {"図解", "ゲームスタート", "シングル"}) {
+    EXPECT_FALSE(app.CanTap(beneath)) << beneath;
+    escape();
+    EXPECT_TRUE(app.CanTap(beneath)) << beneath;
+  }
+}
+
 TEST_F(RulesAndSettingsJourney, OnlinePagesCannotBeEdited) {
   OpenRules();
   Tap("前へ");

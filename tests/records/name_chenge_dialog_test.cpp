@@ -42,7 +42,7 @@ class NameChengeDialogTest : public testing::Test {
   }
 
   void PressBackKey() {
-    DialogOpenClose::CloseExitDialogs();
+    DialogOpenClose::CloseFrontmost();
     app.Wait(kAnimation);
   }
 

@@ -21,7 +21,7 @@ struct ServerScreens : Component, Singleton<ServerScreens> {
   ServerScreens() : Singleton(this) {
     view.Button("openLegalText").OnClick(*this, [this] { legalText.Open(); });
     view.Button("openTakeover").OnClick(*this, [this] { takeover.Open(); });
-    App::BackPressed().Subscribe(*this, [] { DialogOpenClose::CloseExitDialogs(); });
+    App::BackPressed().Subscribe(*this, [] { DialogOpenClose::CloseFrontmost(); });
   }
 
   ui::Screen view{"tests/server/ServerScreens.qml"};

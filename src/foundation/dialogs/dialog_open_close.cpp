@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "platform/scene/app_state.h"
+#include "platform/ui/stage.h"
 
 namespace diraraz {
 namespace {
+
+constexpr Vec2 kCanvasCentre{};
 
 // Dialogs in order, each at most once. A destroyed one drops out by itself.
 class DialogList {
@@ -92,14 +95,19 @@ void DialogOpenClose::SetCloseAction(std::function<void()> action) {
 
 void DialogOpenClose::ReleaseGate() { Books().allWaitDialogs.Remove(this); }
 
-bool DialogOpenClose::CloseExitDialogs() {
-  // Closing one dialog may open or build another, which this press of the key must leave alone.
+// The key reaches what a click would reach. So a dialog stays while anything lies over it: another
+// dialog, the loading sign or the cover of a change of scene.
+bool DialogOpenClose::CloseFrontmost() {
   DialogList::Entries shown = Books().exitDialogList.Live();
   std::erase_if(shown, [](const auto& dialog) {
     return !dialog->IsOpen() && !(dialog->state_ == DialogState::Close && dialog->isAnime_);
   });
-  for (const auto& dialog : shown) {
-    if (dialog && !dialog->isAnime_) dialog->Close();
+  for (ui::Node node = ui::Pointer::ReceiverAt(kCanvasCentre); node; node = node.Parent()) {
+    const auto front =
+        std::ranges::find_if(shown, [&node](const auto& dialog) { return node == dialog->view_; });
+    if (front == shown.end()) continue;
+    if (!(*front)->isAnime_) (*front)->Close();
+    break;
   }
   return !shown.empty();
 }

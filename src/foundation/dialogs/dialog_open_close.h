@@ -51,7 +51,7 @@ class DialogOpenClose : public Owner {
   // Whether the dialog is on screen, which it still is while it closes.
   bool IsActive() const { return root_.IsActive(); }
 
-  // Lets the named button close the dialog, and the back key too.
+  // Lets the named button close the dialog, and the back key too. Such a dialog must be modal.
   void CloseOn(std::string_view button);
   void CloseOnBackKey(bool closes = true);
 
@@ -61,9 +61,9 @@ class DialogOpenClose : public Owner {
 
   void ReleaseGate();
 
-  // The back key: closes the open dialogs that allow it. False when none is open or closing, which
-  // leaves the key to the scene.
-  static bool CloseExitDialogs();
+  // The back key: closes the dialog in front, if it allows that. False when none that does is open
+  // or closing, which leaves the key to the scene.
+  static bool CloseFrontmost();
 
   // Whether a `waitOpen` dialog is having its turn.
   static bool AnyOpen();

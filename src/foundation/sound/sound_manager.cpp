@@ -43,6 +43,12 @@ AudioSource* FindSe(std::string_view name) {
   return found == Pool().seSources.end() ? nullptr : &found->second;
 }
 
+// No screen sets the effects' volume, so a damaged one would silence them for good.
+float StoredVolume(std::string_view key) {
+  const float volume = Prefs::GetFloat(key, 1);
+  return volume >= 0 && volume <= 1 ? volume : 1;
+}
+
 }  // namespace
 
 void SoundManager::PlayOnButtonClicks() {
@@ -111,7 +117,7 @@ void SoundManager::Volume::Initialize() {
   SetSe(Se());
 }
 
-float SoundManager::Volume::Bgm() { return Prefs::GetFloat(BgmKey, 1); }
+float SoundManager::Volume::Bgm() { return StoredVolume(BgmKey); }
 
 void SoundManager::Volume::SetBgm(float volume) {
   Pool().bgmSource.SetVolume(volume);
@@ -119,7 +125,7 @@ void SoundManager::Volume::SetBgm(float volume) {
   Prefs::Flush();
 }
 
-float SoundManager::Volume::Se() { return Prefs::GetFloat(SeKey, 1); }
+float SoundManager::Volume::Se() { return StoredVolume(SeKey); }
 
 void SoundManager::Volume::SetSe(float volume) {
   for (auto& [name, source] : Pool().seSources) source.SetVolume(volume);

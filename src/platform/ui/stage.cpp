@@ -2,6 +2,7 @@
 
 #include "platform/scene/app_state.h"
 #include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/pointer_item.h"
 #include "platform/ui/quick/window.h"
 
 namespace diraraz::ui {
@@ -25,6 +26,11 @@ Vec2 Pointer::Position() { return Window::Current().GetPointer().position; }
 Vec2 Pointer::PressPosition() { return Window::Current().GetPointer().pressPosition; }
 
 bool Pointer::IsDown() { return Window::Current().GetPointer().down; }
+
+Node Pointer::ReceiverAt(Vec2 position) {
+  const Window& window = Window::Current();
+  return NodeOf(PointerItem::ReceiverAt(*window.contentItem(), window.ToWindow(position)));
+}
 
 Signal<Vec2>& Pointer::Pressed() { return AppState<Signals>().pressed; }
 

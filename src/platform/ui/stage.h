@@ -27,6 +27,9 @@ class Pointer {
   static Vec2 PressPosition();
   static bool IsDown();
 
+  // The item that a press there would go to, if any.
+  static Node ReceiverAt(Vec2 position);
+
   // Fires for every press, whatever takes it.
   static Signal<Vec2>& Pressed();
 };

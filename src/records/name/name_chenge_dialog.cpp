@@ -26,14 +26,7 @@ NameChengeDialog::NameChengeDialog(ui::View view)
   inputField_.OnChanged(*this, [this](const std::string&) { InputFieldValueChange(); });
   nameInputDialog_.openEndEvent.Subscribe(*this, [this] { inputField_.Focus(); });
   successDialog_.closeStartEvent.Subscribe(*this, [this] { NameChengeSuccess(); });
-
-  // The back key closes the refusal alone, and leaves the name to be edited.
-  banKeywardDialog_.openStartEvent.Subscribe(*this,
-                                             [this] { nameInputDialog_.CloseOnBackKey(false); });
-  banKeywardDialog_.closeEndEvent.Subscribe(*this, [this] {
-    nameInputDialog_.CloseOnBackKey(closeButton_.IsActive());
-    inputField_.Focus();
-  });
+  banKeywardDialog_.closeEndEvent.Subscribe(*this, [this] { inputField_.Focus(); });
 }
 
 void NameChengeDialog::NameChange(const Owner& owner, std::string_view name,

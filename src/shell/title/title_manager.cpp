@@ -103,7 +103,7 @@ void TitleManager::OpenTutorialList() {
 }
 
 void TitleManager::BackKey() {
-  if (!DialogOpenClose::CloseExitDialogs()) AskToExit();
+  if (!DialogOpenClose::CloseFrontmost()) AskToExit();
 }
 
 void TitleManager::AskToExit() { exitDialog_->Ask(App::Quit); }

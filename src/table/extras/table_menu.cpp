@@ -46,7 +46,7 @@ std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
 }
 
 void TableMenu::OnBackKey() {
-  if (DialogOpenClose::CloseExitDialogs() || SceneChange::IsActive()) return;
+  if (DialogOpenClose::CloseFrontmost() || SceneChange::IsActive()) return;
   if (!director_.IsRoundEnd()) dialog_->Open();
 }
 

@@ -148,19 +148,26 @@ TEST_F(DialogTest, GatesHoldBackUntilReleasedOrDestroyed) {
   EXPECT_TRUE(first.IsOpen() && !second.IsOpen());
 }
 
-TEST_F(DialogTest, TheBackKeyClosesOnlyWhatMayBeClosed) {
+TEST_F(DialogTest, TheBackKeyClosesOnlyTheDialogInFrontAndOnlyIfItMay) {
+  TestDialog back(NewView(), {});
   TestDialog mandatory(NewView(), {});
-  TestDialog closable(NewView(), {});
-  closable.CloseOn("close");
-  mandatory.Open();
-  closable.Open();
+  TestDialog front(NewView(), {});
+  back.CloseOn("close");
+  front.CloseOn("close");
+  for (TestDialog* dialog : {&front, &mandatory, &back}) dialog->Open();
   Settle();
 
-  EXPECT_TRUE(DialogOpenClose::CloseExitDialogs());
-  EXPECT_TRUE(DialogOpenClose::CloseExitDialogs()) << "The key is spent while the dialog closes";
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_TRUE(DialogOpenClose::CloseFrontmost());
+    Settle();
+    EXPECT_TRUE(back.IsOpen() && mandatory.IsOpen() && !front.IsOpen());
+  }
+
+  CloseAndSettle(mandatory);
+  EXPECT_TRUE(DialogOpenClose::CloseFrontmost());
+  EXPECT_TRUE(DialogOpenClose::CloseFrontmost()) << "The key is spent while the dialog closes";
   Settle();
-  EXPECT_FALSE(DialogOpenClose::CloseExitDialogs());
-  EXPECT_TRUE(mandatory.IsOpen() && !closable.IsOpen());
+  EXPECT_FALSE(DialogOpenClose::CloseFrontmost());
 }
 
 TEST_F(DialogTest, AQuestionIsAnsweredOnceOrNotAtAll) {

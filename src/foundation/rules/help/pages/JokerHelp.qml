@@ -23,7 +23,7 @@ HelpPage {
 
         CardExample {
             plays: ["D7 J D9"]
-            note: "Jokerが８の代わりなので、８切り！"
+            note: "Jokerが８の代わりなので、８切り！\n（「階段中のカード効果」もＯＮの時）"
         }
     }
 
