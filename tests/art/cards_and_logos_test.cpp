@@ -132,6 +132,19 @@ TEST_F(CardsAndLogos, EveryPictureLoadsAndNoneIsCutOff) {
   }
 }
 
+// No view spells these names out, and some appear only under rare rules.
+TEST_F(CardsAndLogos, TheMarksThatTheTablePicksAsItPlaysExist) {
+  for (const std::string& name : Joined({Numbered("table/suit_on_", 0, 3),
+                                         Numbered("table/suit_off_", 0, 3),
+                                         Numbered("avatars/cpu_", 0, 2),
+                                         Numbered("icons/speed_", 0, 2),
+                                         {"table/status_revolution", "table/status_eleven_back",
+                                          "table/status_eleven_back_powerful", "table/status_omen",
+                                          "table/status_down_number"}})) {
+    EXPECT_TRUE(ui::Image::Exists(name)) << name;
+  }
+}
+
 TEST_F(CardsAndLogos, AFaceShowsThePipsOfItsCardIdInTheColourOfItsSuit) {
   constexpr QRect kBetweenIndexes[kDesigns] = {{16, 7, 32, 76}, {18, 7, 39, 76}};
   for (int design = 0; design < kDesigns; ++design) {

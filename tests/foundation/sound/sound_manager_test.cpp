@@ -89,6 +89,7 @@ TEST_F(SoundManagerTest, StoredChoicesApplyAtFirstUseAndADuckedVolumeHeals) {
   Prefs::SetInt("SoundManager.Mute.SeKey", 1);
   Prefs::SetInt("SoundManager.Mute.BgmKey", 2);  // Only 1 means muted.
   Prefs::SetFloat("SoundManager.Volume.BgmKey", 0);
+  Prefs::SetFloat("SoundManager.Volume.SeKey", -1);  // Damaged, so it reads as full.
   SoundManager::PlaySe(Name::coin);
   SoundManager::PlayBgm(Name::briefing);
   EXPECT_THAT(AudioSource::Audible(), ElementsAre("briefing"));
