@@ -1,7 +1,5 @@
 #include "table/seats/player_controller_auto.h"
 
-#include <algorithm>
-
 #include "base/log.h"
 #include "cpu/aic.h"
 #include "engine/choices.h"
@@ -14,6 +12,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
 #include "platform/scene/workers.h"
+#include "table/seats/search_answer.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -36,29 +35,6 @@ Until Thought(Pending<Answer> slot) {
   return Until([slot, start = Time::Scaled()] {
     return Time::Scaled() - start >= (slot.IsReady() ? kMinThinkWaitTime : kMaxThinkWaitTime);
   });
-}
-
-std::optional<Command> ChoiceOf(const Pending<UniqueResult>& answer) {
-  if (!answer.IsReady()) {
-    LogError("uniqueResult == null");
-    return std::nullopt;
-  }
-  const UniqueResult& result = answer.Value();
-  if (!result.error.empty()) LogError("{}", result.error);
-  if (!result.command) LogError("uniqueResult.command == null");
-  return result.command;
-}
-
-std::optional<Command> PlayOf(const Pending<AIResult>& answer, const AIParameter& parameter,
-                              Offer offer) {
-  if (!answer.IsReady() || answer.Value().IsError()) {
-    LogError("{}", answer.IsReady() ? answer.Value().error : "re == null");
-    return std::nullopt;
-  }
-  const std::optional<Command> play = answer.Value().GetCommand(parameter, Chance());
-  if (play && std::find(offer.begin(), offer.end(), *play) != offer.end()) return play;
-  LogError("not contain{}", play ? play->ToString() : "");
-  return std::nullopt;
 }
 
 }  // namespace
@@ -102,8 +78,9 @@ Routine PlayerControllerAuto::Think(std::vector<Command> commands) {
 // Whatever goes wrong with the search ends in a random lawful move.
 Routine PlayerControllerAuto::AskSearch(std::vector<Command> commands) {
   const GM& gm = Host().Engine();
-  if (!aiParameter_)
+  if (!aiParameter_) {
     aiParameter_ = AIParameterTable::GetPamameter(gm.Rules().Get(RuleType::CPULevel));
+  }
   aiParameter_->FasterCheck();
 
   // A search that takes too long is asked to stop when this routine ends.

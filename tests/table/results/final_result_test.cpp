@@ -1,6 +1,7 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "platform/scene/clock.h"
+#include "platform/store/prefs.h"
 #include "records/stats/record_content.h"
 #include "table/results/results_scene.h"
 
@@ -61,6 +62,19 @@ TEST_F(FinalResultTest, TheExitsWaitForTheCoinsAndForTheAd) {
   EXPECT_FALSE(app.CanTap("もう一度"));
   table.adIsLoading = false;
   EXPECT_EQ(Take("もう一度"), "cpuRetry");
+}
+
+TEST_F(FinalResultTest, OnlySingleAndRankedGamesCountAsPlayed) {
+  SaveData::FirstRentaiCheck.Set(true);
+  for (const GameMode mode : {GameMode::Limit, GameMode::CPU, GameMode::Online}) {
+    TableMode::SetMode(mode);
+    OpenFinalResult();
+    app.Wait(3);
+  }
+  EXPECT_EQ(Prefs::GetInt("AdjustEventPlayCountSave_single", 0), 1);
+  EXPECT_EQ(Prefs::GetInt("AdjustEventPlayCountSave_online", 0), 1);
+  EXPECT_EQ(Prefs::GetInt("AdjustEventRecordCountSave_1_online", 0), 0);
+  EXPECT_EQ(Prefs::GetInt("AdjustEventRecordCountSave_2_online", 0), 1);
 }
 
 TEST_F(FinalResultTest, AStrongerLevelIsSuggestedOnce) {

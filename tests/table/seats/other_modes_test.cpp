@@ -1,4 +1,4 @@
-// The computers' seats, and what the seats do differently in a tutorial and online.
+// What the seats do differently in a tutorial and online.
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
 #include "table/seats/seat_bench.h"
@@ -7,31 +7,7 @@
 namespace diraraz {
 namespace {
 
-using ComputerSeat = SeatTest;
 using TutorialSeat = SeatTest;
-
-TEST_F(ComputerSeat, ThinksForAMomentEvenWhenTheAnswerIsPlain) {
-  Deal({.hands = {"♠A ♠2", "♦3 ♠4"}});
-  const int turn = bench.gm->Turn();
-  app.Wait(0.25);
-  EXPECT_EQ(bench.gm->Turn(), turn);
-  app.Wait(0.1);
-  EXPECT_EQ(bench.gm->Turn(), turn + 1);
-}
-
-TEST_F(ComputerSeat, NamesCardsForItsFallbackWhenAChoiceIsRefused) {
-  Deal({.hands = {"♦3 ♠3", "♠7 ♠2 ♥2"}, .rules = {{RuleType::SevenSend, 2}}});
-  hand.Play({.data = {0}});
-  const PlayerControllerBase& computer = *bench.seats.All()[1];
-  app.WaitUntil([&] { return computer.Hand().size() == 2; });
-  ASSERT_FALSE(computer.FindCard(Cards("♠7").front()));
-
-  app.AllowError("!AddCommand(cm)");
-  bench.movesToRefuse = 1;
-  WaitForUser();
-  EXPECT_EQ(app.TimesLogged("!AddCommand(cm)"), 1);
-  EXPECT_EQ(computer.Hand().size(), 1);
-}
 
 TEST_F(TutorialSeat, OnlyTheScriptedMoveCanBeMadeAndNobodyThinks) {
   TableMode::SetMode(GameMode::Tutorial);

@@ -274,5 +274,19 @@ TEST_P(RevolutionChoice, DecidesWhichMoveIsPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(UserSeat, RevolutionChoice, testing::Bool());
 
+TEST_F(UserSeat, DroppedCardsReturnWhenTheRevolutionQuestionIsLeftUnanswered) {
+  Deal({.hands = {"♦3 ♠5 ♣5 ♥5 ♦5", "♣3 ♥3"},
+        .rules = {{RevolutionMaster, 1}, {PareRevolution, 1}, {RevolutionSelect, 1}}});
+  TapCards("♠5 ♣5 ♥5 ♦5");
+  const int five = Cards("♠5").front();
+  const Vec2 raised = hand.IndexOf(five);
+  app.Drag(raised, raised + Vec2{0, 300}, 40);
+  app.WaitUntil([&] { return app.CanTap("革命する"); });
+  DialogOpenClose::CloseExitDialogs();  // As the back key does at a table.
+  app.Wait(1);
+  EXPECT_EQ(hand.IndexOf(five), raised);
+  EXPECT_TRUE(app.CanTap("出す"));
+}
+
 }  // namespace
 }  // namespace diraraz

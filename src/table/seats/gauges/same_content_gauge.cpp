@@ -4,24 +4,14 @@
 
 namespace diraraz {
 
-void SameContentGauge::SetValue(std::vector<float> values) {
-  values_ = std::move(values);
-  LayoutUpdate();
-}
-
-void SameContentGauge::SetValue(int index, float value) {
-  values_.at(index) = value;
-  LayoutUpdate();
-}
-
-void SameContentGauge::LayoutUpdate() const {
+void SameContentGauge::SetValue(const std::vector<float>& values) const {
   float sum = 0;
   for (std::size_t i = 0; i < gauge_.size(); ++i) {
-    if (i >= values_.size()) {
+    if (i >= values.size()) {
       gauge_[i].SetFill(0);
       continue;
     }
-    sum += std::max(values_[i], 0.0f);
+    sum += std::max(values[i], 0.0f);
     const float target = max_ > 0 ? sum / max_ : 0;
     gauge_[i].SetFill(std::clamp(Lerp(gauge_[i].Fill(), target, 0.5f), 0.0f, 1.0f));
   }
