@@ -282,7 +282,7 @@ TEST_F(UserSeat, DroppedCardsReturnWhenTheRevolutionQuestionIsLeftUnanswered) {
   const Vec2 raised = hand.IndexOf(five);
   app.Drag(raised, raised + Vec2{0, 300}, 40);
   app.WaitUntil([&] { return app.CanTap("革命する"); });
-  DialogOpenClose::CloseExitDialogs();  // As the back key does at a table.
+  DialogOpenClose::CloseFrontmost();  // As the back key does at a table.
   app.Wait(1);
   EXPECT_EQ(hand.IndexOf(five), raised);
   EXPECT_TRUE(app.CanTap("出す"));
