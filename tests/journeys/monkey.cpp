@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "foundation/rules/rule_catalogue.h"
+#include "foundation/rules/rule_setting_manager.h"
 #include "foundation/scenes/scene_change.h"
 #include "platform/os/open_url.h"
 #include "platform/scene/app.h"
@@ -23,14 +25,21 @@ constexpr int kActionsBetweenTextChecks = 10;
 constexpr int kActionsBetweenDrawings = 250;
 
 constexpr double kFrameLengths[] = {1.0 / 60, 0.1, 0.1, 0.25};
-constexpr double kWaitingFrameLength = 0.25;
+constexpr double kLongFrame = 0.25;
 
 // Left to even chances, the monkey would leave every game within its first few turns.
-constexpr int kUsualAppeal = 100;
 constexpr int kStrongAppeal = 600;
+constexpr int kUsualAppeal = 100;
+constexpr int kWeakAppeal = 20;
 constexpr int kFaintAppeal = 1;
-constexpr std::string_view kWaysOn[] = {"pushButton", "nextPage", "play"};
+constexpr std::string_view kWaysOn[] = {
+    "single",   "play",        "pushButton",      "skip",
+    "nextPage", "retryButton", "nextRoundButton", "finalResultButton",
+    "close"};
 constexpr std::string_view kWaysOut[] = {"menu", "saveAndLeave", "exit", "titleButton"};
+constexpr std::string_view kDistractions[] = {
+    "rollBack", "speed", "watch", "abandon", "rulesInForce", "reportDefect", "defectReportButton"};
+constexpr std::string_view kCard = "touch";
 
 constexpr const char* kTexts[] = {"a",
                                   "1234",
@@ -76,6 +85,7 @@ Monkey::Monkey(std::uint64_t seed, Tally& tally)
       tally_(tally),
       app_({.boot = [this] { Boot(); }, .launch = server_.Launch(), .seed = seed}) {
   for (const char* text : kExpectedErrors) app_.AllowError(text);
+  MixRules();
   if (!mayLag_) return;
   for (const char* text : kLagErrors) app_.AllowError(text);
 }
@@ -87,12 +97,23 @@ void Monkey::Boot() {
   StartGame();
 }
 
+// Tapping alone seldom changes more than a rule or two.
+void Monkey::MixRules() {
+  for (const RulePack& pack : RulePackList()) {
+    for (const RuleData& rule : pack.ruleDataArray) {
+      if (OneIn(2))
+        RuleSettingManager::SetRuleKey(rule.ruleType, 0, random_.Pick(rule.dataArray).value);
+    }
+  }
+}
+
 void Monkey::Act() {
   static constexpr Habit kHabits[] = {
       {&Monkey::TapControl, 1300}, {&Monkey::Wait, 300},      {&Monkey::TapAnywhere, 200},
       {&Monkey::Drag, 100},        {&Monkey::LookAway, 20},   {&Monkey::Escape, 15},
       {&Monkey::MendServer, 15},   {&Monkey::UpsetServer, 6}, {&Monkey::ChangeContent, 4},
-      {&Monkey::UpsetAds, 3},      {&Monkey::Resize, 2},      {&Monkey::Restart, 1}};
+      {&Monkey::UpsetAds, 3},      {&Monkey::Resize, 2},      {&Monkey::Restart, 1},
+      {&Monkey::ChangeMind, 8}};
 
   if (App::IsQuitting()) return Do(&Monkey::Restart);
   if (sight::IsEditing() && !OneIn(3)) return Do(&Monkey::Type);
@@ -107,7 +128,7 @@ void Monkey::Act() {
 }
 
 void Monkey::Do(void (Monkey::*action)()) {
-  app_.SetFrameLength(random_.Pick(kFrameLengths));
+  app_.SetFrameLength(IsPlaying() ? kLongFrame : random_.Pick(kFrameLengths));
   (this->*action)();
   ++actions_;
   if (actions_ % kActionsBetweenTextChecks == 0) app_.CheckTexts();
@@ -146,12 +167,16 @@ void Monkey::Pursue(Aim aim, bool (*reached)(), std::string_view failure) {
 }
 
 int Monkey::Appeal(std::string_view name) const {
-  if (IsAmong(name, kWaysOn)) return aim_ == Aim::Title ? kUsualAppeal : kStrongAppeal;
-  if (name == "deleteAccount") return kUsualAppeal / 10;
-  if (!IsAmong(name, kWaysOut)) return kUsualAppeal;
-  if (aim_ == Aim::Title) return GameRoot::Instance() ? kStrongAppeal : 0;
-  if (aim_ == Aim::FinishRound) return 0;
-  return name == "menu" || !GameRoot::Instance() ? kFaintAppeal : kUsualAppeal;
+  if (IsAmong(name, kWaysOut)) {
+    if (aim_ == Aim::Title) return GameRoot::Instance() ? kStrongAppeal : 0;
+    if (aim_ == Aim::FinishRound) return 0;
+    return name == "menu" || IsPlaying() || !GameRoot::Instance() ? kFaintAppeal : kUsualAppeal;
+  }
+  if (name == "deleteAccount") return kWeakAppeal;
+  if (name == kCard) return IsPlaying() ? kWeakAppeal : kUsualAppeal / 2;
+  if (IsPlaying() && IsAmong(name, kWaysOn)) return kStrongAppeal;
+  if (IsPlaying() && IsAmong(name, kDistractions)) return kFaintAppeal;
+  return kUsualAppeal;
 }
 
 // Finding out whether a control can be reached is slow, so the controls are first put in a random
@@ -180,6 +205,11 @@ std::optional<Vec2> Monkey::PickControl() {
 Vec2 Monkey::AnyPoint() {
   return {(random_.Fraction() - 0.5f) * (kCanvasSize.x - 2),
           (random_.Fraction() - 0.5f) * (kCanvasSize.y - 2)};
+}
+
+void Monkey::ChangeMind() {
+  aim_ = OneIn(GameRoot::Instance() ? 6 : 2) ? Aim::Roam : Aim::Play;
+  TapControl();
 }
 
 void Monkey::TapControl() {
@@ -213,7 +243,7 @@ void Monkey::Type() {
 void Monkey::Escape() { app_.PressEscape(); }
 
 void Monkey::Wait() {
-  app_.SetFrameLength(kWaitingFrameLength);
+  app_.SetFrameLength(kLongFrame);
   app_.Step(random_.Range(1, 4));
 }
 

@@ -33,7 +33,7 @@ class Monkey {
   void GoHome();
 
  private:
-  enum class Aim { Roam, FinishRound, Title };
+  enum class Aim { Roam, Play, FinishRound, Title };
 
   struct Habit {
     void (Monkey::*action)();
@@ -41,10 +41,12 @@ class Monkey {
   };
 
   void Boot();
+  void MixRules();
   void Do(void (Monkey::*action)());
   void Pursue(Aim aim, bool (*reached)(), std::string_view failure);
   void Observe();
 
+  void ChangeMind();
   void TapControl();
   void TapAnywhere();
   void Drag();
@@ -60,6 +62,7 @@ class Monkey {
   void Restart();
 
   std::optional<Vec2> PickControl();
+  bool IsPlaying() const { return aim_ == Aim::Play || aim_ == Aim::FinishRound; }
   int Appeal(std::string_view name) const;
   Vec2 AnyPoint();
   bool OneIn(int count) { return random_.Below(count) == 0; }
