@@ -14,6 +14,11 @@ import "seats/twelve_bomber"
 // The card table, from the cloth up. It is loaded for every round, so a dialog is built only when
 // it is first opened.
 Item {
+    id: scene
+
+    // What the player leaves by giving up.
+    property string activity: "ゲーム"
+
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
@@ -103,14 +108,14 @@ Item {
         }
     }
 
-    Template { objectName: "menuDialog"; TableMenu {} }
+    Template { objectName: "menuDialog"; TableMenu { activity: scene.activity } }
 
     Template {
         objectName: "abandonQuestion"
 
         QuestionFrame {
-            title: "ゲームをやめる"
-            message: "タイトルに戻りますか？\nこのゲームは保存されません。"
+            title: scene.activity + "をやめる"
+            message: "タイトルに戻りますか？\nこの" + scene.activity + "の続きは保存されません。"
             noText: "続ける"
             yesText: "やめる"
             yesSkin: "danger"

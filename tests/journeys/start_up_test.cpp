@@ -159,6 +159,16 @@ TEST_F(StartUpJourney, AForcedUpdateCannotBeClosed) {
   EXPECT_TRUE(app.CanTap("ストアへ"));
   EXPECT_FALSE(app.CanTap("シングル"));
   EXPECT_FALSE(app.Sees(kWelcome));
+
+  // A restored save reloads the title. The second time the server does not repeat its notice.
+  app.AllowError("General/GetGeneralList");
+  for (const Fault fault : {Fault::None, Fault::Http500}) {
+    server.Script("General/GetGeneralList", fault);
+    SceneChange::FadeInOut(SceneName::Title);
+    app.Wait(2 * kNoNeedlessWait);
+    EXPECT_TRUE(app.CanTap("ストアへ"));
+    EXPECT_FALSE(app.CanTap("シングル"));
+  }
 }
 
 TEST_F(StartUpJourney, PopUpsOpenWhateverBecomesOfTheUpdateCheck) {

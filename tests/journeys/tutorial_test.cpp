@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -46,15 +48,16 @@ class Learner : public SingleGame {
   std::vector<int> Follow() {
     std::vector<int> played;
     for (WaitForStep(); !HasEnded(); WaitForStep()) {
-      Photograph();
       if (Shows("nextPage")) {
+        Inspect("page");
         TurnPage();
       } else {
+        Inspect("prompt");
         played.push_back(Engine().Turn());
         MakeMove();
       }
     }
-    Photograph();
+    Inspect("ending");
     return played;
   }
 
@@ -67,10 +70,14 @@ class Learner : public SingleGame {
     app.Wait(Shows("nextPage") ? 2 * kFrameLength : 0);
   }
 
-  void Photograph() {
+  // Every step has its texts and pictures checked, and a few go into the gallery.
+  void Inspect(std::string_view step) {
     app.Step(Director().IsRoundEnd() ? kCountUpFrames : 4);
-    app.Screenshot(
-        fmt::format("tutorial_{}_{:02}", TutorialManager::TutorialNumber() + 1, shots_++));
+    const std::string name =
+        fmt::format("tutorial_{}_{}", TutorialManager::TutorialNumber() + 1, step);
+    if (shotsToTake_.erase(name)) return app.Screenshot(name);
+    app.CheckTexts();
+    app.Draw();
   }
 
  private:
@@ -120,7 +127,8 @@ class Learner : public SingleGame {
     return fmt::format("{}{}", kSuits[id % 4], kFaces[id / 4]);
   }
 
-  int shots_ = 0;
+  std::set<std::string> shotsToTake_{"tutorial_1_opening", "tutorial_1_page", "tutorial_1_ending",
+                                     "tutorial_3_prompt",  "tutorial_5_page", "tutorial_6_prompt"};
 };
 
 void ExpectTitleWithoutSuspendedGame(Driver& app) {
@@ -145,7 +153,7 @@ TEST_P(TutorialLesson, ExplainsAcceptsOnlyItsMovesAndLeadsOn) {
   Driver& app = learner.app;
   learner.OpenList();
   learner.Begin(number);
-  learner.Photograph();
+  learner.Inspect("opening");
 
   EXPECT_EQ(learner.Follow(), kLearnersTurns[number]);
   EXPECT_FALSE(app.CanTap("次のラウンドへ") || app.CanTap("最終結果へ"));
@@ -186,9 +194,32 @@ TEST(Tutorial, AFirstPairIsPickedCardByCardAndTheMenuLeavesTheLesson) {
   EXPECT_TRUE(Shows("pushButton"));
   learner.app.Screenshot("tutorial_pair_picked");
 
-  learner.Choose("ゲームをやめる");
+  learner.Choose("レッスンをやめる");
+  learner.app.WaitFor("このレッスンの続きは保存されません。");
   learner.app.Tap("やめる");
   ExpectTitleWithoutSuspendedGame(learner.app);
+}
+
+TEST(Tutorial, TheMenuWaitsForTheRoundAndThenShowsItsRules) {
+  Learner learner;
+  Driver& app = learner.app;
+  learner.OpenList();
+  learner.Begin(0);
+  app.PressEscape();
+  app.Wait(0.5);
+  ASSERT_FALSE(Learner::Director().HasEngine());
+  EXPECT_FALSE(app.Sees("ルール確認"));
+
+  learner.WaitForStep();
+  app.PressEscape();
+  app.Wait(0.5);
+  app.Screenshot("tutorial_menu");
+  app.Tap("ルール確認");
+  app.Wait(1);
+  app.Screenshot("tutorial_rules");
+  app.PressEscape();
+  app.Wait(1);
+  learner.TurnPage();
 }
 
 TEST(Tutorial, OnlyAFirstStartClearsTheMarkAndIsReported) {

@@ -15,8 +15,12 @@ struct PromptState {
   bool ShowFlg = false;  // The prompt has opened in this run.
 };
 
+bool IsForced(const UpdateNotice& notice) { return notice.ServerAppForce != 0; }
+
+// A mandatory update comes back at every visit, or a reload of the title would get past it.
 bool IsDue(const UpdateNotice& notice) {
-  return !AppState<PromptState>().ShowFlg && notice.ServerAppShow == 1 &&
+  if (AppState<PromptState>().ShowFlg && !IsForced(notice)) return false;
+  return notice.ServerAppShow == 1 &&
          ApplicationExtensions::CompareVersion(notice.ServerAppVer, Device::AppVersion()) ==
              ApplicationExtensions::kNewer;
 }
@@ -37,14 +41,14 @@ void MarketInduction::DialogCheck() {
   dialogObject_.ReleaseGate();
 
   UpdateNotice& notice = RemoteSettings::Get().update;
-  if (!std::exchange(notice.ShowStart, false)) return;
+  if (!std::exchange(notice.ShowStart, false) && !IsForced(notice)) return;
   if (!IsDue(notice)) return LogInfo("更新なし");
 
   LogInfo("更新あり");
   AppState<PromptState>().ShowFlg = true;
   titleSubText_.SetRichText(notice.ServerAppMessage);
-  closeButton_.SetActive(notice.ServerAppForce == 0);
-  forceNote_.SetActive(notice.ServerAppForce != 0);
+  closeButton_.SetActive(!IsForced(notice));
+  forceNote_.SetActive(IsForced(notice));
   dialogObject_.Open();
 }
 

@@ -1,5 +1,5 @@
 // The update prompt: tells the player, once a run, that the store has a newer version. The server
-// can make the update mandatory, and then nothing closes the prompt.
+// can make the update mandatory, and then nothing closes the prompt and every visit opens it.
 //
 // It is also the gate of the title's other pop-ups, which wait until it is known whether it opens.
 #pragma once

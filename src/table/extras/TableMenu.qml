@@ -2,6 +2,10 @@ import QtQuick
 import Diraraz.Kit
 
 DialogFrame {
+    id: menu
+
+    required property string activity
+
     title: "メニュー"
     closable: true
     spacing: Theme.gapSmall + 2
@@ -10,7 +14,7 @@ DialogFrame {
         objectName: "rulesInForce"
         glyph: "icons/rules"
         text: "ルール確認"
-        detail: "このゲームのルールを見る"
+        detail: "この" + menu.activity + "のルールを見る"
     }
     ListButton {
         objectName: "howToPlay"
@@ -39,7 +43,7 @@ DialogFrame {
     ListButton {
         objectName: "abandon"
         glyph: "icons/exit"
-        text: "ゲームをやめる"
+        text: menu.activity + "をやめる"
         detail: "保存せずにタイトルへ戻ります"
         textColor: Theme.warning
     }

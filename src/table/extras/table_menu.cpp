@@ -16,7 +16,8 @@ TableMenu::TableMenu(const ui::View& scene, DirarazManager& director, RuleManage
       defectReport_(scene.Child("defectReport"), director.resumeSave),
       dialog_(scene.Template("menuDialog"), [this](ui::View view) { return Build(view); }),
       abandonQuestion_(scene.Template("abandonQuestion")) {
-  scene.Button("menu").OnClick(*this, [this] { dialog_->Open(); });
+  if (TableMode::TutorialMode()) scene.Set("activity", "レッスン");
+  scene.Button("menu").OnClick(*this, [this] { Open(); });
   App::BackPressed().Subscribe(*this, [this] { OnBackKey(); });
   director.Parts().results.actions.defectReport = [this] { defectReport_.Open(); };
 }
@@ -45,9 +46,14 @@ std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
   return dialog;
 }
 
+// The entries are about the round, and a lesson has none until its opening is over.
+void TableMenu::Open() {
+  if (director_.HasEngine()) dialog_->Open();
+}
+
 void TableMenu::OnBackKey() {
   if (DialogOpenClose::CloseFrontmost() || SceneChange::IsActive()) return;
-  if (!director_.IsRoundEnd()) dialog_->Open();
+  if (!director_.IsRoundEnd()) Open();
 }
 
 }  // namespace diraraz

@@ -18,6 +18,7 @@ class TableMenu : public Owner {
 
  private:
   std::unique_ptr<DialogOpenClose> Build(const ui::View& view);
+  void Open();
   void OnBackKey();
 
   DirarazManager& director_;

@@ -9,6 +9,7 @@ namespace {
 std::string_view GameText() {
   if (TableMode::FriendOnlineMode()) return "フレンド";
   if (TableMode::OnlineMode()) return "オンライン";
+  if (TableMode::TutorialMode()) return "チュートリアル";
   return TableMode::LimitMode() ? "スコアアタック" : "シングル";
 }
 

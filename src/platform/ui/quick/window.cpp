@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQmlPropertyMap>
 
+#include "base/log.h"
 #include "platform/scene/app.h"
 #include "platform/scene/component.h"
 #include "platform/ui/quick/animator_item.h"
@@ -89,7 +91,11 @@ QQmlComponent& Window::Compile(std::string_view path) {
   return component;
 }
 
-void Window::Preload(std::string_view path) { ComponentFor(path, QQmlComponent::Asynchronous); }
+// Nobody waits for a preload, so a wrong path would otherwise go unnoticed.
+void Window::Preload(std::string_view path) {
+  if (!QFile::exists(":/views/" + ToQt(path))) return LogError("No view to preload: {}", path);
+  ComponentFor(path, QQmlComponent::Asynchronous);
+}
 
 QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode) {
   auto& component = components_[std::string(path)];
