@@ -16,6 +16,7 @@
 #include "shell/start_game.h"
 #include "support/sight.h"
 #include "table/game_root.h"
+#include "table/seats/player_controller.h"
 
 namespace diraraz {
 namespace {
@@ -202,6 +203,21 @@ std::optional<Vec2> Monkey::PickControl() {
   return {};
 }
 
+// A tap on any other card clears the selection, so blind taps would hardly ever make a long move.
+std::optional<Vec2> Monkey::PickFittingCard() {
+  const Weak<GameRoot> table = GameRoot::Instance();
+  if (!table || !table->dirarazManager.HasEngine()) return {};
+  const PlayerController& seat = table->dirarazManager.ControlPlayer();
+  if (!seat.IsMyTurn()) return {};
+
+  std::vector<const Card*> fitting;
+  for (const Card* card : seat.Hand()) {
+    if (!card->IsCover() && !card->IsSelect()) fitting.push_back(card);
+  }
+  if (fitting.empty()) return {};
+  return sight::TapPoint(random_.Pick(fitting)->View().Child(kCard));
+}
+
 Vec2 Monkey::AnyPoint() {
   return {(random_.Fraction() - 0.5f) * (kCanvasSize.x - 2),
           (random_.Fraction() - 0.5f) * (kCanvasSize.y - 2)};
@@ -213,7 +229,8 @@ void Monkey::ChangeMind() {
 }
 
 void Monkey::TapControl() {
-  const std::optional<Vec2> point = PickControl();
+  std::optional<Vec2> point = IsPlaying() && !OneIn(3) ? PickFittingCard() : std::nullopt;
+  if (!point) point = PickControl();
   if (!point) return Wait();
   app_.TapAt(*point);
   if (OneIn(20)) app_.TapAt(*point);

@@ -62,6 +62,7 @@ class Monkey {
   void Restart();
 
   std::optional<Vec2> PickControl();
+  std::optional<Vec2> PickFittingCard();
   bool IsPlaying() const { return aim_ == Aim::Play || aim_ == Aim::FinishRound; }
   int Appeal(std::string_view name) const;
   Vec2 AnyPoint();
