@@ -12,7 +12,6 @@ namespace {
 struct Sink {
   std::recursive_mutex mutex;  // A listener may itself write a line.
   std::vector<const LogListener::Callback*> listeners;
-  LogLevel printLevel = LogLevel::Warning;
 };
 
 // Never destroyed, so that the destructors of other statics can still log.
@@ -33,13 +32,8 @@ void Print(LogLevel level, std::string_view line) {
 void WriteLog(LogLevel level, std::string_view line) {
   Sink& sink = TheSink();
   const std::scoped_lock lock(sink.mutex);
-  if (level >= sink.printLevel) Print(level, line);
+  if (level != LogLevel::Info) Print(level, line);
   for (std::size_t i = 0; i < sink.listeners.size(); ++i) (*sink.listeners[i])(level, line);
-}
-
-void SetLogPrintLevel(LogLevel level) {
-  const std::scoped_lock lock(TheSink().mutex);
-  TheSink().printLevel = level;
 }
 
 LogListener::LogListener(Callback callback) : callback_(std::move(callback)) {

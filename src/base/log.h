@@ -10,11 +10,8 @@ namespace diraraz {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Hands a line to the listeners, and to standard error when its level is high enough.
+// Hands a line to the listeners, and to standard error unless it is mere information.
 void WriteLog(LogLevel level, std::string_view line);
-
-// Lines below `level` stay off standard error. It is `Warning` at first.
-void SetLogPrintLevel(LogLevel level);
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

@@ -23,7 +23,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 6
+        anchors.margins: Theme.gapSmall
         visible: panel.ornate
         radius: panel.radius - anchors.margins
         color: "transparent"

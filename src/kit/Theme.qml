@@ -52,6 +52,7 @@ QtObject {
     readonly property int headingSize: 18
     readonly property int buttonSize: 17
     readonly property int bodySize: 16
+    readonly property int compactSize: 15
     readonly property int captionSize: 13
     readonly property int smallestSize: 11
 
@@ -77,6 +78,7 @@ QtObject {
 
     // Decoration that nothing waits on, in milliseconds
     readonly property int quickMs: 110
+    readonly property int easeMs: 220
     readonly property int beckonMs: 450
     readonly property int spinStepMs: 100
 

@@ -26,7 +26,7 @@ Item {
     BoardIndicators { objectName: "indicators" }
     Field { objectName: "field" }
 
-    Item { objectName: "deck"; x: Theme.canvasWidth / 2; y: 365 }
+    Item { objectName: "deck"; x: Theme.canvasWidth / 2; y: Theme.fieldCenterY }
     Template { objectName: "cardTemplate"; CardView {} }
 
     Seats { objectName: "seats" }

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "base/record_codec.h"
 #include "base/text.h"
 
 namespace diraraz {
@@ -22,6 +23,11 @@ inline std::string ToHex(std::string_view bytes) {
   std::string hex;
   for (const unsigned char byte : bytes) hex += fmt::format("{:02X} ", byte);
   return std::string(Trim(hex));
+}
+
+template <class T>
+T DecodeHex(std::string_view hex) {
+  return FromBytes<T>(FromHex(hex));
 }
 
 }  // namespace diraraz

@@ -56,14 +56,9 @@ struct Digits {
 };
 
 template <class T>
-T Read(std::string_view hex) {
-  return FromBytes<T>(FromHex(hex));
-}
-
-template <class T>
 void ExpectForm(const T& value, std::string_view hex) {
   EXPECT_EQ(ToHex(ToBytes(value)), hex);
-  EXPECT_TRUE(Read<T>(hex) == value) << hex;
+  EXPECT_TRUE(DecodeHex<T>(hex) == value) << hex;
 }
 
 TEST(RecordCodec, IntegersTakeTheirShortestForm) {
@@ -77,7 +72,7 @@ TEST(RecordCodec, IntegersTakeTheirShortestForm) {
                                                         {-32769, "D2 FF FF 7F FF"},
                                                         {1LL << 32, "CF 00 00 00 01 00 00 00 00"}};
   for (const auto& [value, hex] : cases) ExpectForm(value, hex);
-  EXPECT_EQ(Read<int>("D3 00 00 00 00 00 00 00 05"), 5);
+  EXPECT_EQ(DecodeHex<int>("D3 00 00 00 00 00 00 00 05"), 5);
 }
 
 TEST(RecordCodec, ValuesMatchHandWrittenBytes) {
@@ -90,7 +85,7 @@ TEST(RecordCodec, ValuesMatchHandWrittenBytes) {
   ExpectForm(OrderedMap<int, int>{{5, 1}, {2, 3}}, "82 05 01 02 03");
   ExpectForm(TimeSpan::FromSeconds(1), "CE 00 98 96 80");
   ExpectForm(std::vector{Digits{42}}, "91 92 04 02");
-  EXPECT_EQ(Read<float>("02"), 2.0f);
+  EXPECT_EQ(DecodeHex<float>("02"), 2.0f);
 }
 
 TEST(RecordCodec, TimestampsTakeTheShortestOfThreeForms) {
@@ -104,9 +99,9 @@ TEST(RecordCodec, TimestampsTakeTheShortestOfThreeForms) {
 TEST(RecordCodec, NilIsApartFromEmptyOnlyWhereTheFieldCanTell) {
   ExpectForm(std::optional<std::string>(), "C0");
   ExpectForm(std::optional<std::string>(""), "A0");
-  EXPECT_EQ(Read<std::string>("C0"), "");
-  EXPECT_TRUE(Read<std::vector<int>>("C0").empty());
-  EXPECT_TRUE((Read<OrderedMap<int, int>>("C0").empty()));
+  EXPECT_EQ(DecodeHex<std::string>("C0"), "");
+  EXPECT_TRUE(DecodeHex<std::vector<int>>("C0").empty());
+  EXPECT_TRUE((DecodeHex<OrderedMap<int, int>>("C0").empty()));
 }
 
 TEST(RecordCodec, ADerivedRecordBeginsWithItsBase) {
@@ -118,7 +113,7 @@ TEST(RecordCodec, ADerivedRecordBeginsWithItsBase) {
 
 TEST(RecordCodec, UnusedKeysNilRowsAndExtraItemsAreSkipped) {
   const auto reply =
-      Read<Reply>("97 A1 65 01 81 01 92 C4 01 00 C0 92 C0 93 01 A0 91 05 C0 91 09 C3");
+      DecodeHex<Reply>("97 A1 65 01 81 01 92 C4 01 00 C0 92 C0 93 01 A0 91 05 C0 91 09 C3");
   EXPECT_EQ(reply.error, "e");
   EXPECT_EQ(reply.colour, Colour::Blue);
   EXPECT_EQ(reply.rows, (std::vector<Row>{{1, ""}}));
@@ -128,18 +123,18 @@ TEST(RecordCodec, UnusedKeysNilRowsAndExtraItemsAreSkipped) {
 }
 
 TEST(RecordCodec, AShortArrayZeroesTheMissingKeysOnly) {
-  EXPECT_EQ(Read<Row>("90"), (Row{.id = 0, .name = "", .local = 7}));
-  EXPECT_EQ((Read<std::array<int, 2>>("91 05")), (std::array{5, 0}));
+  EXPECT_EQ(DecodeHex<Row>("90"), (Row{.id = 0, .name = "", .local = 7}));
+  EXPECT_EQ((DecodeHex<std::array<int, 2>>("91 05")), (std::array{5, 0}));
 }
 
 TEST(RecordCodec, BadDataIsADecodeError) {
   for (const char* hex : {"", "C0", "C1", "92 01", "91 A0", "91 C0", "91 CE 80 00 00 00",
                           "91 CF FF FF FF FF FF FF FF FF", "DD FF FF FF FF", "DF FF FF FF FF",
                           "92 01 DB FF FF FF FF 61", "93 01 A0 C9 FF FF FF FF 01"}) {
-    EXPECT_THROW(Read<Row>(hex), DecodeError) << hex;
+    EXPECT_THROW(DecodeHex<Row>(hex), DecodeError) << hex;
   }
-  EXPECT_THROW(Read<Colour>("CC 80"), DecodeError);
-  EXPECT_THROW(Read<DateTime>("C7 0C FF 00 00 00 00 7F FF FF FF FF FF FF FF"), DecodeError);
+  EXPECT_THROW(DecodeHex<Colour>("CC 80"), DecodeError);
+  EXPECT_THROW(DecodeHex<DateTime>("C7 0C FF 00 00 00 00 7F FF FF FF FF FF FF FF"), DecodeError);
 }
 
 TEST(RecordCodec, NestingAndSizeAreBounded) {

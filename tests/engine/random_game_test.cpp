@@ -3,11 +3,11 @@
 #include "engine/random_game.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "base/record_codec.h"
+#include "support/number_in.h"
 
 namespace diraraz {
 namespace {
@@ -15,11 +15,6 @@ namespace {
 constexpr int kRoundsPerGame = 4;
 // One turn in this many is saved and replayed.
 constexpr int kReplayShare = 40;
-
-int Setting(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::atoi(value) : fallback;
-}
 
 bool EveryCardIsInOnePlace(const GM& gm) {
   Hand seen = Hand::From(gm.board.blindCard) | Hand::From(gm.board.nagare);
@@ -86,8 +81,8 @@ void PlayRound(GM& gm, Random& random) {
 }
 
 TEST(EngineRandomGameTest, HoldsTheInvariantsAtEveryTurn) {
-  const int games = Setting("DIRARAZ_RANDOM_ROUNDS", 1200) / kRoundsPerGame;
-  const int firstSeed = Setting("DIRARAZ_RANDOM_SEED", 0);
+  const int games = NumberIn("DIRARAZ_RANDOM_ROUNDS", 1200) / kRoundsPerGame;
+  const int firstSeed = NumberIn("DIRARAZ_RANDOM_SEED", 0);
   for (int seed = firstSeed; seed < firstSeed + games; ++seed) {
     Random random(seed);
     std::optional<KyokuInit> record = RandomGame(random);

@@ -15,11 +15,8 @@
 namespace diraraz {
 namespace {
 
-// Longer than a dialog takes to open or close.
-constexpr double kSettleSeconds = 0.4;
-
 void Screenshot(Driver& app, std::string_view name) {
-  app.Wait(kSettleSeconds);
+  app.Settle();
   app.Screenshot(name);
 }
 
@@ -48,10 +45,9 @@ void Redeem(Driver& app, std::string_view code, std::string_view password) {
 
 // Closes the message that is to come, and tells whether it had this text.
 bool Dismiss(Driver& app, std::string_view text, std::string_view button = "閉じる") {
-  app.Wait(kSettleSeconds);
+  app.Settle();
   const bool shown = app.Sees(text);
-  app.Tap(button);
-  app.Wait(kSettleSeconds);
+  app.TapAndSettle(button);
   return shown;
 }
 
@@ -109,8 +105,7 @@ TEST_F(AccountJourney, TheNewsOpenOnceAndTheLegalTextOnRequest) {
   app.Wait(2);
   EXPECT_GT(text.Offset(), 0);
   app.Tap("閉じる");
-  app.Tap("利用規約");
-  app.Wait(kSettleSeconds);
+  app.TapAndSettle("利用規約");
   EXPECT_EQ(text.Offset(), 0);
 }
 

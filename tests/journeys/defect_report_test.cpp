@@ -21,13 +21,10 @@ class DefectReportJourney : public testing::Test {
   void Write(std::string_view text) {
     app.TapNamed("description");
     app.Type(text);
-    app.Wait(0.5);
+    app.Settle();
   }
 
-  void Send() {
-    app.Tap("送信する");
-    app.Wait(0.5);
-  }
+  void Send() { app.TapAndSettle("送信する"); }
 
   TestServer server;
   SingleGame game{{.launch = server.Launch()}};
@@ -38,7 +35,7 @@ TEST_F(DefectReportJourney, ItsDataReplaysTheRound) {
   game.Start();
   game.PlayUntil([&] { return game.Engine().Turn() > 10 && game.User().IsAsked(); });
   app.TapNamed("menu");
-  app.Wait(0.4);
+  app.Settle();
   app.Screenshot("table_menu");
   app.Tap("不具合報告");
   Write("８を出したのに流れません");
@@ -61,7 +58,7 @@ TEST_F(DefectReportJourney, ItsDataReplaysTheRound) {
   }
 
   game.Choose("不具合報告");
-  app.Wait(0.4);
+  app.Settle();
   app.Screenshot("defect_report_sent");
   EXPECT_FALSE(app.CanTap("送信済み"));
   EXPECT_EQ(server.Count(kAction), 1);

@@ -6,23 +6,16 @@
 // A long run is a row of monkeys with rising seeds, so that any of them replays by itself.
 #include "journeys/monkey.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "base/numbers.h"
+#include "support/number_in.h"
 
 namespace diraraz {
 namespace {
 
 constexpr int kUsualActions = 1000;
 constexpr int kActionsPerMonkey = 5000;
-
-int NumberIn(const char* variable, int usual) {
-  const char* text = std::getenv(variable);
-  return text ? ParseInt(text).value() : usual;
-}
 
 // The seed is printed first, since a crash leaves no chance to.
 int RunMonkey(int seed, int actions, Monkey::Tally& tally) {

@@ -15,18 +15,12 @@ class RulesAndSettingsJourney : public testing::Test {
   void OpenRules() { OpenFromTitle("シングル"); }
   void OpenSettings() { OpenFromTitle("設定"); }
 
-  // Lets a dialog finish opening, or a page sliding.
-  void Tap(std::string_view text) {
-    app.Tap(text);
-    app.Wait(0.3);
-  }
-
   Driver app;
 
  private:
   void OpenFromTitle(std::string_view entry) {
     ReachQuietTitle(app);
-    Tap(entry);
+    app.TapAndSettle(entry);
   }
 };
 
@@ -35,7 +29,7 @@ TEST_F(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
   app.Screenshot("rules");
   for (const char* title : {"Ｍｙルール２", "Ｍｙルール３", "オンライン序盤ルール",
                             "オンライン中盤ルール", "オンライン終盤ルール", "Ｍｙルール１"}) {
-    Tap("次へ");
+    app.TapAndSettle("次へ");
     EXPECT_TRUE(app.Sees(title)) << title;
     EXPECT_EQ(app.Sees("初期化"), app.Sees("Ｍｙルール")) << title;
   }
@@ -43,37 +37,37 @@ TEST_F(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
 
 TEST_F(RulesAndSettingsJourney, AnEditedSlotSurvivesARestartUntilItIsReset) {
   OpenRules();
-  Tap("次へ");
-  Tap("７渡し");
-  Tap("ＯＦＦ");
-  Tap("枚数固定");
+  app.TapAndSettle("次へ");
+  app.TapAndSettle("７渡し");
+  app.TapAndSettle("ＯＦＦ");
+  app.TapAndSettle("枚数固定");
 
   app.Restart();
   OpenRules();
   EXPECT_TRUE(app.Sees("Ｍｙルール２"));
-  Tap("７渡し");
+  app.TapAndSettle("７渡し");
   EXPECT_TRUE(app.Sees("枚数固定"));
   EXPECT_EQ(RuleSettingManager::GetRuleSet(false).Get(RuleType::SevenSend), 2);
 
-  Tap("戻る");
-  Tap("初期化");
+  app.TapAndSettle("戻る");
+  app.TapAndSettle("初期化");
   EXPECT_TRUE(app.Sees("「ルール2」のルール設定を初期化します"));
   app.Screenshot("rules_reset");
-  Tap("初期化する");
+  app.TapAndSettle("初期化する");
   EXPECT_EQ(RuleSettingManager::GetRuleSet(false), RuleSet::CreateDefaultRuleSet());
 }
 
 TEST_F(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
   const auto escape = [this] {
     app.PressEscape();
-    app.Wait(0.3);
+    app.Settle();
   };
   OpenRules();
-  Tap("７渡し");
-  Tap("ＯＦＦ");
+  app.TapAndSettle("７渡し");
+  app.TapAndSettle("ＯＦＦ");
   escape();
   EXPECT_FALSE(app.Sees("枚数固定"));
-  Tap("図解");
+  app.TapAndSettle("図解");
   for (const char* beneath : {"図解", "ゲームスタート", "シングル"}) {
     EXPECT_FALSE(app.CanTap(beneath)) << beneath;
     escape();
@@ -83,9 +77,9 @@ TEST_F(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
 
 TEST_F(RulesAndSettingsJourney, OnlinePagesCannotBeEdited) {
   OpenRules();
-  Tap("前へ");
+  app.TapAndSettle("前へ");
   app.Screenshot("rules_online");
-  Tap("Joker");
+  app.TapAndSettle("Joker");
   app.Screenshot("rules_editor_online");
   for (const char* option : {"ＯＮ", "２枚"}) {
     EXPECT_TRUE(app.Sees(option)) << option;
@@ -97,14 +91,14 @@ TEST_F(RulesAndSettingsJourney, MusicAndCardDesignSurviveARestart) {
   OpenSettings();
   app.Screenshot("settings");
   app.Tap(app.Find("bgm").Child("button"));
-  Tap("カードデザイン");
+  app.TapAndSettle("カードデザイン");
   for (const char* choice : {"cards/1/thumbnail", "cards/1/back_2"}) {
     for (const ui::Node& node : sight::WithName("choice")) {
       if (node.GetText("picture") == choice) app.Tap(node);
     }
   }
   app.Screenshot("settings_card_design");
-  Tap("決定");
+  app.TapAndSettle("決定");
 
   app.Restart();
   OpenSettings();

@@ -28,21 +28,15 @@ constexpr char kNews[] = "ローカルルールで遊ぼう";
 constexpr char kQuit[] = "終了しますか？";
 
 constexpr double kNoNeedlessWait = 1;
-constexpr double kDialogSeconds = 0.5;
 
 void Escape(Driver& app) {
   app.PressEscape();
-  app.Wait(kDialogSeconds);
-}
-
-void Tap(Driver& app, std::string_view text) {
-  app.Tap(text);
-  app.Wait(kDialogSeconds);
+  app.Settle();
 }
 
 void AwaitDialog(Driver& app, std::string_view text) {
   app.WaitFor(text, kNoNeedlessWait);
-  app.Wait(kDialogSeconds);
+  app.Settle();
 }
 
 class StartUpJourney : public testing::Test {
@@ -127,7 +121,7 @@ TEST_F(StartUpJourney, PopUpsComeOneAtATimeAndTheUpdateComesFirst) {
   AwaitDialog(app, kUpdate);
   app.Screenshot("title_update");
   EXPECT_THAT(shown(), ElementsAre(kUpdate));
-  Tap(app, "あとで");
+  app.TapAndSettle("あとで");
 
   // The order of the rest depends on that of the server's replies.
   std::vector<std::string> seen;
@@ -151,7 +145,7 @@ TEST_F(StartUpJourney, AForcedUpdateCannotBeClosed) {
   app.Screenshot("title_update_forced");
   EXPECT_FALSE(app.Sees("あとで"));
 
-  Tap(app, "ストアへ");
+  app.TapAndSettle("ストアへ");
   EXPECT_THAT(links.All(), ElementsAre(Settings::Text(kStoreLinkSetting)));
   Escape(app);
   EXPECT_TRUE(app.CanTap("終了する"));
@@ -189,7 +183,7 @@ TEST_F(StartUpJourney, PopUpsOpenWhateverBecomesOfTheUpdateCheck) {
 TEST_F(StartUpJourney, EscapeClosesADialogAndThenAsksToQuit) {
   Driver app;
   ReachQuietTitle(app);
-  Tap(app, "設定");
+  app.TapAndSettle("設定");
   app.PressEscape();
   Escape(app);  // While the settings are still closing.
   EXPECT_TRUE(app.CanTap("シングル"));
@@ -218,10 +212,10 @@ TEST_F(StartUpJourney, TheFifthVisitAsksAboutRemindersAndNoOtherDoes) {
   for (int visit = 2; visit <= 4; ++visit) EXPECT_FALSE(visitAsks()) << visit;
   ASSERT_TRUE(visitAsks());
   app.Screenshot("title_reminders");
-  Tap(app, "受け取る");
+  app.TapAndSettle("受け取る");
   EXPECT_TRUE(SettingManager::GetKeyBool(SettingType::LocalNotification));
 
-  Tap(app, "設定");
+  app.TapAndSettle("設定");
   app.Tap(app.Find("reminders").Child("button"));
   EXPECT_FALSE(SettingManager::GetKeyBool(SettingType::LocalNotification));
   EXPECT_FALSE(visitAsks());

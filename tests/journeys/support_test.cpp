@@ -23,12 +23,8 @@ class SupportJourney : public testing::Test {
  protected:
   SupportJourney() { UserCustom::SetGenerateId("player-7"); }
 
-  // Lets each dialog finish opening or closing.
-  void Tap(std::initializer_list<std::string_view> texts) {
-    for (const std::string_view text : texts) {
-      app.Tap(text);
-      app.Wait(0.4);
-    }
+  void TapEach(std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) app.TapAndSettle(text);
   }
 
   void Fill(std::string_view field, std::string_view text) {
@@ -56,20 +52,20 @@ class SupportJourney : public testing::Test {
 };
 
 TEST_F(SupportJourney, TheContactFormHandsOverItsMail) {
-  Tap({"設定", "ご意見/お問い合わせ"});
+  TapEach({"設定", "ご意見/お問い合わせ"});
   app.Screenshot("contact_menu");
-  Tap({"お問い合わせ"});
+  app.TapAndSettle("お問い合わせ");
   app.Screenshot("contact_form");
   Fill("message", "８切り&革命は?\n教えて");
   Fill("account", "taro@other.example");
-  Tap({"メールを作成"});
+  app.TapAndSettle("メールを作成");
   EXPECT_THAT(links.All(), IsEmpty()) << "No category is chosen";
 
-  Tap({"未選択"});
+  app.TapAndSettle("未選択");
   app.Screenshot("contact_form_categories");
-  Tap({"遊び方・ルールについて"});
+  app.TapAndSettle("遊び方・ルールについて");
   app.Screenshot("contact_form_filled");
-  Tap({"メールを作成"});
+  app.TapAndSettle("メールを作成");
 
   const std::string body =
       "【お問い合わせ種別】\n遊び方・ルールについて\n\n"
@@ -86,7 +82,7 @@ TEST_F(SupportJourney, TheContactFormHandsOverItsMail) {
   EXPECT_THAT(links.All()[0], HasSubstr("%26%E9%9D%A9%E5%91%BD%E3%81%AF%3F%0A"));  // &革命は?\n
   EXPECT_FALSE(app.Sees("メールを作成"));
 
-  Tap({"ご意見/お問い合わせ", "お問い合わせ", "メールを作成"});
+  TapEach({"ご意見/お問い合わせ", "お問い合わせ", "メールを作成"});
   EXPECT_THAT(links.All(), ElementsAre(links.All()[0], links.All()[0])) << "The inputs are kept";
 }
 
@@ -94,14 +90,14 @@ TEST_F(SupportJourney, AnOpinionFromTheTableNeedsAnAccountButNoCategory) {
   game.Start();
   game.WaitForTurn();
   game.Choose("設定");
-  Tap({"よくある質問", "ご意見・ご要望"});
+  TapEach({"よくある質問", "ご意見・ご要望"});
   app.Screenshot("opinion_form");
   Fill("message", "楽しいです");
-  Tap({"メールを作成"});
+  app.TapAndSettle("メールを作成");
   EXPECT_THAT(links.All(), IsEmpty());
 
   Fill("account", "@hana");
-  Tap({"メールを作成"});
+  app.TapAndSettle("メールを作成");
   const std::string body =
       "※いただいたご意見・ご要望への返信は行っておりません。\n"
       "　返信が必要な場合は「お問い合わせ」よりご連絡ください。\n\n"
@@ -110,31 +106,31 @@ TEST_F(SupportJourney, AnOpinionFromTheTableNeedsAnAccountButNoCategory) {
   EXPECT_THAT(links.All(), ElementsAre(Link("ポルタリオ【ご意見・ご要望】", body)));
 
   SupportMail::SetMailAddress("desk@other.example");
-  Tap({"ご意見・ご要望", "メールを作成"});
+  TapEach({"ご意見・ご要望", "メールを作成"});
   EXPECT_THAT(links.All().back(), StartsWith("mailto:desk@other.example?"));
 }
 
 TEST_F(SupportJourney, EveryAnswerOfTheFaqFoldsOut) {
-  Tap({"設定", "よくある質問"});
+  TapEach({"設定", "よくある質問"});
   app.Screenshot("faq");
   int categories = 0;
   int questions = 0;
   for (const FAQMst& category : FAQMstList()) {
-    Tap({category.title});
+    app.TapAndSettle(category.title);
     for (const auto& [title, detail] : category.faqMstChildList) {
       EXPECT_FALSE(app.Sees(detail)) << title;
-      Tap({title});
+      app.TapAndSettle(title);
       EXPECT_TRUE(app.Sees(detail)) << title;
       ++questions;
     }
     app.Screenshot(fmt::format("faq_{}", ++categories));
-    Tap({category.title});
+    app.TapAndSettle(category.title);
   }
   EXPECT_EQ(categories, 9);
   EXPECT_EQ(questions, 25);
 
   EXPECT_FALSE(app.Sees("「diraraz.example」からのメール"));
-  Tap({"その他"});
+  app.TapAndSettle("その他");
   EXPECT_TRUE(app.Sees("「diraraz.example」からのメール")) << "A question stays open";
 }
 
@@ -168,12 +164,13 @@ TEST_F(SupportJourney, TheWaysThatTheFaqNamesAreOnScreen) {
     SCOPED_TRACE(written);
     EXPECT_THAT(answers, HasSubstr(written));
 
-    if (!start.empty()) Tap({start});
-    for (const std::string_view caption : std::span(path).first(path.size() - 1)) Tap({caption});
+    if (!start.empty()) app.TapAndSettle(start);
+    for (const std::string_view caption : std::span(path).first(path.size() - 1))
+      app.TapAndSettle(caption);
     EXPECT_TRUE(app.Sees(path.back()));
     while (!app.CanTap("シングル")) {
       app.PressEscape();
-      app.Wait(0.4);
+      app.Settle();
     }
   }
 }

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
-#include "foundation/scenes/scene_change.h"
 #include "lobby/gate/online_maintenance_dialog.h"
 #include "support/opened_links.h"
 #include "support/test_server.h"
@@ -26,31 +25,21 @@ class OnlineEntryTest : public testing::Test {
     Scenes::Register("FriendHome", [] {});
   }
 
-  void Revisit() {
-    SceneChange::FadeInOut(SceneName::Title);
-    app.Wait(1);
-  }
-
-  void Tap(std::string_view text) {
-    app.Tap(text);
-    app.Wait(1);
-  }
-
   TestServer server;
   Driver app{{.launch = server.Launch()}};
 };
 
 TEST_F(OnlineEntryTest, EachEntryLeadsToItsHomeIfThereIsOne) {
   app.Screenshot("title");
-  Tap("オンライン");
+  app.TapAndSettle("オンライン");
   app.Screenshot("title_gate_coming");
-  Tap("閉じる");
+  app.TapAndSettle("閉じる");
 
   ProvideHomes();
-  Tap("フレンド");
+  app.TapAndSettle("フレンド");
   EXPECT_EQ(Scenes::Current(), "FriendHome");
-  Revisit();
-  Tap("オンライン");
+  RevisitTitle(app);
+  app.TapAndSettle("オンライン");
   EXPECT_EQ(Scenes::Current(), "OnlineHome");
 }
 
@@ -58,9 +47,9 @@ TEST_F(OnlineEntryTest, TheGateGoesByTheStatusAtTheTap) {
   ProvideHomes();
   const OpenedLinks links;
   const auto expectTurnedAway = [&](const char* entry, const char* text, const char* button) {
-    Tap(entry);
+    app.TapAndSettle(entry);
     EXPECT_TRUE(app.Sees(text)) << text;
-    Tap(button);
+    app.TapAndSettle(button);
     EXPECT_TRUE(app.CanTap(entry)) << text;
   };
 
@@ -85,7 +74,7 @@ TEST_F(OnlineEntryTest, TheGateGoesByTheStatusAtTheTap) {
 TEST_F(OnlineEntryTest, AHomesGateShutsASleepingStageAndLeadsAway) {
   ProvideHomes();
   server.Edit([](Content& content) { content.Sleep(60, "朝までお休みです。"); });
-  Tap("オンライン");  // Online play as a whole never sleeps.
+  app.TapAndSettle("オンライン");  // Online play as a whole never sleeps.
   ASSERT_EQ(Scenes::Current(), "OnlineHome");
 
   const ui::Screen view("lobby/gate/OnlineMaintenanceDialog.qml");
@@ -93,7 +82,7 @@ TEST_F(OnlineEntryTest, AHomesGateShutsASleepingStageAndLeadsAway) {
   const auto play = [] { ADD_FAILURE(); };
   gate.CheckAndPlay({}, play, DateType::Middle);
   app.WaitFor("朝までお休みです。");
-  Tap("閉じる");
+  app.TapAndSettle("閉じる");
   EXPECT_EQ(Scenes::Current(), "Title");
 }
 
@@ -102,14 +91,14 @@ TEST_F(OnlineEntryTest, AnEntryThatWasOffAtTheVisitStaysOff) {
   server.Edit([](Content& content) {
     content.StartMaintenance("ただいまメンテナンス中です。\n15:00 に終了する予定です。");
   });
-  Revisit();
+  RevisitTitle(app);
   app.Screenshot("title_maintenance");
-  Tap("オンライン");
+  app.TapAndSettle("オンライン");
   app.Screenshot("title_gate_maintenance");
-  Tap("閉じる");
+  app.TapAndSettle("閉じる");
 
   server.Edit([](Content& content) { content.OpenOnline(); });
-  Tap("オンライン");
+  app.TapAndSettle("オンライン");
   EXPECT_EQ(Scenes::Current(), "Title");
 }
 
@@ -117,12 +106,12 @@ TEST_F(OnlineEntryTest, WithoutTheConfigurationATapVisitsTheTitleAgain) {
   ProvideHomes();
   app.AllowError("General/GetGeneralList");
   server.Script("General/GetGeneralList", Fault::Http500);
-  Revisit();
+  RevisitTitle(app);
   server.Script("General/GetGeneralList", Fault::None);
 
-  Tap("オンライン");
+  app.TapAndSettle("オンライン");
   EXPECT_EQ(Scenes::Current(), "Title");
-  Tap("オンライン");
+  app.TapAndSettle("オンライン");
   EXPECT_EQ(Scenes::Current(), "OnlineHome");
 }
 
@@ -134,18 +123,18 @@ TEST_F(OnlineEntryTest, AnInterruptedGameIsOfferedAtTheVisitAndAgainAtTheEntry) 
   server.Edit([](Content& content) {
     content.status.mstManagerList[1].band_text = "12月26日は10戦でもう一回！";
   });
-  Revisit();
+  RevisitTitle(app);
   app.Screenshot("title_online_resume");
-  Tap("復帰する");
+  app.TapAndSettle("復帰する");
   EXPECT_EQ(Scenes::Current(), "FriendHome");
 
-  Revisit();
-  Tap("あとで");
+  RevisitTitle(app);
+  app.TapAndSettle("あとで");
   app.Screenshot("title_marks");
   EXPECT_TRUE(app.Find("friend").Child("attention").IsShown());
-  Tap("オンライン");
+  app.TapAndSettle("オンライン");
   EXPECT_EQ(Scenes::Current(), "Title");
-  Tap("復帰する");
+  app.TapAndSettle("復帰する");
   EXPECT_EQ(Scenes::Current(), "OnlineHome");
 }
 

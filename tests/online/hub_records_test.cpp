@@ -18,18 +18,13 @@ using testing::Pair;
 // "n" of grade 3 at seat 1 of room "r", who is away in mid-turn with 2 and 8 seconds left.
 const std::string kMember = " 95 A1 72 03 01 A1 6E 94 C3 CA 40 00 00 00 CA 41 00 00 00 02 ";
 
-template <class T>
-T Read(std::string_view hex) {
-  return FromBytes<T>(FromHex(hex));
-}
-
 TEST(HubRecordsTest, AMemberTravelsWithoutWhatOnlyTheServerKnows) {
   const RoomMember blank = RoomMember::Create();
   EXPECT_TRUE(blank.IsDefault());
   EXPECT_EQ(ToHex(ToBytes(blank)),
             "95 A0 00 FF AC " + ToHex("ゲスト -1") + " 94 C2 CA 00 00 00 00 CA 00 00 00 00 00");
 
-  const auto member = Read<RoomMember>(kMember);
+  const auto member = DecodeHex<RoomMember>(kMember);
   EXPECT_THAT(member, FieldsAre("r", 3, 1, "n", testing::_, "", -1, -1, "", -1, -1));
   EXPECT_FALSE(member.IsDefault());
   EXPECT_EQ(member.MemberId(), "_-1");
@@ -40,36 +35,38 @@ TEST(HubRecordsTest, AMemberTravelsWithoutWhatOnlyTheServerKnows) {
 }
 
 TEST(HubRecordsTest, ReadsTheAnswersToJoining) {
-  const auto joined = Read<JoinResult>("94" + kMember + "A1 78 A1 68 CA 41 F0 00 00");
+  const auto joined = DecodeHex<JoinResult>("94" + kMember + "A1 78 A1 68 CA 41 F0 00 00");
   EXPECT_THAT(std::tie(joined.RoomMember.RoomId, joined.Rule, joined.HostName, joined.TimeLimitSec),
               FieldsAre("r", "x", "h", 30));
-  EXPECT_EQ(Read<JoinResult>("90").RoomMember.RoomId, "");
-  EXPECT_THROW(Read<JoinResult>("91 C0"), DecodeError);
+  EXPECT_EQ(DecodeHex<JoinResult>("90").RoomMember.RoomId, "");
+  EXPECT_THROW(DecodeHex<JoinResult>("91 C0"), DecodeError);
 
-  EXPECT_THAT(Read<ComebackResult>("94" + kMember + "A1 78 FF 02"),
+  EXPECT_THAT(DecodeHex<ComebackResult>("94" + kMember + "A1 78 FF 02"),
               FieldsAre(testing::_, "x", RoomType::Friend, 2));
-  EXPECT_THAT(Read<JoinResponse>("92 91" + kMember + "03"),
+  EXPECT_THAT(DecodeHex<JoinResponse>("92 91" + kMember + "03"),
               FieldsAre(Optional(testing::SizeIs(1)), 3));
-  EXPECT_FALSE(Read<JoinResponse>("92 C0 03").Members);
+  EXPECT_FALSE(DecodeHex<JoinResponse>("92 C0 03").Members);
 }
 
 TEST(HubRecordsTest, ReadsWhatIsSaidDuringARound) {
-  const auto pack = Read<GamePack>("97 C0 02 0A 03 05 91" + kMember + "A1 78");
+  const auto pack = DecodeHex<GamePack>("97 C0 02 0A 03 05 91" + kMember + "A1 78");
   EXPECT_THAT(pack, FieldsAre(testing::_, KyokuState::NextKyokuWait, 10, 3, 5,
                               Optional(testing::SizeIs(1))));
-  EXPECT_FALSE(Read<GamePack>("95 C0 00 00 00 00").Members);
+  EXPECT_FALSE(DecodeHex<GamePack>("95 C0 00 00 00 00").Members);
 
   const Command played{
       .playerId = 1, .turn = 7, .data = {20}, .type = {CommandType::One}, .jokerTransform = {}};
-  EXPECT_THAT(Read<ActResponse>("92 90 91 94 01 07 91 14 91 01").CommandList, ElementsAre(played));
-  EXPECT_THAT(Read<StampResponse>("92 02 21"), FieldsAre(2, 33));
+  EXPECT_THAT(DecodeHex<ActResponse>("92 90 91 94 01 07 91 14 91 01").CommandList,
+              ElementsAre(played));
+  EXPECT_THAT(DecodeHex<StampResponse>("92 02 21"), FieldsAre(2, 33));
 }
 
 TEST(HubRecordsTest, AResultKeepsItsMissionsInTheOrderSent) {
   const auto counts = ElementsAre(Pair(MissionType::Pass, 2), Pair(MissionType::Double, 0.5));
   EXPECT_THAT(
-      Read<ResultResponse>("99 A1 31 05 C3 92 00 CA 3F 00 00 00 81 03 82 07 02 00 CA 3F 00 00 00 "
-                           "81 03 09 04 C0 92 01 02"),
+      DecodeHex<ResultResponse>(
+          "99 A1 31 05 C3 92 00 CA 3F 00 00 00 81 03 82 07 02 00 CA 3F 00 00 00 "
+          "81 03 09 04 C0 92 01 02"),
       FieldsAre("1", 5, true, ElementsAre(0, 0.5), ElementsAre(Pair(3, counts)),
                 ElementsAre(Pair(3, 9)), 4, testing::Eq(std::nullopt), Optional(FieldsAre(1, 2))));
 }
@@ -91,8 +88,8 @@ TEST(GameStatusTest, LogsEveryChangeButThoseAmongTheConnected) {
 }
 
 TEST(GameStatusTest, AfterSixUnansweredCallsTheMovesCountAsMadeWhileAway) {
-  const auto pass = Read<Command>("94 00 00 90 91 00");
-  const auto run = Read<Command>("94 00 00 93 00 04 08 91 03");
+  const auto pass = DecodeHex<Command>("94 00 00 90 91 00");
+  const auto run = DecodeHex<Command>("94 00 00 93 00 04 08 91 03");
   GameStatus status;
   status.AddNoResponseValue(5);
   status.AddDisconnectHandCount(run);

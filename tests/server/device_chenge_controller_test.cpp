@@ -37,11 +37,10 @@ class DeviceChengeControllerTest : public ServerScreensTest {
   }
 
   void ExpectMessage(std::string_view title, std::string_view text) {
-    Settle();
+    app.Settle();
     EXPECT_TRUE(app.Sees(title)) << title;
     EXPECT_TRUE(app.Sees(text)) << text;
-    app.Tap("ＯＫ");
-    Settle();
+    app.TapAndSettle("ＯＫ");
     EXPECT_EQ(SaveData::UserName.Get(), "mine");
   }
 };
@@ -62,8 +61,7 @@ TEST_F(DeviceChengeControllerTest, AnIssuedCodeCanBeCopiedAndPasted) {
   EXPECT_FALSE(app.CanTap("引き継ぐ")) << "the password is missing";
   Clipboard::SetText(" SECRET\n");
   app.TapNamed("serialButton");
-  app.Tap("引き継ぐ");
-  Settle();
+  app.TapAndSettle("引き継ぐ");
   EXPECT_THAT(
       server.Last(kExecute).fields,
       ElementsAre(Pair("generate_id", "me"), Pair("name", "CODE"), Pair("password", "SECRET")));
@@ -79,8 +77,7 @@ TEST_F(DeviceChengeControllerTest, AFailedUploadEndsEitherSequenceAndAFailedIssu
 
   server.Script(kUpload, Fault::None);
   server.Script(kCreate, Fault::CutRecord);
-  app.Tap("引き継ぎコードを発行");
-  Settle();
+  app.TapAndSettle("引き継ぎコードを発行");
   EXPECT_TRUE(app.CanTap("引き継ぎコードを発行"));
 
   server.Script(kUpload, Fault::Nil);
@@ -124,7 +121,7 @@ TEST_F(DeviceChengeControllerTest, DoubleClicksRedeemOnceAndReloadTheTitleOnce) 
   int reloads = 0;
   Scenes::Changed().Subscribe(Owner::App(), [&] { ++reloads; });
   app.PressEscape();
-  Settle();
+  app.Settle();
   EXPECT_TRUE(app.Sees("引き継ぎ成功"));
   app.Tap("ＯＫ");
   app.Wait(0.3);

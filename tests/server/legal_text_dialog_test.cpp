@@ -17,11 +17,9 @@ class LegalTextDialogTest : public ServerScreensTest {
  protected:
   // Whether opening the dialog shows `text`. What it shows is closed again.
   bool Shows(std::string_view text) {
-    app.Tap("legal");
-    Settle();
+    app.TapAndSettle("legal");
     const bool shown = app.Sees(text);
-    app.Tap("閉じる");
-    Settle();
+    app.TapAndSettle("閉じる");
     return shown;
   }
 };

@@ -23,7 +23,7 @@ class NewsDialogTest : public ServerScreensTest {
   bool Check() {
     std::optional<bool> opened;
     ServerScreens::Instance()->news.Check([&](bool result) { opened = result; });
-    Settle();
+    app.Settle();
     EXPECT_EQ(app.Sees("お知らせ"), opened.value());
     return *opened;
   }
@@ -58,7 +58,7 @@ TEST_F(NewsDialogTest, ListsWhatIsMeantForThisVersionWhileAnyOfItIsUnread) {
   EXPECT_THAT(Listed(), ElementsAre(9, 7, 5));
   EXPECT_FALSE(SaveData::GetNewsWatch(7));
   app.PressEscape();
-  Settle();
+  app.Settle();
   for (const int id : {1, 2, 3, 4}) EXPECT_FALSE(SaveData::GetNewsWatch(id));
 
   EXPECT_FALSE(Check(list));

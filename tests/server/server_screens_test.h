@@ -46,9 +46,6 @@ class ServerScreensTest : public testing::Test {
     app.Step(3);
   }
 
-  // Lets the dialogs finish their animations.
-  void Settle() { app.Wait(0.4); }
-
   // Has the server keep quiet about `action`, which `request` leads to, until it has arrived.
   void Stall(const std::string& action, const std::function<void()>& request) {
     const int before = server.Count(action);
@@ -64,7 +61,7 @@ class ServerScreensTest : public testing::Test {
   void Resume(const std::string& action) {
     server.Script(action, Fault::None);
     app.AllowLag(false);
-    Settle();
+    app.Settle();
   }
 
   TestServer server;

@@ -31,13 +31,10 @@ class AppRateTest : public testing::Test {
     SaveData::AppRateFlg.Set(0);
     SaveData::AppRateResultCount.Set(1);
     ASSERT_TRUE(OpensAfterGame(1));
-    app.Wait(0.5);
+    app.Settle();
   }
 
-  void Send() {
-    app.Tap("送信");
-    app.Wait(0.5);
-  }
+  void Send() { app.TapAndSettle("送信"); }
 
   Driver app{{.boot = BootScene<RatingScene>}};
   OpenedLinks links;
@@ -50,7 +47,7 @@ TEST_F(AppRateTest, OpensAfterEnoughGamesAndAGoodPlaceUntilItHasBeenSeen) {
 
   app.Restart();
   EXPECT_TRUE(OpensAfterGame(2));
-  app.Wait(0.5);
+  app.Settle();
   app.Restart();
   EXPECT_FALSE(OpensAfterGame(1));
 }
@@ -76,8 +73,7 @@ TEST_F(AppRateTest, TheStarsDecideWhatFollows) {
   Send();
   app.Screenshot("rating_help");
   EXPECT_TRUE(IsOpen());
-  app.Tap("閉じる");
-  app.Wait(0.5);
+  app.TapAndSettle("閉じる");
   EXPECT_THAT(links.All(), testing::IsEmpty());
 
   Open();
@@ -91,8 +87,7 @@ TEST_F(AppRateTest, TheHelpLeadsToTheOpinionForm) {
   Open();
   app.Tap("星2");
   Send();
-  app.Tap("ご意見を送る");
-  app.Wait(0.5);
+  app.TapAndSettle("ご意見を送る");
   EXPECT_FALSE(IsOpen());
   EXPECT_TRUE(app.CanTap("未選択"));
 }

@@ -5,7 +5,6 @@
 #include "engine/rule_set.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
-#include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
@@ -13,11 +12,6 @@
 
 namespace diraraz {
 namespace {
-
-void Revisit(Driver& app) {
-  SceneChange::FadeInOut(SceneName::Title);
-  app.Wait(1);
-}
 
 TEST(Title, GivesSlotsTheirEndlessRoundsBackAndSkipsWhatIsNoSlot) {
   Driver app({.prepare = [] {
@@ -42,12 +36,12 @@ TEST(Title, CarriesOutWhatOtherScenesAskOnce) {
   TitleRequests::Get().lastEntryOnlineRule = 1;
   LobbyState::Get().OnlineCancelSinglePlay = true;
   SaveData::SetCoin(5);
-  Revisit(app);
+  RevisitTitle(app);
   EXPECT_EQ(server.Count("User/NewLogin"), 2);
   EXPECT_TRUE(app.Sees("オンライン中盤ルール"));
   EXPECT_FALSE(SaveData::IsCoin());
 
-  Revisit(app);
+  RevisitTitle(app);
   EXPECT_EQ(server.Count("User/NewLogin"), 2);
   EXPECT_TRUE(app.CanTap("シングル"));
 }
@@ -56,7 +50,7 @@ TEST(Title, ABadgeLeadsFromADeclinedWelcomeToTheSettings) {
   for (const bool answered : {true, false}) {
     Driver app;
     app.WaitFor("ようこそ");
-    app.Wait(0.5);
+    app.Settle();
     if (answered) {
       app.TapNamed("close");
     } else {

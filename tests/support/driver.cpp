@@ -50,6 +50,7 @@ constexpr const char* kRefusingServer = "http://127.0.0.1:1";
 constexpr auto kLongestBusyWork = 120s;
 constexpr int kFramesBetweenLooks = 4;
 constexpr int kGalleryScale = 2;
+constexpr double kSettleSeconds = 0.5;
 
 ui::Window& TheWindow() { return ui::Window::Current(); }
 
@@ -127,6 +128,8 @@ void Driver::WaitForBusyWork() {
 
 void Driver::Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds / frameSeconds_))); }
 
+void Driver::Settle() { Wait(kSettleSeconds); }
+
 void Driver::Await(const std::function<bool()>& condition, double patience,
                    std::string_view wanted) {
   for (const double end = Time::Unscaled() + patience; !condition(); Step()) {
@@ -178,6 +181,11 @@ void Driver::TapNamed(std::string_view objectName) {
 
 void Driver::Tap(const ui::Node& node) {
   TapFirst([&] { return std::vector{node}; }, "an item to tap");
+}
+
+void Driver::TapAndSettle(std::string_view wholeText) {
+  Tap(wholeText);
+  Settle();
 }
 
 void Driver::TapFirst(const std::function<std::vector<ui::Node>()>& candidates,

@@ -53,6 +53,7 @@ class Driver {
   // The clock holds still while a real request or search is under way, unless lag is allowed.
   void Step(int frames = 1);
   void Wait(double seconds);
+  void Settle();  // Lets a dialog finish opening or closing, or a page sliding.
   void WaitUntil(const std::function<bool()>& condition, double patience = kPatience);
   void WaitFor(std::string_view text, double patience = kPatience);
   void WaitForScene(std::string_view scene, double patience = kPatience);
@@ -68,6 +69,7 @@ class Driver {
   void Tap(std::string_view wholeText);
   void TapNamed(std::string_view objectName);
   void Tap(const ui::Node& node);
+  void TapAndSettle(std::string_view wholeText);
 
   // Positions count from the canvas's centre, y up. Each of these is followed by a frame.
   void TapAt(Vec2 position);

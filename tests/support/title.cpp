@@ -23,4 +23,9 @@ void ReachQuietTitle(Driver& app) {
   throw std::runtime_error("A pop-up of the title does not close");
 }
 
+void RevisitTitle(Driver& app) {
+  SceneChange::FadeInOut(SceneName::Title);
+  app.Wait(1);
+}
+
 }  // namespace diraraz

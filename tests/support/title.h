@@ -13,4 +13,7 @@ namespace diraraz {
 // after a restart and after a return from another scene too.
 void ReachQuietTitle(Driver& app);
 
+// Fades into a fresh title, and leaves its pop-ups alone.
+void RevisitTitle(Driver& app);
+
 }  // namespace diraraz

@@ -8,11 +8,10 @@
 #include "platform/store/prefs.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
+#include "server/user_dto.h"
 
 namespace diraraz {
 namespace {
-
-constexpr int kDeletionRequested = 1;
 
 void InitializeSetting() {
   SettingManager::RestoreDefaults();
@@ -22,7 +21,7 @@ void InitializeSetting() {
 void DeleteRequestCompleteOK() { SceneChange::LoadAtOnce(SceneName::AccountRemove); }
 
 void RecordDeleteRequest(std::string_view generateId) {
-  SaveData::AccountDeleteRequest.Set(kDeletionRequested);
+  SaveData::AccountDeleteRequest.Set(UserDto::kDeletionRequested);
   SaveData::AccountRemoveRequestGenerateId.Set(generateId);
   Prefs::Flush();
 }

@@ -18,7 +18,7 @@ Item {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
         glyphSize: 28
-        font.pixelSize: 15
+        font.pixelSize: Theme.compactSize
     }
 
     readonly property real innerWidth: width - 2 * Theme.margin

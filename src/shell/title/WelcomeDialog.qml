@@ -24,7 +24,7 @@ DialogFrame {
             anchors.verticalCenter: parent.verticalCenter
 
             Heading { text: mode.name }
-            Label { text: mode.about; font.pixelSize: 15 }
+            Label { text: mode.about; font.pixelSize: Theme.compactSize }
         }
 
         Bubble { objectName: "pop"; x: parent.width - width - Theme.gapSmall; y: 5; visible: false }

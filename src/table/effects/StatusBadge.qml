@@ -28,7 +28,7 @@ Item {
         property: "xScale"
         from: 0.2
         to: 1
-        duration: 2 * Theme.quickMs
+        duration: Theme.easeMs
         easing.type: Easing.OutBack
     }
 

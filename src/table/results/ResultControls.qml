@@ -12,5 +12,5 @@ ColumnLayout {
     enabled: shown
     opacity: shown ? 1 : 0
 
-    Behavior on opacity { NumberAnimation { duration: 2 * Theme.quickMs } }
+    Behavior on opacity { NumberAnimation { duration: Theme.easeMs } }
 }

@@ -36,7 +36,7 @@ Seat {
             height: 42
             name: seat.avatar
 
-            Behavior on x { NumberAnimation { duration: 2 * Theme.quickMs } }
+            Behavior on x { NumberAnimation { duration: Theme.easeMs } }
         }
 
         JobLabel {

@@ -13,7 +13,7 @@ Item {
     scale: shown ? 1 : 0.4
 
     Behavior on scale {
-        NumberAnimation { duration: 2 * Theme.quickMs; easing.type: Easing.OutBack }
+        NumberAnimation { duration: Theme.easeMs; easing.type: Easing.OutBack }
     }
 
     Rectangle {

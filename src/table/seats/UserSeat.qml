@@ -33,7 +33,7 @@ Seat {
         fit: Picture.Stretch
         opacity: seat.myTurn ? 1 : 0
 
-        Behavior on opacity { NumberAnimation { duration: 2 * Theme.quickMs } }
+        Behavior on opacity { NumberAnimation { duration: Theme.easeMs } }
     }
 
     ActionButton { objectName: "resetButton"; x: -211; width: 118; text: "選択解除" }
@@ -56,7 +56,7 @@ Seat {
         rotateLimit: 3.4
         passDrop: 14
 
-        Behavior on cardScale { NumberAnimation { duration: 2 * Theme.quickMs } }
+        Behavior on cardScale { NumberAnimation { duration: Theme.easeMs } }
     }
 
     NamePlate {

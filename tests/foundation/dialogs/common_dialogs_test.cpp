@@ -21,14 +21,14 @@ class CommonDialogsTest : public testing::Test {
 TEST_F(CommonDialogsTest, OnlyTheLatestMessageRunsItsAction) {
   std::string ran;
   InstantDialog::OpenMessage("最初のお知らせ", [&] { ran += "first"; });
-  app_.Wait(0.5);
+  app_.Settle();
   InstantDialog::OpenError([&] { ran += "second"; });
   EXPECT_TRUE(app_.Sees("通信に失敗しました。"));
   app_.Screenshot("dialog_message");
 
   app_.Tap("閉じる");
   EXPECT_EQ(ran, "");
-  app_.Wait(0.5);
+  app_.Settle();
   EXPECT_EQ(ran, "second");
 }
 
@@ -50,7 +50,7 @@ TEST_F(CommonDialogsTest, ABanIsRoundedUpToMinutes) {
   for (const auto& [seconds, minutes] :
        {std::pair{-90, 1}, {0, 1}, {60, 1}, {61, 2}, {120, 2}, {121, 3}}) {
     InstantDialog::OpenPunishmentText(seconds);
-    app_.Wait(0.5);
+    app_.Settle();
     EXPECT_TRUE(app_.Sees("ため、" + std::to_string(minutes) + "分間")) << seconds;
   }
   app_.Screenshot("dialog_ban");
@@ -77,7 +77,7 @@ TEST_F(CommonDialogsTest, ANoticeFollowsEveryRequestAndBlocksNothing) {
   notice.Open("カード交換",
               "渡すカードを" + NotificationDialog::YellowRich("２枚") + "選んでください", "0/2",
               true);
-  app_.Wait(0.5);
+  app_.Settle();
 
   EXPECT_TRUE(app_.Sees("渡すカードを２枚選んでください"));
   EXPECT_TRUE(app_.CanTap("下のボタン"));

@@ -36,16 +36,14 @@ class RuleScreenTest : public testing::Test {
     app.Step();
   }
 
-  void Settle() { app.Wait(0.3); }
-
   void Screenshot(std::string_view name) {
-    Settle();
+    app.Settle();
     app.Screenshot(name);
   }
 
   // The editor's row of the rule with this name.
   ui::View Row(std::string_view name) {
-    Settle();
+    app.Settle();
     for (const ui::Node& node : sight::WithText(name)) {
       if (ui::View(node).Has("dropdown")) return ui::View(node);
     }
@@ -61,7 +59,7 @@ class RuleScreenTest : public testing::Test {
 
 TEST_F(RuleScreenTest, ChangingARuleSwitchesItsCategoryOn) {
   Rules().OpenRule();
-  Settle();
+  app.Settle();
   EXPECT_EQ(SkinOfTile("禁止あがり"), "bt_5_1");
   app.Tap("禁止あがり");
   EXPECT_TRUE(Row("２あがり禁止").GetBool("off"));
@@ -79,8 +77,7 @@ TEST_F(RuleScreenTest, ChangingARuleSwitchesItsCategoryOn) {
   EXPECT_EQ(GetRuleKey(BanNotThrow, 0), 1);
   EXPECT_TRUE(Row("捨てたカードを含める").GetBool("off"));
 
-  app.Tap("戻る");
-  Settle();
+  app.TapAndSettle("戻る");
   EXPECT_EQ(SkinOfTile("禁止あがり"), "bt_5_2");
 }
 
@@ -93,8 +90,7 @@ TEST_F(RuleScreenTest, OnlyAChangeOnTheFirstPageClearsTheMission) {
     app.Tap("都落ち");
     app.Tap(Row("下剋上").Child("button"));
     app.Tap("戻る");
-    app.Tap("戻る");
-    Settle();
+    app.TapAndSettle("戻る");
     EXPECT_EQ(due, page == 0 ? 1 : 0);
   }
 }
@@ -145,8 +141,9 @@ TEST_F(RuleScreenTest, TheScoreAttackKeepsItsFixedRules) {
 
   app.Tap("縛り");
   app.Tap(Row("数しば").Child("button"));
+  const ui::View lockedRow = Row(kBatchOnOff);
   app.TapNamed("lock");
-  EXPECT_TRUE(Row(kBatchOnOff).Animator("lockAnimator").IsPlaying());
+  EXPECT_TRUE(lockedRow.Animator("lockAnimator").IsPlaying());
   EXPECT_EQ(GetRuleKey(BoundNumber, 0, false, true), 1);
   EXPECT_EQ(GetRuleKey(BoundMaster, 0, false, true), 0);
   Screenshot("rules_editor_locked");
@@ -182,8 +179,7 @@ TEST_F(RuleScreenTest, AFriendRoomsRulesAreReadOnly) {
   Rules().OpenInGame(true);
   Screenshot("rules_read_only");
   EXPECT_FALSE(app.Sees("初期化"));
-  app.Tap("10捨て");
-  Settle();
+  app.TapAndSettle("10捨て");
   EXPECT_TRUE(app.Sees("枚数固定"));
   EXPECT_FALSE(app.CanTap("枚数固定"));
 }

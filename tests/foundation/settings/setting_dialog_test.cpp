@@ -36,11 +36,11 @@ class SettingDialogTest : public testing::Test {
 
   void Open() {
     Dialog().Open();
-    app.Wait(0.3);
+    app.Settle();
   }
 
   void Screenshot(std::string_view name) {
-    app.Wait(0.3);
+    app.Settle();
     app.Screenshot(name);
   }
 
@@ -81,8 +81,7 @@ TEST_F(SettingDialogTest, TheTutorialNoticeIsShownOnce) {
   EXPECT_TRUE(app.Sees("いつでもここから"));
   Screenshot("settings_tutorial_notice");
 
-  app.Tap("戻る");
-  app.Wait(0.3);
+  app.TapAndSettle("戻る");
   Open();
   EXPECT_FALSE(app.Sees("いつでもここから"));
 }
@@ -152,8 +151,7 @@ TEST_F(SettingDialogTest, AFailedDeletionStoresNothingAndRunsNoEarlierAction) {
   app.AllowError("UpdateUserDeleteRequest");
   AskForDeletion();
   app.WaitFor("通信失敗しました");
-  app.Tap("閉じる");
-  app.Wait(0.3);
+  app.TapAndSettle("閉じる");
   EXPECT_EQ(earlierActions, 1);
   EXPECT_TRUE(app.CanTap("アカウント削除"));
   EXPECT_EQ(SaveData::AccountDeleteRequest.Get(), 0);

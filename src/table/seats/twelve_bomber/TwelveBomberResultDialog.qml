@@ -5,7 +5,7 @@ import Diraraz.Platform
 
 DialogFrame {
     modal: false
-    centerY: 365
+    centerY: Theme.fieldCenterY
     panelWidth: 380
     title: "12ボンバー"
 
