@@ -14,6 +14,8 @@
 namespace diraraz {
 namespace {
 
+// This seed sits down to an ordinary game, where many others spend so short a run in the lessons.
+constexpr int kUsualSeed = 2;
 constexpr int kUsualActions = 1000;
 constexpr int kActionsPerMonkey = 5000;
 
@@ -37,7 +39,7 @@ int RunMonkey(int seed, int actions, Monkey::Tally& tally) {
 TEST(MonkeyTest, BreaksNothingAndFindsTheWayBackToTheTitle) {
   const int wanted = NumberIn("DIRARAZ_MONKEY_ACTIONS", kUsualActions);
   Monkey::Tally tally;
-  for (int seed = NumberIn("DIRARAZ_MONKEY_SEED", 1), done = 0; done < wanted; ++seed) {
+  for (int seed = NumberIn("DIRARAZ_MONKEY_SEED", kUsualSeed), done = 0; done < wanted; ++seed) {
     done += RunMonkey(seed, std::min(wanted - done, kActionsPerMonkey), tally);
     if (HasFailure()) return;
     fmt::print(stderr, "{} actions have run clean\n", done);
