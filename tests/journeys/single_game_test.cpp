@@ -63,6 +63,28 @@ TEST(SingleGame, TwoGamesWithoutAServer) {
   PlayAgainAndLeave(game);
 }
 
+TEST(SingleGame, AWholeGameCanBePlayedBySlidingAndDragging) {
+  SingleGame game({.seed = 3});
+  const auto roundIsOver = [&] { return game.Director().IsRoundEnd(); };
+  int mostDragged = 0;
+  game.Start();
+  for (int round = 1; round <= 3; ++round) {
+    if (round > 1) game.NextRound();
+    while (true) {
+      game.PlayUntil([&] {
+        return roundIsOver() || (game.User().IsAsked() && game.User().AnyMove().IsPlay());
+      });
+      if (roundIsOver()) break;
+      const Command play = game.User().AnyMove();
+      game.User().SlideAndDrag(play);
+      ASSERT_FALSE(game.Engine().GetPlayer(0)->hand.Intersects(play.Cards())) << play.ToString();
+      mostDragged = std::max(mostDragged, play.data.size());
+    }
+  }
+  game.ShowFinalResult();
+  EXPECT_GE(mostDragged, 3);
+}
+
 TEST(SingleGame, TwoGamesAreReportedToTheServerAndPaidFor) {
   TestServer server;
   SingleGame game({.launch = server.Launch(), .seed = 2});

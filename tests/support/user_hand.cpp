@@ -53,6 +53,26 @@ void UserHand::Play(Command move) const {
     PickCards(move);
   }
   app_.TapNamed("pushButton");
+  AnswerRevolutionQuestion(move);
+}
+
+void UserHand::SlideAndDrag(Command play) const {
+  constexpr Vec2 kAboveHand{0, -150};
+  constexpr Vec2 kField{0, 40};
+  constexpr double kCardsCatchUp = 0.5;
+
+  app_.Press(IndexOf(play.data.front()));
+  for (const int id : play.data) {
+    if (!Selected().Contains(id)) app_.MoveTo(IndexOf(id));
+  }
+  app_.MoveTo(kAboveHand);
+  app_.MoveTo(kField);
+  app_.Wait(kCardsCatchUp);
+  app_.Release();
+  AnswerRevolutionQuestion(play);
+}
+
+void UserHand::AnswerRevolutionQuestion(const Command& move) const {
   if (app_.Sees("革命を起こしますか？")) app_.Tap(move.IsRevolution() ? "革命する" : "革命しない");
 }
 
@@ -71,9 +91,9 @@ void UserHand::PickNumbers(const Command& move) const {
   }
 }
 
-void UserHand::PlayAnyMove() const {
+Command UserHand::AnyMove() const {
   const auto cardCount = [](const Command& move) { return move.data.size(); };
-  Play(*std::ranges::max_element(seat_.CommandCandidate(), {}, cardCount));
+  return std::ranges::max(seat_.CommandCandidate(), {}, cardCount);
 }
 
 }  // namespace diraraz

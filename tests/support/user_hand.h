@@ -24,10 +24,15 @@ class UserHand {
   // made with the weakest cards or the lowest numbers, and a revolution is confirmed.
   void Play(Command move) const;
 
-  // Makes the lawful move that names the most cards; of several, the first.
-  void PlayAnyMove() const;
+  // Lays cards in one gesture: a press, a slide over the other cards and a drag onto the field.
+  void SlideAndDrag(Command play) const;
+
+  // The lawful move that names the most cards; of several, the first.
+  Command AnyMove() const;
+  void PlayAnyMove() const { Play(AnyMove()); }
 
  private:
+  void AnswerRevolutionQuestion(const Command& move) const;
   void PickCards(const Command& move) const;
   void PickNumbers(const Command& move) const;
 
