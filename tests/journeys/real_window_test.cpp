@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/notation.h"
+#include "platform/scene/clock.h"
 #include "support/single_game.h"
 
 namespace diraraz {
@@ -19,6 +20,11 @@ using testing::Not;
 constexpr double kWindowScale = 1.2;
 constexpr const char* kCard = "♠9";
 
+struct Press {
+  Vec2 at;
+  std::chrono::duration<double> wait;  // How long the game took to get there from the last press.
+};
+
 QString Xdotool(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start("xdotool", arguments);
@@ -26,12 +32,17 @@ QString Xdotool(const QStringList& arguments) {
   return xdotool.readAllStandardOutput().trimmed();
 }
 
-// Plays the move off screen to learn where to press, and leaves the profile as before the move.
-std::vector<Vec2> Rehearse(const std::string& profile) {
+// Plays the move off screen to learn where and when to press, and leaves the profile as before the
+// move.
+std::vector<Press> Rehearse(const std::string& profile) {
   const KyokuInit record = MakeRecord({"♠4 ♠9 ♥K", "♣5 ♣6 ♦7"});
   SingleGame game({.launch = {.profile = profile}});
-  std::vector<Vec2> presses;
-  ui::Pointer::Pressed().Subscribe(Owner::App(), [&](Vec2 at) { presses.push_back(at); });
+  std::vector<Press> presses;
+  double last = Time::Unscaled();
+  ui::Pointer::Pressed().Subscribe(Owner::App(), [&](Vec2 at) {
+    presses.push_back({at, 1s * (Time::Unscaled() - last)});
+    last = Time::Unscaled();
+  });
   game.Resume(record);
   game.Play(kCard);
   game.app.Restart();
@@ -45,7 +56,7 @@ void Click(const QString& window, Vec2 at) {
            pixels(kCanvasSize.y / 2 - at.y), "click", "1"});
 }
 
-void PressInRealWindow(const std::string& profile, const std::vector<Vec2>& presses,
+void PressInRealWindow(const std::string& profile, const std::vector<Press>& presses,
                        std::chrono::seconds pause) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -59,9 +70,9 @@ void PressInRealWindow(const std::string& profile, const std::vector<Vec2>& pres
   const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--class", "diraraz"});
   Xdotool({"windowsize", window, QString::number(kCanvasSize.x * kWindowScale),
            QString::number(kCanvasSize.y * kWindowScale)});
-  for (const Vec2 at : presses) {
-    std::this_thread::sleep_for(pause);
-    Click(window, at);
+  for (const Press& press : presses) {
+    std::this_thread::sleep_for(press.wait + pause);
+    Click(window, press.at);
   }
   std::this_thread::sleep_for(pause);
 
@@ -80,7 +91,7 @@ bool SavedRoundHasTheMove(const std::string& profile) {
 
 TEST(RealWindow, AMoveMadeWithTheMouseIsSavedAtQuit) {
   // The clicks cannot see the screen, so a slow machine gets another try with longer pauses.
-  for (const auto pause : {3s, 8s, 20s}) {
+  for (const auto pause : {2s, 8s, 20s}) {
     const TempFolder profile;
     ASSERT_NO_FATAL_FAILURE(PressInRealWindow(profile.Path(), Rehearse(profile.Path()), pause));
     if (SavedRoundHasTheMove(profile.Path())) return;
