@@ -1,0 +1,104 @@
+// The client side of the room hub: calls that the server answers once each, and broadcasts that it
+// pushes to every member of a room, all as frames over one duplex stream.
+//
+// A frame is one MessagePack array. Its length tells its kind: 3 a call or its answer (message id,
+// method id, arguments or result), 2 a call without answer or a broadcast (method id, body), 4 an
+// error (message id, status, detail, message). Method ids are the FNV-1a hashes of the names.
+//
+// Threads: a worker reads the stream. Answers, failures and broadcasts are decoded and handed on
+// in the main thread's next frame, in the order in which they arrived; calls are made there too.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/command.h"
+#include "online/records/join_records.h"
+#include "online/records/play_records.h"
+#include "online/records/result_response.h"
+#include "platform/scene/owner.h"
+#include "platform/scene/routine.h"
+
+namespace diraraz {
+
+class HubChannel;
+
+// The 32-bit FNV-1a hash of a method's name, as the hub names its calls and broadcasts.
+constexpr std::int32_t HubMethodId(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return static_cast<std::int32_t>(hash);
+}
+
+// How a call ended. A call ends exactly once.
+template <class T>
+struct HubAnswer {
+  enum class Kind { Answered, Failed, Cancelled };
+
+  bool Ok() const { return kind == Kind::Answered; }
+
+  Kind kind = Kind::Cancelled;
+  T value{};
+  int status = 0;       // Of an error frame.
+  std::string error;    // What went wrong, for the log; empty when answered.
+};
+
+// What the server pushes. Called on the main thread, while the receiver's owner lives.
+class IRoomHubReceiver {
+ public:
+  virtual ~IRoomHubReceiver() = default;
+  virtual void OnJoin(const JoinResponse& response) = 0;
+  virtual void OnAct(const ActResponse& response) = 0;
+  virtual void OnStamp(const StampResponse& response) = 0;
+  virtual void OnResult(const ResultResponse& response) = 0;
+  virtual void OnCheckAlive() = 0;
+};
+
+class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
+ public:
+  // Opens the stream on `channel` and starts receiving. Fails with `std::runtime_error` when the
+  // channel gives no stream. The receiver is reached only while `receiverOwner` lives.
+  static std::shared_ptr<RoomHubClient> Connect(std::shared_ptr<HubChannel> channel,
+                                                const Owner& receiverOwner,
+                                                IRoomHubReceiver& receiver);
+  ~RoomHubClient();
+
+  Pending<HubAnswer<JoinResult>> Join(std::string generateId, int platform, std::string ver,
+                                      int eventId, std::string name, int roomType, int dateType);
+  Pending<HubAnswer<JoinResult>> FriendCreateOrJoin(std::string generateId, int platform,
+                                                    std::string ver, int eventId,
+                                                    std::string name, bool isCreate, bool isCheck,
+                                                    std::string roomName, std::string password,
+                                                    std::string rule, int cpuNum, int timeRule,
+                                                    bool isBonus);
+  Pending<HubAnswer<ComebackResult>> Comeback(std::string generateId, int platform,
+                                              std::string ver);
+  Pending<HubAnswer<bool>> Leave(std::string roomId, std::string generateId, int platform);
+  Pending<HubAnswer<GamePack>> Ready(std::string roomId, std::string generateId, int platform,
+                                     bool requestInit);
+  Pending<HubAnswer<bool>> CheckAlive(std::string generateId, int platform);
+  Pending<HubAnswer<bool>> Act(std::string roomId, std::string generateId, int platform,
+                               Command command, bool sub);
+  Pending<HubAnswer<bool>> Stamp(std::string roomId, std::string generateId, int platform,
+                                 int stampId);
+
+  // Resolves once the receive loop has ended, whatever ended it. Every call still waiting then
+  // fails.
+  Pending<bool> WaitForDisconnect() const;
+
+  // Ends the stream: the server sees the end of the client's side, the receive loop stops, and
+  // calls still waiting are cancelled. A second disposal does nothing; calls made afterwards fail
+  // at once without writing.
+  void Dispose();
+  bool IsDisposed() const;
+
+ private:
+  struct Shared;
+  RoomHubClient() = default;
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace diraraz
