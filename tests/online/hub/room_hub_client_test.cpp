@@ -271,6 +271,23 @@ TEST_F(RoomHubClientTest, DisposalCancelsWaitingCallsAndRefusesLaterOnes) {
   EXPECT_EQ(hub.Stream()->Written().size(), 1u);
 }
 
+TEST_F(RoomHubClientTest, TheOneWayViewSendsWithoutIdsAndWaitsForNothing) {
+  RoomHubClient& oneWay = client->OneWay();
+  const auto stamped = oneWay.Stamp("r", "g", 0, 5);
+  ASSERT_TRUE(stamped.IsReady());
+  EXPECT_TRUE(stamped.Value().Ok());
+  EXPECT_FALSE(stamped.Value().value);
+  EXPECT_EQ(NextFrameHex(), "92 " + kStamp + " 94 A1 72 A1 67 00 05");
+  client->CheckAlive("g", 0);
+  EXPECT_EQ(hub.Stream()->NextCall()->messageId, 1);
+
+  EXPECT_THROW(oneWay.OneWay(), std::logic_error);
+  EXPECT_THROW(oneWay.Dispose(), std::logic_error);
+  EXPECT_THROW(oneWay.WaitForDisconnect(), std::logic_error);
+  client->Dispose();
+  EXPECT_EQ(oneWay.Join("g", 0, "v", 0, "n", 0, 0).Value().kind, HubAnswerKind::Failed);
+}
+
 TEST_F(RoomHubClientTest, ConnectingNeedsAStream) {
   hub.SetRefusing(true);
   EXPECT_THROW(Connect(receiver, receiver), std::runtime_error);
