@@ -160,6 +160,49 @@ class RoomTest : public FrameTest {
   std::optional<JoinResult> lastJoin;
 };
 
+TEST_F(RoomTest, ARoomTypeHasAServerOnlyWhenTheLobbyNamesOne) {
+  OnlineJson& json = *LobbyState::Get().OnlineJsonData;
+  EXPECT_TRUE(room->SetRoomType(RoomType::Friend));
+  EXPECT_TRUE(room->SetRoomType(RoomType::d));
+  EXPECT_FALSE(room->SetRoomType(std::nullopt));
+
+  json.friendServerNo = 0;
+  json.infoList[3]->mstRoomDtoList[0].server_no = 0;
+  EXPECT_FALSE(room->SetRoomType(RoomType::Friend));
+  EXPECT_FALSE(room->SetRoomType(RoomType::d));
+
+  json.server_no_result = 2;  // A result without its room is not resumed.
+  EXPECT_FALSE(room->SetRoomType(std::nullopt));
+  SaveData::RoomIdSave.Set("r");
+  EXPECT_TRUE(room->SetRoomType(std::nullopt));
+  EXPECT_EQ(room->roomType, std::nullopt);
+
+  LobbyState::Get().OnlineJsonData.reset();
+  EXPECT_FALSE(room->SetRoomType(RoomType::Friend));
+}
+
+TEST_F(RoomTest, BroadcastsWithoutMembersArePassedOver) {
+  TakeSeat();
+  std::vector<std::string> broadcasts;
+  room->onJoinSubject.Subscribe(listener, [&](const JoinResponse& response) {
+    broadcasts.push_back(fmt::format("join {}", response.CpuNum));
+  });
+  room->onActSubject.Subscribe(listener, [&](const ActResponse&) { broadcasts.push_back("act"); });
+  room->onStampSubject.Subscribe(listener, [&](const StampResponse& response) {
+    broadcasts.push_back(fmt::format("stamp {}", response.StampId));
+  });
+  const auto push = [&](std::string_view name, const std::string& body) {
+    hub.Stream()->Push(FakeHub::Broadcast(HubMethodId(name), body));
+  };
+  push("OnJoin", ToBytes(JoinResponse{.CpuNum = 1}));
+  push("OnJoin", ToBytes(JoinResponse{.Members = std::vector{Seat("r")}, .CpuNum = 2}));
+  push("OnAct", ToBytes(ActResponse{}));
+  push("OnAct", ToBytes(ActResponse{.Members = std::vector{Seat("r")}}));
+  push("OnStamp", ToBytes(StampResponse{.PlayerId = 1, .StampId = 5}));
+  RunFramesUntil([&] { return broadcasts.size() >= 3; });
+  EXPECT_THAT(broadcasts, ElementsAre("join 2", "act", "stamp 5"));
+}
+
 TEST_F(RoomTest, AJoinIsTriedThreeTimesThroughFreshChannelsAndThenReportsOneError) {
   struct Case {
     std::string_view failure;
