@@ -1,10 +1,12 @@
 #include "online/room/room.h"
 
+#include <atomic>
 #include <chrono>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "base/record_codec.h"
 #include "base/text.h"
 #include "foundation/save/save_data.h"
@@ -349,12 +351,13 @@ TEST_F(RoomTest, AForcedReconnectWaitsForTheIntervalSinceTheLastOne) {
   EXPECT_EQ(OnlineLog::GetLogText(), "");  // Without a saved room there is nothing to return to.
 
   SaveData::RoomIdSave.Set("r");
-  RunFrame(3);
+  OnlineGameParameter::SetInfo("______60");
+  RunFrame(60);
   room->ForceReconnect("first");
   ComeBackTo("r");
   ASSERT_TRUE(RunFramesUntil([&] { return !room->reconnecting(); }));
   room->ForceReconnect("soon");
-  RunFrame(3);
+  RunFrame(60);
   room->ForceReconnect("later");
   ComeBackTo("r");
   ASSERT_TRUE(RunFramesUntil([&] { return !room->reconnecting(); }));
@@ -409,6 +412,22 @@ TEST_F(RoomTest, AClosedConnectionIsHeardOfBeforeTheNextOneSendsAnything) {
   EXPECT_THAT(atTheEnd, ElementsAre("2 streams, 0 frames on the newest, seated false"));
   EXPECT_THAT(heard, ElementsAre("Reconnect", "comeback r"));
   EXPECT_TRUE(room->IsConnectEnd());
+}
+
+TEST_F(RoomTest, AnOldChannelIsClosedOnceItHasStayedReadyForFiveLooks) {
+  std::atomic<int> closed = 0;
+  const LogListener log([&](LogLevel, std::string_view line) { closed += line == "ShutdownEnd"; });
+  room->SetRoomType(RoomType::d);
+  ASSERT_TRUE(Settle(room->SetUp()));
+  room->SetUp();  // The first look comes at once.
+  for (int second = 1; second <= 3; ++second) RunFrame(1);
+  EXPECT_EQ(closed, 0);
+  RunFrame(1);
+  EXPECT_EQ(closed, 1);
+
+  OnlineGameParameter::SetInfo("__________1");  // Closes the old channel at once.
+  room->SetUp();
+  EXPECT_EQ(closed, 2);
 }
 
 TEST_F(RoomTest, QuittingWaitsForNoChannel) {
