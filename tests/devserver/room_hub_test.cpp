@@ -1,5 +1,8 @@
 #include "devserver/hub/room_hub.h"
 
+#include <grpcpp/support/status.h>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
@@ -89,6 +92,7 @@ struct Person {
   std::vector<Command> own;
   std::vector<ResultResponse> results;
   std::size_t sentAt = SIZE_MAX;  // The echoes seen when the last move was sent.
+  std::set<int> noResponse;       // The seats that were shown as not responding.
 };
 
 class RoomHubTest : public testing::Test {
@@ -118,7 +122,13 @@ class RoomHubTest : public testing::Test {
     } else if (method == devserver::hub::method::kOnAct) {
       const auto act = HubTestClient::BodyOf<ActResponse>(*frame);
       ASSERT_THAT(*act.Members, SizeIs(4));
-      for (int i = 0; i < 4; ++i) ASSERT_EQ((*act.Members)[i].PlayerId, i);
+      for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ((*act.Members)[i].PlayerId, i);
+        ASSERT_TRUE((*act.Members)[i].gameStatus);
+        if ((*act.Members)[i].gameStatus->connectType == ConnectType::NoResponse) {
+          person.noResponse.insert(i);
+        }
+      }
       for (const Command& move : act.CommandList) {
         person.echoed.push_back(move);
         // What the round already held when it was dealt.
@@ -161,6 +171,65 @@ class RoomHubTest : public testing::Test {
       const auto full = person->client.TakeBody<JoinResponse>("OnJoin");
       EXPECT_EQ(full.Members->size() + full.CpuNum, 4);
     }
+  }
+
+  // Serves both until the hub gives the person's seat its turn; the copy then has the offer.
+  Command AwaitTurn(Person& person, Person& other) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const auto frame = person.client.Take(
+          [](std::string_view f) {
+            return HubTestClient::MethodOf(f) == devserver::hub::method::kOnAct;
+          },
+          0.002);
+      Serve(other, false);
+      if (!frame) continue;
+      const auto act = HubTestClient::BodyOf<ActResponse>(*frame);
+      for (const Command& move : act.CommandList) {
+        person.echoed.push_back(move);
+        if (move.turn >= person.gm->Turn()) person.gm->AddCommand(move);
+      }
+      person.gm->output.clear();
+      if ((*act.Members)[person.seat].gameStatus->isMyTurn && person.Offer()) {
+        return GameUtil::WildSymbolCheck(*person.gm, *person.Offer());
+      }
+    }
+    throw std::runtime_error("the seat never had its turn");
+  }
+
+  // The act broadcasts that come within the real seconds, up to the first that `stops`.
+  static std::vector<ActResponse> Acts(Person& person, double seconds,
+                                       const std::function<bool(const ActResponse&)>& stops = {}) {
+    std::vector<ActResponse> acts;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const auto frame = person.client.Take(
+          [](std::string_view f) {
+            return HubTestClient::MethodOf(f) == devserver::hub::method::kOnAct;
+          },
+          0.002);
+      if (!frame) continue;
+      acts.push_back(HubTestClient::BodyOf<ActResponse>(*frame));
+      if (stops && stops(acts.back())) break;
+    }
+    return acts;
+  }
+
+  static std::vector<Command> Echoes(Person& person, double seconds) {
+    std::vector<Command> moves;
+    for (const ActResponse& act : Acts(person, seconds)) {
+      moves.insert(moves.end(), act.CommandList.begin(), act.CommandList.end());
+    }
+    return moves;
+  }
+
+  // Whether the seat is shown with that connection within the time.
+  static bool SeesConnection(Person& person, int seat, ConnectType wanted, double seconds = 1) {
+    const auto shows = [&](const ActResponse& act) {
+      return (*act.Members)[seat].gameStatus->connectType == wanted;
+    };
+    const std::vector<ActResponse> acts = Acts(person, seconds, shows);
+    return !acts.empty() && shows(acts.back());
   }
 
   TestServer server;
@@ -209,6 +278,7 @@ TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
   }
 
   EXPECT_EQ(a.echoed, b.echoed);
+  EXPECT_EQ(a.noResponse, std::set{b.seat}) << "six time-outs in a row";
   for (const Command& move : a.own) EXPECT_THAT(a.echoed, testing::Contains(move));
   EXPECT_TRUE(a.gm->roundEnd && a.gm->gameEnd);
 
@@ -236,6 +306,148 @@ TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
   EXPECT_EQ(games, 1);
   EXPECT_EQ(server.Service().RunningServerNo("alice"), 0);
   EXPECT_EQ(a.Ready(), std::nullopt) << "no game any more";
+}
+
+TEST_F(RoomHubTest, IgnoresRefusedAndRepeatedMovesAndPlaysTheProvisionalOneAtTimeOut) {
+  Person a(server, "alice"), b(server, "bob");
+  SeatTwo(a, b);
+  a.Deal();
+  b.Deal();
+
+  const Command move = AwaitTurn(a, b);
+  Command foreign = move;
+  foreign.playerId = b.seat;
+  EXPECT_FALSE(a.Act(foreign)) << "a move for another seat";
+  EXPECT_TRUE(a.Act(move));
+  EXPECT_FALSE(a.Act(move)) << "the same move again";
+  const std::vector<Command> echoes = Echoes(b, 0.3);
+  EXPECT_EQ(std::ranges::count(echoes, move), 1);
+
+  // A provisional move is never shown, and stands in when the time runs out.
+  const Command next = AwaitTurn(a, b);
+  EXPECT_TRUE(a.Act(next, /*sub=*/true));
+  const std::vector<Command> later = Echoes(b, 0.5);
+  ASSERT_FALSE(later.empty());
+  EXPECT_EQ(std::ranges::count(later, next), 1);
+}
+
+TEST_F(RoomHubTest, KeepsADroppedSeatForItsComeback) {
+  Person a(server, "alice"), b(server, "bob");
+  SeatTwo(a, b);
+  a.Deal();
+  b.Deal();
+  AwaitTurn(a, b);
+
+  server.Hub().DropStream("alice");
+  EXPECT_EQ(a.client.Ended(), grpc::StatusCode::UNAVAILABLE);
+  EXPECT_TRUE(SeesConnection(b, a.seat, ConnectType::Disconnect));
+
+  Person back(server, "alice");
+  const int call = back.client.Call("Comeback", "alice", 0, "1.5");
+  const auto comeback = HubTestClient::ResultOf<ComebackResult>(back.client.TakeAnswer(call));
+  EXPECT_EQ(comeback.RoomMember.RoomId, b.roomId);
+  EXPECT_EQ(comeback.RoomMember.PlayerId, a.seat);
+  EXPECT_EQ(comeback.RoomType, RoomType::d);
+  EXPECT_EQ(comeback.Rule, "");
+  EXPECT_EQ(comeback.CpuNum, 2);
+  EXPECT_TRUE(SeesConnection(b, a.seat, ConnectType::Comeback));
+
+  back.seat = comeback.RoomMember.PlayerId;
+  back.roomId = comeback.RoomMember.RoomId;
+  const GamePack pack = back.Deal();
+  EXPECT_EQ(pack.State, KyokuState::Playing);
+  EXPECT_FALSE(pack.kyokuInit->reproductionData.empty()) << "the moves so far";
+  EXPECT_EQ(back.Ready(/*requestInit=*/false), std::nullopt);
+  EXPECT_TRUE(SeesConnection(b, a.seat, ConnectType::Connect));
+
+  // A second comeback takes the seat over, and the end of the first stream changes nothing.
+  Person again(server, "alice");
+  again.client.Call("Comeback", "alice", 0, "1.5");
+  back.client.CloseWrites();
+  EXPECT_EQ(back.client.Ended(), grpc::StatusCode::OK);
+  EXPECT_FALSE(SeesConnection(b, a.seat, ConnectType::Disconnect, 0.3));
+
+  Person stranger(server, "carol");
+  const int unknown = stranger.client.Call("Comeback", "carol", 0, "1.5");
+  EXPECT_EQ(HubTestClient::ResultOf<ComebackResult>(stranger.client.TakeAnswer(unknown))
+                .RoomMember.RoomId,
+            "");
+}
+
+TEST_F(RoomHubTest, WithholdsAnEchoFromItsSenderOnly) {
+  Person a(server, "alice"), b(server, "bob");
+  SeatTwo(a, b);
+  a.Deal();
+  b.Deal();
+  const Command move = AwaitTurn(a, b);
+  server.Hub().WithholdEcho("alice", true);
+  EXPECT_TRUE(a.Act(move));
+  EXPECT_EQ(std::ranges::count(Echoes(b, 0.3), move), 1);
+  EXPECT_EQ(std::ranges::count(Echoes(a, 0.1), move), 0);
+}
+
+TEST_F(RoomHubTest, FillsARoomWithComputersAtTheTimeLimit) {
+  server.Hub().Configure([](HubOptions& options) { options.humansToWait = 4; });
+  Person a(server, "alice"), b(server, "bob"), other(server, "carol");
+  a.Join();
+  b.Join();
+  EXPECT_EQ(b.roomId, a.roomId);
+  EXPECT_EQ(HubTestClient::ResultOf<JoinResult>(
+                other.client.TakeAnswer(other.client.Call("Join", "carol", 0, "1.5", 0, "c", 2, 0)))
+                    .RoomMember.RoomId == a.roomId,
+            false)
+      << "another room type";
+  const int leave = b.client.Call("Leave", b.roomId, "bob", 0);
+  EXPECT_TRUE(HubTestClient::ResultOf<bool>(b.client.TakeAnswer(leave)));
+
+  std::vector<JoinResponse> seen;
+  for (int i = 0; i < 3; ++i) seen.push_back(a.client.TakeBody<JoinResponse>("OnJoin"));
+  EXPECT_THAT(seen[0].Members.value(), SizeIs(1));
+  EXPECT_THAT(seen[1].Members.value(), SizeIs(2));
+  EXPECT_THAT(seen[2].Members.value(), SizeIs(1));
+  const auto full = a.client.TakeBody<JoinResponse>("OnJoin", 2);
+  EXPECT_THAT(full.Members.value(), SizeIs(1));
+  EXPECT_EQ(full.CpuNum, 3);
+
+  // Joining again while the game runs names the room, and no seat.
+  Person rejoin(server, "alice");
+  const JoinResult seated = rejoin.Join();
+  EXPECT_EQ(seated.RoomMember.RoomId, a.roomId);
+  EXPECT_EQ(seated.RoomMember.PlayerId, -1);
+}
+
+TEST_F(RoomHubTest, SurvivesBadFramesAndScriptedFaults) {
+  HubTestClient client(server.HubTarget());
+  client.SendRaw("\xFF\x00 not a frame");
+  client.SendRaw(FromHex("93 01 CD 30 39 90"));  // A call that nobody knows.
+  EXPECT_TRUE(HubTestClient::IsError(client.TakeAnswer(1)));
+  client.SendRaw(FromHex("93 02 CE 30 02 53 99 C3"));  // A join without its arguments.
+  EXPECT_TRUE(HubTestClient::IsError(client.TakeAnswer(2)));
+
+  server.Hub().Script("CheckAlive", HubFault::ErrorFrame);
+  EXPECT_TRUE(HubTestClient::IsError(client.TakeAnswer(client.Call("CheckAlive", "x", 0))));
+  server.Hub().Script("CheckAlive", HubFault::Garbage);
+  const int garbled = client.Call("CheckAlive", "x", 0);
+  EXPECT_TRUE(client.Take([](std::string_view f) { return f.starts_with("<html>"); }));
+  server.Hub().Script("CheckAlive", HubFault::Silence);
+  const int silent = client.Call("CheckAlive", "x", 0);
+  EXPECT_FALSE(client.Take([&](auto f) { return HubTestClient::MessageIdOf(f) == silent; }, 0.1));
+  server.Hub().Script("CheckAlive", HubFault::None);
+  EXPECT_TRUE(HubTestClient::ResultOf<bool>(client.TakeAnswer(client.Call("CheckAlive", "x", 0))));
+  EXPECT_GT(silent, garbled);
+
+  // The liveness calls come from the join on, until they are stopped.
+  client.Call("Join", "x", 0, "1.5", 0, "x", 3, 0);
+  EXPECT_TRUE(client.Receives("OnCheckAlive", 0.2));
+  server.Hub().StopLiveness(true);
+  client.Take([](std::string_view) { return false; }, 0.05);
+  while (client.Receives("OnCheckAlive", 0)) {
+  }
+  EXPECT_FALSE(client.Receives("OnCheckAlive", 0.3));
+
+  server.RefuseHubConnections(true);
+  HubTestClient refused(server.HubTarget());
+  EXPECT_EQ(refused.Ended(), grpc::StatusCode::UNAVAILABLE);
 }
 
 }  // namespace
