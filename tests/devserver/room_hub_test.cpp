@@ -416,6 +416,28 @@ TEST_F(RoomHubTest, FillsARoomWithComputersAtTheTimeLimit) {
   EXPECT_EQ(seated.RoomMember.PlayerId, -1);
 }
 
+TEST_F(RoomHubTest, DealsWhatItIsTold) {
+  server.Hub().Configure([](HubOptions& options) { options.humansToWait = 1; });
+  const auto hands = [&](const std::string& id) {
+    Person person(server, id);
+    person.Join();
+    std::vector<std::optional<StartHand>> dealt;
+    for (const Player& player : person.Deal().kyokuInit->player) dealt.push_back(player.startHand);
+    return dealt;
+  };
+  EXPECT_EQ(hands("alice"), hands("bob")) << "one seed, one deal";
+
+  GM written(
+      KyokuInit{.ruleSet = RuleSet::CreateDefaultRuleSet(),
+                .player = {Player(0, "", 0), Player(1, "", 1), Player(2, "", 2), Player(3, "", 3)}},
+      Random(99));
+  const KyokuInit fixed = written.CreateReproductionKyokuInit();
+  server.Hub().Configure([&](HubOptions& options) { options.firstRound = fixed; });
+  const auto given = hands("carol");
+  for (int id = 0; id < 4; ++id) EXPECT_EQ(given[id], fixed.player[id].startHand);
+  EXPECT_EQ(hands("dave"), given) << "in every room";
+}
+
 TEST_F(RoomHubTest, SurvivesBadFramesAndScriptedFaults) {
   HubTestClient client(server.HubTarget());
   client.SendRaw("\xFF\x00 not a frame");

@@ -209,6 +209,13 @@ void RoomHub::WithholdEcho(const std::string& generateId, bool withhold) {
   withhold ? void(withheld_.insert(generateId)) : void(withheld_.erase(generateId));
 }
 
+void RoomHub::SendRaw(const std::string& generateId, std::string bytes) {
+  std::unique_lock lock(mutex_);
+  Seat* seat = nullptr;
+  if (RoomOf(generateId, &seat)) Send(seat->peer, std::move(bytes));
+  Flush(lock);
+}
+
 void RoomHub::StopLiveness(bool stop) {
   const std::scoped_lock lock(mutex_);
   livenessStopped_ = stop;
@@ -357,7 +364,7 @@ void RoomHub::Ready(Caller& caller) {
     Reply(caller, std::optional<GamePack>());
     if (!seat->Status().IsConnect()) {
       seat->Status().SetConnectType(ConnectType::Connect);
-      if (room->gm) SendStatus(*room);
+      SendStatus(*room);
     }
     return;
   }
@@ -471,7 +478,16 @@ void RoomHub::Fill(Room& room) {
     }
     first.player.emplace_back(playerId, seat.member.Name, startOrders[playerId]);
   }
-  room.next = std::move(first);
+  if (options_.firstRound) {
+    room.next = options_.firstRound;
+    for (Player& player : room.next->player) {
+      if (player.playerId >= 0 && player.playerId < kSeats) {
+        player.name = room.seats[player.playerId].member.Name;
+      }
+    }
+  } else {
+    room.next = std::move(first);
+  }
   SendOnJoin(room);
   StartRound(room);
 }
@@ -677,6 +693,7 @@ void RoomHub::EndRound(Room& room) {
   for (Seat& seat : room.seats)
     result.DisconnectHandCount.push_back(seat.Status().disconnectHandCount);
   result.HandCount = room.handCount;
+  result.MissionCount = gm.missionManager.missionCounts;
 
   if (!gm.gameEnd && room.next) {
     room.phase = Room::Phase::Between;
@@ -718,7 +735,10 @@ void RoomHub::SendToHumans(Room& room, const std::string& frame) {
   }
 }
 
-void RoomHub::SendStatus(Room& room) { SendMoves(room, {}); }
+// Nothing before play has opened: the start waits for the clients.
+void RoomHub::SendStatus(Room& room) {
+  if (room.phase == Room::Phase::Playing) SendMoves(room, {});
+}
 
 void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
   ActResponse response{.Members = std::vector<RoomMember>(), .CommandList = moves};
@@ -783,9 +803,7 @@ void RoomHub::Tick() {
   }
   for (auto& [id, room] : rooms_) {
     if (room->phase == Room::Phase::Filling && now >= room->fillAt) Fill(*room);
-    const bool inPlay = room->phase == Room::Phase::Dealt || room->phase == Room::Phase::Opening ||
-                        room->phase == Room::Phase::Playing;
-    if (inPlay && Since(room->lastOnAct) > kStatusEvery) SendStatus(*room);
+    if (Since(room->lastOnAct) > kStatusEvery) SendStatus(*room);
   }
   std::erase_if(rooms_, [](const auto& entry) { return entry.second->phase == Room::Phase::Over; });
   After(kTick, [this] { Tick(); });

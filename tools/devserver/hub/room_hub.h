@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/command.h"
+#include "engine/kyoku_init.h"
 #include "engine/rule_set.h"
 
 namespace diraraz::devserver {
@@ -50,6 +51,9 @@ struct HubOptions {
   std::optional<std::uint64_t> dealSeed;
   // The rules of ranked rooms; otherwise the default ones.
   std::optional<RuleSet> rules;
+  // The first round of every room, with hands written out or to be dealt; the seats' names replace
+  // its players'. Otherwise a new game under `rules`.
+  std::optional<KyokuInit> firstRound;
 };
 
 // What the hub answers a call with, in place of its true answer.
@@ -83,6 +87,8 @@ class RoomHub {
   // Leaves the player's own moves out of what the player is sent.
   void WithholdEcho(const std::string& generateId, bool withhold);
   void StopLiveness(bool stop);
+  // Puts bytes of the test's own on the stream of the player's seat, as they stand.
+  void SendRaw(const std::string& generateId, std::string bytes);
 
   // The rooms with a round in play, for tests.
   int RunningGames() const;
