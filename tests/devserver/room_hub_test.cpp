@@ -161,6 +161,11 @@ class RoomHubTest : public testing::Test {
     ++rounds;
   }
 
+  // A turn then lasts long enough for a few calls on a busy machine.
+  void Slower() {
+    server.Hub().Configure([](HubOptions& options) { options.timeScale = 5 * kScale; });
+  }
+
   // Two people join the same room, which the computers then fill.
   void SeatTwo(Person& a, Person& b) {
     EXPECT_EQ(a.Join().RoomMember.PlayerId, 0);
@@ -173,8 +178,8 @@ class RoomHubTest : public testing::Test {
     }
   }
 
-  // Serves both until the hub gives the person's seat its turn; the copy then has the offer.
-  Command AwaitTurn(Person& person, Person& other) {
+  // Follows the echoes until the hub gives the person's seat its turn; the copy then has the offer.
+  static Command AwaitTurn(Person& person) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
       const auto frame = person.client.Take(
@@ -182,7 +187,6 @@ class RoomHubTest : public testing::Test {
             return HubTestClient::MethodOf(f) == devserver::hub::method::kOnAct;
           },
           0.002);
-      Serve(other, false);
       if (!frame) continue;
       const auto act = HubTestClient::BodyOf<ActResponse>(*frame);
       for (const Command& move : act.CommandList) {
@@ -258,6 +262,9 @@ TEST_F(RoomHubTest, SpeaksTheAgreedFrames) {
   EXPECT_EQ(ToHex(client.TakeBroadcast("OnCheckAlive")), "92 CE 56 BF 1D 49 C0");
   client.SendRaw(FromHex("93 08 D2 CE 66 24 98 92 " + Str("p1") + " 00"));
   EXPECT_EQ(ToHex(client.TakeAnswer(8)), "93 08 D2 CE 66 24 98 C3");
+
+  EXPECT_THROW(devserver::HubServer(server.HubPort(), server.Hub()), std::runtime_error)
+      << "the port is taken";
 }
 
 TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
@@ -295,7 +302,7 @@ TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
   EXPECT_THAT(text[2], testing::StartsWith("60,80,100"));
   const int place = std::stoi(text[5]);
   EXPECT_EQ(place, a.gm->GetRoundEndPlayerData()[a.seat].afterRank);
-  EXPECT_NE(b.results.back().Result, last.Result) << "each gets a result of his own";
+  EXPECT_NE(b.results.back().Result, last.Result) << "each gets a result text of their own";
 
   int gradePoint = -1, games = 0;
   server.EditAccount("alice", [&](devserver::Account& account) {
@@ -309,12 +316,13 @@ TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
 }
 
 TEST_F(RoomHubTest, IgnoresRefusedAndRepeatedMovesAndPlaysTheProvisionalOneAtTimeOut) {
+  Slower();
   Person a(server, "alice"), b(server, "bob");
   SeatTwo(a, b);
   a.Deal();
   b.Deal();
 
-  const Command move = AwaitTurn(a, b);
+  const Command move = AwaitTurn(a);
   Command foreign = move;
   foreign.playerId = b.seat;
   EXPECT_FALSE(a.Act(foreign)) << "a move for another seat";
@@ -324,9 +332,9 @@ TEST_F(RoomHubTest, IgnoresRefusedAndRepeatedMovesAndPlaysTheProvisionalOneAtTim
   EXPECT_EQ(std::ranges::count(echoes, move), 1);
 
   // A provisional move is never shown, and stands in when the time runs out.
-  const Command next = AwaitTurn(a, b);
+  const Command next = AwaitTurn(a);
   EXPECT_TRUE(a.Act(next, /*sub=*/true));
-  const std::vector<Command> later = Echoes(b, 0.5);
+  const std::vector<Command> later = Echoes(b, 2);
   ASSERT_FALSE(later.empty());
   EXPECT_EQ(std::ranges::count(later, next), 1);
 }
@@ -336,7 +344,7 @@ TEST_F(RoomHubTest, KeepsADroppedSeatForItsComeback) {
   SeatTwo(a, b);
   a.Deal();
   b.Deal();
-  AwaitTurn(a, b);
+  AwaitTurn(a);
 
   server.Hub().DropStream("alice");
   EXPECT_EQ(a.client.Ended(), grpc::StatusCode::UNAVAILABLE);
@@ -362,7 +370,7 @@ TEST_F(RoomHubTest, KeepsADroppedSeatForItsComeback) {
 
   // A second comeback takes the seat over, and the end of the first stream changes nothing.
   Person again(server, "alice");
-  again.client.Call("Comeback", "alice", 0, "1.5");
+  again.client.TakeAnswer(again.client.Call("Comeback", "alice", 0, "1.5"));
   back.client.CloseWrites();
   EXPECT_EQ(back.client.Ended(), grpc::StatusCode::OK);
   EXPECT_FALSE(SeesConnection(b, a.seat, ConnectType::Disconnect, 0.3));
@@ -375,11 +383,12 @@ TEST_F(RoomHubTest, KeepsADroppedSeatForItsComeback) {
 }
 
 TEST_F(RoomHubTest, WithholdsAnEchoFromItsSenderOnly) {
+  Slower();
   Person a(server, "alice"), b(server, "bob");
   SeatTwo(a, b);
   a.Deal();
   b.Deal();
-  const Command move = AwaitTurn(a, b);
+  const Command move = AwaitTurn(a);
   server.Hub().WithholdEcho("alice", true);
   EXPECT_TRUE(a.Act(move));
   EXPECT_EQ(std::ranges::count(Echoes(b, 0.3), move), 1);

@@ -45,6 +45,9 @@ constexpr double kLivenessEvery = 4;
 constexpr double kStatusEvery = 12;
 constexpr double kTick = 0.25;
 
+// The cards that the user receives stay raised for this long.
+constexpr double kCardReceiveWait = 0.4;
+
 // What the table takes to show the moves and events of these records, as it shows them.
 double DisplayTime(const std::vector<OutPut>& records, const GM& gm) {
   double seconds = 0;
@@ -52,7 +55,7 @@ double DisplayTime(const std::vector<OutPut>& records, const GM& gm) {
     seconds += record.serverEffectWait;
     for (const Command& move : record.command) {
       if (move.Has(CommandType::CardChenge)) {
-        seconds += TimeSetting::kCardMoveTime + 0.4;
+        seconds += TimeSetting::kCardMoveTime + kCardReceiveWait;
       } else if (move.IsPlay()) {
         seconds += TimeSetting::kCardMoveTime;
       } else if (move.IsPass()) {
@@ -62,6 +65,8 @@ double DisplayTime(const std::vector<OutPut>& records, const GM& gm) {
                    TimeSetting::kCardThrowWait;
       } else if (move.data.empty()) {  // A 7 or a 10 that was declined: a notice.
         seconds += 2 * TimeSetting::kDialogAnimeWait + TimeSetting::kNotificationWait;
+      } else if (move.Has(CommandType::SevenSendResult)) {
+        seconds += TimeSetting::kCardMoveTime + kCardReceiveWait;
       } else {
         seconds += TimeSetting::kCardThrowWait;
       }
@@ -261,6 +266,9 @@ void RoomHub::Dispatch(const Peer& peer, std::string_view frame) {
   } catch (const DecodeError& error) {
     LogWarning("The hub drops a frame that does not decode: {}", error.what());
     if (messageId) Send(peer, hub::ErrorFrame(*messageId, 3, error.what()));
+  } catch (const std::exception& error) {
+    LogError("The hub failed a call: {}", error.what());
+    if (messageId) Send(peer, hub::ErrorFrame(*messageId, 13, error.what()));
   }
 }
 
