@@ -331,8 +331,12 @@ TEST_F(RoomHubTest, IgnoresRefusedAndRepeatedMovesAndPlaysTheProvisionalOneAtTim
   const std::vector<Command> echoes = Echoes(b, 0.3);
   EXPECT_EQ(std::ranges::count(echoes, move), 1);
 
-  // A provisional move is never shown, and stands in when the time runs out.
-  const Command next = AwaitTurn(a);
+  // A provisional move is never shown, and stands in when the time runs out. The last offer is
+  // seldom the one that the hub would pick by itself.
+  AwaitTurn(a);
+  std::vector<Command> offers = a.gm->receiver;
+  std::erase_if(offers, [&](const Command& offer) { return offer.playerId != a.seat; });
+  const Command next = GameUtil::WildSymbolCheck(*a.gm, offers.back());
   EXPECT_TRUE(a.Act(next, /*sub=*/true));
   const std::vector<Command> later = Echoes(b, 2);
   ASSERT_FALSE(later.empty());

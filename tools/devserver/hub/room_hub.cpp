@@ -226,13 +226,6 @@ void RoomHub::StopLiveness(bool stop) {
   livenessStopped_ = stop;
 }
 
-int RoomHub::RunningGames() const {
-  const std::scoped_lock lock(mutex_);
-  return static_cast<int>(std::ranges::count_if(rooms_, [](const auto& entry) {
-    return entry.second->phase != Room::Phase::Filling && entry.second->phase != Room::Phase::Over;
-  }));
-}
-
 // Calls.
 
 void RoomHub::Dispatch(const Peer& peer, std::string_view frame) {

@@ -90,9 +90,6 @@ class RoomHub {
   // Puts bytes of the test's own on the stream of the player's seat, as they stand.
   void SendRaw(const std::string& generateId, std::string bytes);
 
-  // The rooms with a round in play, for tests.
-  int RunningGames() const;
-
  private:
   using Clock = std::chrono::steady_clock;
   struct Seat;
