@@ -53,6 +53,9 @@ double DisplayTime(const std::vector<OutPut>& records, const GM& gm) {
   double seconds = 0;
   for (const OutPut& record : records) {
     seconds += record.serverEffectWait;
+    if (record.state == RoundState::Game) {  // The exchange has ended, and play begins.
+      seconds += TimeSetting::BoardEffectTime(BoardEventType::GameStart);
+    }
     for (const Command& move : record.command) {
       if (move.Has(CommandType::CardChenge)) {
         seconds += TimeSetting::kCardMoveTime + kCardReceiveWait;
