@@ -17,7 +17,7 @@ Item {
     IconButton {
         objectName: "stampOpenButton"
         x: parent.width - width - 10
-        y: 556
+        y: 420
         width: 52
         height: 52
         visible: false
@@ -31,7 +31,7 @@ Item {
         objectName: "stampDialog"
         title: "スタンプ"
         closable: true
-        centerY: 520
+        centerY: 470
         spacing: Theme.gapSmall
 
         Grid {
