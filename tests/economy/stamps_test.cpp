@@ -1,7 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
 #include "base/record_codec.h"
+#include "devserver/game_service.h"
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
@@ -10,6 +13,7 @@
 #include "platform/store/prefs.h"
 #include "server/user_custom.h"
 #include "support/request_test.h"
+#include "support/temp_folder.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 
 namespace diraraz {
@@ -152,11 +156,40 @@ TEST_F(StampCatalogueTest, TellsTheConditionOfAStampById) {
 }
 
 TEST_F(StampCatalogueTest, ReportsWhetherStampsWereOffInTheRound) {
+  server.Answer("/Android/Online/InsertMuteStamp", FromHex("91 A0"));
   SettingManager::SetKey(SettingType::Stamp, SettingManager::kOff);
   StampSelectManager::SendStampSettingLog(3);
   Settle();
   EXPECT_THAT(server.Requests(), ElementsAre("/Android/Online/InsertMuteStamp generate_id=me&ver=" +
                                              Device::AppVersion() + "&platform=0&mute=1&round=3"));
+}
+
+// The samples must show every state of the shop, and a palette of more than one page.
+TEST_F(StampCatalogueTest, TheDevelopmentServerOffersEveryKindOfStamp) {
+  const TempFolder data;
+  devserver::GameService service(data.Path());
+  const std::string body = service.Answer({"Stamp/GetStampList", {{"generate_id", "a"}}}).body;
+  StampShopState::Get().stampJson = FromBytes<StampJson>(body);
+  StampShopManager::UpdateHaveStampIdList();
+
+  std::set<int> ids;
+  std::set<int> categories;
+  std::set<int> types;
+  for (const MstStampDto& row : StampShopState::Get().stampJson->stampList) {
+    ids.insert(row.id);
+    categories.insert(row.category);
+    types.insert(row._type);
+    if (row.id >= 54) {
+      EXPECT_EQ(row.category, 8) << row.id;
+    }
+  }
+  EXPECT_EQ(ids.size(), 58u);
+  EXPECT_EQ(*ids.begin(), 1);
+  EXPECT_EQ(*ids.rbegin(), 58);
+  EXPECT_EQ(categories, (std::set{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(types, (std::set{0, 1}));
+  EXPECT_THAT(*StampShopManager::HaveStampIdList(), ElementsAre(1, 2, 3, 4, 5, 6, 34, 35, 36));
+  EXPECT_EQ(StampShopState::Get().maxStampId, 58);
 }
 
 using StampLogTest = FrameTest;
