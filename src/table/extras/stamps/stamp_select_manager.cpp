@@ -10,6 +10,7 @@
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_parameter.h"
+#include "online/room/room.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
 #include "table/diraraz_manager.h"
@@ -25,10 +26,16 @@ bool IsStampFree() {
          StampShopManager::NotHaveStampIdList();
 }
 
+// The room answers with whether the stamp went out, which nobody waits for.
+void SendToRoom(int id) {
+  if (const Weak<Room> room = Room::Instance()) room->Stamp(id);
+}
+
 }  // namespace
 
 StampSelectManager::StampSelectManager(const ui::View& view, DirarazManager& director)
-    : view_(view),
+    : send(SendToRoom),
+      view_(view),
       director_(director),
       dialog_(view.Child("stampDialog")),
       scrollContent_(view.Child("stampDialog")),

@@ -44,7 +44,7 @@ class StampSelectManager : public Component {
   bool IsSleeping() const { return stampSleep_; }
   const StampScrollContent& ScrollContent() const { return scrollContent_; }
 
-  // Where a stamp goes: the room of the game.
+  // Where a stamp goes: the room connection, unless a test listens instead.
   std::function<void(int id)> send;
 
  private:
