@@ -114,6 +114,11 @@ TEST_F(StampPaletteTest, AComputerGameHasNoStamps) {
   Palette().Open();
   app().Settle();
   EXPECT_FALSE(app().Sees("次へ"));
+
+  SettingManager::SetKey(SettingType::Stamp, SettingManager::kOff);
+  SettingManager::SetKey(SettingType::Stamp, SettingManager::kOn);
+  app().Step();
+  EXPECT_FALSE(app().CanTap("スタンプ"));
 }
 
 }  // namespace

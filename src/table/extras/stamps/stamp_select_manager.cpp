@@ -60,8 +60,10 @@ void StampSelectManager::SetEnable(bool able) {
   if (!able) Close();
 }
 
+// A computer game has no stamps, so its table shows no button that could not open.
 void StampSelectManager::OnStampSetting(bool on) {
-  SetEnable(on);
+  SetEnable(on && TableMode::OnlineMode());
+  if (!TableMode::OnlineMode()) return;
   for (PlayerControllerBase* seat : director_.GetPlayerController()) seat->SetStampMuteButton(on);
 }
 
