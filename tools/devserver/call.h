@@ -60,4 +60,7 @@ LimitResultJson LimitResult(Call& call);
 LimitRankingJson GetLimitRanking(Call& call);
 LimitRankingOneJson GetLimitRankingRule(Call& call);
 
+// lobby_actions.cpp
+OnlineJson GetOnline(Call& call);
+
 }  // namespace diraraz::devserver

@@ -110,10 +110,7 @@ void SetEveryMode(MstManagerJson& status, MstManagerDto row) {
 Content Content::Samples() {
   Content content;
   content.general.generalList = SampleConfiguration();
-  SetEveryMode(content.status, {.band_text = "準備中",
-                                .button_off = 1,
-                                .maintenance = 1,
-                                .maintenance_text = "ただいま準備中です。"});
+  content.OpenOnline();
   content.news.newsDtoList = SampleNews();
   content.legalText.list = {{MstLegalTextDto::kShownId, kLegalText}};
   content.scoreAttack = SampleScoreAttack();

@@ -8,6 +8,7 @@
 #include "economy/coins/coin_json.h"
 #include "economy/coins/video_json.h"
 #include "lobby/limit/limit_json.h"
+#include "lobby/records/online_json.h"
 #include "server/config/general_json.h"
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
@@ -18,6 +19,7 @@ namespace diraraz::devserver {
 
 struct Content {
   static Content Samples();
+  static OnlineJson SampleLobby();  // lobby_content.cpp
 
   // A row of the remote configuration, which is added when there is none.
   GeneralDto& Row(GeneralId id);
@@ -35,6 +37,8 @@ struct Content {
   LegalTextJson legalText;
   AdJson ads = AdJson::Default();
   LimitJson scoreAttack;
+  // The rooms, grades and rewards of online play, which every lobby reply starts from.
+  OnlineJson lobby = SampleLobby();
   std::vector<LoginBonusDto> loginBonuses;
   MstVideoCoinDto titleVideo;
   std::vector<int> coinsByRank;  // For a single game, from the first place down.

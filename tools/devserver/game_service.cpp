@@ -50,6 +50,7 @@ constexpr Route kRoutes[] = {
     {"News/GetNews", Publish<&Content::news>},
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
+    {"Online/GetOnline", Run<GetOnline>},
     {"Online/UpdateUserName", Run<UpdateUserName>},
     {"Save/GetUserSave", Run<GetUserSave>},
     {"Save/SetUserSave", Run<SetUserSave>},
