@@ -1,6 +1,7 @@
 #include "shell/start_game.h"
 
 #include "foundation/scenes/scene_change.h"
+#include "lobby/home/online_home_manager.h"
 #include "platform/scene/scenes.h"
 #include "server/account/account_remove_manager.h"
 #include "shell/root/att_first.h"
@@ -25,6 +26,7 @@ void StartGame() {
   Register<TitleManager>(SceneName::Title);
   Register<AccountRemoveManager>(SceneName::AccountRemove);
   Register<GameRoot>(SceneName::Game);
+  Register<OnlineHomeManager>(SceneName::OnlineHome);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }
