@@ -7,7 +7,7 @@
 
 namespace diraraz {
 
-inline constexpr int kNameLimit = 10;   // As many as a player may type.
+inline constexpr int kNameLimit = 10;  // As many as a player may type.
 inline constexpr int kRoomNameLimit = 24;
 
 // At most `limit` UTF-16 units, the last of them "…" when the text was cut.

@@ -45,8 +45,9 @@ struct Account {
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
-          self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule, self.grade, self.gradePoint,
-          self.onlineGames, self.dailyTicket, self.lastTicketDay, self.gameServerNo);
+          self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
+          self.grade, self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay,
+          self.gameServerNo);
   }
 };
 

@@ -23,9 +23,12 @@ DateType StageOf(DateTime now) {
 DateTime StageEnd(DateTime now) {
   const DateTime month = now.Date().AddDays(1 - now.Day());
   switch (StageOf(now)) {
-    case DateType::First: return month.AddDays(10);
-    case DateType::Middle: return month.AddDays(20);
-    default: return month.AddMonths(1);
+    case DateType::First:
+      return month.AddDays(10);
+    case DateType::Middle:
+      return month.AddDays(20);
+    default:
+      return month.AddMonths(1);
   }
 }
 
@@ -43,7 +46,8 @@ void FillBlocks(Call& call, OnlineJson& reply) {
   for (auto& block : reply.infoList) {
     if (!block) continue;
     block->restTime = end - call.now;
-    block->startDateTime = call.now.Date().AddDays(1 - call.now.Day()).Format("yyyy/MM/dd HH:mm:ss");
+    block->startDateTime =
+        call.now.Date().AddDays(1 - call.now.Day()).Format("yyyy/MM/dd HH:mm:ss");
     block->endDateTime = end.Format("yyyy/MM/dd HH:mm:ss");
     block->dateType = StageOf(call.now);
   }

@@ -1,7 +1,7 @@
 // The lobby that every player sees alike: the ranked rooms, the grade table and the rewards.
-#include "devserver/content.h"
-
 #include <fmt/format.h>
+
+#include "devserver/content.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -23,7 +23,9 @@ std::vector<MstGradeDto> SampleGrades() {
                       .need = last ? 0 : 30 + 15 * id,
                       .p1 = 20 + 2 * (id / 3),
                       .p2 = 10,
-                      .p3 = id < 3 ? 5 : id < 6 ? 0 : -5 * (id / 3 - 1),
+                      .p3 = id < 3   ? 5
+                            : id < 6 ? 0
+                                     : -5 * (id / 3 - 1),
                       .p4 = id < 3 ? 0 : -5 * (id / 3) - 2 * step});
   }
   return grades;

@@ -31,8 +31,8 @@ std::optional<CampaignBadge> Campaign(const OnlineJson& json) {
     return CampaignBadge{
         true, OnlineJson::PlayDayBonus::GetBonusRateString(bonus.bonus) + "<size=13>倍</size>"};
   }
-  return CampaignBadge{
-      false, fmt::format("{}/{}<size=13>日</size>", bonus.day_count, bonus.day_need)};
+  return CampaignBadge{false,
+                       fmt::format("{}/{}<size=13>日</size>", bonus.day_count, bonus.day_need)};
 }
 
 std::optional<EventReward> NextEventReward(const EventInfo& event) {

@@ -113,7 +113,7 @@ Panel {
                 Layout.fillWidth: true
                 skin: "primary"
                 text: "フリーコインで参加"
-                glyph: "online/free_coin"
+                glyph: "icons/play"
             }
         }
 

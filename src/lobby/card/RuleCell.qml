@@ -19,10 +19,10 @@ Item {
     Column {
         objectName: "textCell"
         anchors.centerIn: parent
-        spacing: 2
+        spacing: 1
         visible: false
 
-        Caption { objectName: "type1Text0"; horizontalAlignment: Text.AlignHCenter; color: Theme.goldPale; font.pixelSize: Theme.smallestSize }
-        Caption { objectName: "type1Text1"; horizontalAlignment: Text.AlignHCenter; color: Theme.goldPale; font.pixelSize: Theme.smallestSize }
+        Caption { objectName: "type1Text0"; horizontalAlignment: Text.AlignHCenter; anchors.horizontalCenter: parent.horizontalCenter; lineHeight: 0.85; color: Theme.goldPale; font.pixelSize: Theme.smallestSize }
+        Caption { objectName: "type1Text1"; horizontalAlignment: Text.AlignHCenter; anchors.horizontalCenter: parent.horizontalCenter; lineHeight: 0.85; color: Theme.goldPale; font.pixelSize: Theme.smallestSize }
     }
 }

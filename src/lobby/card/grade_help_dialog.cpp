@@ -17,9 +17,12 @@ constexpr Color kDownColor{0x2BA3E7};
 
 Color ToneColor(RoomCardRules::RankText::Tone tone) {
   switch (tone) {
-    case RoomCardRules::RankText::Tone::Up: return kUpColor;
-    case RoomCardRules::RankText::Tone::Down: return kDownColor;
-    default: return kNormalColor;
+    case RoomCardRules::RankText::Tone::Up:
+      return kUpColor;
+    case RoomCardRules::RankText::Tone::Down:
+      return kDownColor;
+    default:
+      return kNormalColor;
   }
 }
 
@@ -30,7 +33,8 @@ void GradeHelpDialog::SetUp() {
   const auto& json = LobbyState::Get().OnlineJsonData;
   if (!json) return LogError("Non Data!!");
   std::size_t used = 0;
-  for (const RoomCardRules::GradeHelpRow& data : RoomCardRules::GradeHelpRows(json->mstGradeDtoList)) {
+  for (const RoomCardRules::GradeHelpRow& data :
+       RoomCardRules::GradeHelpRows(json->mstGradeDtoList)) {
     if (used == pool_.size()) pool_.push_back(node_.Instantiate(content_));
     const ui::View& row = pool_[used++];
     row.Image("image").SetPicture(SpriteManager::GetGradeSprite(data.id));

@@ -15,7 +15,8 @@ OnlineHelpDialog::OnlineHelpDialog(ui::View view)
       scroll_(view.ScrollView("scroll")),
       gradeHelp_(view.Child("gradeHelp")) {
   dialog_.CloseOn("close");
-  for (int page = 0; page < kPages; ++page) pages_.push_back(view.Child(fmt::format("page{}", page)));
+  for (int page = 0; page < kPages; ++page)
+    pages_.push_back(view.Child(fmt::format("page{}", page)));
   tabs_.OnChosen(*this, [this](int page) { ChangePage(page); });
 }
 

@@ -70,7 +70,8 @@ void OnlineLayout::SetInfo(const OnlineJson::OnlineInfo& onlineInfo, std::string
   inPreparationRoot_.SetActive(panels.inPreparation);
   maintenanceRoot_.SetActive(panels.maintenance);
   if (panels.maintenance) {
-    maintenanceText_.SetText(BoundedText(MstManager::MaintenanceText(dateId), kMaintenanceTextLimit));
+    maintenanceText_.SetText(
+        BoundedText(MstManager::MaintenanceText(dateId), kMaintenanceTextLimit));
   }
   haveDailyTicketRoot_.SetActive(panels.ticketPrice);
   playUseCoinRoot_.SetActive(panels.coinPrice);

@@ -21,7 +21,7 @@ DialogFrame {
         ClipPlayer {
             id: animator
 
-            objectName: "animator"
+            objectName: "seatAnimator"
             Clip { name: "Idle"; length: Theme.idleSeconds }
             Clip { name: "In"; length: Theme.openSeconds }
             Clip { name: "Out"; length: Theme.openSeconds }

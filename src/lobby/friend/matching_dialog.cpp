@@ -11,7 +11,9 @@
 namespace diraraz {
 
 MatchingItem::MatchingItem(const ui::View& view)
-    : animator_(view.Animator()), playerObje_(view.Child("self")), nameText_(view.Label("name")) {
+    : animator_(view.Animator("seatAnimator")),
+      playerObje_(view.Child("self")),
+      nameText_(view.Label("name")) {
   Reset();
 }
 

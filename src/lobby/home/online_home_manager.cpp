@@ -34,7 +34,8 @@ constexpr int kSeats = 4;
 constexpr int kMostHumansForInvitation = 2;
 constexpr std::string_view kCpuFillsText = " ＣＰＵを追加して始めます";
 constexpr std::string_view kBanMessage =
-    "現在、お客様のオンラインプレイ履歴が\n調査対象のため、設定内にございます\nお問い合わせからご連絡ください。";
+    "現在、お客様のオンラインプレイ履歴が\n調査対象のため、設定内にございます\nお問い合わせからご連"
+    "絡ください。";
 
 const OnlineJson& Json() { return *LobbyState::Get().OnlineJsonData; }
 
@@ -226,8 +227,8 @@ void OnlineHomeManager::OnMembers(const JoinResponse& update) {
   if (matchingEnd_) return;
   FriendSettingManager::SetCPUCount(update.CpuNum);
   const std::vector<RoomMember> members = update.Members.value_or(std::vector<RoomMember>{});
-  const int humans = static_cast<int>(
-      std::ranges::count_if(members, [](const RoomMember& member) { return member.PlayerId >= 0; }));
+  const int humans = static_cast<int>(std::ranges::count_if(
+      members, [](const RoomMember& member) { return member.PlayerId >= 0; }));
   const bool complete = humans + update.CpuNum > kSeats - 1;
   matchPlayerNum_ = humans;
   matchingDialog_.memberNum.SetText(fmt::format("{}/{}", humans, kSeats));
@@ -243,8 +244,9 @@ void OnlineHomeManager::OnMembers(const JoinResponse& update) {
   matchingInductionDialogButton_.SetInteractable(false);
   matchingInductionDialog_.Close();
   OnlineLog::Reset();
-  After(*this, MatchingEndWait, [this, members = update.Members] { StartGameOnce(members); },
-        Clock::Unscaled);
+  After(
+      *this, MatchingEndWait, [this, members = update.Members] { StartGameOnce(members); },
+      Clock::Unscaled);
 }
 
 void OnlineHomeManager::OnComeback(const ComebackResult& result) {
@@ -420,12 +422,13 @@ void OnlineHomeManager::RulePeriodCheck() {
 }
 
 void OnlineHomeManager::InvitationCheck() {
-  if (ruleChangeTime_ || onlineCanselSingleClose_ || !isOnlineMatchingStart_ ||
-      matchingEnd_ || matchPlayerNum_ > kMostHumansForInvitation) {
+  if (ruleChangeTime_ || onlineCanselSingleClose_ || !isOnlineMatchingStart_ || matchingEnd_ ||
+      matchPlayerNum_ > kMostHumansForInvitation) {
     return;
   }
   const LobbyRoom* room = LobbyRoom::Get();
-  if (room && room->CPUEntryArmed() && room->GetCPUEntryWaitTime() < 0 && !matchingInductionDialog_.IsOpen()) {
+  if (room && room->CPUEntryArmed() && room->GetCPUEntryWaitTime() < 0 &&
+      !matchingInductionDialog_.IsOpen()) {
     matchingInductionDialog_.Open();
   }
 }

@@ -1,5 +1,6 @@
-// The home of the ranked public room (scene `OnlineHome`): the room card of this stage of the month,
-// the free coins and campaigns beside it, and the matching, from the Play button to the table.
+// The home of the ranked public room (scene `OnlineHome`): the room card of this stage of the
+// month, the free coins and campaigns beside it, and the matching, from the Play button to the
+// table.
 #pragma once
 
 #include <optional>
@@ -35,8 +36,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void DataCheck(bool start) override;
   void SubscribeSetUp() override;
   void ComebackError() override;
-  void OnlinePlayAsync(RoomType roomType,
-                       std::optional<FriendGameSettingData> friendData) override;
+  void OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData> friendData) override;
 
   void LayOut(bool start);
   void ShowPlayer();

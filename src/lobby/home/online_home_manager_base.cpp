@@ -129,17 +129,16 @@ void OnlineHomeManagerBase::GameStart(const std::optional<std::vector<RoomMember
     SaveData::DateTypeSave.Set(static_cast<int>(json->Get(RoomType::d).dateType));
   }
   if (SaveData::RoomIdSave.Get().empty() && members) {
-    const auto withRoom = std::ranges::find_if(*members, [](const RoomMember& member) {
-      return !member.RoomId.empty();
-    });
+    const auto withRoom = std::ranges::find_if(
+        *members, [](const RoomMember& member) { return !member.RoomId.empty(); });
     if (withRoom != members->end()) SaveData::RoomIdSave.Set(withRoom->RoomId);
   }
 
   const int threshold = OnlineGameParameter::Get().CombinationCounterCheck;
   if (threshold > 0 && !friendGame && self && members) {
     if (const auto suspicion = SameOpponentWatch::Count(*members, *self, threshold)) {
-      DefectReportManager::Send(kSameOpponents,
-                                SameOpponentWatch::ReportText(*suspicion, SaveData::RoomIdSave.Get()));
+      DefectReportManager::Send(
+          kSameOpponents, SameOpponentWatch::ReportText(*suspicion, SaveData::RoomIdSave.Get()));
     }
   }
 
