@@ -72,11 +72,11 @@ OnlineJson GetOnline(Call& call) {
   reply.server_no = player.gameServerNo;
   reply.server_no_result = player.gameServerNo;
   reply.dailyRestTime = call.now.Date().AddDays(1) - call.now;
+  FillBlocks(call, reply);
   if (reply.playDayBonus) {
     reply.playDayBonus->start_datetime = reply.Get(RoomType::d).startDateTime;
     reply.playDayBonus->end_datetime = reply.Get(RoomType::d).endDateTime;
   }
-  FillBlocks(call, reply);
   return reply;
 }
 

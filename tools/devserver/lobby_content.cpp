@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "devserver/content.h"
+#include "foundation/save/save_data.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -41,6 +42,7 @@ std::vector<MstRoomDto> SampleRankedRooms() {
                      .need_coin = kRoomFee,
                      .coinList = {60, 30, 10, 0},
                      .server_no = kRoomServer,
+                     .rule = SaveData::DefaultOnlineRuleString(stage),
                      .sort = stage,
                      .date_type = static_cast<DateType>(stage)});
   }

@@ -21,6 +21,18 @@ Panel {
 
         Picture { objectName: "headerImage"; anchors.fill: parent; name: "online/header_0" }
 
+        FitLabel {
+            objectName: "roomName"
+            x: 96
+            y: 14
+            width: parent.width - x - Theme.gap
+            color: Theme.text
+            font.pixelSize: Theme.headingSize
+            font.weight: Font.Bold
+            style: Text.Outline
+            styleColor: Theme.ink
+        }
+
         Label {
             objectName: "headerText"
             anchors.right: parent.right

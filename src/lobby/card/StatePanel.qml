@@ -12,6 +12,7 @@ Well {
     default property alias extra: column.data
 
     anchors.fill: parent
+    color: Theme.ink
 
     Picture {
         id: art

@@ -25,6 +25,7 @@ OnlineLayout::OnlineLayout(ui::View view, Actions actions)
       view_(view),
       headerImage_(view.Image("headerImage")),
       headerText_(view.Label("headerText")),
+      roomName_(view.Label("roomName")),
       gradeImage_(view.Image("gradeImage")),
       gradeName_(view.Label("gradeName")),
       grid_(view.Child("grid")),
@@ -54,6 +55,7 @@ void OnlineLayout::SetInfo(const OnlineJson::OnlineInfo& onlineInfo, std::string
     headerImage_.SetPicture(HeaderSprite(stage));
     headerText_.SetRichText(kHeaderStrings[stage]);
   }
+  roomName_.SetText(roomDto_ ? BoundedText(roomDto_->name, kRoomNameLimit) : "");
   SetUpGrid(stage);
 
   const auto next = RoomCardRules::NextPlayReward(onlineInfo.inceList, onlineInfo.playCount);

@@ -43,6 +43,7 @@ class OnlineLayout : public Component {
   ui::View view_;
   ui::Image headerImage_;
   ui::Label headerText_;
+  ui::Label roomName_;
   ui::Image gradeImage_;
   ui::Label gradeName_;
   ui::Node grid_;
