@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/date_time.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/fake_lobby_room.h"
 #include "lobby/home/lobby_state.h"
@@ -237,6 +238,95 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   app.Settle();
   app.Screenshot("online_home_campaign");
   EXPECT_TRUE(app.Sees("ランクアップキャンペーン"));
+}
+
+TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  room->Seat("room-1", 0, "ゆうき");
+  room->act.Emit(ActResponse{.Members = std::vector{Seated(0, "ゆうき"), Seated(1, "a")}});
+  app.Wait(OnlineHomeManagerBase::MatchingEndWaitForce - 0.5);
+  EXPECT_EQ(Scenes::Current(), "OnlineHome");
+  app.WaitForScene("Game", 3);
+}
+
+TEST_F(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
+  Named("ゆうき");
+  server.EditAccount(UserCustom::GenerateId(),
+                     [](devserver::Account& account) { account.gameServerNo = 1; });
+  EnterHome();
+  EXPECT_EQ(room->calls, (std::vector<std::string>{"Reset", "SetUp", "Comeback"}));
+  room->comeback.Emit(ComebackResult{.RoomMember = RoomMember::Create()});
+  app.WaitFor("対戦に復帰できません");
+  app.Settle();
+  app.Screenshot("online_home_comeback_error");
+  EXPECT_THAT(room->calls, testing::Contains("Dispose"));
+  EXPECT_FALSE(LobbyState::Get().Restore());
+  app.TapAndSettle("閉じる");
+  app.TapAndSettle("OK");
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  SaveData::RoomIdSave.Set("room-9");
+  app.TapAndSettle("オンライン");
+  app.TapAndSettle("復帰する");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  room->comeback.Emit(
+      ComebackResult{.RoomMember = Seated(2, "ゆうき", "room-9"), .RoomType = RoomType::d});
+  app.WaitForScene("Game");
+  EXPECT_EQ(room->roomType, RoomType::d);
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-9");
+}
+
+TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
+  Named("ゆうき");
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.lastTicketDay = DateTime::UtcNow().Date();
+  });
+  room = FakeLobbyRoom::Install();
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("フリーコイン獲得"));
+  EXPECT_TRUE(app.Sees("0/3"));
+  app.TapAndSettle("コインで参加");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("マッチング")) << "too few coins, and no free coin";
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  server.Edit([](Content& content) { content.lobby.ban = 1; });
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.TapAndSettle("コインで参加");
+  app.Settle();
+  app.Screenshot("online_home_ban");
+  EXPECT_TRUE(app.Sees("メッセージ"));
+  EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "BANユーザー");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+}
+
+TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
+  const std::string huge(2 << 20, 'x');
+  server.EditAccount(UserCustom::GenerateId(),
+                     [&](devserver::Account& account) { account.user.name = huge; });
+  server.Edit([&](Content& content) {
+    for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.name = huge;
+    content.lobby.mstGradeDtoList[0].name = huge;
+  });
+  EnterHome();
+  app.TapAndSettle("OK");
+  EXPECT_LE(SaveData::UserName.Get().size(), 40u);
+  app.TapAndSettle("フリーコインで参加");
+  app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
+  room->Seat("room-1", 0, "ゆうき");
+  room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
+  app.Settle();
+  app.Screenshot("online_home_long_texts");
 }
 
 }  // namespace
