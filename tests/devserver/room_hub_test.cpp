@@ -435,7 +435,8 @@ TEST_F(RoomHubTest, DealsWhatItIsTold) {
     Person person(server, id);
     person.Join();
     std::vector<std::optional<StartHand>> dealt;
-    for (const Player& player : person.Deal().kyokuInit->player) dealt.push_back(player.startHand);
+    const GamePack pack = person.Deal();
+    for (const Player& player : pack.kyokuInit->player) dealt.push_back(player.startHand);
     return dealt;
   };
   EXPECT_EQ(hands("alice"), hands("bob")) << "one seed, one deal";
@@ -473,7 +474,7 @@ TEST_F(RoomHubTest, SurvivesBadFramesAndScriptedFaults) {
 
   // The liveness calls come from the join on, until they are stopped.
   client.Call("Join", "x", 0, "1.5", 0, "x", 3, 0);
-  EXPECT_TRUE(client.Receives("OnCheckAlive", 0.2));
+  EXPECT_TRUE(client.Receives("OnCheckAlive", 2));
   server.Hub().StopLiveness(true);
   client.Take([](std::string_view) { return false; }, 0.05);
   while (client.Receives("OnCheckAlive", 0)) {

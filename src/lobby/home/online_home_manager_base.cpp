@@ -179,7 +179,10 @@ Routine OnlineHomeManagerBase::Leave() {
 
 Routine OnlineHomeManagerBase::AwaitRoom(Pending<bool> call, std::shared_ptr<bool> succeeded) {
   const double deadline = Time::Unscaled() + kRoomCallLimit;
-  co_await Until([call, deadline] { return call.IsReady() || Time::Unscaled() >= deadline; });
+  const auto answeredOrLate = [call, deadline] {
+    return call.IsReady() || Time::Unscaled() >= deadline;
+  };
+  co_await Until(answeredOrLate);
   *succeeded = call.IsReady() && call.Value();
   if (!call.IsReady()) LogError("The room server gave no answer within {} s", kRoomCallLimit);
 }
