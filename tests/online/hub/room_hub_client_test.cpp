@@ -191,6 +191,13 @@ TEST_F(RoomHubClientTest, AnAnswerThatCannotBeReadFailsItsCall) {
   }
 }
 
+TEST_F(RoomHubClientTest, AFrameThatDoesNotParseStillFailsTheCallItNames) {
+  for (int i = 1; i < 200; ++i) client->CheckAlive("g", 0);
+  const auto call = client->Ready("r", "g", 0, true);
+  Push("93 CC C8 CE 0B CA 32 94 DD FF FF FF FF");
+  EXPECT_EQ(Await(call).kind, HubAnswerKind::Failed);
+}
+
 TEST_F(RoomHubClientTest, HandsBroadcastsOnInTheOrderOfArrival) {
   Push("92 " + kOnStamp + " 92 02 05");
   Push("92 CE 56 BF 1D 49 C0");
