@@ -44,40 +44,21 @@ std::string ArgumentArray(const Arguments&... arguments) {
   return writer.TakeBytes();
 }
 
-// The message id at the head of an answer or error frame whose whole does not parse, read by hand.
+// The message id at the head of an answer or error frame that does not parse as a whole.
 std::optional<int> LeadingMessageId(std::string_view frame) {
-  const auto byte = [&frame](std::size_t at) { return static_cast<std::uint8_t>(frame[at]); };
-  if (frame.size() < 2 || (byte(0) != 0x93 && byte(0) != 0x94)) return std::nullopt;
-  const auto bigEndian = [&](std::size_t size) -> std::optional<std::uint32_t> {
-    if (frame.size() < 2 + size) return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value = value << 8 | byte(2 + i);
-    return value;
-  };
-  const std::uint8_t form = byte(1);
-  if (form <= 0x7F) return form;
-  if (form >= 0xE0) return static_cast<std::int8_t>(form);
-  std::optional<std::uint32_t> value;
-  switch (form) {
-    case 0xCC:
-      return bigEndian(1);
-    case 0xCD:
-      return bigEndian(2);
-    case 0xCE:
-      value = bigEndian(4);
-      return value && *value <= INT32_MAX ? value : std::nullopt;
-    case 0xD0:
-      return (value = bigEndian(1)) ? std::optional(static_cast<std::int8_t>(*value))
-                                    : std::nullopt;
-    case 0xD1:
-      return (value = bigEndian(2)) ? std::optional(static_cast<std::int16_t>(*value))
-                                    : std::nullopt;
-    case 0xD2:
-      return (value = bigEndian(4)) ? std::optional(static_cast<std::int32_t>(*value))
-                                    : std::nullopt;
-    default:
-      return std::nullopt;
-  }
+  if (frame.size() < 2 || (frame[0] != '\x93' && frame[0] != '\x94')) return std::nullopt;
+  const auto form = static_cast<std::uint8_t>(frame[1]);
+  if (form <= 0x7F || form >= 0xE0) return static_cast<std::int8_t>(form);  // A fixint.
+  const bool isUnsigned = form >= 0xCC && form <= 0xCF;
+  const bool isSigned = form >= 0xD0 && form <= 0xD3;
+  const std::size_t size = std::size_t{1} << (form & 3);
+  if ((!isUnsigned && !isSigned) || frame.size() < 2 + size) return std::nullopt;
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < size; ++i) bits = bits << 8 | static_cast<std::uint8_t>(frame[2 + i]);
+  const std::uint64_t sign = std::uint64_t{1} << (8 * size - 1);
+  if (isUnsigned && size == 8 && (bits & sign) != 0) return std::nullopt;  // Beyond an int64.
+  const auto value = static_cast<std::int64_t>(isSigned ? (bits ^ sign) - sign : bits);
+  return std::in_range<int>(value) ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
 }
 
 // Hands an outcome to the main thread, where the caller awaits it.

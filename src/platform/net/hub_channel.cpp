@@ -121,16 +121,22 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   explicit Call(std::shared_ptr<grpc::Channel> channel) : channel_(std::move(channel)) {}
 
   void OnReadDone(bool ok) override {
+    bool release = false;
     {
       const std::scoped_lock lock(mutex_);
       if (ok) {
         inbox_.push_back(ToString(reading_));
       } else {
+        // The call is over: nothing more can be written either.
         readEnded_ = true;
+        outbox_.clear();
+        if (writable_ && !writing_) release = EndWritesLocked();
+        writable_ = false;
       }
     }
     changed_.notify_all();
     if (ok) StartRead(&reading_);
+    if (release) FinishWrites(/*sendWritesDone=*/false);
   }
 
   void OnWriteDone(bool ok) override {

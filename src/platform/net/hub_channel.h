@@ -17,7 +17,8 @@ class HubStream {
  public:
   virtual ~HubStream() = default;
 
-  // Sends one message, in the order of the calls. False once the stream has ended.
+  // Sends one message, in the order of the calls, without waiting for the network. False once the
+  // stream has ended, or the client's side has been closed.
   virtual bool Write(std::string message) = 0;
 
   // The next message, or nothing once the stream has ended or been cancelled.
@@ -26,7 +27,7 @@ class HubStream {
   // Tells the server that no more messages come; reading goes on.
   virtual void CloseWrites() = 0;
 
-  // Ends the stream at once; a blocked `Read` returns nothing.
+  // Ends the stream at once; a blocked `Read` returns nothing. Letting go of it does the same.
   virtual void Cancel() = 0;
 };
 

@@ -32,6 +32,7 @@ struct Receiver : Owner, IRoomHubReceiver {
   }
   void OnStamp(const StampResponse& response) override {
     heard.push_back(fmt::format("OnStamp {} {}", response.PlayerId, response.StampId));
+    if (onStamp) onStamp();
   }
   void OnResult(const ResultResponse& response) override {
     heard.push_back("OnResult " + response.Result);
@@ -39,6 +40,7 @@ struct Receiver : Owner, IRoomHubReceiver {
   void OnCheckAlive() override { heard.push_back("OnCheckAlive"); }
 
   std::vector<std::string> heard;
+  std::function<void()> onStamp;
 };
 
 class RoomHubClientTest : public FrameTest {
@@ -59,7 +61,8 @@ class RoomHubClientTest : public FrameTest {
   // Lets the receiving thread take what was pushed, and the main thread what it posted.
   void Settle() {
     const auto mark = client->CheckAlive("settle", 0);
-    const auto call = hub.Stream()->NextCall();
+    auto call = hub.Stream()->NextCall();
+    while (call && call->methodId != HubMethodId("CheckAlive")) call = hub.Stream()->NextCall();
     hub.Stream()->Push(FakeHub::Answer(call.value(), "\xC3"));
     Await(mark);
   }
@@ -188,6 +191,13 @@ TEST_F(RoomHubClientTest, AnAnswerThatCannotBeReadFailsItsCall) {
   }
 }
 
+TEST_F(RoomHubClientTest, AFrameThatDoesNotParseStillFailsTheCallItNames) {
+  for (int i = 1; i < 200; ++i) client->CheckAlive("g", 0);
+  const auto call = client->Ready("r", "g", 0, true);
+  Push("93 CC C8 CE 0B CA 32 94 DD FF FF FF FF");
+  EXPECT_EQ(Await(call).kind, HubAnswerKind::Failed);
+}
+
 TEST_F(RoomHubClientTest, HandsBroadcastsOnInTheOrderOfArrival) {
   Push("92 " + kOnStamp + " 92 02 05");
   Push("92 CE 56 BF 1D 49 C0");
@@ -199,6 +209,17 @@ TEST_F(RoomHubClientTest, HandsBroadcastsOnInTheOrderOfArrival) {
   Settle();
   EXPECT_THAT(receiver.heard, ElementsAre("OnStamp 2 5", "OnCheckAlive", "OnJoin 3", "OnAct 1",
                                           "OnResult 1", "OnStamp 1 2"));
+}
+
+TEST_F(RoomHubClientTest, AnswersKeepTheirPlaceAmongBroadcasts) {
+  const auto left = client->Leave("r", "g", 0);
+  std::vector<bool> answeredWhenHeard;
+  receiver.onStamp = [&] { answeredWhenHeard.push_back(left.IsReady()); };
+  Push("92 " + kOnStamp + " 92 01 01");
+  Push("93 01 D2 FA 2F 32 60 C3");
+  Push("92 " + kOnStamp + " 92 02 02");
+  Settle();
+  EXPECT_THAT(answeredWhenHeard, ElementsAre(false, true));
 }
 
 TEST_F(RoomHubClientTest, DropsFramesThatCannotBeReadAndReadsOn) {

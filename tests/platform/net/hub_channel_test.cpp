@@ -21,7 +21,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A server of the hub's one method that answers each message with what `reply` makes of it.
+// A server of the hub's one method that answers each message with what `reply` makes of it. An
+// empty reply ends the stream.
 class LoopbackHub {
  public:
   using Reply = std::function<std::vector<std::string>(const std::string& message)>;
@@ -64,6 +65,7 @@ class LoopbackHub {
     void OnReadDone(bool ok) override {
       if (!ok) return Finish(grpc::Status::OK);
       for (std::string& message : reply_(Text(in_))) {
+        if (message.empty()) return Finish(grpc::Status::OK);
         grpc::Slice slice(std::move(message));
         outbox_.emplace_back(&slice, 1);
       }
@@ -177,6 +179,7 @@ class HubOverGrpcTest : public FrameTest, public Owner, public IRoomHubReceiver 
 TEST_F(HubOverGrpcTest, AClientCallsAndHearsARealServer) {
   const LoopbackHub server([](const std::string& frame) {
     const auto call = FakeHub::ParseCall(frame).value();
+    if (call.methodId == HubMethodId("Leave")) return std::vector<std::string>{""};
     return std::vector<std::string>{
         FakeHub::Broadcast(HubMethodId("OnStamp"), std::string("\x92\x02\x05")),
         FakeHub::Answer(call, "\xC3")};
@@ -191,8 +194,12 @@ TEST_F(HubOverGrpcTest, AClientCallsAndHearsARealServer) {
   EXPECT_TRUE(stamped.Value().value);
   EXPECT_EQ(stamps, std::vector<int>{5});
 
-  client->Dispose();
+  // The server ends the stream instead of answering.
+  const auto left = client->Leave("r", "g", 0);
   EXPECT_TRUE(RunFramesUntil([&] { return client->WaitForDisconnect().IsReady(); }));
+  ASSERT_TRUE(RunFramesUntil([&] { return left.IsReady(); }));
+  EXPECT_EQ(left.Value().kind, HubAnswerKind::Failed);
+  client->Dispose();
 }
 
 }  // namespace
