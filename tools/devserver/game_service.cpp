@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "base/record_codec.h"
 #include "devserver/call.h"
-#include "economy/stamps/stamp_json.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -52,10 +51,11 @@ constexpr Route kRoutes[] = {
     {"News/GetNews", Publish<&Content::news>},
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
+    {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
     {"Save/GetUserSave", Run<GetUserSave>},
     {"Save/SetUserSave", Run<SetUserSave>},
-    {"Stamp/GetStampList", Blank<StampJson>},
+    {"Stamp/GetStampList", Run<GetStampList>},
     {"User/NewLogin", Run<NewLogin>},
     {"User/Register", Run<Register>},
     {"User/UpdateTutorialProgress", Blank},
