@@ -76,9 +76,9 @@ class TestServer {
   }
   void CompleteDeletion(const std::string& generateId);
 
-  // The room hub, on a free port of its own. Its controls are the hub's: `Hub().Configure(...)`
-  // for short timers, a fixed deal or the number of people to wait for; `Hub().Script("Join", ...)`
-  // for an answer that fails; and so on.
+  // The room hub, on a free port of its own, which `Launch` gives the app. Its controls are the
+  // hub's: `Hub().Configure(...)` for short timers, a fixed deal or the number of people to wait
+  // for; `Hub().Script("Join", ...)` for an answer that fails; and so on.
   devserver::RoomHub& Hub() { return hub_; }
   int HubPort() const { return hubPort_; }
   std::string HubTarget() const { return "127.0.0.1:" + std::to_string(hubPort_); }
