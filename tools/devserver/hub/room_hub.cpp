@@ -140,6 +140,7 @@ struct RoomHub::Room {
   std::optional<GM> gm;
   double openingWait = kOpeningWait;
   std::vector<Command> held;  // Accepted before play was open.
+  std::size_t shown = 0;      // The moves of the round that have been broadcast.
   std::vector<Command> autoMoves;
   std::uint64_t flow = 0;  // Changes with every move shown, so that only the last one's wait ends.
   Clock::time_point lastOnAct{};
@@ -379,6 +380,9 @@ void RoomHub::Ready(Caller& caller) {
                 .OnePlayUseHaveTime = kOnePlayUseHaveTime};
   if (room->gm && room->phase != Room::Phase::Between) {
     pack.kyokuInit = room->gm->CreateReproductionKyokuInit();
+    // Choices of the exchange that wait for their step are not told yet, here as in the echoes.
+    std::vector<Command>& moves = pack.kyokuInit->reproductionData;
+    if (moves.size() > room->shown) moves.resize(room->shown);
     pack.State = room->phase == Room::Phase::Playing ? KyokuState::Playing : KyokuState::Ready;
     pack.Members.emplace();
     for (const Seat& s : room->seats) pack.Members->push_back(s.member);
@@ -525,6 +529,7 @@ void RoomHub::StartRound(Room& room) {
     ++seat.clock;
   }
   room.held.clear();
+  room.shown = 0;
   room.phase = Room::Phase::Dealt;
   const int round = gm.board.round;
   AfterInRoom(room.id, kReadyMaxWait, [this, round](Room& r) {
@@ -757,6 +762,7 @@ void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
     }
     response.Members->push_back(std::move(member));
   }
+  room.shown += moves.size();
   const std::string frame = hub::Broadcast(kOnAct, response);
   for (const Seat& seat : room.seats) {
     if (!seat.human) continue;
