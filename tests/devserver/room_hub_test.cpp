@@ -435,7 +435,8 @@ TEST_F(RoomHubTest, DealsWhatItIsTold) {
     Person person(server, id);
     person.Join();
     std::vector<std::optional<StartHand>> dealt;
-    for (const Player& player : person.Deal().kyokuInit->player) dealt.push_back(player.startHand);
+    const GamePack pack = person.Deal();
+    for (const Player& player : pack.kyokuInit->player) dealt.push_back(player.startHand);
     return dealt;
   };
   EXPECT_EQ(hands("alice"), hands("bob")) << "one seed, one deal";
