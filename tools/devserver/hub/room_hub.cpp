@@ -384,17 +384,7 @@ void RoomHub::Ready(Caller& caller) {
     std::vector<Command>& moves = pack.kyokuInit->reproductionData;
     if (moves.size() > room->shown) moves.resize(room->shown);
     pack.State = room->phase == Room::Phase::Playing ? KyokuState::Playing : KyokuState::Ready;
-    pack.Members.emplace();
-    for (const Seat& s : room->seats) pack.Members->push_back(s.member);
-    // The clock of a turn under way, as it stands.
-    for (RoomMember& member : *pack.Members) {
-      const Seat& s = room->seats[member.PlayerId];
-      if (!member.gameStatus->isMyTurn) continue;
-      const auto elapsed = static_cast<float>(Since(s.turnStart));
-      member.gameStatus->onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
-      member.gameStatus->reserveLifeTime = std::max(
-          0.0f, member.gameStatus->reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
-    }
+    pack.Members = Members(*room);
   }
   Reply(caller, pack);
 
@@ -750,18 +740,7 @@ void RoomHub::SendStatus(Room& room) {
 }
 
 void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
-  ActResponse response{.Members = std::vector<RoomMember>(), .CommandList = moves};
-  for (const Seat& seat : room.seats) {
-    RoomMember member = seat.member;
-    GameStatus& status = *member.gameStatus;
-    if (status.isMyTurn) {
-      const auto elapsed = static_cast<float>(Since(seat.turnStart));
-      status.onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
-      status.reserveLifeTime =
-          std::max(0.0f, status.reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
-    }
-    response.Members->push_back(std::move(member));
-  }
+  ActResponse response{.Members = Members(room), .CommandList = moves};
   room.shown += moves.size();
   const std::string frame = hub::Broadcast(kOnAct, response);
   for (const Seat& seat : room.seats) {
@@ -776,6 +755,21 @@ void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
     Send(seat.peer, hub::Broadcast(kOnAct, without));
   }
   room.lastOnAct = Clock::now();
+}
+
+// The four seats, with the clock of a turn under way as it stands.
+std::vector<RoomMember> RoomHub::Members(const Room& room) const {
+  std::vector<RoomMember> members;
+  for (const Seat& seat : room.seats) {
+    RoomMember& member = members.emplace_back(seat.member);
+    GameStatus& status = *member.gameStatus;
+    if (!status.isMyTurn) continue;
+    const auto elapsed = static_cast<float>(Since(seat.turnStart));
+    status.onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
+    status.reserveLifeTime =
+        std::max(0.0f, status.reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
+  }
+  return members;
 }
 
 void RoomHub::Flush(std::unique_lock<std::mutex>& lock) {
