@@ -473,6 +473,8 @@ void RoomHub::Fill(Room& room) {
       ++room.cpuNum;
     } else if (service_) {
       service_->SetGameRunning(seat.member.GenerateId, true);
+      service_->ChargeOnlineGame(seat.member.GenerateId, static_cast<RoomType>(room.roomType),
+                                 static_cast<DateType>(room.dateType));
     }
     first.player.emplace_back(playerId, seat.member.Name, startOrders[playerId]);
   }
