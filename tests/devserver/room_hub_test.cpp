@@ -484,6 +484,12 @@ TEST_F(RoomHubTest, SurvivesBadFramesAndScriptedFaults) {
   server.RefuseHubConnections(true);
   HubTestClient refused(server.HubTarget());
   EXPECT_EQ(refused.Ended(), grpc::StatusCode::UNAVAILABLE);
+
+  server.StopHub();
+  EXPECT_EQ(client.Ended(), grpc::StatusCode::UNAVAILABLE);
+  server.StartHub();
+  HubTestClient later(server.HubTarget());
+  EXPECT_TRUE(HubTestClient::ResultOf<bool>(later.TakeAnswer(later.Call("CheckAlive", "x", 0))));
 }
 
 }  // namespace

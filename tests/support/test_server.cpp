@@ -26,7 +26,9 @@ TestServer::~TestServer() {
 }
 
 LaunchOptions TestServer::Launch(std::string profile) const {
-  return {.profile = std::move(profile), .server = Url()};
+  return {.profile = std::move(profile),
+          .server = Url(),
+          .settings = {{"hub/port", std::to_string(hubPort_)}}};
 }
 
 void TestServer::Script(const std::string& action, Fault fault) { SetPlan(action, {fault}); }

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,13 +76,17 @@ class TestServer {
   }
   void CompleteDeletion(const std::string& generateId);
 
-  // The room hub, on a free port of its own. Its controls are the hub's: `Hub().Configure(...)`
-  // for short timers, a fixed deal or the number of people to wait for; `Hub().Script("Join", ...)`
-  // for an answer that fails; and so on.
+  // The room hub, on a free port of its own, which `Launch` gives the app. Its controls are the
+  // hub's: `Hub().Configure(...)` for short timers, a fixed deal or the number of people to wait
+  // for; `Hub().Script("Join", ...)` for an answer that fails; and so on.
   devserver::RoomHub& Hub() { return hub_; }
-  int HubPort() const { return hubServer_.Port(); }
-  std::string HubTarget() const { return hubServer_.Target(); }
-  void RefuseHubConnections(bool refuse) { hubServer_.RefuseConnections(refuse); }
+  int HubPort() const { return hubPort_; }
+  std::string HubTarget() const { return "127.0.0.1:" + std::to_string(hubPort_); }
+  void RefuseHubConnections(bool refuse) { hubServer_->RefuseConnections(refuse); }
+  // Ends every stream and stops listening, as a server that goes down; and starts again on the
+  // same port, with the rooms as they were.
+  void StopHub() { hubServer_.reset(); }
+  void StartHub() { hubServer_.emplace(hubPort_, hub_); }
   devserver::GameService& Service() { return service_; }
 
  private:
@@ -107,7 +112,9 @@ class TestServer {
 
   devserver::HttpServer http_;
   devserver::RoomHub hub_{&service_, {}};
-  devserver::HubServer hubServer_{devserver::HubServer::kAnyFreePort, hub_};
+  std::optional<devserver::HubServer> hubServer_{std::in_place, devserver::HubServer::kAnyFreePort,
+                                                 hub_};
+  int hubPort_ = hubServer_->Port();
 };
 
 }  // namespace diraraz

@@ -152,6 +152,20 @@ std::vector<std::string> GameService::BookOnlineResult(RoomType roomType,
   return texts;
 }
 
+void GameService::ChargeOnlineGame(const std::string& generateId, RoomType roomType,
+                                   DateType dateType) {
+  const std::scoped_lock lock(mutex_);
+  Account account = accounts_.Of(generateId);
+  if (account.dailyTicket > 0) {
+    --account.dailyTicket;
+  } else {
+    const std::vector<MstRoomDto>& rooms = content_.lobby.Get(roomType).mstRoomDtoList;
+    const auto room = std::ranges::find(rooms, dateType, &MstRoomDto::date_type);
+    if (room != rooms.end()) account.coin = std::max(0, account.coin - room->need_coin);
+  }
+  accounts_.Store(account);
+}
+
 int GameService::GradeOf(const std::string& generateId) {
   const std::scoped_lock lock(mutex_);
   return MstGradeDto::GetGrade(content_.lobby.mstGradeDtoList, accounts_.Of(generateId).gradePoint);

@@ -38,6 +38,10 @@ class GameService {
   std::vector<std::string> BookOnlineResult(RoomType roomType,
                                             const std::vector<OnlinePlace>& places);
 
+  // Pays for a ranked game as it starts: with a free coin while the player holds one, else with the
+  // fee of the stage's room. The app never pays by itself.
+  void ChargeOnlineGame(const std::string& generateId, RoomType roomType, DateType dateType);
+
   // The player's grade, from the grade points.
   int GradeOf(const std::string& generateId);
 

@@ -140,6 +140,7 @@ struct RoomHub::Room {
   std::optional<GM> gm;
   double openingWait = kOpeningWait;
   std::vector<Command> held;  // Accepted before play was open.
+  std::size_t shown = 0;      // The moves of the round that have been broadcast.
   std::vector<Command> autoMoves;
   std::uint64_t flow = 0;  // Changes with every move shown, so that only the last one's wait ends.
   Clock::time_point lastOnAct{};
@@ -379,18 +380,11 @@ void RoomHub::Ready(Caller& caller) {
                 .OnePlayUseHaveTime = kOnePlayUseHaveTime};
   if (room->gm && room->phase != Room::Phase::Between) {
     pack.kyokuInit = room->gm->CreateReproductionKyokuInit();
+    // Choices of the exchange that wait for their step are not told yet, here as in the echoes.
+    std::vector<Command>& moves = pack.kyokuInit->reproductionData;
+    if (moves.size() > room->shown) moves.resize(room->shown);
     pack.State = room->phase == Room::Phase::Playing ? KyokuState::Playing : KyokuState::Ready;
-    pack.Members.emplace();
-    for (const Seat& s : room->seats) pack.Members->push_back(s.member);
-    // The clock of a turn under way, as it stands.
-    for (RoomMember& member : *pack.Members) {
-      const Seat& s = room->seats[member.PlayerId];
-      if (!member.gameStatus->isMyTurn) continue;
-      const auto elapsed = static_cast<float>(Since(s.turnStart));
-      member.gameStatus->onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
-      member.gameStatus->reserveLifeTime = std::max(
-          0.0f, member.gameStatus->reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
-    }
+    pack.Members = Members(*room);
   }
   Reply(caller, pack);
 
@@ -479,6 +473,8 @@ void RoomHub::Fill(Room& room) {
       ++room.cpuNum;
     } else if (service_) {
       service_->SetGameRunning(seat.member.GenerateId, true);
+      service_->ChargeOnlineGame(seat.member.GenerateId, static_cast<RoomType>(room.roomType),
+                                 static_cast<DateType>(room.dateType));
     }
     first.player.emplace_back(playerId, seat.member.Name, startOrders[playerId]);
   }
@@ -525,6 +521,7 @@ void RoomHub::StartRound(Room& room) {
     ++seat.clock;
   }
   room.held.clear();
+  room.shown = 0;
   room.phase = Room::Phase::Dealt;
   const int round = gm.board.round;
   AfterInRoom(room.id, kReadyMaxWait, [this, round](Room& r) {
@@ -745,18 +742,8 @@ void RoomHub::SendStatus(Room& room) {
 }
 
 void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
-  ActResponse response{.Members = std::vector<RoomMember>(), .CommandList = moves};
-  for (const Seat& seat : room.seats) {
-    RoomMember member = seat.member;
-    GameStatus& status = *member.gameStatus;
-    if (status.isMyTurn) {
-      const auto elapsed = static_cast<float>(Since(seat.turnStart));
-      status.onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
-      status.reserveLifeTime =
-          std::max(0.0f, status.reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
-    }
-    response.Members->push_back(std::move(member));
-  }
+  ActResponse response{.Members = Members(room), .CommandList = moves};
+  room.shown += moves.size();
   const std::string frame = hub::Broadcast(kOnAct, response);
   for (const Seat& seat : room.seats) {
     if (!seat.human) continue;
@@ -770,6 +757,21 @@ void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
     Send(seat.peer, hub::Broadcast(kOnAct, without));
   }
   room.lastOnAct = Clock::now();
+}
+
+// The four seats, with the clock of a turn under way as it stands.
+std::vector<RoomMember> RoomHub::Members(const Room& room) const {
+  std::vector<RoomMember> members;
+  for (const Seat& seat : room.seats) {
+    RoomMember& member = members.emplace_back(seat.member);
+    GameStatus& status = *member.gameStatus;
+    if (!status.isMyTurn) continue;
+    const auto elapsed = static_cast<float>(Since(seat.turnStart));
+    status.onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
+    status.reserveLifeTime =
+        std::max(0.0f, status.reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
+  }
+  return members;
 }
 
 void RoomHub::Flush(std::unique_lock<std::mutex>& lock) {

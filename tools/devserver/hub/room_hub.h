@@ -24,6 +24,7 @@
 #include "engine/command.h"
 #include "engine/kyoku_init.h"
 #include "engine/rule_set.h"
+#include "online/records/room_member.h"
 
 namespace diraraz::devserver {
 
@@ -129,6 +130,7 @@ class RoomHub {
   void SendToHumans(Room& room, const std::string& frame);
   void SendStatus(Room& room);
   void SendMoves(Room& room, const std::vector<Command>& moves);
+  std::vector<RoomMember> Members(const Room& room) const;
   // Releases the lock, and then sends.
   void Flush(std::unique_lock<std::mutex>& lock);
 
