@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "lobby/outside_text.h"
+#include "base/outside_text.h"
 #include "support/frame_test.h"
 
 namespace diraraz::HomeBadges {

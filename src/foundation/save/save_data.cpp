@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/outside_text.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/chance.h"
 #include "platform/store/prefs.h"
@@ -22,7 +23,7 @@ std::string NewsWatchKey(int id) { return fmt::format("NewsWatchSave{}", id); }
 }  // namespace
 
 std::string NameCheck(std::string_view name) {
-  return std::string(name.empty() ? kDefaultRankingUserName : name);
+  return name.empty() ? std::string(kDefaultRankingUserName) : BoundedText(name, kNameLimit);
 }
 
 std::string UniqueId() {

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
 #include "base/zenkaku_convert.h"
-#include "lobby/outside_text.h"
 
 namespace diraraz::HomeBadges {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
 #include "debug/diraraz_debug_manager.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/card/room_card_rules.h"
-#include "lobby/outside_text.h"
 #include "server/status/mst_manager.h"
 
 namespace diraraz {

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_room.h"
-#include "lobby/outside_text.h"
 
 namespace diraraz {
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/outside_text.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
@@ -14,7 +15,6 @@
 #include "lobby/card/room_card_rules.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
-#include "lobby/outside_text.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"

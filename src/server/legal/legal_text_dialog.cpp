@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/outside_text.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/dialogs/loading.h"
 #include "server/legal/legal_text_json.h"
@@ -36,8 +37,11 @@ std::string_view HeldText() {
 }  // namespace
 
 LegalTextDialog::LegalTextDialog(ui::View view)
-    : open_(view), scrollRect_(view.ScrollView("scrollRect")), text_(view.Label("text")) {
+    : open_(view), scrollRect_(view.List("scrollRect")) {
   open_.CloseOn("close");
+  scrollRect_.OnRowShown(*this, [this](ui::View row, int index) {
+    ui::Label(row).SetRichText(pieces_.at(static_cast<std::size_t>(index)));
+  });
 }
 
 void LegalTextDialog::Open() {
@@ -54,7 +58,8 @@ void LegalTextDialog::Open() {
 void LegalTextDialog::SetUp() {
   const std::string_view text = HeldText();
   if (text.empty()) return InstantDialog::OpenError();
-  text_.SetRichText(text);
+  pieces_ = RichTextPieces(BoundedRichText(text, kLegalTextLimit), kPieceLimit);
+  scrollRect_.SetCount(static_cast<int>(pieces_.size()));
   open_.Open();
   scrollRect_.ScrollToTop();
 }

@@ -1,6 +1,9 @@
 // Shows the legal text that the server keeps. The first opening of a run fetches it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/dialogs/dialog_open_close.h"
 #include "platform/ui/view.h"
 
@@ -16,8 +19,8 @@ class LegalTextDialog : public Owner {
   void SetUp();
 
   DialogOpenClose open_;
-  ui::ScrollView scrollRect_;
-  ui::Label text_;
+  ui::RecyclingList scrollRect_;
+  std::vector<std::string> pieces_;
 };
 
 }  // namespace diraraz

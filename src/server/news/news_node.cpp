@@ -3,10 +3,13 @@
 #include <array>
 
 #include "base/date_time.h"
+#include "base/outside_text.h"
 #include "server/news/news_json.h"
 
 namespace diraraz {
 namespace {
+
+constexpr int kDateLimit = 20;
 
 std::string_view TypeString(NewsType type) {
   constexpr std::array kLabels{"更新内容", "不具合",         "オンライン",
@@ -33,9 +36,9 @@ NewsNode::NewsNode(ui::View view) : view_(std::move(view)) {
 }
 
 void NewsNode::Initialize(const NewsDto& news) {
-  view_.Label("titleText").SetRichText(news.title_jp);
-  view_.Label("innerText").SetRichText(news.text_jp);
-  view_.Label("date").SetText(GetDateString(news));
+  view_.Label("titleText").SetRichText(BoundedRichText(news.title_jp, kNewsTitleLimit));
+  view_.Label("innerText").SetRichText(BoundedRichText(news.text_jp, kNewsTextLimit));
+  view_.Label("date").SetText(BoundedText(GetDateString(news), kDateLimit));
   const ui::Node typeIcon = view_.Child("typeIcon");
   typeIcon.Set("text", TypeString(news.type));
   typeIcon.Set("skin", TypeSkin(news.type));

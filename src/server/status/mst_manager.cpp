@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/outside_text.h"
 #include "debug/diraraz_debug_manager.h"
 #include "debug/maintenance_debug_data.h"
 #include "platform/os/device.h"
@@ -97,7 +98,7 @@ float MstManager::GetPunishmentSec() {
 bool MstManager::IsVersionUp(Mode mode) { return IsClosed(mode.type, NeedsUpdate); }
 
 std::string MstManager::VersionText(Mode mode) {
-  return TextOf(mode.type, &MstManagerDto::ver_text, NeedsUpdate);
+  return BoundedRichText(TextOf(mode.type, &MstManagerDto::ver_text, NeedsUpdate), kNoticeLimit);
 }
 
 std::string MstManager::UpdateURL(Mode mode) {
@@ -107,13 +108,14 @@ std::string MstManager::UpdateURL(Mode mode) {
 bool MstManager::IsButtonOff(RoomType room) { return IsClosed(room, HasButtonOff); }
 
 std::string MstManager::BandText(RoomType room) {
-  return TextOf(room, &MstManagerDto::band_text, AnyRow);
+  return BoundedRichText(TextOf(room, &MstManagerDto::band_text, AnyRow), kNoticeLimit);
 }
 
 bool MstManager::IsMaintenance(Mode mode) { return IsClosed(mode.type, InMaintenance); }
 
 std::string MstManager::MaintenanceText(Mode mode) {
-  return TextOf(mode.type, &MstManagerDto::maintenance_text, InMaintenance);
+  return BoundedRichText(TextOf(mode.type, &MstManagerDto::maintenance_text, InMaintenance),
+                         kNoticeLimit);
 }
 
 float MstManager::SleepRestTime(Mode mode) {

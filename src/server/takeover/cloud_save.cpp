@@ -1,6 +1,7 @@
 #include "server/takeover/cloud_save.h"
 
 #include "base/log.h"
+#include "base/outside_text.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/rules/rule_setting_manager.h"
@@ -37,7 +38,7 @@ void SetRecordData(const TblUserSaveDto& dto) {
   RuleSettingManager::SetInheritanceLimitString(dto.limit_rule);
   SaveData::ResetFriendRecord(dto.friend_record);
   MissionBingoRecord::SetInheritanceString(dto.mission_bingo);
-  SaveData::UserName.Set(dto.name);
+  SaveData::UserName.Set(BoundedText(dto.name, kNameLimit));
 }
 
 void SetRestoreZero() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/outside_text.h"
 #include "platform/os/device.h"
 #include "platform/os/open_url.h"
 #include "server/application_extensions.h"
@@ -46,7 +47,7 @@ void MarketInduction::DialogCheck() {
 
   LogInfo("更新あり");
   AppState<PromptState>().ShowFlg = true;
-  titleSubText_.SetRichText(notice.ServerAppMessage);
+  titleSubText_.SetRichText(BoundedRichText(notice.ServerAppMessage, kNoticeLimit));
   closeButton_.SetActive(!IsForced(notice));
   forceNote_.SetActive(IsForced(notice));
   dialogObject_.Open();

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/outside_text.h"
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
 #include "table/table_mode.h"
@@ -31,7 +32,7 @@ PlayerControllerBase::PlayerControllerBase(ui::View view, SeatHost& host)
 
 void PlayerControllerBase::SetUp(const Player& player) {
   id_ = player.playerId;
-  view_.Set("playerName", player.name);
+  view_.Set("playerName", BoundedText(player.name, kNameLimit));
   view_.Set("avatar", AvatarOf(id_));
   view_.Set("job", GameUtil::GetJobStrings(player.job));
   view_.Set("jobIndex", static_cast<int>(player.job));
@@ -42,7 +43,8 @@ void PlayerControllerBase::SetUp(const Player& player) {
 }
 
 void PlayerControllerBase::SetUpdate(const RoomMember& member) {
-  if (const Player* player = host_.Engine().GetPlayer(id_)) view_.Set("playerName", player->name);
+  if (const Player* player = host_.Engine().GetPlayer(id_))
+    view_.Set("playerName", BoundedText(player->name, kNameLimit));
   if (IsUser()) return;
   const bool connected = member.gameStatus && member.gameStatus->IsConnect();
   userStateChenge_.Request([this, connected] { view_.Set("away", !connected); });
