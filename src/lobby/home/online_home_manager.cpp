@@ -333,8 +333,11 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
 }
 
 void OnlineHomeManager::OpenRules() {
+  // The screen shows the page chosen when it opens; the player's own choice stays theirs.
+  const int chosen = RuleSettingManager::GetRuleIndexKey();
   RuleSettingManager::SetRuleIndexKey(kCustamRuleMax + static_cast<int>(dateId_));
   rules_.OpenInGame(true);
+  RuleSettingManager::SetRuleIndexKey(chosen);
 }
 
 void OnlineHomeManager::GotoSingle() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
+#include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/fake_lobby_room.h"
 #include "lobby/home/lobby_state.h"
@@ -238,6 +239,13 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   app.Settle();
   app.Screenshot("online_home_campaign");
   EXPECT_TRUE(app.Sees("ランクアップキャンペーン"));
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("詳しく");
+  app.Settle();
+  app.Screenshot("online_home_rules");
+  EXPECT_TRUE(app.Sees("適用中のルール"));
+  EXPECT_EQ(RuleSettingManager::GetRuleIndexKey(), 0) << "the player's own page";
 }
 
 TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
