@@ -23,6 +23,7 @@ GameRoot::~GameRoot() = default;
 
 void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();
+  stampSelectManager.SetEnable(StampSelectManager::Active());
 
   // An online table is built when its room has sent the round.
   if (!TableMode::OnlineMode()) StartRoutine(OpenTable());

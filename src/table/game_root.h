@@ -8,6 +8,7 @@
 #include "table/diraraz_manager.h"
 #include "table/director/reserve_command_manager.h"
 #include "table/extras/cpu_start_manager.h"
+#include "table/extras/stamps/stamp_select_manager.h"
 #include "table/extras/table_menu.h"
 
 namespace diraraz {
@@ -30,6 +31,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   RuleManager ruleManager{view_.Child("rules")};
   CPUStartManager cpuStartManager{view_.Child("resumeQuestion"), ruleManager};
   TableMenu menu{view_, dirarazManager, ruleManager};
+  StampSelectManager stampSelectManager{view_.Child("stampPalette"), dirarazManager};
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
 
  private:

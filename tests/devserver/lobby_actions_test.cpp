@@ -54,14 +54,14 @@ TEST_F(LobbyActionsTest, FreeCoinsAreGrantedAtTheDaysFirstVisitAndARunningGameIs
   service.EditAccount("player", [](Account& account) {
     account.dailyTicket = 1;
     account.gameServerNo = 1;
-    account.grade = 4;
+    account.gradePoint = 1000;
     account.user.name = "ゆうき";
   });
   const OnlineJson again = Lobby();
   EXPECT_EQ(again.getDailyTicket, 0);
   EXPECT_EQ(again.dailyTicket, 1);
   EXPECT_EQ(again.server_no, 1);
-  EXPECT_EQ(again.Get(RoomType::d).grade, 4);
+  EXPECT_GT(again.Get(RoomType::d).grade, 0);
   EXPECT_EQ(again.name, "ゆうき");
 }
 

@@ -33,10 +33,10 @@ struct Account {
   int bestScore = 0;
   std::string bestRule;
 
-  // Online play. The lobby grants the day's free coins at the first visit of a day.
-  int grade = 0;
-  int gradePoint = 0;  // Earned within the present grade.
+  // Ranked online play.
+  int gradePoint = 0;  // Earned in all, across the grades.
   int onlineGames = 0;
+  // The lobby grants the day's free coins at the first visit of a day.
   int dailyTicket = 0;
   DateTime lastTicketDay;
   int gameServerNo = 0;  // The room server of a game of the player's that still runs, or 0.
@@ -46,7 +46,7 @@ struct Account {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
-          self.grade, self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay,
+          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay,
           self.gameServerNo);
   }
 };

@@ -8,6 +8,7 @@
 #include "devserver/accounts.h"
 #include "devserver/content.h"
 #include "devserver/request.h"
+#include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
 #include "server/takeover/device_change_json.h"
@@ -62,5 +63,8 @@ LimitRankingOneJson GetLimitRankingRule(Call& call);
 
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
+
+// stamp_actions.cpp
+StampJson GetStampList(Call& call);
 
 }  // namespace diraraz::devserver

@@ -46,9 +46,9 @@ std::vector<NewsDto> SampleNews() {
        .insert_date = "2026-10-01 12:00:00"},
       {.id = 2,
        .type = NewsType::Online,
-       .title_jp = "オンライン対戦について",
-       .text_jp = "オンライン対戦とフレンド対戦は、\nただいま準備中です。\n"
-                  "公開までしばらくお待ちください。",
+       .title_jp = "ランクマッチ開幕！",
+       .text_jp = "オンライン対戦のランクマッチが始まりました。\n"
+                  "毎日配られる<color=#FFBE39>フリーコイン</color>で気軽に参加できます。",
        .insert_date = "2026-10-20 12:00:00"},
       {.id = 3,
        .type = NewsType::Defect,
@@ -105,6 +105,24 @@ void SetEveryMode(MstManagerJson& status, MstManagerDto row) {
   }
 }
 
+// Each grade asks for more points, and the first place earns less the higher the grade is.
+std::vector<MstGradeDto> SampleGrades() {
+  constexpr const char* kNames[] = {"見習い", "十級", "九級", "八級", "七級", "六級",
+                                    "五級",   "四級", "三級", "二級", "一級", "初段"};
+  std::vector<MstGradeDto> grades;
+  for (int id = 0; id < std::ssize(kNames); ++id) {
+    grades.push_back({.id = id,
+                      .active = 1,
+                      .name = kNames[id],
+                      .need = 60 + 20 * id,
+                      .p1 = 40 - id,
+                      .p2 = 15,
+                      .p3 = id == 0 ? 0 : -5,
+                      .p4 = id == 0 ? 0 : -10 - id});
+  }
+  return grades;
+}
+
 }  // namespace
 
 Content Content::Samples() {
@@ -118,6 +136,9 @@ Content Content::Samples() {
   content.titleVideo = {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};
   content.coinsByRank = {10, 5, 3, 1};
+  content.grades = SampleGrades();
+  content.playRewards = {
+      {.num = 1, .volume = 100}, {.num = 5, .volume = 200}, {.num = 10, .volume = 300}};
   return content;
 }
 
