@@ -225,7 +225,7 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   app.Screenshot("online_home_help_matching");
   app.TapAndSettle("ランク");
   app.Screenshot("online_home_help_grades");
-  EXPECT_TRUE(app.Sees("+20"));
+  EXPECT_TRUE(app.Sees("+40"));
   app.TapAndSettle("ステージ");
   app.Screenshot("online_home_help_stages");
   app.TapAndSettle("コイン");
@@ -324,7 +324,7 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
                      [&](devserver::Account& account) { account.user.name = huge; });
   server.Edit([&](Content& content) {
     for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.name = huge;
-    content.lobby.mstGradeDtoList[0].name = huge;
+    content.grades[0].name = huge;
   });
   EnterHome();
   app.TapAndSettle("OK");
