@@ -53,10 +53,10 @@ TEST_F(LobbyActionsTest, FreeCoinsAreGrantedAtTheDaysFirstVisitAndARunningGameIs
 
   service.EditAccount("player", [](Account& account) {
     account.dailyTicket = 1;
-    account.gameServerNo = 1;
     account.gradePoint = 1000;
     account.user.name = "ゆうき";
   });
+  service.SetGameRunning("player", true);
   const OnlineJson again = Lobby();
   EXPECT_EQ(again.getDailyTicket, 0);
   EXPECT_EQ(again.dailyTicket, 1);

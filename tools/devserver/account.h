@@ -39,15 +39,13 @@ struct Account {
   // The lobby grants the day's free coins at the first visit of a day.
   int dailyTicket = 0;
   DateTime lastTicketDay;
-  int gameServerNo = 0;  // The room server of a game of the player's that still runs, or 0.
 
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
-          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay,
-          self.gameServerNo);
+          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay);
   }
 };
 

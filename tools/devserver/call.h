@@ -34,6 +34,7 @@ struct Call {
   Accounts& accounts;
   DateTime now = DateTime::UtcNow();
   std::optional<Account> player = std::nullopt;
+  int runningServerNo = 0;  // The hub's number while a game of the caller's runs there.
 };
 
 using Done = MessagePackObjectBase;

@@ -112,6 +112,7 @@ Response GameService::Answer(const Request& request) {
   try {
     accounts_.Transact([&] {
       Call call{request, content_, accounts_};
+      if (running_.contains(request.PlayerId())) call.runningServerNo = kHubServerNo;
       response.body = route->answer(call);
       if (call.player) accounts_.Store(*call.player);
     });

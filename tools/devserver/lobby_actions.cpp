@@ -71,8 +71,8 @@ OnlineJson GetOnline(Call& call) {
   reply.name = player.user.name;
   GrantDailyTickets(call, reply);
   reply.dailyTicket = player.dailyTicket;
-  reply.server_no = player.gameServerNo;
-  reply.server_no_result = player.gameServerNo;
+  reply.server_no = call.runningServerNo;
+  reply.server_no_result = call.runningServerNo;
   reply.dailyRestTime = call.now.Date().AddDays(1) - call.now;
   FillBlocks(call, reply);
   if (reply.playDayBonus) {
