@@ -74,10 +74,6 @@ class TestServer {
     service_.EditAccount(generateId, edit);
   }
   void CompleteDeletion(const std::string& generateId);
-  // As the room hub marks a player's game while it runs.
-  void SetGameRunning(const std::string& generateId, bool running) {
-    service_.SetGameRunning(generateId, running);
-  }
 
   // The room hub, on a free port of its own. Its controls are the hub's: `Hub().Configure(...)`
   // for short timers, a fixed deal or the number of people to wait for; `Hub().Script("Join", ...)`

@@ -262,7 +262,7 @@ TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
 
 TEST_F(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
   Named("ゆうき");
-  server.SetGameRunning(UserCustom::GenerateId(), true);
+  server.Service().SetGameRunning(UserCustom::GenerateId(), true);
   EnterHome();
   EXPECT_EQ(room->calls, (std::vector<std::string>{"Reset", "SetUp", "Comeback"}));
   room->comeback.Emit(ComebackResult{.RoomMember = RoomMember::Create()});
