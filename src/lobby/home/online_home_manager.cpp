@@ -16,6 +16,7 @@
 #include "lobby/home/lobby_state.h"
 #include "lobby/outside_text.h"
 #include "online/online_log.h"
+#include "platform/scene/app.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"
 #include "server/config/remote_settings.h"
@@ -81,6 +82,7 @@ OnlineHomeManager::OnlineHomeManager()
       eventRewardVolumeText_(view_.Label("eventRewardVolumeText")),
       autoNextMatching_(std::exchange(LobbyState::Get().AutoNextMatching, false)) {
   view_.Button("back").OnClick(*this, [this] { Title(); });
+  App::BackPressed().Subscribe(*this, [this] { BackKey(); });
   view_.Button("help").OnClick(*this, [this] { helpDialog_.Open(); });
   view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
   view_.Button("gradeUpCampaign").OnClick(*this, [this] { campaignDialog_.Open(); });
@@ -343,6 +345,13 @@ void OnlineHomeManager::OpenRules() {
 void OnlineHomeManager::GotoSingle() {
   RunLeave();
   LobbyState::Get().OnlineCancelSinglePlay = true;
+  Title();
+}
+
+void OnlineHomeManager::BackKey() {
+  if (DialogOpenClose::CloseFrontmost()) return;
+  // A matching is left through its own dialog, and a wait through nothing.
+  if (loading_ || matchingDialog_.dialogOpenClose.IsActive() || loadErrorDialog_.IsActive()) return;
   Title();
 }
 

@@ -49,6 +49,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void OnMembers(const JoinResponse& response);
   void OnComeback(const ComebackResult& result);
   void RequestRename();
+  void BackKey();
   void OpenRules();
 
   void CheckGetDailyTicket(const OnlineJson& json);

@@ -90,6 +90,9 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   app.Settle();
   EXPECT_TRUE(app.Sees("りん"));
 
+  app.PressEscape();
+  app.Settle();
+  EXPECT_EQ(Scenes::Current(), "OnlineHome") << "the back key leaves no matching";
   app.TapAndSettle("キャンセル");
   EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
   EXPECT_FALSE(app.Sees("マッチング"));
@@ -97,6 +100,9 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 2);
   EXPECT_FALSE(app.Sees("りん"));
   EXPECT_TRUE(app.Sees("席3　募集中…"));
+  app.TapAndSettle("キャンセル");
+  app.PressEscape();
+  app.WaitForScene("Title");
 }
 
 TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
