@@ -51,17 +51,19 @@ TEST_F(LobbyActionsTest, FreeCoinsAreGrantedAtTheDaysFirstVisitAndARunningGameIs
   EXPECT_EQ(first.dailyTicket, first.dailyTicketMax);
   EXPECT_EQ(first.server_no, 0);
 
-  service.EditAccount("player", [](Account& account) {
+  service.SetGameRunning("player", true);
+  const int fourthGrade =
+      MstGradeDto::GetGradeTotalNeedPoint(Content::SampleLobby().mstGradeDtoList, 3);
+  service.EditAccount("player", [fourthGrade](Account& account) {
     account.dailyTicket = 1;
-    account.gradePoint = 1000;
+    account.gradePoint = fourthGrade;
     account.user.name = "ゆうき";
   });
-  service.SetGameRunning("player", true);
   const OnlineJson again = Lobby();
   EXPECT_EQ(again.getDailyTicket, 0);
   EXPECT_EQ(again.dailyTicket, 1);
   EXPECT_EQ(again.server_no, 1);
-  EXPECT_GT(again.Get(RoomType::d).grade, 0);
+  EXPECT_EQ(again.Get(RoomType::d).grade, 4);
   EXPECT_EQ(again.name, "ゆうき");
 }
 

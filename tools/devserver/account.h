@@ -33,10 +33,9 @@ struct Account {
   int bestScore = 0;
   std::string bestRule;
 
-  // Ranked online play.
+  // Online play. The lobby grants the day's free coins at the first visit of a day.
   int gradePoint = 0;  // Earned in all, across the grades.
   int onlineGames = 0;
-  // The lobby grants the day's free coins at the first visit of a day.
   int dailyTicket = 0;
   DateTime lastTicketDay;
 

@@ -34,7 +34,7 @@ struct Call {
   Accounts& accounts;
   DateTime now = DateTime::UtcNow();
   std::optional<Account> player = std::nullopt;
-  int runningServerNo = 0;  // The hub's number while a game of the caller's runs there.
+  int runningServerNo = 0;  // The room server of a game of the caller's that still runs, or 0.
 };
 
 using Done = MessagePackObjectBase;
@@ -62,10 +62,9 @@ LimitResultJson LimitResult(Call& call);
 LimitRankingJson GetLimitRanking(Call& call);
 LimitRankingOneJson GetLimitRankingRule(Call& call);
 
-// lobby_actions.cpp
-OnlineJson GetOnline(Call& call);
-
 // stamp_actions.cpp
 StampJson GetStampList(Call& call);
+// lobby_actions.cpp
+OnlineJson GetOnline(Call& call);
 
 }  // namespace diraraz::devserver

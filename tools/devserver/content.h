@@ -44,9 +44,6 @@ struct Content {
   std::vector<LoginBonusDto> loginBonuses;
   MstVideoCoinDto titleVideo;
   std::vector<int> coinsByRank;  // For a single game, from the first place down.
-  // Ranked online play: the grades from the lowest, and the coins paid for a number of games.
-  std::vector<MstGradeDto> grades;
-  std::vector<MstPlayIncentiveDto> playRewards;
 };
 
 }  // namespace diraraz::devserver

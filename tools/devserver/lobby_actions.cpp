@@ -52,8 +52,7 @@ void FillBlocks(Call& call, OnlineJson& reply) {
     block->dateType = StageOf(call.now);
   }
   OnlineJson::OnlineInfo& ranked = *reply.infoList[static_cast<int>(RoomType::d)];
-  ranked.grade = MstGradeDto::GetGrade(call.content.grades, player.gradePoint);
-  ranked.inceList = call.content.playRewards;
+  ranked.grade = MstGradeDto::GetGrade(call.content.lobby.mstGradeDtoList, player.gradePoint);
   ranked.playCount = player.onlineGames;
   for (std::size_t i = 0; i < ranked.inceList.size(); ++i) {
     if (ranked.inceList[i].num == player.onlineGames) ranked.getInce = static_cast<int>(i) + 1;
@@ -65,7 +64,6 @@ void FillBlocks(Call& call, OnlineJson& reply) {
 OnlineJson GetOnline(Call& call) {
   Account& player = call.Player();
   OnlineJson reply = call.content.lobby;
-  reply.mstGradeDtoList = call.content.grades;
   reply.eventId = EventIdOf(call.now);
   reply.coin = player.coin;
   reply.name = player.user.name;

@@ -1,4 +1,6 @@
-// The lobby that every player sees alike: the rooms of each kind and the rewarded video.
+// The lobby that every player sees alike: the ranked rooms, the grade table and the rewards.
+#include <fmt/format.h>
+
 #include "devserver/content.h"
 #include "foundation/save/save_data.h"
 
@@ -7,6 +9,28 @@ namespace {
 
 constexpr int kRoomFee = 100;
 constexpr int kRoomServer = 1;
+
+std::vector<MstGradeDto> SampleGrades() {
+  // Four metals of three steps each. Every grade asks for more points than the one below, and the
+  // higher ones take points for the lower places.
+  const char* const metals[] = {"ブロンズ", "シルバー", "ゴールド", "プラチナ"};
+  std::vector<MstGradeDto> grades;
+  for (int id = 0; id < 12; ++id) {
+    const int step = id % 3 + 1;
+    const bool last = id == 11;
+    grades.push_back({.id = id,
+                      .active = 1,
+                      .name = fmt::format("{}{}", metals[id / 3], step),
+                      .need = last ? 0 : 30 + 15 * id,
+                      .p1 = 20 + 2 * (id / 3),
+                      .p2 = 10,
+                      .p3 = id < 3   ? 5
+                            : id < 6 ? 0
+                                     : -5 * (id / 3 - 1),
+                      .p4 = id < 3 ? 0 : -5 * (id / 3) - 2 * step});
+  }
+  return grades;
+}
 
 std::vector<MstRoomDto> SampleRankedRooms() {
   std::vector<MstRoomDto> rooms;
@@ -38,10 +62,12 @@ OnlineJson Content::SampleLobby() {
   OnlineJson lobby;
   lobby.dailyTicketMax = 3;
   lobby.friendServerNo = kRoomServer;
+  lobby.mstGradeDtoList = SampleGrades();
   lobby.infoList = {PastRooms(1), PastRooms(11), PastRooms(21), OnlineJson::OnlineInfo{}};
   OnlineJson::OnlineInfo& ranked = *lobby.infoList[static_cast<int>(RoomType::d)];
   ranked.kyokuMin = 10;
   ranked.mstRoomDtoList = SampleRankedRooms();
+  ranked.inceList = {{5, 0, 50}, {10, 0, 100}, {20, 0, 200}, {40, 0, 300}};
   lobby.onlineVideoList = {{.max_count = 100, .volume = 30}};
   lobby.onlineVideoDailyMax = 3;
   lobby.playDayBonus = {.min_grade = 0, .max_grade = 3, .bonus = 150, .day_need = 3};

@@ -231,7 +231,7 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   app.Screenshot("online_home_help_matching");
   app.TapAndSettle("ランク");
   app.Screenshot("online_home_help_grades");
-  EXPECT_TRUE(app.Sees("+40"));
+  EXPECT_TRUE(app.Sees("+20"));
   app.TapAndSettle("ステージ");
   app.Screenshot("online_home_help_stages");
   app.TapAndSettle("コイン");
@@ -329,7 +329,7 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
                      [&](devserver::Account& account) { account.user.name = huge; });
   server.Edit([&](Content& content) {
     for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.name = huge;
-    content.grades[0].name = huge;
+    content.lobby.mstGradeDtoList[0].name = huge;
   });
   EnterHome();
   app.TapAndSettle("OK");
