@@ -91,6 +91,13 @@ OnlineHomeManager::OnlineHomeManager()
   nameDialog_.AddUserNameText(view_.Label("userName"));
 
   freeCoinGetDialog_.CloseOn("close");
+  freeCoinGetDialog_.closeEndEvent.Subscribe(*this, [this] {
+    if (pendingFreeCoins_.empty()) return;
+    freeCoinGetNum_.SetText(fmt::format("x{}", pendingFreeCoins_.front()));
+    pendingFreeCoins_.erase(pendingFreeCoins_.begin());
+    // The dialog takes no request from its own end event.
+    After(*this, 0, [this] { freeCoinGetDialog_.Open(); });
+  });
   playRewardDialog_.CloseOn("close");
   eventInfoDialog_.CloseOn("close");
   freeCoinUseDialog_.CloseOn("cancel");
@@ -380,8 +387,16 @@ void OnlineHomeManager::ChangeFreeCoinCheck(bool noCheck) {
 }
 
 void OnlineHomeManager::CheckGetDailyTicket(const OnlineJson& json) {
-  if (json.getDailyTicket != 1) return;
-  freeCoinGetNum_.SetText(fmt::format("x{}", json.dailyTicketMax));
+  if (json.getDailyTicket == 1) AnnounceFreeCoins(json.dailyTicketMax);
+}
+
+void OnlineHomeManager::AnnounceFreeCoins(int count) {
+  // A second grant waits for the first to be seen, rather than overwrite it.
+  if (freeCoinGetDialog_.IsActive() || freeCoinGetDialog_.IsOpen()) {
+    pendingFreeCoins_.push_back(count);
+    return;
+  }
+  freeCoinGetNum_.SetText(fmt::format("x{}", count));
   freeCoinGetDialog_.Open();
 }
 
@@ -407,8 +422,7 @@ void OnlineHomeManager::EventLayoutUpdateAndCheck() {
     EventCountdown();
   }
   if (const int granted = HomeBadges::GrantedEventCoins(*event); granted > 0) {
-    freeCoinGetNum_.SetText(fmt::format("x{}", granted));
-    freeCoinGetDialog_.Open();
+    AnnounceFreeCoins(granted);
   }
 }
 
