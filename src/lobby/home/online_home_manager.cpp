@@ -34,6 +34,7 @@ namespace {
 constexpr int kSeats = 4;
 constexpr int kMostHumansForInvitation = 2;
 constexpr std::string_view kCpuFillsText = " ＣＰＵを追加して始めます";
+constexpr std::string_view kWaitingText = "揃わない席はＣＰＵが埋めます";
 constexpr std::string_view kBanMessage =
     "現在、お客様のオンラインプレイ履歴が\n調査対象のため、設定内にございます\nお問い合わせからご連"
     "絡ください。";
@@ -240,7 +241,8 @@ void OnlineHomeManager::OnMembers(const JoinResponse& update) {
       members, [](const RoomMember& member) { return member.PlayerId >= 0; }));
   const bool complete = humans + update.CpuNum > kSeats - 1;
   matchPlayerNum_ = humans;
-  matchingDialog_.memberNum.SetText(fmt::format("{}/{}", humans, kSeats));
+  memberText_ = fmt::format("{}/{}", humans, kSeats);
+  matchingDialog_.memberNum.SetText(memberText_);
   matchingDialog_.topText.SetText(complete ? "メンバーが集まりました" : "メンバーを待っています");
   matchingDialog_.SetData(members);
   if (!complete) return;
@@ -324,6 +326,11 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
   if (SaveData::Coin() < needCoin && dailyTicket <= 0) co_return;
   LobbyState::Get().UseCoin = dailyTicket > 0 ? 0 : needCoin;
 
+  // A new matching starts from an empty room.
+  memberText_ = fmt::format("0/{}", kSeats);
+  matchingDialog_.memberNum.SetText(memberText_);
+  matchingDialog_.topText.SetText("メンバーを待っています");
+  matchingDialog_.matchingText.SetText(kWaitingText);
   matchingDialog_.Open();
   ShowLoading(true);
   LobbyRoom* room = LobbyRoom::Get();

@@ -101,6 +101,7 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 2);
   EXPECT_FALSE(app.Sees("りん"));
   EXPECT_TRUE(app.Sees("席3　募集中…"));
+  EXPECT_TRUE(app.Sees("0/4"));
   app.TapAndSettle("キャンセル");
   app.PressEscape();
   app.WaitForScene("Title");
