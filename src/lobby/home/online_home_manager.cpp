@@ -364,8 +364,8 @@ void OnlineHomeManager::GotoSingle() {
 
 void OnlineHomeManager::BackKey() {
   if (DialogOpenClose::CloseFrontmost()) return;
-  // A matching is left through its own dialog, and a wait through nothing.
-  if (loading_ || matchingDialog_.dialogOpenClose.IsActive() || loadErrorDialog_.IsActive()) return;
+  // A matching is left through its own dialog; a slow lobby load may be left at any time.
+  if (matchingDialog_.dialogOpenClose.IsActive() || loadErrorDialog_.IsActive()) return;
   Title();
 }
 

@@ -388,5 +388,24 @@ TEST_F(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant
   EXPECT_TRUE(app.Sees("期間内に10回遊ぶと\nフリーコインがもらえます！"));
 }
 
+TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
+  Named("ゆうき");
+  room = FakeLobbyRoom::Install();
+  app.AllowLag(true);
+  server.Script("Online/GetOnline", Fault::Silence);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Wait(2);
+  app.PressEscape();
+  app.WaitForScene("Title");
+
+  server.Script("Online/GetOnline", Fault::None);
+  app.AllowLag(false);
+  app.WaitUntil([] { return LobbyState::Get().OnlineJsonData.has_value(); });
+  app.Wait(4);
+  EXPECT_EQ(Scenes::Current(), "Title") << "the home's own steps ended with it";
+  EXPECT_EQ(SaveData::Coin(), LobbyState::Get().OnlineJsonData->coin);
+}
+
 }  // namespace
 }  // namespace diraraz
