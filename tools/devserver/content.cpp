@@ -46,9 +46,9 @@ std::vector<NewsDto> SampleNews() {
        .insert_date = "2026-10-01 12:00:00"},
       {.id = 2,
        .type = NewsType::Online,
-       .title_jp = "オンライン対戦について",
-       .text_jp = "オンライン対戦とフレンド対戦は、\nただいま準備中です。\n"
-                  "公開までしばらくお待ちください。",
+       .title_jp = "ランクマッチ開幕！",
+       .text_jp = "オンライン対戦のランクマッチが始まりました。\n"
+                  "毎日配られる<color=#FFBE39>フリーコイン</color>で気軽に参加できます。",
        .insert_date = "2026-10-20 12:00:00"},
       {.id = 3,
        .type = NewsType::Defect,

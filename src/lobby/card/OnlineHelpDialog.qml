@@ -12,6 +12,38 @@ PageFrame {
         spacing: Theme.gapSmall
     }
 
+    // A stage of the month under its picture.
+    component Stage: Item {
+        id: stage
+
+        required property string picture
+        required property string name
+        required property string about
+
+        Layout.fillWidth: true
+        // As tall as the picture is at this width.
+        implicitHeight: Math.round(width * 92 / 400)
+
+        Picture { anchors.fill: parent; name: stage.picture }
+
+        Column {
+            x: Math.round(parent.width * 0.23)
+            width: parent.width - x - Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Heading { text: stage.name; style: Text.Outline; styleColor: Theme.ink }
+            Label {
+                width: parent.width
+                text: stage.about
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.compactSize
+                style: Text.Outline
+                styleColor: Theme.ink
+            }
+        }
+    }
+
     title: "ランクマッチのヘルプ"
     spacing: Theme.gap
 
@@ -73,7 +105,9 @@ PageFrame {
 
             Heading { text: "ステージ" }
             Paragraph { text: "ランクマッチは月を３つのステージに分けて開かれ、ステージごとにルールが変わります。" }
-            Paragraph { text: "・上旬（10日まで）：基本のルール\n・中旬（20日まで）：都落ちが加わります\n・下旬（月末まで）：大貧民からスタートし、カード交換で貧民も選べます" }
+            Stage { picture: "online/header_0"; name: "上旬（10日まで）"; about: "基本のルール" }
+            Stage { picture: "online/header_1"; name: "中旬（20日まで）"; about: "都落ちが加わります" }
+            Stage { picture: "online/header_2"; name: "下旬（月末まで）"; about: "大貧民からスタートし、カード交換で貧民も選べます" }
             Paragraph { text: "ルームの「詳しく」で、そのステージのすべてのルールを確かめられます。" }
         }
     }

@@ -55,19 +55,38 @@ RowLayout {
     Badge {
         objectName: "eventRoot"
 
-        Picture { x: 4; y: 5; width: 40; height: 40; name: "online/free_coin" }
+        // The reward: free coins, as many as the figure on the coin.
+        Picture {
+            id: coin
+
+            x: 4
+            y: 5
+            width: 40
+            height: 40
+            name: "online/free_coin"
+
+            Label {
+                objectName: "eventRewardVolumeText"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: -4
+                color: Theme.gold
+                font.pixelSize: Theme.compactSize
+                font.weight: Font.ExtraBold
+                style: Text.Outline
+                styleColor: Theme.ink
+            }
+        }
 
         Column {
-            x: 48
+            x: 52
             anchors.verticalCenter: parent.verticalCenter
 
             Row {
-                spacing: 4
+                spacing: 2
 
                 Label { objectName: "eventProgressText"; font.weight: Font.Bold }
                 Caption { text: "回"; anchors.bottom: parent.bottom }
-                Caption { text: "報酬x"; color: Theme.goldPale; anchors.bottom: parent.bottom }
-                Label { objectName: "eventRewardVolumeText"; color: Theme.gold; font.weight: Font.Bold }
             }
             Caption { objectName: "eventTimeText"; color: Theme.textMuted }
         }

@@ -18,14 +18,22 @@ Panel {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.touchSize
             skin: "quiet"
-            glyph: "icons/edit"
-            glyphSize: 18
             text: " "
+
+            Picture {
+                id: pencil
+
+                x: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                name: "icons/edit"
+            }
 
             FitLabel {
                 objectName: "userName"
-                x: 42
-                width: parent.width - x - Theme.gapSmall
+                x: pencil.x + pencil.width + Theme.gapSmall
+                width: parent.width - x - Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 font.weight: Font.Bold
             }

@@ -16,6 +16,7 @@
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_log.h"
+#include "platform/scene/app.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"
 #include "server/config/remote_settings.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int kSeats = 4;
 constexpr int kMostHumansForInvitation = 2;
 constexpr std::string_view kCpuFillsText = " ＣＰＵを追加して始めます";
+constexpr std::string_view kWaitingText = "揃わない席はＣＰＵが埋めます";
 constexpr std::string_view kBanMessage =
     "現在、お客様のオンラインプレイ履歴が\n調査対象のため、設定内にございます\nお問い合わせからご連"
     "絡ください。";
@@ -81,6 +83,7 @@ OnlineHomeManager::OnlineHomeManager()
       eventRewardVolumeText_(view_.Label("eventRewardVolumeText")),
       autoNextMatching_(std::exchange(LobbyState::Get().AutoNextMatching, false)) {
   view_.Button("back").OnClick(*this, [this] { Title(); });
+  App::BackPressed().Subscribe(*this, [this] { BackKey(); });
   view_.Button("help").OnClick(*this, [this] { helpDialog_.Open(); });
   view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
   view_.Button("gradeUpCampaign").OnClick(*this, [this] { campaignDialog_.Open(); });
@@ -89,6 +92,13 @@ OnlineHomeManager::OnlineHomeManager()
   nameDialog_.AddUserNameText(view_.Label("userName"));
 
   freeCoinGetDialog_.CloseOn("close");
+  freeCoinGetDialog_.closeEndEvent.Subscribe(*this, [this] {
+    if (pendingFreeCoins_.empty()) return;
+    freeCoinGetNum_.SetText(fmt::format("x{}", pendingFreeCoins_.front()));
+    pendingFreeCoins_.erase(pendingFreeCoins_.begin());
+    // The dialog takes no request from its own end event.
+    After(*this, 0, [this] { freeCoinGetDialog_.Open(); });
+  });
   playRewardDialog_.CloseOn("close");
   eventInfoDialog_.CloseOn("close");
   freeCoinUseDialog_.CloseOn("cancel");
@@ -231,7 +241,8 @@ void OnlineHomeManager::OnMembers(const JoinResponse& update) {
       members, [](const RoomMember& member) { return member.PlayerId >= 0; }));
   const bool complete = humans + update.CpuNum > kSeats - 1;
   matchPlayerNum_ = humans;
-  matchingDialog_.memberNum.SetText(fmt::format("{}/{}", humans, kSeats));
+  memberText_ = fmt::format("{}/{}", humans, kSeats);
+  matchingDialog_.memberNum.SetText(memberText_);
   matchingDialog_.topText.SetText(complete ? "メンバーが集まりました" : "メンバーを待っています");
   matchingDialog_.SetData(members);
   if (!complete) return;
@@ -315,6 +326,11 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
   if (SaveData::Coin() < needCoin && dailyTicket <= 0) co_return;
   LobbyState::Get().UseCoin = dailyTicket > 0 ? 0 : needCoin;
 
+  // A new matching starts from an empty room.
+  memberText_ = fmt::format("0/{}", kSeats);
+  matchingDialog_.memberNum.SetText(memberText_);
+  matchingDialog_.topText.SetText("メンバーを待っています");
+  matchingDialog_.matchingText.SetText(kWaitingText);
   matchingDialog_.Open();
   ShowLoading(true);
   LobbyRoom* room = LobbyRoom::Get();
@@ -333,13 +349,23 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
 }
 
 void OnlineHomeManager::OpenRules() {
+  // The screen shows the page chosen when it opens; the player's own choice stays theirs.
+  const int chosen = RuleSettingManager::GetRuleIndexKey();
   RuleSettingManager::SetRuleIndexKey(kCustamRuleMax + static_cast<int>(dateId_));
   rules_.OpenInGame(true);
+  RuleSettingManager::SetRuleIndexKey(chosen);
 }
 
 void OnlineHomeManager::GotoSingle() {
   RunLeave();
   LobbyState::Get().OnlineCancelSinglePlay = true;
+  Title();
+}
+
+void OnlineHomeManager::BackKey() {
+  if (DialogOpenClose::CloseFrontmost()) return;
+  // A matching is left through its own dialog; a slow lobby load may be left at any time.
+  if (matchingDialog_.dialogOpenClose.IsActive() || loadErrorDialog_.IsActive()) return;
   Title();
 }
 
@@ -368,8 +394,16 @@ void OnlineHomeManager::ChangeFreeCoinCheck(bool noCheck) {
 }
 
 void OnlineHomeManager::CheckGetDailyTicket(const OnlineJson& json) {
-  if (json.getDailyTicket != 1) return;
-  freeCoinGetNum_.SetText(fmt::format("x{}", json.dailyTicketMax));
+  if (json.getDailyTicket == 1) AnnounceFreeCoins(json.dailyTicketMax);
+}
+
+void OnlineHomeManager::AnnounceFreeCoins(int count) {
+  // A second grant waits for the first to be seen, rather than overwrite it.
+  if (freeCoinGetDialog_.IsActive() || freeCoinGetDialog_.IsOpen()) {
+    pendingFreeCoins_.push_back(count);
+    return;
+  }
+  freeCoinGetNum_.SetText(fmt::format("x{}", count));
   freeCoinGetDialog_.Open();
 }
 
@@ -395,8 +429,7 @@ void OnlineHomeManager::EventLayoutUpdateAndCheck() {
     EventCountdown();
   }
   if (const int granted = HomeBadges::GrantedEventCoins(*event); granted > 0) {
-    freeCoinGetNum_.SetText(fmt::format("x{}", granted));
-    freeCoinGetDialog_.Open();
+    AnnounceFreeCoins(granted);
   }
 }
 

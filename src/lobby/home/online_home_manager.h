@@ -49,9 +49,11 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void OnMembers(const JoinResponse& response);
   void OnComeback(const ComebackResult& result);
   void RequestRename();
+  void BackKey();
   void OpenRules();
 
   void CheckGetDailyTicket(const OnlineJson& json);
+  void AnnounceFreeCoins(int count);
   void GradeupCampaignLayoutUpdate();
   void EventLayoutUpdateAndCheck();
   void EventCountdown();
@@ -95,6 +97,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   bool playButtonFirebaseEventSendFlag_ = false;
   bool autoNextMatching_ = false;  // Taken from the table's request when the home opens.
   RoomType freeRoomType_ = RoomType::d;
+  std::vector<int> pendingFreeCoins_;
 };
 
 }  // namespace diraraz

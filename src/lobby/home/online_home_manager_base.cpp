@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/outside_text.h"
 #include "economy/missions/mission_bingo_record.h"
+#include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_setting_manager.h"
@@ -73,8 +74,22 @@ void OnlineHomeManagerBase::Start() {
   DataCheck(true);
 }
 
+// Asks for the lobby record itself.
+static void LoadLobby(const Owner& owner, std::function<void(bool)> result);
+
 void OnlineHomeManagerBase::GetOnline(const Owner& owner, std::function<void(bool)> result) {
   if (!UserCustom::IsRegistered()) return result(false);
+  // The lobby's stamps and the table's palette need the catalogue first.
+  if (!StampShopManager::HaveStampIdList()) {
+    StampShopManager::GetStampList(
+        owner, [&owner, result](const StampJson&) { LoadLobby(owner, result); },
+        [result] { result(false); });
+    return;
+  }
+  LoadLobby(owner, std::move(result));
+}
+
+static void LoadLobby(const Owner& owner, std::function<void(bool)> result) {
   const Form form = Form().GenerateId("generateId").Ver().Platform().Add("isInce", "1");
   // The record is kept even when the screen that asked has gone.
   MvcRequestExtensions::Post<OnlineJson>(

@@ -81,7 +81,8 @@ class OnlineHomeManagerBase : public Component {
   bool matchingEnd_ = false;
   bool isOnlineMatchingStart_ = false;
   bool gameStarted_ = false;
-  bool loading_ = false;  // The home's own wait, which blocks input while it lasts.
+  bool loading_ = false;            // The home's own wait, which blocks input while it lasts.
+  std::string memberText_ = "0/4";  // The matching dialog's count, for the wait at the table.
 
   void ShowLoading(bool shown);
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
+#include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/settings/setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
 #include "lobby/home/lobby_state.h"
 #include "lobby/home/online_home_manager_base.h"
@@ -89,6 +91,9 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   app.Settle();
   EXPECT_TRUE(app.Sees("りん"));
 
+  app.PressEscape();
+  app.Settle();
+  EXPECT_EQ(Scenes::Current(), "OnlineHome") << "the back key leaves no matching";
   app.TapAndSettle("キャンセル");
   EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
   EXPECT_FALSE(app.Sees("マッチング"));
@@ -96,6 +101,10 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 2);
   EXPECT_FALSE(app.Sees("りん"));
   EXPECT_TRUE(app.Sees("席3　募集中…"));
+  EXPECT_TRUE(app.Sees("0/4"));
+  app.TapAndSettle("キャンセル");
+  app.PressEscape();
+  app.WaitForScene("Title");
 }
 
 TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
@@ -238,6 +247,13 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   app.Settle();
   app.Screenshot("online_home_campaign");
   EXPECT_TRUE(app.Sees("ランクアップキャンペーン"));
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("詳しく");
+  app.Settle();
+  app.Screenshot("online_home_rules");
+  EXPECT_TRUE(app.Sees("適用中のルール"));
+  EXPECT_EQ(RuleSettingManager::GetRuleIndexKey(), 0) << "the player's own page";
 }
 
 TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
@@ -326,6 +342,69 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
   room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
   app.Settle();
   app.Screenshot("online_home_long_texts");
+}
+
+TEST_F(OnlineHomeTest, AFreeCoinAsksFirstOnlyWhenThePlayerWantsToBeAsked) {
+  Named("ゆうき");
+  SettingManager::SetKey(SettingType::FreeCoinCheck, 1);
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  app.Screenshot("online_home_free_coin_question");
+  EXPECT_TRUE(app.Sees("※毎日00：00に３枚付与されます"));
+  app.TapAndSettle("やめる");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+
+  app.TapAndSettle("フリーコインで参加");
+  app.TapAndSettle("次回から確認しない");
+  app.TapAndSettle("参加する");
+  app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
+  EXPECT_FALSE(SettingManager::GetKeyBool(SettingType::FreeCoinCheck));
+}
+
+TEST_F(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant) {
+  Named("ゆうき");
+  server.Edit([](Content& content) {
+    const auto coins = [](int needCount, int volume) {
+      return EventReward{
+          .need_count = needCount, .item_id = EventReward::Item::DailyTicket, .volume = volume};
+    };
+    content.lobby.eventInfo = EventInfo{.open = true,
+                                        .count = 5,
+                                        .eventRewards = {coins(5, 1), coins(10, 2)},
+                                        .getRewards = {coins(5, 1)},
+                                        .restTime = TimeSpan::FromHours(30)};
+  });
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.WaitFor("x1");
+  app.TapAndSettle("OK");
+  app.Screenshot("online_home_event");
+  EXPECT_TRUE(app.Sees("5/10"));
+  EXPECT_TRUE(app.Sees("あと1日"));
+  app.TapNamed("eventInfo");
+  app.Settle();
+  app.Screenshot("online_home_event_info");
+  EXPECT_TRUE(app.Sees("期間内に10回遊ぶと\nフリーコインがもらえます！"));
+}
+
+TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
+  Named("ゆうき");
+  room = FakeLobbyRoom::Install();
+  app.AllowLag(true);
+  server.Script("Online/GetOnline", Fault::Silence);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Wait(2);
+  app.PressEscape();
+  app.WaitForScene("Title");
+
+  server.Script("Online/GetOnline", Fault::None);
+  app.AllowLag(false);
+  app.WaitUntil([] { return LobbyState::Get().OnlineJsonData.has_value(); });
+  app.Wait(4);
+  EXPECT_EQ(Scenes::Current(), "Title") << "the home's own steps ended with it";
+  EXPECT_EQ(SaveData::Coin(), LobbyState::Get().OnlineJsonData->coin);
 }
 
 }  // namespace
