@@ -71,6 +71,7 @@ Item {
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
 
     Results { objectName: "results" }
+    Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 
     Template {
         objectName: "endlessResultLeaveDialog"

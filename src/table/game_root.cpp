@@ -24,8 +24,21 @@ GameRoot::~GameRoot() = default;
 void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();
 
-  // An online table is built when its room has sent the round.
-  if (!TableMode::OnlineMode()) StartRoutine(OpenTable());
+  if (TableMode::OnlineMode()) {
+    OpenOnlineTable();
+  } else {
+    StartRoutine(OpenTable());
+  }
+}
+
+// An online table is built when its room has sent the round.
+void GameRoot::OpenOnlineTable() {
+  onlineGameManager.initLoadingSubject.Subscribe(*this, [this](bool loaded) {
+    if (!loaded) return;
+    dirarazManager.SetUp();
+    onlineGameManager.CheckStart();
+  });
+  onlineGameManager.Init();
 }
 
 Routine GameRoot::OpenTable() {
