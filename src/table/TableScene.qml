@@ -71,6 +71,7 @@ Item {
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
 
     Results { objectName: "results" }
+    Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
     Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 
     Template {

@@ -3,6 +3,7 @@
 #include "services/analytics/google_analytics.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "table/results/endless_state.h"
+#include "table/table_parts.h"
 
 namespace diraraz {
 
@@ -17,6 +18,7 @@ GameRoot::GameRoot() : Singleton(this) {
             TableExits::StartCPU();
           },
   });
+  dirarazManager.Parts().results.actions.leaveMatching = [this] { matchingGameWaitDialog.Leave(); };
 }
 
 GameRoot::~GameRoot() = default;
@@ -46,6 +48,11 @@ Routine GameRoot::OpenTable() {
     tutorialManager =
         std::make_unique<TutorialManager>(view_, dirarazManager, reserveCommandManager);
     co_await tutorialManager->SetUp();
+  }
+  if (TableMode::OnlineMatchingWaitMode()) {
+    const Pending<bool> started;
+    matchingGameWaitDialog.StartAnime([started] { started.Resolve(true); });
+    co_await started;
   }
   if (dirarazManager.Init()) dirarazManager.SetUp();
 }

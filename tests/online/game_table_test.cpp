@@ -125,6 +125,7 @@ TEST_F(OnlineTableTest, BroadcastsBeforeTheFirstPackWaitForItAndDropWhatItHasSho
   room.act.Emit(Broadcast({Move(2)}));
   game.app.Wait(1);
   EXPECT_FALSE(game.Director().HasEngine());
+  game.app.Screenshot("online_waiting_for_the_round");
 
   room.ready.Emit(Pack(played));
   WaitForApplied(3);
@@ -141,6 +142,7 @@ TEST_F(OnlineTableTest, AComebackPackIsCaughtUpWithAtTripleSpeed) {
   game.app.Step(2);
   EXPECT_EQ(Time::Scale(), GameSpeed::kCatchUpTimeScale);
   EXPECT_TRUE(game.app.Sees("対戦に追いついています"));
+  game.app.Screenshot("online_catching_up");
 
   WaitForApplied(4);
   game.app.WaitUntil([&] { return !game.app.Sees("対戦に追いついています"); });
@@ -209,6 +211,7 @@ TEST_F(OnlineTableTest, EachWayThatTheGameCannotGoOnSaysWhyAndLeadsToTheTitle) {
     Open();
     error.cause(*this);
     game.app.WaitFor(error.text, 2);
+    if (error.name == "no progress") game.app.Screenshot("online_error_return");
     game.app.WaitForScene("Title", 6);
   }
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "") << "the game that is over is forgotten";
@@ -225,6 +228,7 @@ TEST_F(OnlineTableTest, TheRoundResultCountsDownToTheNextRound) {
 
   room.result.Emit({.NextRoundWaitTime = 7, .DisconnectHandCount = {0, 0, 0, 0}});
   game.app.WaitFor("次のラウンドまで ");
+  game.app.Screenshot("online_next_round_countdown");
   EXPECT_FALSE(game.app.Sees("結果を集計しています"));
   room.readyCalls.clear();
   game.WaitForNextTable();
