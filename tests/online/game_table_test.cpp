@@ -6,6 +6,7 @@
 #include "foundation/scenes/scene_change.h"
 #include "online/game_fake_room.h"
 #include "online/online_game_manager.h"
+#include "online/online_log.h"
 #include "platform/scene/clock.h"
 #include "support/single_game.h"
 #include "table/seats/player_controller.h"
@@ -245,6 +246,75 @@ TEST_F(OnlineTableTest, AResultThatCannotBeReadIsLoggedAndTheGameIsStillClosed) 
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "");
   EXPECT_FALSE(room.autoReconnecting);
   EXPECT_EQ(game.app.TimesLogged("The online result cannot be read"), 2) << "once more as an echo";
+}
+
+int CountStartingWith(const std::vector<std::string>& lines, std::string_view start) {
+  return static_cast<int>(std::ranges::count_if(
+      lines, [start](const std::string& line) { return line.starts_with(start); }));
+}
+
+TEST_F(OnlineTableTest, AMoveThatStaysUnansweredOrAGameThatStallsForcesAReconnect) {
+  Start(record);
+  room.act.Emit(Broadcast({Move(0), Move(1)}));
+  WaitForApplied(2);
+  game.WaitForTurn();
+  ASSERT_TRUE(game.Director().ControlPlayer().AddCommand(Move(2), false));
+  game.app.Wait(1.5);
+  EXPECT_THAT(room.forcedReconnects, IsEmpty());
+  game.app.Wait(1);
+  EXPECT_GE(CountStartingWith(room.forcedReconnects, "ls send:"), 1);
+
+  // Its gauge allows (3.5 + 6.5) x 1.2 = 12 seconds, counted from the last move applied.
+  EXPECT_EQ(CountStartingWith(room.forcedReconnects, "ls timeout:"), 0);
+  game.app.Wait(11);
+  EXPECT_EQ(CountStartingWith(room.forcedReconnects, "ls timeout:"), 1);
+  game.app.Wait(5);
+  EXPECT_EQ(CountStartingWith(room.forcedReconnects, "ls timeout:"), 1) << "once a restart";
+}
+
+TEST_F(OnlineTableTest, OnlyAReconnectThatTakesAWhileShowsItsDialog) {
+  Start(record);
+  room.disconnected.Emit(Room::DisconnectType::Reconnect);
+  game.app.Wait(0.5);
+  room.reconnected.Emit(0);
+  game.app.Wait(1.5);
+  EXPECT_FALSE(game.app.Sees("再接続しています"));
+
+  room.disconnected.Emit(Room::DisconnectType::Reconnect);
+  game.app.WaitFor("再接続しています", 2);
+  game.app.Screenshot("online_reconnecting");
+  room.reconnected.Emit(0);
+  game.app.Settle();
+  EXPECT_FALSE(game.app.Sees("再接続しています"));
+
+  room.autoReconnecting = false;  // As after the last result.
+  room.disconnected.Emit(Room::DisconnectType::Reconnect);
+  game.app.Wait(2);
+  EXPECT_FALSE(game.app.Sees("再接続しています"));
+}
+
+TEST_F(OnlineTableTest, ANetworkChangeIsShownAndASwitchOfNetworkIsCounted) {
+  using enum NetworkReachability;
+  OnlineLog::Reset();
+  Start(record);
+  room.networkChange.Emit({ReachableViaLocalAreaNetwork, ReachableViaCarrierDataNetwork});
+  game.app.WaitFor("Wi-Fi　→　モバイル通信", 1);
+  room.networkChange.Emit({ReachableViaCarrierDataNetwork, NotReachable});
+  game.app.WaitFor("モバイル通信　→　未接続", 1);
+  EXPECT_EQ(OnlineLog::WifiDisconnectCount(), 1);
+  EXPECT_THAT(OnlineLog::GetLogText(), testing::HasSubstr("Wi-Fi　→　モバイル通信"));
+}
+
+TEST_F(OnlineTableTest, ComingBackFromMinimisedReconnectsAndAChangeOfFocusDoesNot) {
+  Start(record);
+  game.app.SetFocus(false);
+  game.app.SetFocus(true);
+  game.app.Step();
+  EXPECT_THAT(room.forcedReconnects, IsEmpty());
+  game.app.SetPaused(true);
+  game.app.SetPaused(false);
+  game.app.Step();
+  EXPECT_EQ(room.forcedReconnects.size(), 1);
 }
 
 TEST(OnlineTableTexts, TheCountdownShowsWholeSecondsAndNeverLessThanNothing) {

@@ -9,13 +9,16 @@
 namespace diraraz {
 
 struct OnlineTableView {
+  // The room may answer while a dialog still opens, and the dialog must follow it at once.
+  static constexpr DialogFlags kFollows{.forceChenge = true};
+
   explicit OnlineTableView(const ui::Node& place)
       : screen("online/game/OnlineTable.qml", place),
         initFilter(screen.Child("onlineInitFilter")),
         roundEndFilter(screen.Child("onlineRoundEndFilter")),
         reconnectFilter(screen.Child("onlineReconnectFilter")),
-        restartNextRoundWaitDialog(screen.Child("restartNextRoundWaitDialog")),
-        reconnectWaitDialog(screen.Child("reconnectWaitDialog")),
+        restartNextRoundWaitDialog(screen.Child("restartNextRoundWaitDialog"), kFollows),
+        reconnectWaitDialog(screen.Child("reconnectWaitDialog"), kFollows),
         onlineErrorReturnDialog(screen.Child("onlineErrorReturnDialog")),
         onlineErrorText(screen.Label("onlineErrorText")),
         networkChengeText(screen.Label("networkChengeText")) {}

@@ -8,7 +8,7 @@
 
 namespace diraraz {
 
-std::string StampReceiver::StampPicture(int id) { return fmt::format("stamps/stamp_{:02}", id); }
+std::string StampReceiver::StampPicture(int id) { return fmt::format("stamps/{}", id); }
 
 bool StampReceiver::IsPlaying() const {
   return animationEventReceiver_ && animationEventReceiver_->IsActive();
