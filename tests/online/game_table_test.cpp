@@ -218,6 +218,23 @@ TEST_F(OnlineTableTest, EachWayThatTheGameCannotGoOnSaysWhyAndLeadsToTheTitle) {
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "") << "the game that is over is forgotten";
 }
 
+TEST_F(OnlineTableTest, APackOfAnotherRoundLoadsTheTableAfreshAndAComebackAsksForOne) {
+  Start(record);
+  ComebackResult comeback;
+  comeback.RoomMember.RoomId = "room";
+  comeback.RoomType = RoomType::c;
+  room.comeback.Emit(comeback);
+  EXPECT_EQ(room.roomType, RoomType::c);
+  EXPECT_THAT(room.readyCalls, ElementsAre(true, true));
+
+  KyokuInit next = record;
+  next.round = 2;
+  room.ready.Emit(Pack(next));
+  room.readyCalls.clear();
+  game.WaitForNextTable();
+  game.app.WaitUntil([&] { return !room.readyCalls.empty(); });
+}
+
 TEST_F(OnlineTableTest, TheRoundResultCountsDownToTheNextRound) {
   const KyokuInit single = MakeRecord({"♠3", "♣4", "♥5", "♦6"});
   TestRound round(single);
