@@ -366,10 +366,8 @@ void OnlineGameManager::SetRoundEndFilter(bool value) const {
 // Other events
 
 void OnlineGameManager::OnStamp(const StampResponse& r) const {
-  if (!director_.HasEngine()) return;
-  for (PlayerControllerBase* seat : director_.GetPlayerController()) {
-    if (seat->Id() == r.PlayerId) seat->ReceiveStamp(r.StampId);
-  }
+  // Before the first pack there is no seat to show it.
+  if (PlayerControllerBase* seat = SeatOf(r.PlayerId)) seat->ReceiveStamp(r.StampId);
 }
 
 void OnlineGameManager::OnComeback(const ComebackResult& x) {
@@ -476,6 +474,28 @@ void OnlineGameManager::ResetStampMutePlayer() {
   for (int playerId = 0; playerId < Define::kMemberMax; ++playerId) {
     SetStampMutePlayer(playerId, false);
   }
+}
+
+}  // namespace diraraz
+
+namespace diraraz {
+
+void OnlineGameManager::ClickStampMuteButton(bool act) {
+  const auto online = Instance();
+  if (!online || !TableMode::OnlineMode()) return;
+  for (int id = 0; id < PlayerCount; ++id) {
+    PlayerControllerBase* seat = online->SeatOf(id);
+    if (!seat) return;
+    seat->SetStampMuteButton(act);
+  }
+}
+
+PlayerControllerBase* OnlineGameManager::SeatOf(int id) const {
+  if (!director_.HasEngine()) return nullptr;
+  for (PlayerControllerBase* seat : director_.GetPlayerController()) {
+    if (seat->Id() == id) return seat;
+  }
+  return nullptr;
 }
 
 }  // namespace diraraz

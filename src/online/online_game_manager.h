@@ -29,6 +29,7 @@ namespace diraraz {
 class DirarazManager;
 class GameRoom;
 class LogListener;
+class PlayerControllerBase;
 struct OnlineTableView;
 struct ComebackResult;
 
@@ -95,6 +96,8 @@ class OnlineGameManager : public Component, public Singleton<OnlineGameManager> 
   static bool GetStampMutePlayer(int playerId);
   static void SetStampMutePlayer(int playerId, bool value);
   static void ResetStampMutePlayer();
+  // The stamp setting has changed while a table is open: the seats show or hide their mute buttons.
+  static void ClickStampMuteButton(bool act);
 
   // The texts of the error dialog, and of the countdown to the next round.
   static std::string ErrorText(int type);
@@ -121,6 +124,8 @@ class OnlineGameManager : public Component, public Singleton<OnlineGameManager> 
   void SetOnlineResultText(const std::string& text) const;
   void Shukyoku();
   bool Stopped() const;
+  // Null, without a log line, for an id that no seat has.
+  PlayerControllerBase* SeatOf(int id) const;
 
   // The watch
   void TimeOutStart(int spot);

@@ -334,6 +334,21 @@ TEST_F(OnlineTableTest, ComingBackFromMinimisedReconnectsAndAChangeOfFocusDoesNo
   EXPECT_EQ(room.forcedReconnects.size(), 1);
 }
 
+TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
+  game.app.AllowError("存在しないスタンプを表示しようとしてるよ0");
+  Open();
+  room.stamp.Emit({.PlayerId = 1, .StampId = 1});  // No seat yet.
+  room.ready.Emit(Pack(record));
+  game.app.WaitUntil([&] { return game.Director().HasEngine(); });
+
+  OnlineGameManager::SetStampMutePlayer(1, true);
+  room.stamp.Emit({.PlayerId = 1, .StampId = 0});
+  room.stamp.Emit({.PlayerId = 7, .StampId = 0});
+  EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 0);
+  room.stamp.Emit({.PlayerId = 0, .StampId = 0});
+  EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 1);
+}
+
 TEST(OnlineTableTexts, TheCountdownShowsWholeSecondsAndNeverLessThanNothing) {
   EXPECT_EQ(OnlineGameManager::CountdownText(6.9f), "次のラウンドまで 6");
   EXPECT_EQ(OnlineGameManager::CountdownText(0), "次のラウンドまで 0");

@@ -104,10 +104,7 @@ void OnlineGameManager::LifeTimeUpdate(const std::optional<std::vector<RoomMembe
       LogError(fmt::format("LifeTimeUpdate unknown id = {0} count = {1}", id, count));
       continue;
     }
-    PlayerControllerBase* seat = nullptr;
-    for (PlayerControllerBase* candidate : director_.GetPlayerController()) {
-      if (candidate->Id() == id) seat = candidate;
-    }
+    PlayerControllerBase* seat = SeatOf(id);
     if (!seat) continue;
     seat->OnlineInfo().SetUpdate(*found);
     seat->SetUpdate(*found);
