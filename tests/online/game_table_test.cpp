@@ -93,7 +93,13 @@ TEST_F(OnlineTableTest, TheUsersMoveIsOnlySentUntilTheRoomEchoesIt) {
   WaitForApplied(2);
 
   game.WaitForTurn();
-  ASSERT_TRUE(game.Director().ControlPlayer().AddCommand(Move(2), false));
+  PlayerController& user = game.Director().ControlPlayer();
+  ASSERT_TRUE(user.AddCommand(Move(2), true));
+  EXPECT_THAT(room.provisional, ElementsAre(Move(2)));
+  game.app.Wait(3);
+  EXPECT_THAT(room.forcedReconnects, IsEmpty()) << "a provisional move is not waited for";
+
+  ASSERT_TRUE(user.AddCommand(Move(2), false));
   EXPECT_THAT(room.sent, ElementsAre(Move(2)));
   game.app.Wait(1);
   EXPECT_EQ(Applied(), 2);
