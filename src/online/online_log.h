@@ -1,42 +1,31 @@
-// What is noted about the current online match, for warnings and defect reports.
+// What is noted about the current online match, for warnings and defect reports: short lines of
+// what happened to the connection, the switches between Wi-Fi and mobile data, and the player's own
+// turn times. It lives in memory only, from one match's start to the next.
 #pragma once
 
-#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <fmt/core.h>
-
-#include "base/date_time.h"
-#include "lobby/friend/friend_setting_manager.h"
-#include "online/online_game_parameter.h"
 #include "platform/net/reachability.h"
 #include "platform/scene/app_state.h"
-#include "platform/scene/clock.h"
-#include "table/seats/gauges/life_time_gauge.h"
 
 namespace diraraz {
 
 class OnlineLog {
  public:
-  // A match begins.
-  static void Reset() {
-    OnlineLog& log = AppState<OnlineLog>();
-    log.text_.clear();
-    log.wifiDisconnectCount_ = 0;
-    log.useTimes_.emplace();
-  }
+  // A match begins: the text, the count and the turn times start again. Turn times are collected
+  // only from the first reset on.
+  static void Reset();
 
-  // A line without a date runs on until the next line that has one.
-  static void Add(std::string_view text, int spot = 0, bool date = true) {
-    const std::string stamp = date ? Time::Now().Format("yyyy/MM/dd HH:mm:ss") : std::string();
-    std::string& log = AppState<OnlineLog>().text_;
-    log += spot != 0 ? fmt::format("{0} spot{1} {2}", text, spot, stamp)
-                     : fmt::format("{0} {1}", text, stamp);
-    if (date) log += '\n';
-  }
+  // Appends `text`, with the seat when `spot` is not 0. A dated entry ends its line with the local
+  // date and time; undated ones run on in one line until the next dated one ends it.
+  static void Add(std::string_view text, int spot = 0, bool date = true);
+
+  // Adds a dated line from any thread, or from inside a log listener: it is written early in the
+  // next frame.
+  static void Post(std::string text);
 
   // What has happened to the connection since the match began.
   static const std::string& GetLogText() { return AppState<OnlineLog>().text_; }
@@ -48,48 +37,20 @@ class OnlineLog {
   }
   static void AddWifiDisconnectCount() { ++AppState<OnlineLog>().wifiDisconnectCount_; }
 
-  // One of the player's own turns. Only those within the turn's own time count.
-  static void AddUseTime(float useTime) {
-    auto& times = AppState<OnlineLog>().useTimes_;
-    if (times && useTime > 0 && useTime < LifeTimeGauge::RoomLimits().onePlayTime) {
-      times->push_back(useTime);
-    }
-  }
+  // Collects one of the player's turns, in unscaled seconds. Only turns that ended within the time
+  // that every turn has count: one that drew on the reserve says nothing about dawdling.
+  static void AddUseTime(float useTime);
 
-  // The report of a player who keeps taking long over turns, or nothing.
-  static std::string GetIntentionalDelayCheck() {
-    constexpr std::size_t kLeastTurns = 5;
-    auto& times = AppState<OnlineLog>().useTimes_;
-    if (!times || times->size() < kLeastTurns || FriendSettingManager::FriendActive()) return {};
-    const float limit = OnlineGameParameter::Get().IntentionalDelayCheck;
-    const float average = std::accumulate(times->begin(), times->end(), 0.0f) / times->size();
-    if (limit <= 0 || average <= limit) return {};
+  // At the end of a ranked game: when the player's turns took longer than the server allows on
+  // average, a report of them, and the times start again. Otherwise the empty text.
+  static std::string GetIntentionalDelayCheck();
 
-    std::string list;
-    for (const float time : *times)
-      list += fmt::format("{}{:.2f}", list.empty() ? "" : ",\n", time);
-    std::string report =
-        fmt::format("average {0:.2f}\ncount {1}\n\n{2}", average, times->size(), list);
-    times->clear();
-    return report;
-  }
-
-  static std::string NetworkReachabilityJp(NetworkReachability reachability) {
-    switch (reachability) {
-      case NetworkReachability::NotReachable:
-        return "未接続";
-      case NetworkReachability::ReachableViaCarrierDataNetwork:
-        return "モバイル通信";
-      case NetworkReachability::ReachableViaLocalAreaNetwork:
-        return "Wi-Fi";
-    }
-    return "不明";
-  }
+  static std::string_view NetworkReachabilityJp(NetworkReachability networkReachability);
 
  private:
   std::string text_;
   int wifiDisconnectCount_ = 0;
-  std::optional<std::vector<float>> useTimes_;  // None before the first match.
+  std::optional<std::vector<float>> useTimeList_;
 };
 
 }  // namespace diraraz

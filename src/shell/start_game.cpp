@@ -1,6 +1,7 @@
 #include "shell/start_game.h"
 
 #include "foundation/scenes/scene_change.h"
+#include "online/hub/room_hub_client.h"
 #include "platform/scene/scenes.h"
 #include "server/account/account_remove_manager.h"
 #include "shell/root/att_first.h"
@@ -19,6 +20,7 @@ void Register(SceneName scene) {
 }  // namespace
 
 void StartGame() {
+  HubClientInitializer::Register();
   Scenes::Register(std::string(ToString(SceneName::Main)),
                    [] { Scenes::AddPersistent<MainManager>(); });
   Register<ATTFirst>(SceneName::ATT);

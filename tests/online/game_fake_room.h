@@ -41,7 +41,7 @@ class FakeRoom : public GameRoom {
   void SetRoomType(RoomType type) override { roomType = type; }
   bool AutoReconnecting() const override { return autoReconnecting; }
   void SetAutoReconnecting(bool on) override { autoReconnecting = on; }
-  std::chrono::system_clock::time_point LastCheckAliveDate() const override { return {}; }
+  DateTime LastCheckAliveDate() const override { return {}; }
 
   Signal<std::optional<GamePack>> ready;
   Signal<ActResponse> act;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "lobby/records/mst_room_dto.h"
 #include "lobby/records/online_json.h"
 #include "platform/scene/app_state.h"
 
@@ -25,6 +26,13 @@ struct LobbyState {
 
   // Whether an interrupted online game, or at least its result, waits on a server.
   bool Restore() const;
+
+  // The room of a public kind that the player plays in now, or nothing without one. Room `d`
+  // follows the stage of the month; the others the player's grade, up to the first room that is
+  // closed or out of reach. A copy, so that a reload of the lobby record cannot pull it away.
+  std::optional<MstRoomDto> GetNowRoom(RoomType roomType) const;
+  // Room `d` by stage, and the stage that it went by.
+  std::optional<MstRoomDto> GetNowRoom(RoomType roomType, DateType& dateId) const;
 };
 
 }  // namespace diraraz

@@ -3,11 +3,11 @@
 // it; a test puts a room of its own in its place.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "base/date_time.h"
 #include "engine/command.h"
 #include "lobby/room_type.h"
 #include "online/records/join_records.h"
@@ -55,7 +55,7 @@ class GameRoom {
   virtual void SetRoomType(RoomType roomType) = 0;
   virtual bool AutoReconnecting() const = 0;
   virtual void SetAutoReconnecting(bool on) = 0;
-  virtual std::chrono::system_clock::time_point LastCheckAliveDate() const = 0;
+  virtual DateTime LastCheckAliveDate() const = 0;
 
   // The index in `members` of the first with the player's seat, or -1.
   static int GetPlayerId(const std::vector<RoomMember>& members, const RoomMember& self);

@@ -139,12 +139,10 @@ void OnlineGameManager::OnDisconnected(int type) {
     case Room::DisconnectType::Error:
       ErrorReturn(15, kGameOverError);
       break;
-    case Room::DisconnectType::CheckAliveDelay: {
-      const DateTime last = DateTime::UnixEpoch().AddSeconds(
-          std::chrono::duration<double>(room_->LastCheckAliveDate().time_since_epoch()).count());
-      room_->ForceReconnect("CheckAliveDelay " + last.Format("yyyy/MM/dd HH:mm:ss"));
+    case Room::DisconnectType::CheckAliveDelay:
+      room_->ForceReconnect("CheckAliveDelay " +
+                            room_->LastCheckAliveDate().Format("yyyy/MM/dd HH:mm:ss"));
       break;
-    }
   }
 }
 
@@ -172,8 +170,8 @@ Routine OnlineGameManager::ReconnectWait() {
 void OnlineGameManager::OnNetworkChange(int from, int to) {
   const auto before = static_cast<NetworkReachability>(from);
   const auto after = static_cast<NetworkReachability>(to);
-  const std::string line =
-      OnlineLog::NetworkReachabilityJp(before) + "　→　" + OnlineLog::NetworkReachabilityJp(after);
+  const std::string line = fmt::format("{}　→　{}", OnlineLog::NetworkReachabilityJp(before),
+                                       OnlineLog::NetworkReachabilityJp(after));
   view_->networkChengeText.SetText(line);
   view_->networkChengeText.SetActive(true);
   OnlineLog::Add(line);

@@ -5,8 +5,10 @@
 // method id, arguments or result), 2 a call without answer or a broadcast (method id, body), 4 an
 // error (message id, status, detail, message). Method ids are the FNV-1a hashes of the names.
 //
-// Threads: a worker reads the stream. Answers, failures and broadcasts are decoded and handed on
-// in the main thread's next frame, in the order in which they arrived; calls are made there too.
+// Threads: a thread of the client's own reads the stream and decodes what arrives. Answers,
+// failures and broadcasts are handed on in the main thread's next frame, in the order in which they
+// arrived; calls are made there too. A frame that does not decode is a line in the log: a broadcast
+// is then dropped, and an answer or error fails its call.
 #pragma once
 
 #include <atomic>
@@ -33,17 +35,22 @@ constexpr std::int32_t HubMethodId(std::string_view name) {
   return static_cast<std::int32_t>(hash);
 }
 
+// Failed: the server sent an error, the answer did not decode, or the connection ended or was
+// closed before the call. Cancelled: the client was disposed of while the call waited.
+enum class HubAnswerKind { Answered, Failed, Cancelled };
+
 // How a call ended. A call ends exactly once.
 template <class T>
 struct HubAnswer {
-  enum class Kind { Answered, Failed, Cancelled };
+  using Kind = HubAnswerKind;
 
   bool Ok() const { return kind == Kind::Answered; }
 
   Kind kind = Kind::Cancelled;
   T value{};
-  int status = 0;       // Of an error frame.
-  std::string error;    // What went wrong, for the log; empty when answered.
+  int status = 0;      // Of an error frame.
+  std::string detail;  // Of an error frame.
+  std::string error;   // What went wrong, for the log; empty when answered.
 };
 
 // What the server pushes. Called on the main thread, while the receiver's owner lives.
@@ -57,20 +64,35 @@ class IRoomHubReceiver {
   virtual void OnCheckAlive() = 0;
 };
 
+// Lets hub connections make their clients. The app registers once at start-up; a second call does
+// nothing.
+class HubClientInitializer {
+ public:
+  static void Register();
+  static bool IsRegistered();
+};
+
 class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
  public:
+  // The hub's one duplex method.
+  static constexpr std::string_view StreamMethod = "/IRoomHub/Connect";
+
   // Opens the stream on `channel` and starts receiving. Fails with `std::runtime_error` when the
-  // channel gives no stream. The receiver is reached only while `receiverOwner` lives.
+  // channel gives no stream, and with `std::logic_error` before `HubClientInitializer::Register`.
+  // The receiver is reached only while `receiverOwner` lives.
   static std::shared_ptr<RoomHubClient> Connect(std::shared_ptr<HubChannel> channel,
                                                 const Owner& receiverOwner,
                                                 IRoomHubReceiver& receiver);
+  // Disposes of the connection.
   ~RoomHubClient();
+  RoomHubClient(const RoomHubClient&) = delete;
+  RoomHubClient& operator=(const RoomHubClient&) = delete;
 
   Pending<HubAnswer<JoinResult>> Join(std::string generateId, int platform, std::string ver,
                                       int eventId, std::string name, int roomType, int dateType);
   Pending<HubAnswer<JoinResult>> FriendCreateOrJoin(std::string generateId, int platform,
-                                                    std::string ver, int eventId,
-                                                    std::string name, bool isCreate, bool isCheck,
+                                                    std::string ver, int eventId, std::string name,
+                                                    bool isCreate, bool isCheck,
                                                     std::string roomName, std::string password,
                                                     std::string rule, int cpuNum, int timeRule,
                                                     bool isBonus);
@@ -86,7 +108,7 @@ class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
                                  int stampId);
 
   // Resolves once the receive loop has ended, whatever ended it. Every call still waiting then
-  // fails.
+  // fails, or is cancelled when disposal ended the loop.
   Pending<bool> WaitForDisconnect() const;
 
   // Ends the stream: the server sees the end of the client's side, the receive loop stops, and
@@ -98,6 +120,10 @@ class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
  private:
   struct Shared;
   RoomHubClient() = default;
+
+  template <class T>
+  Pending<HubAnswer<T>> Call(std::int32_t methodId, std::string arguments);
+
   std::shared_ptr<Shared> shared_;
 };
 

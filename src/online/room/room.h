@@ -8,13 +8,14 @@
 // away ends nothing; each resolves with whether it succeeded.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/date_time.h"
 #include "engine/command.h"
 #include "lobby/friend/friend_game_setting_data.h"
 #include "lobby/room_type.h"
@@ -40,6 +41,8 @@ class Room : public Component, public IRoomHubReceiver {
     std::string generateId;
     int platform = -1;
     RoomMember roomMember = RoomMember::Create();
+    // Resolves once the end of this connection's stream has been told to the listeners.
+    Pending<bool> streamEndHandled;
   };
 
   // Made on first use and kept across scenes; null once the app is quitting.
@@ -73,17 +76,23 @@ class Room : public Component, public IRoomHubReceiver {
   // The index of the first of `members` that is the player's own seat, or -1.
   static int GetPlayerId(const std::vector<RoomMember>& members, const RoomMember& self);
 
+  // When the server will give the empty seats to the computer, in unscaled seconds from now;
+  // negative once that moment has passed.
   void SetCPUEntryWaitTime(float seconds);
   float GetCPUEntryWaitTime() const;
+  // Whether such a moment is pending, and forgetting it.
+  bool IsCPUEntryArmed() const { return cpuEntryTime_ != 0; }
+  void ResetCPUEntryTime() { cpuEntryTime_ = 0; }
 
-  // Queues a line for the engine log.
-  void Log(std::string message);
+  // Writes a line to the app log; safe from any thread.
+  static void Log(std::string_view message);
 
   const std::shared_ptr<User>& user() const { return user_; }
   const std::string& hostUrl() const { return hostUrl_; }
   bool reconnecting() const { return reconnecting_; }
-  // Of the last answered liveness call; the epoch when there was none since the last set-up.
-  std::chrono::system_clock::time_point lastCheckAliveDate() const { return lastCheckAliveDate_; }
+  // The local time of the last answered liveness call; `DateTime::Min()` when there was none
+  // since the last set-up or shutdown.
+  DateTime lastCheckAliveDate() const { return lastCheckAliveDate_; }
 
   bool autoReconnecting = false;
   std::optional<RoomType> roomType;
@@ -113,6 +122,40 @@ class Room : public Component, public IRoomHubReceiver {
 
  private:
   struct Private;
+
+  // Runs `steps` as the room's own routine; the result says whether they ended without failing.
+  Pending<bool> Run(Routine steps);
+  Routine Finishing(Routine steps, Pending<bool> done);
+
+  Routine SetUpSteps();
+  Routine ConnectSteps();
+  Routine RunJoinSteps(bool comeback, std::optional<RoomType> roomType,
+                       std::optional<FriendGameSettingData> friendData, int tryCount);
+  Routine JoinCall(std::shared_ptr<User> user, bool comeback, std::optional<RoomType> roomType,
+                   std::optional<FriendGameSettingData> friendData);
+  Routine ReadySteps(bool requestInit);
+  Routine ActSteps(Command command, bool sub);
+  Routine StampSteps(int stampId);
+  Routine RunLeaveSteps();
+  Routine ContextDisposeSteps(std::shared_ptr<User> user, bool awaitStreamEnd);
+  Routine ReconnectSteps();
+  Routine ShutdownSteps(bool refreshSubject);
+  Routine ShutdownRequest(std::shared_ptr<HubChannel> channel);
+  Routine CheckAliveReply();
+  Routine WatchStreamEnd(std::shared_ptr<RoomHubClient> client, Pending<bool> handled);
+  Routine AwaitStreamEnds();
+
+  std::shared_ptr<User> Create();
+  void ConnectAction(User& user);
+  Pending<bool> WaitForConnected(std::shared_ptr<HubChannel> channel);
+  void ChannelShutdown(const std::shared_ptr<HubChannel>& channel);
+  void LogChannelState() const;
+  void NetworkWatchSetUp();
+  void WatchNetwork();
+  void CheckAliveWatch();
+  void ClearCheckAlive();
+  void QuitNow();
+
   std::unique_ptr<Private> private_;
 
   std::string ver_;
@@ -120,7 +163,7 @@ class Room : public Component, public IRoomHubReceiver {
   std::shared_ptr<HubChannel> channel_;
   std::shared_ptr<User> user_;
   bool reconnecting_ = false;
-  std::chrono::system_clock::time_point lastCheckAliveDate_{};
+  DateTime lastCheckAliveDate_;
   double lastForceReconnectTime_ = -1;
   double cpuEntryTime_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "online/room/room.h"
 #include "server/mvc_request_extensions.h"
 #include "shell/support/report/defect_dump.h"
 #include "table/director/resume_save.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int kCharacterLimit = 200;
 constexpr int kFewCharactersLeft = 10;
+
+// The player as the room knows them, while there is a hub connection.
+const RoomMember* OwnMember() {
+  const Room* room = Room::Instance().Get();
+  const auto* user = room ? room->user().get() : nullptr;
+  return user ? &user->roomMember : nullptr;
+}
 
 }  // namespace
 
@@ -54,7 +62,7 @@ void DefectReportManager::UpdateCount() const {
 void DefectReportManager::DefectReportSend() {
   if (std::exchange(sended_, true)) return;
   Send(defectReportInputField_.Text(), TableMode::OnlineMode()
-                                           ? DumpOnlineGame(nullptr)
+                                           ? DumpOnlineGame(OwnMember())
                                            : DumpComputerGame(round_.GetReproductionString(true)));
   dialog_->Close();
 }

@@ -1,0 +1,341 @@
+#include "platform/net/hub_channel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <grpcpp/channel.h>
+#include <grpcpp/create_channel.h>
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/security/credentials.h>
+#include <grpcpp/support/byte_buffer.h>
+#include <grpcpp/support/channel_arguments.h>
+#include <mutex>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "base/input_limits.h"
+#include "base/log.h"
+
+namespace diraraz {
+namespace {
+
+constexpr const char* kMethod = "/IRoomHub/Connect";
+
+// Short outages are bridged by reconnecting soon and often, instead of gRPC's default backoff of
+// up to two minutes.
+constexpr int kInitialBackoffMs = 250;
+constexpr int kMinConnectTimeoutMs = 1000;
+constexpr int kMaxBackoffMs = 1000;
+
+// How often a wait for the connection looks at its stop token.
+constexpr auto kWaitSlice = std::chrono::milliseconds(50);
+
+using Bytes = grpc::ByteBuffer;
+
+std::string ToString(const Bytes& buffer) {
+  std::vector<grpc::Slice> slices;
+  std::string text;
+  if (!buffer.Dump(&slices).ok()) return text;
+  text.reserve(buffer.Length());
+  for (const grpc::Slice& slice : slices) {
+    text.append(reinterpret_cast<const char*>(slice.begin()), slice.size());
+  }
+  return text;
+}
+
+Bytes ToBuffer(std::string text) {
+  grpc::Slice slice(std::move(text));
+  return Bytes(&slice, 1);
+}
+
+// One duplex call. It owns itself from the start of the call until gRPC reports its end, so that
+// nobody has to wait for that end: a stream that is let go of is cancelled and goes by itself.
+//
+// Writes come from outside any reaction, which a hold allows; the hold ends when no more writes
+// can start (the client closed its side, the call ended or was cancelled).
+class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
+ public:
+  static std::shared_ptr<Call> Start(const std::shared_ptr<grpc::Channel>& channel) {
+    auto call = std::shared_ptr<Call>(new Call(channel));
+    call->self_ = call;
+    grpc::TemplatedGenericStub<Bytes, Bytes> stub(channel);
+    stub.PrepareBidiStreamingCall(&call->context_, kMethod, grpc::StubOptions(), call.get());
+    call->StartRead(&call->reading_);
+    call->AddHold();
+    call->StartCall();
+    return call;
+  }
+
+  bool Write(std::string message) {
+    {
+      const std::scoped_lock lock(mutex_);
+      if (!writable_) return false;
+      outbox_.push_back(std::move(message));
+      if (writing_) return true;
+      writing_ = true;
+      writingBuffer_ = ToBuffer(std::move(outbox_.front()));
+      outbox_.pop_front();
+    }
+    StartWrite(&writingBuffer_);
+    return true;
+  }
+
+  std::optional<std::string> Read() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return cancelled_ || readEnded_ || !inbox_.empty(); });
+    if (cancelled_ || inbox_.empty()) return std::nullopt;
+    std::string message = std::move(inbox_.front());
+    inbox_.pop_front();
+    return message;
+  }
+
+  void CloseWrites() {
+    bool done = false;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (!writable_) return;
+      closing_ = true;
+      if (!writing_) done = EndWritesLocked();
+    }
+    if (done) FinishWrites(/*sendWritesDone=*/true);
+  }
+
+  void Cancel() {
+    context_.TryCancel();
+    bool release = false;
+    {
+      const std::scoped_lock lock(mutex_);
+      cancelled_ = true;
+      outbox_.clear();
+      if (writable_ && !writing_) release = EndWritesLocked();
+      writable_ = false;
+    }
+    changed_.notify_all();
+    if (release) FinishWrites(/*sendWritesDone=*/false);
+  }
+
+ private:
+  explicit Call(std::shared_ptr<grpc::Channel> channel) : channel_(std::move(channel)) {}
+
+  void OnReadDone(bool ok) override {
+    {
+      const std::scoped_lock lock(mutex_);
+      if (ok) {
+        inbox_.push_back(ToString(reading_));
+      } else {
+        readEnded_ = true;
+      }
+    }
+    changed_.notify_all();
+    if (ok) StartRead(&reading_);
+  }
+
+  void OnWriteDone(bool ok) override {
+    bool next = false;
+    bool done = false;
+    bool sendWritesDone = false;
+    {
+      const std::scoped_lock lock(mutex_);
+      writing_ = false;
+      if (!ok) {
+        outbox_.clear();
+        writable_ = false;
+        done = holding_;
+        holding_ = false;
+      } else if (writable_ && !outbox_.empty()) {
+        writing_ = next = true;
+        writingBuffer_ = ToBuffer(std::move(outbox_.front()));
+        outbox_.pop_front();
+      } else if (writable_ && closing_) {
+        done = sendWritesDone = EndWritesLocked();
+      } else if (!writable_ && holding_) {
+        // Cancelled while this write was under way.
+        holding_ = false;
+        done = true;
+      }
+    }
+    if (next) StartWrite(&writingBuffer_);
+    if (done) FinishWrites(sendWritesDone);
+  }
+
+  void OnDone(const grpc::Status& status) override {
+    std::shared_ptr<Call> self;
+    {
+      const std::scoped_lock lock(mutex_);
+      self = std::move(self_);
+      readEnded_ = true;
+      writable_ = false;
+      if (!status.ok() && !cancelled_) {
+        LogInfo("The hub stream has ended: {} ({})", status.error_message(),
+                static_cast<int>(status.error_code()));
+      }
+    }
+    changed_.notify_all();
+    // `self` lets go of the call last.
+  }
+
+  // Under the lock: no write starts after this. True when the hold is to be let go of.
+  bool EndWritesLocked() {
+    writable_ = false;
+    return std::exchange(holding_, false);
+  }
+
+  void FinishWrites(bool sendWritesDone) {
+    if (sendWritesDone) StartWritesDone();
+    RemoveHold();
+  }
+
+  std::shared_ptr<grpc::Channel> channel_;
+  grpc::ClientContext context_;
+  std::shared_ptr<Call> self_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Bytes reading_;
+  Bytes writingBuffer_;
+  std::deque<std::string> inbox_;
+  std::deque<std::string> outbox_;
+  bool writing_ = false;
+  bool writable_ = true;
+  bool holding_ = true;
+  bool closing_ = false;
+  bool readEnded_ = false;
+  bool cancelled_ = false;
+};
+
+class GrpcStream final : public HubStream {
+ public:
+  explicit GrpcStream(std::shared_ptr<Call> call) : call_(std::move(call)) {}
+  ~GrpcStream() override { call_->Cancel(); }
+
+  bool Write(std::string message) override { return call_->Write(std::move(message)); }
+  std::optional<std::string> Read() override { return call_->Read(); }
+  void CloseWrites() override { call_->CloseWrites(); }
+  void Cancel() override { call_->Cancel(); }
+
+ private:
+  std::shared_ptr<Call> call_;
+};
+
+class GrpcChannel final : public HubChannel {
+ public:
+  GrpcChannel(std::string target, std::shared_ptr<grpc::Channel> channel)
+      : target_(std::move(target)), channel_(std::move(channel)) {}
+  ~GrpcChannel() override { Shutdown(); }
+
+  std::string Target() const override { return target_; }
+
+  State GetState() const override {
+    const auto channel = Channel();
+    if (!channel) return State::Shutdown;
+    switch (channel->GetState(/*try_to_connect=*/false)) {
+      case GRPC_CHANNEL_IDLE:
+        return State::Idle;
+      case GRPC_CHANNEL_CONNECTING:
+        return State::Connecting;
+      case GRPC_CHANNEL_READY:
+        return State::Ready;
+      case GRPC_CHANNEL_TRANSIENT_FAILURE:
+        return State::TransientFailure;
+      case GRPC_CHANNEL_SHUTDOWN:
+        return State::Shutdown;
+    }
+    return State::Shutdown;
+  }
+
+  bool WaitForConnected(double seconds, std::stop_token stop) override {
+    const auto deadline = std::chrono::system_clock::now() +
+                          std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                              std::chrono::duration<double>(std::max(seconds, 0.0)));
+    while (!stop.stop_requested()) {
+      const auto channel = Channel();
+      if (!channel) return false;
+      // Asking for the state also asks an idle channel, or one that has failed, to connect again.
+      const grpc_connectivity_state state = channel->GetState(/*try_to_connect=*/true);
+      if (state == GRPC_CHANNEL_READY) return true;
+      if (state == GRPC_CHANNEL_SHUTDOWN) return false;
+      const auto now = std::chrono::system_clock::now();
+      if (now >= deadline) return false;
+      channel->WaitForStateChange(state, std::min(deadline, now + kWaitSlice));
+    }
+    return false;
+  }
+
+  std::unique_ptr<HubStream> OpenStream() override {
+    const std::scoped_lock lock(mutex_);
+    if (!channel_) return nullptr;
+    std::erase_if(calls_, [](const std::weak_ptr<Call>& call) { return call.expired(); });
+    auto call = Call::Start(channel_);
+    calls_.push_back(call);
+    return std::make_unique<GrpcStream>(std::move(call));
+  }
+
+  void Shutdown() override {
+    std::vector<std::weak_ptr<Call>> calls;
+    std::shared_ptr<grpc::Channel> channel;
+    {
+      const std::scoped_lock lock(mutex_);
+      calls = std::move(calls_);
+      channel = std::move(channel_);
+    }
+    for (const auto& weak : calls) {
+      if (const auto call = weak.lock()) call->Cancel();
+    }
+    // The last call that ends lets go of the gRPC channel, which closes its connection.
+  }
+
+ private:
+  std::shared_ptr<grpc::Channel> Channel() const {
+    const std::scoped_lock lock(mutex_);
+    return channel_;
+  }
+
+  const std::string target_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<grpc::Channel> channel_;
+  std::vector<std::weak_ptr<Call>> calls_;
+};
+
+std::shared_ptr<HubChannel> MakeGrpcChannel(const std::string& host, int port) {
+  std::string target = fmt::format("{}:{}", host, port);
+  grpc::ChannelArguments arguments;
+  arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kInitialBackoffMs);
+  arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kMinConnectTimeoutMs);
+  arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kMaxBackoffMs);
+  // The hub's frames are small, but a round's whole record can travel in one.
+  arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxBodyBytes));
+  auto channel = grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments);
+  return std::make_shared<GrpcChannel>(std::move(target), std::move(channel));
+}
+
+std::atomic<HubChannel::Factory> factory = nullptr;
+
+}  // namespace
+
+std::string_view HubChannel::StateName(State state) {
+  switch (state) {
+    case State::Idle:
+      return "Idle";
+    case State::Connecting:
+      return "Connecting";
+    case State::Ready:
+      return "Ready";
+    case State::TransientFailure:
+      return "TransientFailure";
+    case State::Shutdown:
+      return "Shutdown";
+  }
+  return "Shutdown";
+}
+
+std::shared_ptr<HubChannel> HubChannel::Create(const std::string& host, int port) {
+  const Factory made = factory.load();
+  return made ? made(host, port) : MakeGrpcChannel(host, port);
+}
+
+void HubChannel::SetFactoryForTesting(Factory replacement) { factory = replacement; }
+
+}  // namespace diraraz
