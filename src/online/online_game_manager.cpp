@@ -417,7 +417,7 @@ void OnlineGameManager::UpdateNextRoundCountdown(float passed) {
 }
 
 std::string OnlineGameManager::CountdownText(float secondsLeft) {
-  return fmt::format("次のラウンドまで {}", secondsLeft > 0 ? static_cast<int>(secondsLeft) : 0);
+  return fmt::format("次のラウンドまで {}秒", secondsLeft > 0 ? static_cast<int>(secondsLeft) : 0);
 }
 
 void OnlineGameManager::SetOnlineResultText(const std::string& text) const {

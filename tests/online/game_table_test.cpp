@@ -356,9 +356,9 @@ TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
 }
 
 TEST(OnlineTableTexts, TheCountdownShowsWholeSecondsAndNeverLessThanNothing) {
-  EXPECT_EQ(OnlineGameManager::CountdownText(6.9f), "次のラウンドまで 6");
-  EXPECT_EQ(OnlineGameManager::CountdownText(0), "次のラウンドまで 0");
-  EXPECT_EQ(OnlineGameManager::CountdownText(-0.5f), "次のラウンドまで 0");
+  EXPECT_EQ(OnlineGameManager::CountdownText(6.9f), "次のラウンドまで 6秒");
+  EXPECT_EQ(OnlineGameManager::CountdownText(0), "次のラウンドまで 0秒");
+  EXPECT_EQ(OnlineGameManager::CountdownText(-0.5f), "次のラウンドまで 0秒");
 }
 
 }  // namespace
