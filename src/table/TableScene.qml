@@ -6,6 +6,7 @@ import "card_watch"
 import "cards"
 import "effects"
 import "extras"
+import "extras/stamps"
 import "field"
 import "results"
 import "seats"
@@ -58,6 +59,7 @@ Item {
     }
 
     CutIns { objectName: "cutIns" }
+    StampPalette { objectName: "stampPalette" }
 
     // The dialogs of play
     Item {

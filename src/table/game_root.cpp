@@ -25,6 +25,7 @@ GameRoot::~GameRoot() = default;
 
 void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();
+  stampSelectManager.SetEnable(StampSelectManager::Active());
 
   if (TableMode::OnlineMode()) {
     OpenOnlineTable();

@@ -10,6 +10,7 @@
 #include "table/diraraz_manager.h"
 #include "table/director/reserve_command_manager.h"
 #include "table/extras/cpu_start_manager.h"
+#include "table/extras/stamps/stamp_select_manager.h"
 #include "table/extras/table_menu.h"
 
 namespace diraraz {
@@ -34,6 +35,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   TableMenu menu{view_, dirarazManager, ruleManager};
   OnlineGameManager onlineGameManager{view_.Child("online"), dirarazManager};
   MatchingGameWaitDialog matchingGameWaitDialog{view_.Child("matchingWait")};
+  StampSelectManager stampSelectManager{view_.Child("stampPalette"), dirarazManager};
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
 
  private:

@@ -355,6 +355,28 @@ TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
   EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 1);
 }
 
+TEST_F(OnlineTableTest, AStampPlaysOverItsSeatAndAnotherThereWaitsForItsEnd) {
+  Start(record);
+  const auto shown = [&](int seat) {
+    const ui::View place = game.Director().Seat(seat).View().Child("stampPlace");
+    return place.Has("stampFrame") && place.Child("stampFrame").IsActive();
+  };
+  room.stamp.Emit({.PlayerId = 0, .StampId = 3});
+  game.app.Step();
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(1));
+  room.stamp.Emit({.PlayerId = 0, .StampId = 4});
+  EXPECT_EQ(game.app.TimesLogged("他のスタンプがアニメーション中だよ4"), 1);
+  game.app.Wait(0.6);
+  game.app.Screenshot("online_stamp");
+
+  game.app.Wait(1.5);
+  EXPECT_FALSE(shown(0)) << "the frame hides itself at its end";
+  room.stamp.Emit({.PlayerId = 0, .StampId = 4});
+  game.app.Step();
+  EXPECT_TRUE(shown(0));
+}
+
 TEST(OnlineTableTexts, TheCountdownShowsWholeSecondsAndNeverLessThanNothing) {
   EXPECT_EQ(OnlineGameManager::CountdownText(6.9f), "次のラウンドまで 6秒");
   EXPECT_EQ(OnlineGameManager::CountdownText(0), "次のラウンドまで 0秒");

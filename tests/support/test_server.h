@@ -19,6 +19,8 @@
 
 #include "devserver/game_service.h"
 #include "devserver/http_server.h"
+#include "devserver/hub/hub_server.h"
+#include "devserver/hub/room_hub.h"
 #include "platform/os/environment.h"
 #include "support/temp_folder.h"
 
@@ -73,6 +75,15 @@ class TestServer {
   }
   void CompleteDeletion(const std::string& generateId);
 
+  // The room hub, on a free port of its own. Its controls are the hub's: `Hub().Configure(...)`
+  // for short timers, a fixed deal or the number of people to wait for; `Hub().Script("Join", ...)`
+  // for an answer that fails; and so on.
+  devserver::RoomHub& Hub() { return hub_; }
+  int HubPort() const { return hubServer_.Port(); }
+  std::string HubTarget() const { return hubServer_.Target(); }
+  void RefuseHubConnections(bool refuse) { hubServer_.RefuseConnections(refuse); }
+  devserver::GameService& Service() { return service_; }
+
  private:
   struct Plan {
     Fault fault = Fault::None;
@@ -95,6 +106,8 @@ class TestServer {
   bool stopping_ = false;
 
   devserver::HttpServer http_;
+  devserver::RoomHub hub_{&service_, {}};
+  devserver::HubServer hubServer_{devserver::HubServer::kAnyFreePort, hub_};
 };
 
 }  // namespace diraraz

@@ -14,4 +14,7 @@ void AddFinishLogos(Pictures& pictures);
 // The logo of the title screen, 400 x 200.
 void AddTitleLogo(Pictures& pictures);
 
+// The stamps of the table, 120 x 120, figure and word apart, and the palette's button.
+void AddStamps(Pictures& pictures);
+
 }  // namespace diraraz::art

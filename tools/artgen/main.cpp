@@ -20,6 +20,7 @@ Pictures DrawAll() {
   AddCutIns(pictures);
   AddFinishLogos(pictures);
   AddTitleLogo(pictures);
+  AddStamps(pictures);
   return pictures;
 }
 

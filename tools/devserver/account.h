@@ -33,11 +33,16 @@ struct Account {
   int bestScore = 0;
   std::string bestRule;
 
+  // Ranked online play.
+  int gradePoint = 0;  // Earned in all, across the grades.
+  int onlineGames = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
-          self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule);
+          self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
+          self.gradePoint, self.onlineGames);
   }
 };
 

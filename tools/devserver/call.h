@@ -8,6 +8,7 @@
 #include "devserver/accounts.h"
 #include "devserver/content.h"
 #include "devserver/request.h"
+#include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
 #include "server/takeover/device_change_json.h"
@@ -59,5 +60,8 @@ LimitJson GetLimit(Call& call);
 LimitResultJson LimitResult(Call& call);
 LimitRankingJson GetLimitRanking(Call& call);
 LimitRankingOneJson GetLimitRankingRule(Call& call);
+
+// stamp_actions.cpp
+StampJson GetStampList(Call& call);
 
 }  // namespace diraraz::devserver

@@ -8,6 +8,8 @@
 #include "economy/coins/coin_json.h"
 #include "economy/coins/video_json.h"
 #include "lobby/limit/limit_json.h"
+#include "lobby/records/mst_grade_dto.h"
+#include "lobby/records/mst_play_incentive_dto.h"
 #include "server/config/general_json.h"
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
@@ -38,6 +40,9 @@ struct Content {
   std::vector<LoginBonusDto> loginBonuses;
   MstVideoCoinDto titleVideo;
   std::vector<int> coinsByRank;  // For a single game, from the first place down.
+  // Ranked online play: the grades from the lowest, and the coins paid for a number of games.
+  std::vector<MstGradeDto> grades;
+  std::vector<MstPlayIncentiveDto> playRewards;
 };
 
 }  // namespace diraraz::devserver

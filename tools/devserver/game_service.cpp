@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "base/record_codec.h"
 #include "devserver/call.h"
-#include "economy/stamps/stamp_json.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -50,10 +51,11 @@ constexpr Route kRoutes[] = {
     {"News/GetNews", Publish<&Content::news>},
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
+    {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
     {"Save/GetUserSave", Run<GetUserSave>},
     {"Save/SetUserSave", Run<SetUserSave>},
-    {"Stamp/GetStampList", Blank<StampJson>},
+    {"Stamp/GetStampList", Run<GetStampList>},
     {"User/NewLogin", Run<NewLogin>},
     {"User/Register", Run<Register>},
     {"User/UpdateTutorialProgress", Blank},
@@ -65,6 +67,38 @@ constexpr Route kRoutes[] = {
     {"Video/UseRedo", Run<GetMstCoin>},
     {"Video/UseShuffle", Run<GetMstCoin>},
 };
+
+// The text has fifteen positions joined by '$': coins, coins earned, the grades' needs joined by
+// ',', grade points, grade points earned, place, points, room name, login bonus, first-game coins,
+// the grade-up campaign's days needed, before and after, its percentage and the points it added.
+std::string BookGame(const Content& content, RoomType roomType,
+                     const GameService::OnlinePlace& place, Account& account) {
+  const std::vector<MstGradeDto>& grades = content.grades;
+  int gradeChange = 0;
+  if (!grades.empty()) {
+    const MstGradeDto& grade = grades[MstGradeDto::GetGrade(grades, account.gradePoint)];
+    const int byPlace[] = {grade.p1, grade.p2, grade.p3, grade.p4};
+    gradeChange = byPlace[std::clamp(place.place, 1, 4) - 1];
+  }
+  const int before = account.gradePoint;
+  account.gradePoint = std::max(0, SaturatingAdd(before, gradeChange));
+  ++account.onlineGames;
+  int earned = 0;
+  for (const MstPlayIncentiveDto& reward : content.playRewards) {
+    if (reward.num == account.onlineGames) earned = SaturatingAdd(earned, reward.volume);
+  }
+  account.coin = SaturatingAdd(account.coin, earned);
+
+  std::vector<std::string> needs;
+  for (const MstGradeDto& grade : grades) needs.push_back(std::to_string(grade.need));
+  constexpr std::string_view kRoomNames[] = {"ビギナー", "ノーマル", "エキスパート",
+                                             "ランクマッチ"};
+  const auto type = static_cast<std::size_t>(roomType);
+  const std::string_view roomName = type < std::size(kRoomNames) ? kRoomNames[type] : "";
+  return fmt::format("{}${}${}${}${}${}${}${}$${}${}${}${}${}${}", account.coin, earned,
+                     fmt::join(needs, ","), account.gradePoint, account.gradePoint - before,
+                     place.place, place.points, roomName, 0, 0, 0, 0, 0, 0);
+}
 
 }  // namespace
 
@@ -100,6 +134,35 @@ void GameService::EditAccount(const std::string& generateId,
   Account account = accounts_.Of(generateId);
   edit(account);
   accounts_.Store(account);
+}
+
+std::vector<std::string> GameService::BookOnlineResult(RoomType roomType,
+                                                       const std::vector<OnlinePlace>& places) {
+  const std::scoped_lock lock(mutex_);
+  std::vector<std::string> texts;
+  accounts_.Transact([&] {
+    for (const OnlinePlace& place : places) {
+      Account account = accounts_.Of(place.generateId);
+      texts.push_back(BookGame(content_, roomType, place, account));
+      accounts_.Store(account);
+    }
+  });
+  return texts;
+}
+
+int GameService::GradeOf(const std::string& generateId) {
+  const std::scoped_lock lock(mutex_);
+  return MstGradeDto::GetGrade(content_.grades, accounts_.Of(generateId).gradePoint);
+}
+
+void GameService::SetGameRunning(const std::string& generateId, bool running) {
+  const std::scoped_lock lock(mutex_);
+  running ? void(running_.insert(generateId)) : void(running_.erase(generateId));
+}
+
+int GameService::RunningServerNo(const std::string& generateId) {
+  const std::scoped_lock lock(mutex_);
+  return running_.contains(generateId) ? kHubServerNo : 0;
 }
 
 int GameService::CompleteDeletions() {

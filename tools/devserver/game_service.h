@@ -4,11 +4,14 @@
 
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "devserver/accounts.h"
 #include "devserver/content.h"
 #include "devserver/request.h"
+#include "lobby/room_type.h"
 
 namespace diraraz::devserver {
 
@@ -22,6 +25,26 @@ class GameService {
   void EditContent(const std::function<void(Content&)>& edit);
   void EditAccount(const std::string& generateId, const std::function<void(Account&)>& edit);
 
+  // The room hub's side. A player's place in a finished ranked game, by total points from 1.
+  struct OnlinePlace {
+    std::string generateId;
+    int place = 0;
+    int points = 0;
+  };
+  static constexpr int kHubServerNo = 1;
+
+  // Books the grade points and play rewards of a finished ranked game, and returns for each player,
+  // in the same order, the result text that the hub sends.
+  std::vector<std::string> BookOnlineResult(RoomType roomType,
+                                            const std::vector<OnlinePlace>& places);
+
+  // The player's grade, from the grade points.
+  int GradeOf(const std::string& generateId);
+
+  // The hub's number while a game of the player's runs there, and 0 otherwise.
+  void SetGameRunning(const std::string& generateId, bool running);
+  int RunningServerNo(const std::string& generateId);
+
   // Carries out every deletion that has been requested, and returns how many there were.
   int CompleteDeletions();
 
@@ -29,6 +52,7 @@ class GameService {
   std::mutex mutex_;
   Content content_ = Content::Samples();
   Accounts accounts_;
+  std::set<std::string, std::less<>> running_;
 };
 
 }  // namespace diraraz::devserver

@@ -6,6 +6,8 @@
 
 #include "devserver/game_service.h"
 #include "devserver/http_server.h"
+#include "devserver/hub/hub_server.h"
+#include "devserver/hub/room_hub.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -19,12 +21,17 @@ Stands in for the game server, on the loopback interface only.
 Options:
   --port N              listen on port N (default: 8470; 0 takes any free one)
   --data DIR            keep the accounts in DIR (default: devserver-data)
+  --hub-port N          serve the room hub on port N (default: 50051; 0 takes any free one)
+  --matching-wait S     fill a room with computer players after S seconds (default: 20)
+  --humans N            start a room as soon as N people have joined it (default: 4)
   --complete-deletions  carry out the account deletions that are pending in DIR, and exit
   -h, --help            show this help
 )";
 
 struct Options {
   int port = 8470;
+  int hubPort = HubServer::kDefaultPort;
+  HubOptions hub;
   std::string data = "devserver-data";
   bool completeDeletions = false;
   bool help = false;
@@ -43,13 +50,25 @@ Options ParseOptions(std::span<char*> arguments) {
       options.port = ParseInt(*next++).value_or(-1);
     } else if (option == "--data" && hasValue) {
       options.data = *next++;
+    } else if (option == "--hub-port" && hasValue) {
+      options.hubPort = ParseInt(*next++).value_or(-1);
+    } else if (option == "--matching-wait" && hasValue) {
+      options.hub.matchingSeconds = static_cast<float>(ParseInt(*next++).value_or(-1));
+    } else if (option == "--humans" && hasValue) {
+      options.hub.humansToWait = ParseInt(*next++).value_or(-1);
     } else {
       throw std::runtime_error(
           fmt::format("unknown or incomplete option '{}' (try --help)", option));
     }
   }
-  if (options.port < 0 || options.port > kHighestPort) {
-    throw std::runtime_error(fmt::format("--port needs a number from 0 to {}", kHighestPort));
+  for (const int port : {options.port, options.hubPort}) {
+    if (port < 0 || port > kHighestPort) {
+      throw std::runtime_error(fmt::format("a port is a number from 0 to {}", kHighestPort));
+    }
+  }
+  if (options.hub.matchingSeconds < 0) throw std::runtime_error("--matching-wait needs seconds");
+  if (options.hub.humansToWait < 1 || options.hub.humansToWait > 4) {
+    throw std::runtime_error("--humans needs a number from 1 to 4");
   }
   return options;
 }
@@ -65,6 +84,9 @@ void ServeUntilSignalled(const Options& options) {
   GameService service(options.data);
   const HttpServer server(options.port,
                           [&service](const Request& request) { return service.Answer(request); });
+  RoomHub hub(&service, options.hub);
+  const HubServer hubServer(options.hubPort, hub);
+  fmt::print("Room hub on {}\n", hubServer.Target());
   fmt::print("Listening on {}\n", server.Url());  // scripts/run waits for this line.
   std::fflush(stdout);
 

@@ -4,6 +4,7 @@
 #include "economy/coins/coin_json.h"
 #include "economy/coins/video_json.h"
 #include "economy/stamps/stamp_json.h"
+#include "fuzz/sample.h"
 #include "fuzz/target.h"
 #include "lobby/limit/limit_json.h"
 #include "lobby/limit/limit_ranking_json.h"
@@ -21,35 +22,6 @@
 
 namespace diraraz::fuzz {
 namespace {
-
-// Puts something into every list, map and optional field, so that a seed has the record's full
-// shape.
-template <class T>
-void Populate(T& value) {
-  using namespace codec_detail;
-  if constexpr (Record<T>) {
-    T::Fields(value, [](auto&&... fields) { (Populate(fields), ...); });
-  } else if constexpr (Marked<T>) {
-    Populate(value.field);
-  } else if constexpr (Optional<T>) {
-    Populate(value.emplace(typename T::value_type()));
-  } else if constexpr (Map<T>) {
-    Populate(value[typename T::key_type()]);
-  } else if constexpr (std::same_as<T, std::string>) {
-    value = "札";
-  } else if constexpr (List<T>) {
-    auto element = typename T::value_type();
-    Populate(element);
-    value.push_back(element);
-  }
-}
-
-template <class T>
-std::string Sample() {
-  auto reply = T();
-  Populate(reply);
-  return ToBytes(reply);
-}
 
 template <class T>
 void Read(std::string_view body) {

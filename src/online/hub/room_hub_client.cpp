@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kErrorFrameLength = 4;
 constexpr int kAnswerFrameLength = 3;
+constexpr int kOneWayFrameLength = 2;
 
 constexpr std::int32_t kJoin = HubMethodId("Join");
 constexpr std::int32_t kFriendCreateOrJoin = HubMethodId("FriendCreateOrJoin");
@@ -147,32 +148,72 @@ std::shared_ptr<RoomHubClient> RoomHubClient::Connect(std::shared_ptr<HubChannel
   if (!stream) throw std::runtime_error("The room server's channel gives no stream");
 
   auto client = std::shared_ptr<RoomHubClient>(new RoomHubClient());
+  client->oneWayView_ = std::unique_ptr<RoomHubClient>(new RoomHubClient());
+  client->oneWayView_->oneWay_ = true;
   auto shared = std::make_shared<Shared>();
   shared->channel = std::move(channel);
   shared->stream = std::move(stream);
   shared->receiverLifetime = receiverOwner.GetLifetime();
   shared->receiver = &receiver;
+  client->oneWayView_->shared_ = shared;
+  client->shared_ = shared;
+  // Last, since nothing may fail once it runs: only disposal ends it.
   shared->receiveThread = std::thread([shared = shared.get()] { shared->Receive(); });
-  client->shared_ = std::move(shared);
   return client;
 }
 
-RoomHubClient::~RoomHubClient() { Dispose(); }
+RoomHubClient::~RoomHubClient() {
+  if (!oneWay_) Dispose();
+}
+
+void RoomHubClient::RefuseOnTheView() const {
+  if (oneWay_) throw std::logic_error("The one-way view of the hub client does not do this");
+}
+
+RoomHubClient& RoomHubClient::OneWay() {
+  RefuseOnTheView();
+  return *oneWayView_;
+}
 
 void RoomHubClient::Dispose() {
+  RefuseOnTheView();
   if (!shared_ || shared_->disposed.exchange(true)) return;
   shared_->stream->CloseWrites();
   shared_->stream->Cancel();
   // Reading returns at once after a cancel, so this waits on nothing but the last frame's decoding.
   if (shared_->receiveThread.joinable()) shared_->receiveThread.join();
+  // The loop has cancelled the calls that were left; no call writes any more.
+  const std::scoped_lock lock(shared_->mutex);
+  shared_->stream.reset();
 }
 
 bool RoomHubClient::IsDisposed() const { return !shared_ || shared_->disposed; }
 
-Pending<bool> RoomHubClient::WaitForDisconnect() const { return shared_->disconnected; }
+Pending<bool> RoomHubClient::WaitForDisconnect() const {
+  RefuseOnTheView();
+  return shared_->disconnected;
+}
+
+template <class T>
+Pending<HubAnswer<T>> RoomHubClient::Send(std::int32_t methodId, const std::string& arguments) {
+  Pending<HubAnswer<T>> pending;
+  RecordWriter head;
+  head.WriteArrayHeader(kOneWayFrameLength);
+  head.WriteInt(methodId);
+  const std::scoped_lock lock(shared_->mutex);
+  const bool written =
+      !IsDisposed() && shared_->receiving && shared_->stream->Write(head.TakeBytes() + arguments);
+  if (written) {
+    pending.Resolve({.kind = HubAnswerKind::Answered});
+  } else {
+    pending.Resolve({.kind = HubAnswerKind::Failed, .error = "The hub connection has ended"});
+  }
+  return pending;
+}
 
 template <class T>
 Pending<HubAnswer<T>> RoomHubClient::Call(std::int32_t methodId, std::string arguments) {
+  if (oneWay_) return Send<T>(methodId, arguments);
   Pending<HubAnswer<T>> pending;
   const auto fail = [&pending](std::string error) {
     pending.Resolve({.kind = HubAnswer<T>::Kind::Failed, .error = std::move(error)});

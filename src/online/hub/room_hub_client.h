@@ -117,14 +117,24 @@ class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
   void Dispose();
   bool IsDisposed() const;
 
+  // The same calls without answers: each is sent without a message id, and succeeds with an empty
+  // value once it is written. The view has no `OneWay`, `WaitForDisconnect` or `Dispose` of its
+  // own; they throw `std::logic_error`. It lasts as long as this client.
+  RoomHubClient& OneWay();
+
  private:
   struct Shared;
   RoomHubClient() = default;
 
   template <class T>
   Pending<HubAnswer<T>> Call(std::int32_t methodId, std::string arguments);
+  template <class T>
+  Pending<HubAnswer<T>> Send(std::int32_t methodId, const std::string& arguments);
+  void RefuseOnTheView() const;
 
   std::shared_ptr<Shared> shared_;
+  bool oneWay_ = false;
+  std::unique_ptr<RoomHubClient> oneWayView_;
 };
 
 }  // namespace diraraz

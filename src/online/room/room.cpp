@@ -94,16 +94,14 @@ Weak<Room> Room::Instance() {
 bool Room::IsQuit() { return Slot().quit; }
 
 Room::Room() : private_(std::make_unique<Private>()), ver_(Device::AppVersion()) {
-  Every(
-      *this, kCheckAliveWatchSeconds, [this] { CheckAliveWatch(); }, Clock::Unscaled);
+  const auto watch = [this] { CheckAliveWatch(); };
+  Every(*this, kCheckAliveWatchSeconds, watch, Clock::Unscaled);
 }
 
 Room::~Room() {
   Slot().quit = true;
   QuitNow();
 }
-
-void Room::Start() {}
 
 void Room::Update() {
   if (private_->watchingNetwork) WatchNetwork();
@@ -120,8 +118,9 @@ void Room::QuitNow() {
   RefreshSubject();
   ClearCheckAlive();
   private_->shutdownLoops.DropBound();
-  if (const auto user = std::exchange(user_, nullptr); user && user->client)
+  if (const auto user = std::exchange(user_, nullptr); user && user->client) {
     user->client->Dispose();
+  }
   if (const auto channel = std::exchange(channel_, nullptr)) channel->Shutdown();
   for (const auto& channel : std::exchange(private_->closingChannels, {})) channel->Shutdown();
 }

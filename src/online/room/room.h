@@ -116,7 +116,6 @@ class Room : public Component, public IRoomHubReceiver {
   void OnCheckAlive() override;
 
  protected:
-  void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
 

@@ -126,7 +126,7 @@ Routine DeviceChengeController::RunInheritance(Weak<DeviceChengeController> scre
     co_return;
   }
   CloudSave::Restore(reply->dto);
-  StampShopState::Get().stampJson.reset();
+  StampShopState::Get().Reset();
   if (screen) screen->ShowSuccess();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/clock.h"
 #include "table/diraraz_manager.h"
 #include "table/director/play_counters.h"
+#include "table/extras/stamps/stamp_select_manager.h"
 #include "table/table_parts.h"
 
 namespace diraraz {
@@ -66,6 +67,7 @@ Routine RoundEndSequence::Run(bool reproduction) {
 
   if (TableMode::OnlineMode()) {
     if (gM.gameEnd && !reproduction) CountOnlineGame(roomType);
+    if (!reproduction) StampSelectManager::SendStampSettingLog(gM.board.round);
     co_await AwaitRoomResult();
   }
   ApplyResultResponse(result_, resultResponse.value_or(ResultResponse()));

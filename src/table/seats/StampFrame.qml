@@ -1,11 +1,13 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../extras/stamps"
 
 // A stamp that another player has sent, over the seat for a moment. It pops up, bobs and fades.
 Item {
     id: frame
 
+    objectName: "stampFrame"
     visible: false
 
     ClipPlayer {
@@ -23,7 +25,7 @@ Item {
         y: -6 * Math.sin(animator.progress * Math.PI * 3)
         opacity: Math.min(1, 6 * (1 - animator.progress))
 
-        Picture {
+        StampEffect {
             objectName: "stamp"
             x: -width / 2
             y: -height / 2

@@ -1,26 +1,21 @@
 #include "table/seats/stamp_receiver.h"
 
-#include <fmt/core.h>
-
 #include "base/log.h"
-#include "foundation/settings/setting_manager.h"
-#include "table/table_mode.h"
+#include "table/extras/stamps/stamp_effect.h"
+#include "table/extras/stamps/stamp_select_manager.h"
 
 namespace diraraz {
-
-std::string StampReceiver::StampPicture(int id) { return fmt::format("stamps/{}", id); }
 
 bool StampReceiver::IsPlaying() const {
   return animationEventReceiver_ && animationEventReceiver_->IsActive();
 }
 
 void StampReceiver::ShowStamp(int id) {
-  if (!TableMode::OnlineMode() || !SettingManager::GetKeyBool(SettingType::Stamp)) {
+  if (!StampSelectManager::Active()) {
     LogInfo("スタンプがミュートだよ{0}", id);
     return;
   }
-  const std::string picture = StampPicture(id);
-  if (id < 1 || !ui::Image::Exists(picture)) {
+  if (!StampEffect::Exists(id)) {
     LogError("存在しないスタンプを表示しようとしてるよ{0}", id);
     return;
   }
@@ -35,7 +30,7 @@ void StampReceiver::ShowStamp(int id) {
       if (animationEventReceiver_) animationEventReceiver_->SetActive(false);
     });
   }
-  animationEventReceiver_->Image("stamp").SetPicture(picture);
+  StampEffect::SetUp(animationEventReceiver_->Child("stamp"), id);
   animationEventReceiver_->SetActive(true);
   animationEventReceiver_->Animator().Play("Anime");
 }

@@ -13,8 +13,6 @@ class StampReceiver : public Owner {
  public:
   explicit StampReceiver(ui::Node place) : place_(std::move(place)) {}
 
-  static std::string StampPicture(int id);
-
   // Ids count from 1.
   void ShowStamp(int id);
   bool IsPlaying() const;

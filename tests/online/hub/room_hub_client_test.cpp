@@ -1,5 +1,7 @@
 #include "online/hub/room_hub_client.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
@@ -269,6 +271,49 @@ TEST_F(RoomHubClientTest, DisposalCancelsWaitingCallsAndRefusesLaterOnes) {
   ASSERT_TRUE(later.IsReady());
   EXPECT_EQ(later.Value().kind, HubAnswerKind::Failed);
   EXPECT_EQ(hub.Stream()->Written().size(), 1u);
+}
+
+TEST_F(RoomHubClientTest, TheOneWayViewSendsWithoutIdsAndWaitsForNothing) {
+  RoomHubClient& oneWay = client->OneWay();
+  const auto stamped = oneWay.Stamp("r", "g", 0, 5);
+  ASSERT_TRUE(stamped.IsReady());
+  EXPECT_TRUE(stamped.Value().Ok());
+  EXPECT_FALSE(stamped.Value().value);
+  EXPECT_EQ(NextFrameHex(), "92 " + kStamp + " 94 A1 72 A1 67 00 05");
+  client->CheckAlive("g", 0);
+  EXPECT_EQ(hub.Stream()->NextCall()->messageId, 1);
+
+  EXPECT_THROW(oneWay.OneWay(), std::logic_error);
+  EXPECT_THROW(oneWay.Dispose(), std::logic_error);
+  EXPECT_THROW(oneWay.WaitForDisconnect(), std::logic_error);
+  client->Dispose();
+  EXPECT_EQ(oneWay.Join("g", 0, "v", 0, "n", 0, 0).Value().kind, HubAnswerKind::Failed);
+}
+
+// Tests of the room connection rely on the fake refusing and delaying as a real channel would.
+TEST_F(RoomHubClientTest, TheFakeHubRefusesAndDelaysAsAServerWould) {
+  using std::chrono::milliseconds;
+  hub.SetConnectDelay(milliseconds(100));
+  const auto slow = HubChannel::Create("slow", 1);
+  EXPECT_EQ(slow->GetState(), HubChannel::State::Connecting);
+  EXPECT_FALSE(slow->WaitForConnected(0.01, {}));
+  EXPECT_TRUE(slow->WaitForConnected(1, {}));
+
+  hub.SetRefusing(true);
+  EXPECT_EQ(slow->GetState(), HubChannel::State::TransientFailure);
+  EXPECT_FALSE(slow->OpenStream());
+  std::thread lift([&] {
+    std::this_thread::sleep_for(milliseconds(50));
+    hub.SetRefusing(false);
+  });
+  EXPECT_TRUE(slow->WaitForConnected(1, {}));
+  lift.join();
+
+  const auto stream = slow->OpenStream();
+  slow->Shutdown();
+  EXPECT_EQ(stream->Read(), std::nullopt);
+  EXPECT_EQ(slow->GetState(), HubChannel::State::Shutdown);
+  EXPECT_THAT(hub.Targets(), ElementsAre("room:50051", "slow:1"));
 }
 
 TEST_F(RoomHubClientTest, ConnectingNeedsAStream) {

@@ -1,10 +1,12 @@
 #include "online/room/room.h"
 
+#include <atomic>
 #include <chrono>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "base/record_codec.h"
 #include "base/text.h"
 #include "foundation/save/save_data.h"
@@ -160,6 +162,49 @@ class RoomTest : public FrameTest {
   std::optional<JoinResult> lastJoin;
 };
 
+TEST_F(RoomTest, ARoomTypeHasAServerOnlyWhenTheLobbyNamesOne) {
+  OnlineJson& json = *LobbyState::Get().OnlineJsonData;
+  EXPECT_TRUE(room->SetRoomType(RoomType::Friend));
+  EXPECT_TRUE(room->SetRoomType(RoomType::d));
+  EXPECT_FALSE(room->SetRoomType(std::nullopt));
+
+  json.friendServerNo = 0;
+  json.infoList[3]->mstRoomDtoList[0].server_no = 0;
+  EXPECT_FALSE(room->SetRoomType(RoomType::Friend));
+  EXPECT_FALSE(room->SetRoomType(RoomType::d));
+
+  json.server_no_result = 2;  // A result without its room is not resumed.
+  EXPECT_FALSE(room->SetRoomType(std::nullopt));
+  SaveData::RoomIdSave.Set("r");
+  EXPECT_TRUE(room->SetRoomType(std::nullopt));
+  EXPECT_EQ(room->roomType, std::nullopt);
+
+  LobbyState::Get().OnlineJsonData.reset();
+  EXPECT_FALSE(room->SetRoomType(RoomType::Friend));
+}
+
+TEST_F(RoomTest, BroadcastsWithoutMembersArePassedOver) {
+  TakeSeat();
+  std::vector<std::string> broadcasts;
+  room->onJoinSubject.Subscribe(listener, [&](const JoinResponse& response) {
+    broadcasts.push_back(fmt::format("join {}", response.CpuNum));
+  });
+  room->onActSubject.Subscribe(listener, [&](const ActResponse&) { broadcasts.push_back("act"); });
+  room->onStampSubject.Subscribe(listener, [&](const StampResponse& response) {
+    broadcasts.push_back(fmt::format("stamp {}", response.StampId));
+  });
+  const auto push = [&](std::string_view name, const std::string& body) {
+    hub.Stream()->Push(FakeHub::Broadcast(HubMethodId(name), body));
+  };
+  push("OnJoin", ToBytes(JoinResponse{.CpuNum = 1}));
+  push("OnJoin", ToBytes(JoinResponse{.Members = std::vector{Seat("r")}, .CpuNum = 2}));
+  push("OnAct", ToBytes(ActResponse{}));
+  push("OnAct", ToBytes(ActResponse{.Members = std::vector{Seat("r")}}));
+  push("OnStamp", ToBytes(StampResponse{.PlayerId = 1, .StampId = 5}));
+  RunFramesUntil([&] { return broadcasts.size() >= 3; });
+  EXPECT_THAT(broadcasts, ElementsAre("join 2", "act", "stamp 5"));
+}
+
 TEST_F(RoomTest, AJoinIsTriedThreeTimesThroughFreshChannelsAndThenReportsOneError) {
   struct Case {
     std::string_view failure;
@@ -306,12 +351,13 @@ TEST_F(RoomTest, AForcedReconnectWaitsForTheIntervalSinceTheLastOne) {
   EXPECT_EQ(OnlineLog::GetLogText(), "");  // Without a saved room there is nothing to return to.
 
   SaveData::RoomIdSave.Set("r");
-  RunFrame(3);
+  OnlineGameParameter::SetInfo("______60");
+  RunFrame(60);
   room->ForceReconnect("first");
   ComeBackTo("r");
   ASSERT_TRUE(RunFramesUntil([&] { return !room->reconnecting(); }));
   room->ForceReconnect("soon");
-  RunFrame(3);
+  RunFrame(60);
   room->ForceReconnect("later");
   ComeBackTo("r");
   ASSERT_TRUE(RunFramesUntil([&] { return !room->reconnecting(); }));
@@ -366,6 +412,22 @@ TEST_F(RoomTest, AClosedConnectionIsHeardOfBeforeTheNextOneSendsAnything) {
   EXPECT_THAT(atTheEnd, ElementsAre("2 streams, 0 frames on the newest, seated false"));
   EXPECT_THAT(heard, ElementsAre("Reconnect", "comeback r"));
   EXPECT_TRUE(room->IsConnectEnd());
+}
+
+TEST_F(RoomTest, AnOldChannelIsClosedOnceItHasStayedReadyForFiveLooks) {
+  std::atomic<int> closed = 0;
+  const LogListener log([&](LogLevel, std::string_view line) { closed += line == "ShutdownEnd"; });
+  room->SetRoomType(RoomType::d);
+  ASSERT_TRUE(Settle(room->SetUp()));
+  room->SetUp();  // The first look comes at once.
+  for (int second = 1; second <= 3; ++second) RunFrame(1);
+  EXPECT_EQ(closed, 0);
+  RunFrame(1);
+  EXPECT_EQ(closed, 1);
+
+  OnlineGameParameter::SetInfo("__________1");  // Closes the old channel at once.
+  room->SetUp();
+  EXPECT_EQ(closed, 2);
 }
 
 TEST_F(RoomTest, QuittingWaitsForNoChannel) {

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+
+// The button beside the table that opens the stamps, and the palette of them, eight to a page.
+Item {
+    id: palette
+
+    // After a stamp the palette rests for a moment, and the button says so.
+    property bool sleeping: false
+
+    component Arrow: IconButton { skin: "quiet"; glyphColor: Theme.gold; radius: Theme.radius }
+
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    IconButton {
+        objectName: "stampOpenButton"
+        x: parent.width - width - 10
+        y: 420
+        width: 52
+        height: 52
+        visible: false
+        text: "スタンプ"
+        glyph: palette.sleeping ? "stamps/button_sleep" : "stamps/button"
+        glyphColor: "white"
+        glyphSize: 36
+    }
+
+    DialogFrame {
+        objectName: "stampDialog"
+        title: "スタンプ"
+        closable: true
+        centerY: 470
+        spacing: Theme.gapSmall
+
+        Grid {
+            objectName: "content"
+            Layout.alignment: Qt.AlignHCenter
+            columns: 4
+            spacing: 6
+        }
+
+        Template { objectName: "nodeTemplate"; StampCell {} }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gap
+
+            Arrow { objectName: "previousPage"; text: "前へ"; glyph: "icons/back" }
+            PageDots { objectName: "pagePointImages" }
+            Arrow { objectName: "nextPage"; text: "次へ"; glyph: "icons/forward" }
+        }
+    }
+}

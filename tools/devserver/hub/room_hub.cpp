@@ -1,0 +1,866 @@
+#include "devserver/hub/room_hub.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "cpu/aic.h"
+#include "devserver/game_service.h"
+#include "devserver/hub/hub_wire.h"
+#include "engine/choices.h"
+#include "engine/gm.h"
+#include "engine/time_setting.h"
+#include "online/records/join_records.h"
+#include "online/records/play_records.h"
+#include "online/records/result_response.h"
+
+namespace diraraz::devserver {
+namespace {
+
+using hub::method::kOnAct;
+using hub::method::kOnJoin;
+
+constexpr int kSeats = 4;
+
+// The turn times of ranked rooms, in seconds.
+constexpr float kOnePlayTime = 3.5f;
+constexpr float kDefaultUserHaveTime = 13;
+constexpr float kOnePlayUseHaveTime = 6.5f;
+
+constexpr float kNextRoundWaitTime = 7;
+// How long the start of play waits for the clients' first `Ready`.
+constexpr double kReadyMaxWait = 10;
+// Seat change, deal and the opening effects.
+constexpr double kOpeningWait = 3;
+constexpr double kOpeningWaitMax = 8;
+constexpr double kHeldMovesWait = 0.7;
+constexpr double kComputerWaitMin = 0.35;
+constexpr double kComputerWaitMore = 0.6;
+constexpr double kDisconnectWait = 2.8;
+constexpr double kLivenessEvery = 4;
+// Under the clients' 25 s of patience, with room to spare.
+constexpr double kStatusEvery = 12;
+constexpr double kTick = 0.25;
+
+// The cards that the user receives stay raised for this long.
+constexpr double kCardReceiveWait = 0.4;
+
+// What the table takes to show the moves and events of these records, as it shows them.
+double DisplayTime(const std::vector<OutPut>& records, const GM& gm) {
+  double seconds = 0;
+  for (const OutPut& record : records) {
+    seconds += record.serverEffectWait;
+    if (record.state == RoundState::Game) {  // The exchange has ended, and play begins.
+      seconds += TimeSetting::BoardEffectTime(BoardEventType::GameStart);
+    }
+    for (const Command& move : record.command) {
+      if (move.Has(CommandType::CardChenge)) {
+        seconds += TimeSetting::kCardMoveTime + kCardReceiveWait;
+      } else if (move.IsPlay()) {
+        seconds += TimeSetting::kCardMoveTime;
+      } else if (move.IsPass()) {
+        seconds += TimeSetting::kPassOrSkipWait + TimeSetting::kPassOrSkipDownWait;
+      } else if (move.Has(CommandType::TwelveBomberResult)) {
+        seconds += 2 * TimeSetting::kDialogAnimeWait + TimeSetting::kTwelveBomberResultWait +
+                   TimeSetting::kCardThrowWait;
+      } else if (move.data.empty()) {  // A 7 or a 10 that was declined: a notice.
+        seconds += 2 * TimeSetting::kDialogAnimeWait + TimeSetting::kNotificationWait;
+      } else if (move.Has(CommandType::SevenSendResult)) {
+        seconds += TimeSetting::kCardMoveTime + kCardReceiveWait;
+      } else {
+        seconds += TimeSetting::kCardThrowWait;
+      }
+    }
+    if (!record.boardEvent) continue;
+    bool first = true;
+    for (const BoardEventType type : record.boardEvent->type) {
+      if (type == BoardEventType::Cut) {
+        seconds += TimeSetting::kCardFadeTime;
+      } else if (type == BoardEventType::Skip) {
+        seconds += TimeSetting::kPassOrSkipWait + TimeSetting::kPassOrSkipDownWait;
+      } else if (type == BoardEventType::NaturalDisaster) {
+        seconds += TimeSetting::kCardMoveTime + TimeSetting::kNaturalDisasterWait;
+      } else {
+        if (first) seconds += TimeSetting::PushEffectTime(type, gm);
+        seconds += TimeSetting::BoardEffectTime(type);
+      }
+      first = false;
+    }
+  }
+  return seconds;
+}
+
+std::string Bounded(std::string text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+constexpr std::size_t kNameBytes = 48;
+
+}  // namespace
+
+struct RoomHub::Seat {
+  GameStatus& Status() { return *member.gameStatus; }
+  bool Away() const { return member.gameStatus->IsDisConnect(); }
+
+  bool vacant = true;
+  bool human = false;
+  RoomMember member;
+  Peer peer;
+  bool ready = false;          // Has asked for this round.
+  std::optional<Command> sub;  // The provisional move, played if time runs out.
+  std::uint64_t clock = 0;     // Changes whenever a turn of the seat begins or ends.
+  Clock::time_point turnStart{};
+  std::optional<AIParameter> level;
+};
+
+struct RoomHub::Room {
+  enum class Phase { Filling, Dealt, Opening, Playing, Between, Over };
+
+  int Humans() const {
+    return static_cast<int>(std::ranges::count_if(seats, [](const Seat& s) { return s.human; }));
+  }
+
+  std::string id;
+  int roomType = 0;
+  int dateType = 0;
+  Phase phase = Phase::Filling;
+  std::array<Seat, kSeats> seats;
+  int cpuNum = 0;
+  Clock::time_point fillAt{};
+  Random random{0};
+  RuleSet rules;
+  std::optional<KyokuInit> next;
+  std::optional<GM> gm;
+  double openingWait = kOpeningWait;
+  std::vector<Command> held;  // Accepted before play was open.
+  std::vector<Command> autoMoves;
+  std::uint64_t flow = 0;  // Changes with every move shown, so that only the last one's wait ends.
+  Clock::time_point lastOnAct{};
+  HandCounts handCount;
+};
+
+struct RoomHub::Caller {
+  Peer peer;
+  hub::CallHead head;
+  RecordReader& args;
+};
+
+RoomHub::RoomHub(GameService* service, HubOptions options)
+    : service_(service), options_(std::move(options)) {
+  clock_ = std::jthread([this](const std::stop_token& stop) { RunClock(stop); });
+  const std::scoped_lock lock(mutex_);
+  After(kTick, [this] { Tick(); });
+}
+
+RoomHub::~RoomHub() {
+  clock_.request_stop();
+  clock_.join();
+}
+
+// Entries from outside.
+
+void RoomHub::Received(const Peer& peer, std::string_view frame) {
+  std::unique_lock lock(mutex_);
+  Dispatch(peer, frame);
+  Flush(lock);
+}
+
+void RoomHub::Closed(const Peer& peer) {
+  std::unique_lock lock(mutex_);
+  joined_.erase(peer);
+  for (auto& [id, room] : rooms_) {
+    for (Seat& seat : room->seats) {
+      if (seat.peer != peer) continue;
+      seat.peer = nullptr;
+      if (room->phase == Room::Phase::Filling) {
+        seat = Seat();
+        SendOnJoin(*room);
+        continue;
+      }
+      seat.Status().SetConnectType(ConnectType::Disconnect);
+      if (seat.Status().isMyTurn) StartClock(*room, seat);
+      SendStatus(*room);
+    }
+  }
+  std::erase_if(rooms_, [](const auto& entry) {
+    return entry.second->phase == Room::Phase::Filling && entry.second->Humans() == 0;
+  });
+  Flush(lock);
+}
+
+void RoomHub::Configure(const std::function<void(HubOptions&)>& change) {
+  const std::scoped_lock lock(mutex_);
+  change(options_);
+}
+
+void RoomHub::Script(std::string_view call, HubFault fault) {
+  const std::scoped_lock lock(mutex_);
+  faults_[std::string(call)] = fault;
+}
+
+void RoomHub::DropStream(const std::string& generateId) {
+  std::unique_lock lock(mutex_);
+  Seat* seat = nullptr;
+  if (RoomOf(generateId, &seat) && seat->peer) outbox_.emplace_back(seat->peer, std::nullopt);
+  Flush(lock);
+}
+
+void RoomHub::WithholdEcho(const std::string& generateId, bool withhold) {
+  const std::scoped_lock lock(mutex_);
+  withhold ? void(withheld_.insert(generateId)) : void(withheld_.erase(generateId));
+}
+
+void RoomHub::SendRaw(const std::string& generateId, std::string bytes) {
+  std::unique_lock lock(mutex_);
+  Seat* seat = nullptr;
+  if (RoomOf(generateId, &seat)) Send(seat->peer, std::move(bytes));
+  Flush(lock);
+}
+
+void RoomHub::StopLiveness(bool stop) {
+  const std::scoped_lock lock(mutex_);
+  livenessStopped_ = stop;
+}
+
+// Calls.
+
+void RoomHub::Dispatch(const Peer& peer, std::string_view frame) {
+  std::optional<std::int32_t> messageId;
+  try {
+    RecordReader reader(frame);
+    const hub::CallHead head = hub::ReadCallHead(reader);
+    messageId = head.messageId;
+    Caller caller{peer, head, reader};
+    switch (head.methodId) {
+      case hub::method::kJoin:
+        return Join(caller);
+      case hub::method::kComeback:
+        return Comeback(caller);
+      case hub::method::kLeave:
+        return Leave(caller);
+      case hub::method::kReady:
+        return Ready(caller);
+      case hub::method::kAct:
+        return Act(caller);
+      case hub::method::kStamp:
+        return Stamp(caller);
+      case hub::method::kCheckAlive:
+        return Reply(caller, true);
+      case hub::method::kFriendCreateOrJoin:
+        return Reply(caller, JoinResult());  // No friend rooms.
+      default:
+        LogWarning("The hub has no call {}", head.methodId);
+        if (messageId) Send(peer, hub::ErrorFrame(*messageId, 12, "no such call"));
+    }
+  } catch (const DecodeError& error) {
+    LogWarning("The hub drops a frame that does not decode: {}", error.what());
+    if (messageId) Send(peer, hub::ErrorFrame(*messageId, 3, error.what()));
+  } catch (const std::exception& error) {
+    LogError("The hub failed a call: {}", error.what());
+    if (messageId) Send(peer, hub::ErrorFrame(*messageId, 13, error.what()));
+  }
+}
+
+template <class T>
+void RoomHub::Reply(Caller& caller, const T& result) {
+  if (!caller.head.messageId) return;
+  const auto fault = faults_.find(hub::MethodName(caller.head.methodId));
+  switch (fault != faults_.end() ? fault->second : HubFault::None) {
+    case HubFault::None:
+      return Send(caller.peer, hub::Answer(*caller.head.messageId, caller.head.methodId, result));
+    case HubFault::ErrorFrame:
+      return Send(caller.peer, hub::ErrorFrame(*caller.head.messageId, 13, "scripted"));
+    case HubFault::Garbage:
+      return Send(caller.peer, "<html>garbage</html>");
+    case HubFault::Silence:
+      return;
+  }
+}
+
+void RoomHub::Join(Caller& caller) {
+  std::string generateId, ver, name;
+  int platform = 0, eventId = 0, roomType = 0, dateType = 0;
+  DecodeFields(caller.args, generateId, platform, ver, eventId, name, roomType, dateType);
+  joined_.insert(caller.peer);
+
+  Seat* seat = nullptr;
+  if (Room* room = RoomOf(generateId, &seat)) {
+    if (room->phase != Room::Phase::Filling) {
+      // Seated in a running game: the client comes back to it instead.
+      RoomMember member = RoomMember::Create(room->id);
+      return Reply(caller, JoinResult{.RoomMember = member});
+    }
+    seat->peer = caller.peer;
+    Reply(caller, JoinResult{.RoomMember = seat->member,
+                             .TimeLimitSec = static_cast<float>(-Since(room->fillAt))});
+    return SendOnJoin(*room);
+  }
+
+  Room& room = FillingRoom(roomType, dateType);
+  const auto free = std::ranges::find_if(room.seats, [](const Seat& s) { return s.vacant; });
+  const int playerId = static_cast<int>(free - room.seats.begin());
+  free->vacant = false;
+  free->human = true;
+  free->peer = caller.peer;
+  free->member = RoomMember::Create(room.id);
+  free->member.GenerateId = generateId;
+  free->member.Platform = platform;
+  free->member.Ver = ver;
+  free->member.EventId = eventId;
+  free->member.Name = Bounded(name, kNameBytes);
+  free->member.Grade = service_ ? service_->GradeOf(generateId) : 0;
+  free->member = RoomMember::Create(free->member, playerId);
+
+  Reply(caller, JoinResult{.RoomMember = free->member,
+                           .TimeLimitSec = static_cast<float>(-Since(room.fillAt))});
+  SendOnJoin(room);
+  if (room.Humans() >= std::clamp(options_.humansToWait, 1, kSeats)) Fill(room);
+}
+
+void RoomHub::Comeback(Caller& caller) {
+  std::string generateId, ver;
+  int platform = 0;
+  DecodeFields(caller.args, generateId, platform, ver);
+  joined_.insert(caller.peer);
+
+  Seat* seat = nullptr;
+  Room* room = RoomOf(generateId, &seat);
+  if (!room) return Reply(caller, ComebackResult());
+  seat->peer = caller.peer;
+  seat->Status().SetConnectType(ConnectType::Comeback);
+  seat->Status().noResponseValue = 0;
+  Reply(caller, ComebackResult{.RoomMember = seat->member,
+                               .RoomType = static_cast<RoomType>(room->roomType),
+                               .CpuNum = room->cpuNum});
+  if (room->phase == Room::Phase::Filling) return SendOnJoin(*room);
+  SendStatus(*room);
+}
+
+void RoomHub::Leave(Caller& caller) {
+  std::string roomId, generateId;
+  int platform = 0;
+  DecodeFields(caller.args, roomId, generateId, platform);
+  Seat* seat = nullptr;
+  Room* room = RoomOf(generateId, &seat);
+  const bool left = room && room->phase == Room::Phase::Filling;
+  if (left) *seat = Seat();
+  Reply(caller, left);
+  if (left) SendOnJoin(*room);
+}
+
+void RoomHub::Ready(Caller& caller) {
+  std::string roomId, generateId;
+  int platform = 0;
+  bool requestInit = false;
+  DecodeFields(caller.args, roomId, generateId, platform, requestInit);
+  Seat* seat = nullptr;
+  Room* room = RoomOf(generateId, &seat);
+  if (!room) return Reply(caller, std::optional<GamePack>());
+
+  if (!requestInit) {
+    Reply(caller, std::optional<GamePack>());
+    if (!seat->Status().IsConnect()) {
+      seat->Status().SetConnectType(ConnectType::Connect);
+      SendStatus(*room);
+    }
+    return;
+  }
+
+  GamePack pack{.State = KyokuState::NextKyokuWait,
+                .DefaultUserHaveTime = kDefaultUserHaveTime,
+                .OnePlayTime = kOnePlayTime,
+                .OnePlayUseHaveTime = kOnePlayUseHaveTime};
+  if (room->gm && room->phase != Room::Phase::Between) {
+    pack.kyokuInit = room->gm->CreateReproductionKyokuInit();
+    pack.State = room->phase == Room::Phase::Playing ? KyokuState::Playing : KyokuState::Ready;
+    pack.Members.emplace();
+    for (const Seat& s : room->seats) pack.Members->push_back(s.member);
+    // The clock of a turn under way, as it stands.
+    for (RoomMember& member : *pack.Members) {
+      const Seat& s = room->seats[member.PlayerId];
+      if (!member.gameStatus->isMyTurn) continue;
+      const auto elapsed = static_cast<float>(Since(s.turnStart));
+      member.gameStatus->onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
+      member.gameStatus->reserveLifeTime = std::max(
+          0.0f, member.gameStatus->reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
+    }
+  }
+  Reply(caller, pack);
+
+  if (room->phase != Room::Phase::Dealt || pack.State == KyokuState::NextKyokuWait) return;
+  seat->ready = true;
+  const bool all =
+      std::ranges::all_of(room->seats, [](const Seat& s) { return !s.human || s.ready; });
+  if (all) AllReady(*room);
+}
+
+void RoomHub::Act(Caller& caller) {
+  std::string roomId, generateId;
+  int platform = 0;
+  Command move;
+  bool sub = false;
+  DecodeFields(caller.args, roomId, generateId, platform, move, sub);
+  Seat* seat = nullptr;
+  Room* room = RoomOf(generateId, &seat);
+  bool taken = room && room->gm && !room->gm->roundEnd && room->phase != Room::Phase::Between &&
+               move.playerId == seat->member.PlayerId;
+  if (taken && sub) {
+    seat->sub = move;  // Never shown; it stands in if time runs out.
+    return Reply(caller, true);
+  }
+  taken = taken && room->gm->AddCommand(move);
+  Reply(caller, taken);
+  if (taken) Accept(*room, move.playerId, /*byHand=*/true);
+}
+
+void RoomHub::Stamp(Caller& caller) {
+  std::string roomId, generateId;
+  int platform = 0, stampId = 0;
+  DecodeFields(caller.args, roomId, generateId, platform, stampId);
+  Seat* seat = nullptr;
+  Room* room = RoomOf(generateId, &seat);
+  Reply(caller, room != nullptr);
+  if (room) {
+    SendToHumans(*room, hub::Broadcast(hub::method::kOnStamp,
+                                       StampResponse{seat->member.PlayerId, stampId}));
+  }
+}
+
+// Matching.
+
+RoomHub::Room& RoomHub::FillingRoom(int roomType, int dateType) {
+  for (auto& [id, room] : rooms_) {
+    if (room->phase == Room::Phase::Filling && room->roomType == roomType &&
+        room->dateType == dateType && room->Humans() < kSeats) {
+      return *room;
+    }
+  }
+  auto room = std::make_unique<Room>();
+  room->id = fmt::format("room-{}", nextRoomNumber_++);
+  room->roomType = roomType;
+  room->dateType = dateType;
+  room->fillAt = Clock::now() +
+                 std::chrono::duration_cast<Clock::duration>(
+                     std::chrono::duration<double>(options_.matchingSeconds * options_.timeScale));
+  room->random = Random(options_.dealSeed.value_or(Random::FreshSeed()));
+  room->rules = options_.rules.value_or(RuleSet::CreateDefaultRuleSet());
+  return *rooms_.emplace(room->id, std::move(room)).first->second;
+}
+
+void RoomHub::SendOnJoin(Room& room) {
+  JoinResponse response{.Members = std::vector<RoomMember>(), .CpuNum = room.cpuNum};
+  for (const Seat& seat : room.seats) {
+    if (seat.human) response.Members->push_back(seat.member);
+  }
+  SendToHumans(room, hub::Broadcast(kOnJoin, response));
+}
+
+void RoomHub::Fill(Room& room) {
+  const int level = room.rules.Get(RuleType::CPULevel);
+  const AIParameterTable names(room.random);
+  std::vector<int> startOrders{0, 1, 2, 3};
+  room.random.Shuffle(startOrders);
+  KyokuInit first{.ruleSet = room.rules};
+  for (int playerId = 0; playerId < kSeats; ++playerId) {
+    Seat& seat = room.seats[playerId];
+    if (seat.vacant) {
+      seat.vacant = false;
+      seat.member = RoomMember::Create(room.id);
+      seat.member.Name = names.GetAIName(level, playerId);
+      seat.member = RoomMember::Create(seat.member, playerId);
+      seat.level = AIParameterTable::GetPamameter(level);
+      ++room.cpuNum;
+    } else if (service_) {
+      service_->SetGameRunning(seat.member.GenerateId, true);
+    }
+    first.player.emplace_back(playerId, seat.member.Name, startOrders[playerId]);
+  }
+  if (options_.firstRound) {
+    room.next = options_.firstRound;
+    for (Player& player : room.next->player) {
+      if (player.playerId >= 0 && player.playerId < kSeats) {
+        player.name = room.seats[player.playerId].member.Name;
+      }
+    }
+  } else {
+    room.next = std::move(first);
+  }
+  SendOnJoin(room);
+  StartRound(room);
+}
+
+// Rounds.
+
+void RoomHub::StartRound(Room& room) {
+  room.gm.emplace(*room.next, room.random.Fork());
+  GM& gm = *room.gm;
+  gm.ChangeSeats();
+  gm.CardChenge();
+  room.openingWait = kOpeningWait;
+  for (const OutPut& record : gm.output) {
+    if (record.boardEvent && record.boardEvent->Has(BoardEventType::ChengeSeats)) {
+      room.openingWait += TimeSetting::kSeatChangeAnimeTime;
+    }
+    if (record.state == RoundState::ChangeCardWait) room.openingWait += 1;
+    if (!record.receiver.empty()) room.autoMoves = record.nextAutoCommand;
+  }
+  room.openingWait = std::min(room.openingWait, kOpeningWaitMax);
+  gm.output.clear();
+
+  for (Seat& seat : room.seats) {
+    GameStatus& status = seat.Status();
+    status.isMyTurn = false;
+    status.onePlayLifeTime = kOnePlayTime;
+    status.reserveLifeTime = kDefaultUserHaveTime;
+    status.disconnectHandCount = 0;
+    seat.ready = false;
+    seat.sub.reset();
+    ++seat.clock;
+  }
+  room.held.clear();
+  room.phase = Room::Phase::Dealt;
+  const int round = gm.board.round;
+  AfterInRoom(room.id, kReadyMaxWait, [this, round](Room& r) {
+    if (r.phase == Room::Phase::Dealt && r.gm->board.round == round) AllReady(r);
+  });
+}
+
+void RoomHub::AllReady(Room& room) {
+  room.phase = Room::Phase::Opening;
+  AfterInRoom(room.id, room.openingWait, [this](Room& r) { OpenPlay(r); });
+}
+
+void RoomHub::OpenPlay(Room& room) {
+  room.phase = Room::Phase::Playing;
+  room.lastOnAct = Clock::now();
+  if (room.held.empty()) return NextTurn(room);
+  SendMoves(room, std::exchange(room.held, {}));
+  const std::uint64_t flow = ++room.flow;
+  AfterInRoom(room.id, kHeldMovesWait, [this, flow](Room& r) {
+    if (r.flow == flow) NextTurn(r);
+  });
+}
+
+void RoomHub::Accept(Room& room, int playerId, bool byHand) {
+  Seat& mover = room.seats[playerId];
+  GameStatus& status = mover.Status();
+  if (byHand) {
+    const auto over = static_cast<float>(Since(mover.turnStart)) - kOnePlayTime;
+    if (status.isMyTurn && over > 0) {
+      status.reserveLifeTime -= std::min({over, kOnePlayUseHaveTime, status.reserveLifeTime});
+    }
+    status.noResponseValue = 0;
+  }
+  status.isMyTurn = false;
+  mover.sub.reset();
+  ++mover.clock;
+
+  GM& gm = *room.gm;
+  std::vector<OutPut> records(std::make_move_iterator(gm.output.begin()),
+                              std::make_move_iterator(gm.output.end()));
+  gm.output.clear();
+  std::vector<Command> moves;
+  for (const OutPut& record : records) {
+    moves.insert(moves.end(), record.command.begin(), record.command.end());
+    if (!record.receiver.empty()) room.autoMoves = record.nextAutoCommand;
+    if (record.roundEndData) room.next = record.roundEndData->nextKyokuInit;
+  }
+  if (moves.empty()) return;  // A choice of the exchange, shown when its step closes.
+
+  for (const Command& move : moves) {
+    ++room.handCount[move.playerId];
+    room.seats[move.playerId].Status().AddDisconnectHandCount(move);
+  }
+  if (room.phase != Room::Phase::Playing) {
+    room.held.insert(room.held.end(), moves.begin(), moves.end());
+    return;
+  }
+  // No clock runs while the move is shown.
+  for (Seat& seat : room.seats) {
+    if (seat.Status().isMyTurn) ++seat.clock;
+    seat.Status().isMyTurn = false;
+  }
+  SendMoves(room, moves);
+  const std::uint64_t flow = ++room.flow;
+  AfterInRoom(room.id, DisplayTime(records, gm), [this, flow](Room& r) {
+    if (r.flow != flow) return;
+    r.gm->roundEnd ? EndRound(r) : NextTurn(r);
+  });
+}
+
+void RoomHub::NextTurn(Room& room) {
+  const GM& gm = *room.gm;
+  if (gm.roundEnd) return EndRound(room);
+  for (int playerId = 0; playerId < kSeats; ++playerId) {
+    Seat& seat = room.seats[playerId];
+    const bool offered = std::ranges::any_of(
+        gm.receiver, [&](const Command& move) { return move.playerId == playerId; });
+    const bool moves = offered && gm.IsControl(playerId);
+    if (moves && !seat.Status().isMyTurn) {
+      StartClock(room, seat);
+    } else if (!moves && seat.Status().isMyTurn) {
+      seat.Status().isMyTurn = false;
+      ++seat.clock;
+    }
+  }
+  SendStatus(room);
+}
+
+void RoomHub::StartClock(Room& room, Seat& seat) {
+  GameStatus& status = seat.Status();
+  status.isMyTurn = true;
+  status.onePlayLifeTime = kOnePlayTime;
+  seat.turnStart = Clock::now();
+  const std::uint64_t clock = ++seat.clock;
+  const int playerId = seat.member.PlayerId;
+  const auto whenStill = [this, playerId, clock](auto task) {
+    return [this, playerId, clock, task](Room& r) {
+      if (r.gm && r.seats[playerId].clock == clock) (this->*task)(r, playerId);
+    };
+  };
+  if (!seat.human) {
+    const double think = kComputerWaitMin + kComputerWaitMore * room.random.Fraction();
+    AfterInRoom(room.id, think, whenStill(&RoomHub::MoveForComputer));
+  } else if (seat.Away()) {
+    AfterInRoom(room.id, kDisconnectWait, whenStill(&RoomHub::TimeUp));
+  } else {
+    const double limit = kOnePlayTime + std::min(status.reserveLifeTime, kOnePlayUseHaveTime);
+    AfterInRoom(room.id, limit, whenStill(&RoomHub::TimeUp));
+  }
+}
+
+void RoomHub::TimeUp(Room& room, int playerId) {
+  Seat& seat = room.seats[playerId];
+  if (!seat.Away()) {
+    GameStatus& status = seat.Status();
+    status.reserveLifeTime -= std::min(status.reserveLifeTime, kOnePlayUseHaveTime);
+    status.AddNoResponseValue(1);
+  }
+  MoveFor(room, playerId);
+}
+
+void RoomHub::MoveForComputer(Room& room, int playerId) {
+  GM& gm = *room.gm;
+  Seat& seat = room.seats[playerId];
+  std::vector<Command> offers = gm.receiver;
+  std::erase_if(offers, [&](const Command& move) { return move.playerId != playerId; });
+  if (offers.empty() || !seat.level) return MoveFor(room, playerId);
+
+  std::optional<Command> chosen;
+  AIC::Task task;
+  AIC search(gm, *seat.level, room.random.Fork(),
+             [&task](AIC::Task launched) { task = std::move(launched); });
+  if (const auto type = AIC::IsUniqueType(offers)) {
+    search.UniqueSearch(playerId, offers, *type,
+                        [&](const UniqueResult& result) { chosen = result.command; });
+  } else {
+    search.Search(playerId, offers, [&](const AIResult& result) {
+      chosen = result.GetCommand(*seat.level, room.random);
+      seat.level->DecayIncrease();
+    });
+  }
+  if (task) task({});
+  if (chosen && gm.AddCommand(GameUtil::WildSymbolCheck(gm, *chosen))) {
+    return Accept(room, playerId, /*byHand=*/false);
+  }
+  MoveFor(room, playerId);
+}
+
+// The provisional move if it is still lawful, else the engine's pick, else any offered move.
+void RoomHub::MoveFor(Room& room, int playerId) {
+  GM& gm = *room.gm;
+  std::vector<Command> candidates;
+  if (const auto& sub = room.seats[playerId].sub) candidates.push_back(*sub);
+  for (const auto* list : {&room.autoMoves, &gm.receiver}) {
+    for (const Command& move : *list) {
+      if (move.playerId == playerId) candidates.push_back(move);
+    }
+  }
+  for (const Command& candidate : candidates) {
+    if (gm.AddCommand(GameUtil::WildSymbolCheck(gm, candidate))) {
+      return Accept(room, playerId, /*byHand=*/false);
+    }
+  }
+  LogError("The hub found no move for player {} in {}", playerId, room.id);
+}
+
+void RoomHub::EndRound(Room& room) {
+  const GM& gm = *room.gm;
+  ResultResponse result{.NextRoundWaitTime = kNextRoundWaitTime, .Shukyoku = gm.gameEnd};
+  for (Seat& seat : room.seats)
+    result.DisconnectHandCount.push_back(seat.Status().disconnectHandCount);
+  result.HandCount = room.handCount;
+  result.MissionCount = gm.missionManager.missionCounts;
+
+  if (!gm.gameEnd && room.next) {
+    room.phase = Room::Phase::Between;
+    SendToHumans(room, hub::Broadcast(hub::method::kOnResult, result));
+    AfterInRoom(room.id, kNextRoundWaitTime, [this](Room& r) { StartRound(r); });
+    return;
+  }
+
+  const std::vector<RoundEndPlayerData> rows = gm.GetRoundEndPlayerData();
+  std::vector<GameService::OnlinePlace> places;
+  std::vector<Seat*> humans;
+  for (Seat& seat : room.seats) {
+    if (!seat.human) continue;
+    const RoundEndPlayerData& row = rows.at(seat.member.PlayerId);
+    places.push_back({seat.member.GenerateId, row.afterRank, row.afterPoint});
+    humans.push_back(&seat);
+  }
+  std::vector<std::string> texts(humans.size());
+  if (service_) {
+    texts = service_->BookOnlineResult(static_cast<RoomType>(room.roomType), places);
+    for (Seat* seat : humans) service_->SetGameRunning(seat->member.GenerateId, false);
+  }
+  for (std::size_t i = 0; i < humans.size(); ++i) {
+    result.Result = texts[i];
+    if (humans[i]->peer) Send(humans[i]->peer, hub::Broadcast(hub::method::kOnResult, result));
+  }
+  room.phase = Room::Phase::Over;
+}
+
+// Sending.
+
+void RoomHub::Send(const Peer& peer, std::string frame) {
+  if (peer) outbox_.emplace_back(peer, std::move(frame));
+}
+
+void RoomHub::SendToHumans(Room& room, const std::string& frame) {
+  for (const Seat& seat : room.seats) {
+    if (seat.human) Send(seat.peer, frame);
+  }
+}
+
+// Nothing before play has opened: the start waits for the clients.
+void RoomHub::SendStatus(Room& room) {
+  if (room.phase == Room::Phase::Playing) SendMoves(room, {});
+}
+
+void RoomHub::SendMoves(Room& room, const std::vector<Command>& moves) {
+  ActResponse response{.Members = std::vector<RoomMember>(), .CommandList = moves};
+  for (const Seat& seat : room.seats) {
+    RoomMember member = seat.member;
+    GameStatus& status = *member.gameStatus;
+    if (status.isMyTurn) {
+      const auto elapsed = static_cast<float>(Since(seat.turnStart));
+      status.onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
+      status.reserveLifeTime =
+          std::max(0.0f, status.reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
+    }
+    response.Members->push_back(std::move(member));
+  }
+  const std::string frame = hub::Broadcast(kOnAct, response);
+  for (const Seat& seat : room.seats) {
+    if (!seat.human) continue;
+    if (!withheld_.contains(seat.member.GenerateId)) {
+      Send(seat.peer, frame);
+      continue;
+    }
+    ActResponse without = response;
+    std::erase_if(without.CommandList,
+                  [&](const Command& move) { return move.playerId == seat.member.PlayerId; });
+    Send(seat.peer, hub::Broadcast(kOnAct, without));
+  }
+  room.lastOnAct = Clock::now();
+}
+
+void RoomHub::Flush(std::unique_lock<std::mutex>& lock) {
+  auto outbox = std::exchange(outbox_, {});
+  lock.unlock();
+  for (auto& [peer, frame] : outbox) {
+    frame ? peer->Send(std::move(*frame)) : peer->Drop();
+  }
+}
+
+// The clock.
+
+void RoomHub::After(double seconds, std::function<void()> task) {
+  const auto delay = std::chrono::duration<double>(std::max(0.0, seconds) * options_.timeScale);
+  tasks_.emplace(Clock::now() + std::chrono::duration_cast<Clock::duration>(delay),
+                 std::move(task));
+  wake_.notify_all();
+}
+
+void RoomHub::AfterInRoom(const std::string& roomId, double seconds,
+                          std::function<void(Room&)> task) {
+  After(seconds, [this, roomId, task = std::move(task)] {
+    if (Room* room = FindRoom(roomId)) task(*room);
+  });
+}
+
+void RoomHub::Tick() {
+  const Clock::time_point now = Clock::now();
+  if (now >= nextLiveness_) {
+    if (!livenessStopped_) {
+      for (const Peer& peer : joined_) Send(peer, hub::CheckAliveBroadcast());
+    }
+    nextLiveness_ = now + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(kLivenessEvery * options_.timeScale));
+  }
+  for (auto& [id, room] : rooms_) {
+    if (room->phase == Room::Phase::Filling && now >= room->fillAt) Fill(*room);
+    if (Since(room->lastOnAct) > kStatusEvery) SendStatus(*room);
+  }
+  std::erase_if(rooms_, [](const auto& entry) { return entry.second->phase == Room::Phase::Over; });
+  After(kTick, [this] { Tick(); });
+}
+
+void RoomHub::RunClock(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (!stop.stop_requested()) {
+    if (tasks_.empty()) {
+      wake_.wait(lock, stop, [this] { return !tasks_.empty(); });
+      continue;
+    }
+    const auto first = tasks_.begin();
+    if (first->first > Clock::now()) {
+      const Clock::time_point due = first->first;
+      wake_.wait_until(lock, stop, due, [this, due] { return tasks_.begin()->first < due; });
+      continue;
+    }
+    const std::function<void()> task = std::move(first->second);
+    tasks_.erase(first);
+    try {
+      task();
+    } catch (const std::exception& error) {
+      LogError("The hub's clock: {}", error.what());
+    }
+    Flush(lock);
+    lock.lock();
+  }
+}
+
+RoomHub::Room* RoomHub::FindRoom(const std::string& roomId) {
+  const auto room = rooms_.find(roomId);
+  return room != rooms_.end() && room->second->phase != Room::Phase::Over ? room->second.get()
+                                                                          : nullptr;
+}
+
+// The room where the player holds a seat, unless its game is over.
+RoomHub::Room* RoomHub::RoomOf(const std::string& generateId, Seat** seat) {
+  if (generateId.empty()) return nullptr;
+  for (auto& [id, room] : rooms_) {
+    if (room->phase == Room::Phase::Over) continue;
+    for (Seat& s : room->seats) {
+      if (!s.human || s.member.GenerateId != generateId) continue;
+      if (seat) *seat = &s;
+      return room.get();
+    }
+  }
+  return nullptr;
+}
+
+// Game seconds since then: real seconds over the time scale.
+double RoomHub::Since(Clock::time_point start) const {
+  return std::chrono::duration<double>(Clock::now() - start).count() / options_.timeScale;
+}
+
+}  // namespace diraraz::devserver

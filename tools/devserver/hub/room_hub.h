@@ -1,0 +1,164 @@
+// The room hub: seats the clients that join, fills the empty seats with computer players, plays
+// the rounds on the engine and tells every member what happens, in one order for all.
+//
+// It knows nothing of gRPC: a stream is a `HubPeer`, which the transport opens, feeds and closes.
+// All its state is guarded by one lock, and its clock runs on a thread of its own. Every wait is
+// multiplied by `HubOptions::timeScale`, so that tests can play a game in seconds; the times that
+// it tells the clients stay unscaled.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/command.h"
+#include "engine/kyoku_init.h"
+#include "engine/rule_set.h"
+
+namespace diraraz::devserver {
+
+class GameService;
+
+// One client's stream.
+class HubPeer {
+ public:
+  virtual ~HubPeer() = default;
+
+  // Queues one frame; never blocks. Does nothing once the stream has ended.
+  virtual void Send(std::string frame) = 0;
+
+  // Ends the stream from the server's side. `RoomHub::Closed` follows.
+  virtual void Drop() = 0;
+};
+
+struct HubOptions {
+  double timeScale = 1;
+  // Until the computers take the empty seats of a room.
+  float matchingSeconds = 20;
+  // A room starts as soon as this many people have joined it.
+  int humansToWait = 4;
+  // Deals, seats and computer choices follow this seed; otherwise a fresh one for each room.
+  std::optional<std::uint64_t> dealSeed;
+  // The rules of ranked rooms; otherwise the default ones.
+  std::optional<RuleSet> rules;
+  // The first round of every room, with hands written out or to be dealt; the seats' names replace
+  // its players'. Otherwise a new game under `rules`.
+  std::optional<KyokuInit> firstRound;
+};
+
+// What the hub answers a call with, in place of its true answer.
+enum class HubFault {
+  None,
+  ErrorFrame,
+  Garbage,  // Bytes that are no frame.
+  Silence,  // No answer at all.
+};
+
+class RoomHub {
+ public:
+  // `service` books the results and may be null.
+  RoomHub(GameService* service, HubOptions options);
+  ~RoomHub();
+  RoomHub(const RoomHub&) = delete;
+  RoomHub& operator=(const RoomHub&) = delete;
+
+  using Peer = std::shared_ptr<HubPeer>;
+
+  // From the transport, which must not hold a lock of its own meanwhile: the hub sends what these
+  // cause before it returns. `Closed` may come for a peer that has already been closed.
+  void Received(const Peer& peer, std::string_view frame);
+  void Closed(const Peer& peer);
+
+  // What tests and the command line change.
+  void Configure(const std::function<void(HubOptions&)>& change);
+  void Script(std::string_view call, HubFault fault);
+  // Ends the stream of the player's seat.
+  void DropStream(const std::string& generateId);
+  // Leaves the player's own moves out of what the player is sent.
+  void WithholdEcho(const std::string& generateId, bool withhold);
+  void StopLiveness(bool stop);
+  // Puts bytes of the test's own on the stream of the player's seat, as they stand.
+  void SendRaw(const std::string& generateId, std::string bytes);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Seat;
+  struct Room;
+  struct Caller;
+
+  // Calls. Each handler answers through `Reply` before it tells anybody else.
+  void Dispatch(const Peer& peer, std::string_view frame);
+  template <class T>
+  void Reply(Caller& caller, const T& result);
+  void Join(Caller& caller);
+  void Comeback(Caller& caller);
+  void Leave(Caller& caller);
+  void Ready(Caller& caller);
+  void Act(Caller& caller);
+  void Stamp(Caller& caller);
+
+  // Matching.
+  Room& FillingRoom(int roomType, int dateType);
+  void SendOnJoin(Room& room);
+  void Fill(Room& room);
+
+  // Rounds.
+  void StartRound(Room& room);
+  void AllReady(Room& room);
+  void OpenPlay(Room& room);
+  void Accept(Room& room, int playerId, bool byHand);
+  void NextTurn(Room& room);
+  void StartClock(Room& room, Seat& seat);
+  void TimeUp(Room& room, int playerId);
+  void MoveForComputer(Room& room, int playerId);
+  void MoveFor(Room& room, int playerId);
+  void EndRound(Room& room);
+
+  // Sending. Frames wait in the outbox until the lock is released.
+  void Send(const Peer& peer, std::string frame);
+  void SendToHumans(Room& room, const std::string& frame);
+  void SendStatus(Room& room);
+  void SendMoves(Room& room, const std::vector<Command>& moves);
+  // Releases the lock, and then sends.
+  void Flush(std::unique_lock<std::mutex>& lock);
+
+  // The clock. Each task runs under the lock, and finds its room again by id.
+  void After(double seconds, std::function<void()> task);
+  void AfterInRoom(const std::string& roomId, double seconds, std::function<void(Room&)> task);
+  void Tick();
+  void RunClock(const std::stop_token& stop);
+
+  Room* FindRoom(const std::string& roomId);
+  Room* RoomOf(const std::string& generateId, Seat** seat = nullptr);
+  double Since(Clock::time_point start) const;
+
+  GameService* service_;
+  mutable std::mutex mutex_;
+  std::condition_variable_any wake_;
+  HubOptions options_;
+  std::map<std::string, HubFault, std::less<>> faults_;
+  std::set<std::string, std::less<>> withheld_;
+  bool livenessStopped_ = false;
+
+  std::map<std::string, std::unique_ptr<Room>> rooms_;
+  int nextRoomNumber_ = 1;
+  // The peers that have joined or come back, which get the liveness calls.
+  std::set<Peer> joined_;
+  std::vector<std::pair<Peer, std::optional<std::string>>> outbox_;  // Nothing for a drop.
+  Clock::time_point nextLiveness_ = Clock::now();
+
+  std::multimap<Clock::time_point, std::function<void()>> tasks_;
+  std::jthread clock_;
+};
+
+}  // namespace diraraz::devserver
