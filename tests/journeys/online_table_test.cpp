@@ -1,0 +1,108 @@
+// The online table against the development server's room hub, over real gRPC on loopback.
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "foundation/scenes/scene_change.h"
+#include "lobby/home/lobby_state.h"
+#include "online/online_game_parameter.h"
+#include "online/room/room.h"
+#include "platform/os/settings.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "table/seats/player_controller.h"
+
+namespace diraraz {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The ranked rooms of server 1.
+OnlineJson Lobby() {
+  OnlineJson json;
+  json.infoList.resize(4);
+  for (auto& info : json.infoList) {
+    info.emplace();
+    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
+  }
+  return json;
+}
+
+class OnlineTableJourney : public testing::Test {
+ protected:
+  OnlineTableJourney() {
+    server.Hub().Configure([](devserver::HubOptions& options) {
+      options.timeScale = 0.1;
+      options.humansToWait = 1;
+    });
+    Settings::Override("hub/port", std::to_string(server.HubPort()));
+  }
+
+  // The hub answers on its own threads, so the frames leave it some real time.
+  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
+    game.app.WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(10ms);
+          return condition();
+        },
+        patience);
+  }
+
+  // Takes a seat in a ranked room, and opens the table once the computers have filled it.
+  void Join() {
+    LobbyState::Get().OnlineJsonData = Lobby();
+    Room& room = *Room::Instance();
+    int seated = 0;
+    room.onJoinSubject.Subscribe(listener, [&](const JoinResponse& x) {
+      seated = x.CpuNum + static_cast<int>(x.Members.value_or(std::vector<RoomMember>()).size());
+    });
+    ASSERT_TRUE(room.SetRoomType(RoomType::a));
+    const auto setUp = room.SetUp();
+    WaitUntil([&] { return setUp.IsReady(); });
+    const auto joined = room.RunJoin(false, RoomType::a, std::nullopt);
+    WaitUntil([&] { return joined.IsReady() && seated == 4; });
+    ASSERT_TRUE(joined.Value());
+
+    TableMode::SetMode(GameMode::Online);
+    SceneChange::FadeInOut(SceneName::Game);
+    game.WaitForNextTable();
+  }
+
+  TestServer server;
+  SingleGame game{{.launch = server.Launch()}};
+  Owner listener;
+};
+
+TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
+  Join();
+  WaitUntil([&] { return game.Director().HasEngine(); });
+  game.app.Screenshot("online_table");
+  WaitUntil([&] { return game.app.Sees("一定時間操作がない為"); }, 300);
+  game.app.WaitForScene("Title", 10);
+}
+
+TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
+  Join();
+  int rounds = 0;
+  bool wasRoundEnd = false;
+  WaitUntil(
+      [&] {
+        if (game.app.CanTap("最終結果へ")) return true;
+        const auto root = GameRoot::Instance();
+        if (!root || !root->dirarazManager.HasEngine()) return false;
+        const bool roundEnd = root->dirarazManager.IsRoundEnd();
+        if (roundEnd && !wasRoundEnd) ++rounds;
+        wasRoundEnd = roundEnd;
+        if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
+        return false;
+      },
+      600);
+  EXPECT_EQ(rounds, game.Engine().RoundMax());
+  game.app.Screenshot("online_last_round_result");
+  game.app.Tap("最終結果へ");
+  game.app.WaitFor("ホームへ");
+}
+
+}  // namespace
+}  // namespace diraraz
