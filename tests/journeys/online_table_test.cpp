@@ -7,8 +7,10 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_parameter.h"
+#include "online/online_log.h"
 #include "online/room/room.h"
 #include "platform/os/settings.h"
+#include "server/user_custom.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "table/seats/player_controller.h"
@@ -17,6 +19,7 @@ namespace diraraz {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 // The ranked rooms of server 1.
 OnlineJson Lobby() {
@@ -30,7 +33,7 @@ OnlineJson Lobby() {
 }
 
 class OnlineTableJourney : public testing::Test {
- protected:
+ public:
   OnlineTableJourney() {
     server.Hub().Configure([](devserver::HubOptions& options) {
       options.timeScale = 0.1;
@@ -82,26 +85,57 @@ TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
   game.app.WaitForScene("Title", 10);
 }
 
+// Plays by hand, each move that is asked for, until the last round's result. `drop` runs once the
+// first round has this many moves.
+int PlayToTheLastResult(OnlineTableJourney& journey, int dropAt, const std::function<void()>& drop);
+
 TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
   Join();
+  EXPECT_EQ(PlayToTheLastResult(*this, 0, {}), 3);
+  game.app.Screenshot("online_last_round_result");
+  game.app.Tap("最終結果へ");
+  game.app.WaitFor("ホームへ");
+}
+
+TEST_F(OnlineTableJourney, AStreamThatEndsInPlayIsComeBackFromAndCaughtUpWith) {
+  game.app.AllowError("ComeBackFinish!!");
+  // Said of a frame that the hub sends after the comeback, and which it is still to be agreed on.
+  game.app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
+  Join();
+  bool dropped = false;
+  const int rounds = PlayToTheLastResult(*this, 6, [&] {
+    server.Hub().DropStream(UserCustom::GenerateId());
+    dropped = true;
+  });
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(rounds, 3);
+  EXPECT_THAT(OnlineLog::GetLogText(), HasSubstr("comebackSubject call"));
+}
+
+int PlayToTheLastResult(OnlineTableJourney& journey, int dropAt,
+                        const std::function<void()>& drop) {
+  SingleGame& game = journey.game;
   int rounds = 0;
   bool wasRoundEnd = false;
-  WaitUntil(
+  bool dropped = !drop;
+  journey.WaitUntil(
       [&] {
         if (game.app.CanTap("最終結果へ")) return true;
         const auto root = GameRoot::Instance();
         if (!root || !root->dirarazManager.HasEngine()) return false;
-        const bool roundEnd = root->dirarazManager.IsRoundEnd();
+        DirarazManager& director = root->dirarazManager;
+        if (!dropped && std::ssize(director.Engine().board.reproductionData) >= dropAt) {
+          dropped = true;
+          drop();
+        }
+        const bool roundEnd = director.IsRoundEnd();
         if (roundEnd && !wasRoundEnd) ++rounds;
         wasRoundEnd = roundEnd;
         if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
         return false;
       },
       600);
-  EXPECT_EQ(rounds, game.Engine().RoundMax());
-  game.app.Screenshot("online_last_round_result");
-  game.app.Tap("最終結果へ");
-  game.app.WaitFor("ホームへ");
+  return rounds;
 }
 
 }  // namespace
