@@ -1,6 +1,7 @@
 #include "shell/start_game.h"
 
 #include "foundation/scenes/scene_change.h"
+#include "lobby/home/online_home_manager.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/scene/scenes.h"
 #include "server/account/account_remove_manager.h"
@@ -27,6 +28,7 @@ void StartGame() {
   Register<TitleManager>(SceneName::Title);
   Register<AccountRemoveManager>(SceneName::AccountRemove);
   Register<GameRoot>(SceneName::Game);
+  Register<OnlineHomeManager>(SceneName::OnlineHome);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }

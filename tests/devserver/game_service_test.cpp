@@ -162,21 +162,24 @@ namespace diraraz::devserver {
 namespace {
 
 TEST_F(GameServiceTest, AnOnlineResultIsBookedByPlaceAndDays) {
-  // Each place changes the grade points by the grade's own row; a first game pays its reward.
+  // Each place changes the grade points by the grade's own row, and the lowest grades lose none.
   const std::vector<std::string> texts = service->BookOnlineResult(
       RoomType::d, {{"first", 1, 120}, {"second", 2, 80}, {"fourth", 4, -40}});
   ASSERT_EQ(texts.size(), 3);
-  EXPECT_THAT(texts[0], StartsWith("100$100$60,80,100,"));
-  EXPECT_THAT(texts[0], EndsWith("$40$40$1$120$ランクマッチ$$0$0$0$0$0$0"));
-  EXPECT_THAT(texts[1], EndsWith("$15$15$2$80$ランクマッチ$$0$0$0$0$0$0"));
+  EXPECT_THAT(texts[0], StartsWith("0$0$30,45,60,"));
+  EXPECT_THAT(texts[0], EndsWith("$20$20$1$120$ランクマッチ$$0$0$0$0$0$0"));
+  EXPECT_THAT(texts[1], EndsWith("$10$10$2$80$ランクマッチ$$0$0$0$0$0$0"));
   EXPECT_THAT(texts[2], EndsWith("$0$0$4$-40$ランクマッチ$$0$0$0$0$0$0"))
       << "the lowest grade loses none";
 
-  service->EditAccount("first", [](Account& account) { account.gradePoint = 70; });
-  EXPECT_EQ(service->GradeOf("first"), 1);
+  service->EditAccount("first", [](Account& account) {
+    account.gradePoint = 135;
+    account.onlineGames = 4;
+  });
+  EXPECT_EQ(service->GradeOf("first"), 3);
   const std::string later = service->BookOnlineResult(RoomType::d, {{"first", 4, 0}})[0];
-  EXPECT_THAT(later, testing::HasSubstr("$59$-11$4$")) << "the fourth place of the second grade";
-  EXPECT_THAT(later, StartsWith("100$0$")) << "the second game pays nothing";
+  EXPECT_THAT(later, testing::HasSubstr("$128$-7$4$")) << "the last place of the fourth grade";
+  EXPECT_THAT(later, StartsWith("50$50$")) << "the fifth game pays its reward";
 
   service->SetGameRunning("first", true);
   EXPECT_EQ(service->RunningServerNo("first"), GameService::kHubServerNo);

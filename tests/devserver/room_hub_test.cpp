@@ -299,7 +299,7 @@ TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
   EXPECT_TRUE(last.Shukyoku);
   const std::vector<std::string> text = Split(last.Result, "$");
   ASSERT_THAT(text, SizeIs(15));
-  EXPECT_THAT(text[2], testing::StartsWith("60,80,100"));
+  EXPECT_THAT(text[2], testing::StartsWith("30,45,60"));
   const int place = std::stoi(text[5]);
   EXPECT_EQ(place, a.gm->GetRoundEndPlayerData()[a.seat].afterRank);
   EXPECT_NE(b.results.back().Result, last.Result) << "each gets a result text of their own";

@@ -2,10 +2,13 @@
 // has been dealt, since the stamps ask for nothing else of the table.
 #include <gmock/gmock.h>
 
+#include "base/string_format.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_shop_state.h"
 #include "foundation/settings/setting_manager.h"
+#include "lobby/friend/friend_setting_manager.h"
+#include "lobby/home/lobby_state.h"
 #include "support/single_game.h"
 #include "table/cards/card.h"
 
@@ -102,9 +105,24 @@ TEST_F(StampPaletteTest, APageOfAllStampsHidesThePageControls) {
   EXPECT_FALSE(app().Sees("次へ"));
 }
 
+TEST_F(StampPaletteTest, AFriendRoomWithFreeStampsLendsTheOthersToo) {
+  const std::vector<int> owned = {1, 2, 3, 4, 5, 6, 34, 35, 36};
+  std::vector<int> all = owned;
+  all.insert(all.end(), {7, 8});
+  LobbyState::Get().OnlineJsonData.emplace().free_friend_stamp = 2;
+  EXPECT_EQ(Palette().UseableStamps(), owned) << "a public room";
+
+  FriendSettingManager::SetCustamRule(StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()));
+  EXPECT_EQ(Palette().UseableStamps(), all);
+  LobbyState::Get().OnlineJsonData->free_friend_stamp = 0;
+  EXPECT_EQ(Palette().UseableStamps(), owned);
+}
+
 // A stamp room lends every stamp only to a player who owns one.
 TEST_F(StampPaletteTest, WithoutAStampOfItsOwnThePaletteStaysEmpty) {
   StampShopState::Get().haveStampIdList.emplace();
+  LobbyState::Get().OnlineJsonData.emplace().free_friend_stamp = 2;
+  FriendSettingManager::SetCustamRule(StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()));
   OpenPalette();
   EXPECT_THAT(Cells(), IsEmpty());
 }

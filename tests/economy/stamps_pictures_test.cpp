@@ -42,6 +42,31 @@ TEST_F(StampPictures, EveryStampHasAPictureOfItsOwn) {
   EXPECT_TRUE(ui::Image::Exists("stamps/button_sleep"));
 }
 
+// Each way of moving changes the figure's pose as the clip runs, and the word stays put.
+TEST_F(StampPictures, EveryStampKeepsMoving) {
+  const ui::Screen sheet("tests/economy/StampsSheet.qml");
+  std::set<StampEffect::Motion> seen;
+  for (int id = 1; id <= StampEffect::kCount; ++id) {
+    if (!seen.insert(StampEffect::MotionOf(id)).second) continue;
+    const ui::View stamp = sheet.Template("cell").Instantiate(sheet.Child("cells"));
+    ASSERT_TRUE(StampEffect::SetUp(stamp, id));
+    const ui::Node figure = stamp.Child("figure");
+    // Where its middle is on screen, how large it is and how it is turned.
+    const auto pose = [&] {
+      return std::tuple(figure.CanvasPosition().y, figure.GetFloat("scale"),
+                        figure.GetFloat("rotation"));
+    };
+    std::set<std::tuple<float, float, float>> poses;
+    for (int frame = 0; frame < 8; ++frame) {
+      poses.insert(pose());
+      app.Step(3);
+    }
+    EXPECT_GE(poses.size(), 4u) << id;
+    EXPECT_EQ(stamp.Child("word").GetFloat("rotation"), 0) << id;
+  }
+  EXPECT_EQ(seen.size(), 5u);
+}
+
 TEST_F(StampPictures, Gallery) {
   const ui::Screen sheet("tests/economy/StampsSheet.qml");
   for (int id = 1; id <= StampEffect::kCount; ++id) {

@@ -31,7 +31,7 @@ class OnlineEntryTest : public testing::Test {
 
 TEST_F(OnlineEntryTest, EachEntryLeadsToItsHomeIfThereIsOne) {
   app.Screenshot("title");
-  app.TapAndSettle("オンライン");
+  app.TapAndSettle("フレンド");
   app.Screenshot("title_gate_coming");
   app.TapAndSettle("閉じる");
 

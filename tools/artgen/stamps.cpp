@@ -170,17 +170,25 @@ QPainterPath Drop(QPointF tip, double size) {
   return path;
 }
 
-QPainterPath BodyShape(Body body) {
+QPainterPath BodyShape() {
   QPainterPath shape;
   shape.addEllipse(kBodyCenter, kBodyRadius * 1.08, kBodyRadius);
-  if (body == Cat) {
-    for (const double side : {-1.0, 1.0}) {
-      shape.addPath(
-          Polygon({At(side * 0.9, -0.35), At(side * 0.78, -1.12), At(side * 0.25, -0.86)}));
-    }
-    shape = shape.simplified();
-  }
   return shape;
+}
+
+// A cat's ears stand behind its head, whose outline closes them off. `reach` shrinks them round
+// their middle, for the inside of the ear.
+QPainterPath Ears(double reach = 1) {
+  QPainterPath ears;
+  for (const double side : {-1.0, 1.0}) {
+    const QPointF tip = At(side * 0.8, -1.3);
+    const QPointF outer = At(side * 1.0, -0.4);
+    const QPointF inner = At(side * 0.22, -0.9);
+    const QPointF middle = (outer + inner + tip) / 3;
+    ears.addPath(Polygon({middle + (outer - middle) * reach, middle + (tip - middle) * reach,
+                          middle + (inner - middle) * reach}));
+  }
+  return ears;
 }
 
 void DrawEye(Svg& svg, Eyes eyes, QPointF at, double side) {
@@ -206,14 +214,16 @@ void DrawEye(Svg& svg, Eyes eyes, QPointF at, double side) {
     case Sleepy:
       line(Arc(at + left, at + down * 1.4, at + right));
       return line(Arc(at + left * 1.1 + up * 0.3, at + up * 0.1, at + right * 1.1 + up * 0.3), 2);
+    // The inner ends of the brows, towards the middle of the face, go down in anger and up in
+    // sorrow.
     case Angry:
       dot(0.11);
-      return line(Arc(at + QPointF(-side * 0.2 * r, -0.3 * r), at + QPointF(0, -0.27 * r),
-                      at + QPointF(side * 0.16 * r, -0.16 * r)));
+      return line(Arc(at + QPointF(side * 0.2 * r, -0.3 * r), at + QPointF(0, -0.27 * r),
+                      at + QPointF(-side * 0.16 * r, -0.16 * r)));
     case Sad:
       dot(0.11);
-      return line(Arc(at + QPointF(-side * 0.18 * r, -0.18 * r), at + QPointF(0, -0.28 * r),
-                      at + QPointF(side * 0.18 * r, -0.3 * r)));
+      return line(Arc(at + QPointF(side * 0.18 * r, -0.18 * r), at + QPointF(0, -0.28 * r),
+                      at + QPointF(-side * 0.18 * r, -0.3 * r)));
     case Sly:
       svg.Fill(Box(Around(at + QPointF(0, 0.03 * r), 0.3 * r, 0.1 * r), 0.05 * r), kInk);
       return line(Arc(at + left * 1.1 + up * 0.2, at + up * 0.05, at + right * 1.1 + up * 0.2), 2);
@@ -419,7 +429,13 @@ Svg DrawFigure(const Stamp& stamp) {
              {kWhite, 0.18});
     svg.Draw(stamp.symbol, {kBodyCenter, 0.6}, {hue.main, hue.light, kInk, 3});
   } else {
-    const QPainterPath body = BodyShape(stamp.body);
+    const QPainterPath body = BodyShape();
+    if (stamp.body == Cat) {
+      svg.Stroke(Ears(), kWhite, 8);
+      svg.Stroke(Ears(), kInk, 2 * kOutline);
+      svg.Fill(Ears(), hue.main);
+      svg.Fill(Ears(0.55), {"#ffb3cf", 0.9});
+    }
     svg.Stroke(body, kWhite, 8);
     svg.Stroke(body, kInk, 2 * kOutline);
     svg.Fill(body, svg.Radial(At(-0.3, -0.45), 2 * kBodyRadius,

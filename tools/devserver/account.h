@@ -33,16 +33,18 @@ struct Account {
   int bestScore = 0;
   std::string bestRule;
 
-  // Ranked online play.
+  // Online play. The lobby grants the day's free coins at the first visit of a day.
   int gradePoint = 0;  // Earned in all, across the grades.
   int onlineGames = 0;
+  int dailyTicket = 0;
+  DateTime lastTicketDay;
 
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
-          self.gradePoint, self.onlineGames);
+          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay);
   }
 };
 

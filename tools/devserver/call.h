@@ -34,6 +34,7 @@ struct Call {
   Accounts& accounts;
   DateTime now = DateTime::UtcNow();
   std::optional<Account> player = std::nullopt;
+  int runningServerNo = 0;  // The room server of a game of the caller's that still runs, or 0.
 };
 
 using Done = MessagePackObjectBase;
@@ -63,5 +64,7 @@ LimitRankingOneJson GetLimitRankingRule(Call& call);
 
 // stamp_actions.cpp
 StampJson GetStampList(Call& call);
+// lobby_actions.cpp
+OnlineJson GetOnline(Call& call);
 
 }  // namespace diraraz::devserver

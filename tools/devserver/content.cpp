@@ -105,33 +105,12 @@ void SetEveryMode(MstManagerJson& status, MstManagerDto row) {
   }
 }
 
-// Each grade asks for more points, and the first place earns less the higher the grade is.
-std::vector<MstGradeDto> SampleGrades() {
-  constexpr const char* kNames[] = {"見習い", "十級", "九級", "八級", "七級", "六級",
-                                    "五級",   "四級", "三級", "二級", "一級", "初段"};
-  std::vector<MstGradeDto> grades;
-  for (int id = 0; id < std::ssize(kNames); ++id) {
-    grades.push_back({.id = id,
-                      .active = 1,
-                      .name = kNames[id],
-                      .need = 60 + 20 * id,
-                      .p1 = 40 - id,
-                      .p2 = 15,
-                      .p3 = id == 0 ? 0 : -5,
-                      .p4 = id == 0 ? 0 : -10 - id});
-  }
-  return grades;
-}
-
 }  // namespace
 
 Content Content::Samples() {
   Content content;
   content.general.generalList = SampleConfiguration();
-  SetEveryMode(content.status, {.band_text = "準備中",
-                                .button_off = 1,
-                                .maintenance = 1,
-                                .maintenance_text = "ただいま準備中です。"});
+  content.OpenOnline();
   content.news.newsDtoList = SampleNews();
   content.legalText.list = {{MstLegalTextDto::kShownId, kLegalText}};
   content.scoreAttack = SampleScoreAttack();
@@ -139,9 +118,6 @@ Content Content::Samples() {
   content.titleVideo = {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};
   content.coinsByRank = {10, 5, 3, 1};
-  content.grades = SampleGrades();
-  content.playRewards = {
-      {.num = 1, .volume = 100}, {.num = 5, .volume = 200}, {.num = 10, .volume = 300}};
   return content;
 }
 

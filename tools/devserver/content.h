@@ -10,6 +10,7 @@
 #include "lobby/limit/limit_json.h"
 #include "lobby/records/mst_grade_dto.h"
 #include "lobby/records/mst_play_incentive_dto.h"
+#include "lobby/records/online_json.h"
 #include "server/config/general_json.h"
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
@@ -20,6 +21,7 @@ namespace diraraz::devserver {
 
 struct Content {
   static Content Samples();
+  static OnlineJson SampleLobby();  // lobby_content.cpp
 
   // A row of the remote configuration, which is added when there is none.
   GeneralDto& Row(GeneralId id);
@@ -37,12 +39,11 @@ struct Content {
   LegalTextJson legalText;
   AdJson ads = AdJson::Default();
   LimitJson scoreAttack;
+  // The rooms, grades and rewards of online play, which every lobby reply starts from.
+  OnlineJson lobby = SampleLobby();
   std::vector<LoginBonusDto> loginBonuses;
   MstVideoCoinDto titleVideo;
   std::vector<int> coinsByRank;  // For a single game, from the first place down.
-  // Ranked online play: the grades from the lowest, and the coins paid for a number of games.
-  std::vector<MstGradeDto> grades;
-  std::vector<MstPlayIncentiveDto> playRewards;
 };
 
 }  // namespace diraraz::devserver

@@ -51,6 +51,7 @@ constexpr Route kRoutes[] = {
     {"News/GetNews", Publish<&Content::news>},
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
+    {"Online/GetOnline", Run<GetOnline>},
     {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
     {"Save/GetUserSave", Run<GetUserSave>},
@@ -73,7 +74,7 @@ constexpr Route kRoutes[] = {
 // the grade-up campaign's days needed, before and after, its percentage and the points it added.
 std::string BookGame(const Content& content, RoomType roomType,
                      const GameService::OnlinePlace& place, Account& account) {
-  const std::vector<MstGradeDto>& grades = content.grades;
+  const std::vector<MstGradeDto>& grades = content.lobby.mstGradeDtoList;
   int gradeChange = 0;
   if (!grades.empty()) {
     const MstGradeDto& grade = grades[MstGradeDto::GetGrade(grades, account.gradePoint)];
@@ -84,7 +85,7 @@ std::string BookGame(const Content& content, RoomType roomType,
   account.gradePoint = std::max(0, SaturatingAdd(before, gradeChange));
   ++account.onlineGames;
   int earned = 0;
-  for (const MstPlayIncentiveDto& reward : content.playRewards) {
+  for (const MstPlayIncentiveDto& reward : content.lobby.Get(roomType).inceList) {
     if (reward.num == account.onlineGames) earned = SaturatingAdd(earned, reward.volume);
   }
   account.coin = SaturatingAdd(account.coin, earned);
@@ -111,6 +112,7 @@ Response GameService::Answer(const Request& request) {
   try {
     accounts_.Transact([&] {
       Call call{request, content_, accounts_};
+      if (running_.contains(request.PlayerId())) call.runningServerNo = kHubServerNo;
       response.body = route->answer(call);
       if (call.player) accounts_.Store(*call.player);
     });
@@ -152,7 +154,7 @@ std::vector<std::string> GameService::BookOnlineResult(RoomType roomType,
 
 int GameService::GradeOf(const std::string& generateId) {
   const std::scoped_lock lock(mutex_);
-  return MstGradeDto::GetGrade(content_.grades, accounts_.Of(generateId).gradePoint);
+  return MstGradeDto::GetGrade(content_.lobby.mstGradeDtoList, accounts_.Of(generateId).gradePoint);
 }
 
 void GameService::SetGameRunning(const std::string& generateId, bool running) {

@@ -87,6 +87,10 @@ inline constexpr Pref<int> CombinationCounter{"CombinationCounterSave"};
 inline constexpr Pref<int> OnlineTitleNewIcon{"OnlineTitleNewIconSave", 1};
 inline constexpr Pref<int> OnlineLayoutPattern{"OnlineLayoutPatternKey"};
 
+// The rules of room type `d` in period 0 to 2 that the app ships with, in text form. Each period
+// adds to the rules of the one before.
+std::string DefaultOnlineRuleString(int dateId);
+
 // Keeps a room's rule set, in its text form, for later runs.
 void SetOnlineRule(RoomType roomType, int dateId, std::string_view stringData);
 

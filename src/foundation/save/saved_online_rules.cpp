@@ -30,26 +30,6 @@ std::string OnlineRuleKey(RoomType roomType, int dateId) {
   return fmt::format("OnlineRuleSave{}_{}", static_cast<int>(roomType), dateId);
 }
 
-// Each period adds to the rules of the one before.
-std::string DefaultOnlineRuleString(int dateId) {
-  const std::vector<Rule> additions[] = {
-      {{JokerCount, 2},
-       {JokerCounterSpadeThree, 1},
-       {FinishCuts, 0},
-       {BanMaster, 1},
-       {SkipFive, 1},
-       {SevenSend, 1},
-       {TenThrow, 1}},
-      {{Fall, 1}, {Rise, 1}},
-      {{CardChengePoorSelect, 1}, {Order, 0}, {ChangeSeats, 2}},
-  };
-  RuleSet ruleSet = RuleSet::CreateDefaultRuleSet();
-  for (int period = 0; period <= dateId; ++period) {
-    for (const Rule& rule : additions[period]) ruleSet.Set(rule.type, rule.value);
-  }
-  return StringFormat::Serialize(ruleSet);
-}
-
 RuleSet DecodeWholeRuleSet(std::string_view text) {
   const auto written = StringFormat::Deserialize<WrittenRules>(text).value_or(WrittenRules());
   if (std::ssize(written.rules) < static_cast<int>(Max) ||
@@ -72,6 +52,25 @@ RuleSet LoadOnlineRule(int dateId) {
 }
 
 }  // namespace
+
+std::string DefaultOnlineRuleString(int dateId) {
+  const std::vector<Rule> additions[] = {
+      {{JokerCount, 2},
+       {JokerCounterSpadeThree, 1},
+       {FinishCuts, 0},
+       {BanMaster, 1},
+       {SkipFive, 1},
+       {SevenSend, 1},
+       {TenThrow, 1}},
+      {{Fall, 1}, {Rise, 1}},
+      {{CardChengePoorSelect, 1}, {Order, 0}, {ChangeSeats, 2}},
+  };
+  RuleSet ruleSet = RuleSet::CreateDefaultRuleSet();
+  for (int period = 0; period <= dateId; ++period) {
+    for (const Rule& rule : additions[period]) ruleSet.Set(rule.type, rule.value);
+  }
+  return StringFormat::Serialize(ruleSet);
+}
 
 void SetOnlineRule(RoomType roomType, int dateId, std::string_view stringData) {
   Prefs::SetString(OnlineRuleKey(roomType, dateId), stringData);

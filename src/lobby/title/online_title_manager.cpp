@@ -5,7 +5,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/friend/friend_setting_manager.h"
+#include "lobby/home/online_home_manager_base.h"
 #include "lobby/title/event_banner.h"
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
@@ -42,7 +42,7 @@ OnlineTitleManager::OnlineTitleManager(const ui::View& view)
 }
 
 void OnlineTitleManager::Start() {
-  FriendSettingManager::ResetCustamRule();
+  OnlineHomeManagerBase::OnlineReset();
   SetUpEntry(onlineTriangleButton_, false, {});
   SetUpEntry(friendTriangleButton_, false, {});
   onlineNewIcon_.SetActive(SaveData::OnlineTitleNewIcon.Get() == 1);

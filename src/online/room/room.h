@@ -32,6 +32,7 @@ class Room : public Component, public IRoomHubReceiver {
  public:
   enum class DisconnectType { Reconnect, CheckAliveFalse, Error, CheckAliveDelay };
 
+  // The room servers' port, which the address book gives unless the settings say otherwise.
   static constexpr int Port = 50051;
 
   // One hub connection.
@@ -45,7 +46,8 @@ class Room : public Component, public IRoomHubReceiver {
     Pending<bool> streamEndHandled;
   };
 
-  // Made on first use and kept across scenes; null once the app is quitting.
+  // Made on first use and kept across scenes. Once the app quits none is made any more, so it is
+  // null from then on unless one exists.
   static Weak<Room> Instance();
   static bool IsQuit();
 

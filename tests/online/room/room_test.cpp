@@ -371,6 +371,16 @@ TEST_F(RoomTest, AForcedReconnectWaitsForTheIntervalSinceTheLastOne) {
                                  "comeback r", "reconnected"));
 }
 
+TEST_F(RoomTest, AStreamThatEndsIsOnlyReportedWhileTheTableWantsNoReconnects) {
+  TakeSeat();
+  hub.Stream()->End();
+  ASSERT_TRUE(RunFramesUntil([&] { return !heard.empty(); }));
+  RunFramesUntil([] { return false; }, 50ms);
+  EXPECT_THAT(heard, ElementsAre("Reconnect"));
+  EXPECT_EQ(hub.Targets().size(), 1);
+  EXPECT_TRUE(room->IsConnectEnd());  // The seat is kept for a later comeback.
+}
+
 TEST_F(RoomTest, AComebackIsFollowedByTheReconnectedEventEvenWhenItFails) {
   struct Case {
     std::string_view server;

@@ -30,8 +30,10 @@ Item {
         anchors.fill: parent
         name: stamp.figure
         transformOrigin: stamp.motion === 3 ? Item.Bottom : Item.Center
-        y: stamp.motion === 0 ? -0.1 * stamp.height * stamp.lift
-           : stamp.motion === 4 ? -0.06 * stamp.height * Math.max(0, stamp.wave) : 0
+        transform: Translate {
+            y: stamp.motion === 0 ? -0.1 * stamp.height * stamp.lift
+               : stamp.motion === 4 ? -0.06 * stamp.height * Math.max(0, stamp.wave) : 0
+        }
         scale: stamp.motion === 1 ? 1 + 0.07 * stamp.wave : 1
         rotation: stamp.motion === 2 ? 9 * stamp.wave
                   : stamp.motion === 3 ? 6 * stamp.wave

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+import Diraraz.Platform
+
+// The room filling up: who sits where, how many have come, and the ways out while it waits.
+DialogFrame {
+    id: dialog
+
+    // One seat: empty, or a player who fades in and out.
+    component Seat: Well {
+        id: seat
+
+        required property int number
+        readonly property real shown: animator.clip === "In" ? animator.progress
+                                      : animator.clip === "Out" ? 1 - animator.progress : 0
+
+        Layout.fillWidth: true
+        implicitHeight: 58
+
+        ClipPlayer {
+            id: animator
+
+            objectName: "seatAnimator"
+            Clip { name: "Idle"; length: Theme.idleSeconds }
+            Clip { name: "In"; length: Theme.openSeconds }
+            Clip { name: "Out"; length: Theme.openSeconds }
+        }
+
+        Caption {
+            anchors.centerIn: parent
+            text: `席${seat.number + 1}　募集中…`
+            opacity: 1 - seat.shown
+        }
+
+        FitLabel {
+            objectName: "name"
+            x: Theme.gap
+            width: parent.width - 2 * Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            font.weight: Font.Bold
+            opacity: seat.shown
+        }
+
+        Badge { objectName: "self"; text: "あなた"; skin: "primary"; pinned: true; visible: false }
+    }
+
+    title: "マッチング"
+    buttons: [
+        Button { objectName: "rules"; text: "ルール" },
+        Button { objectName: "cancel"; text: "キャンセル" }
+    ]
+
+    Heading { objectName: "topText"; Layout.alignment: Qt.AlignHCenter; text: "メンバーを待っています" }
+
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.gap
+
+        Spinner { Layout.preferredWidth: 28; Layout.preferredHeight: 28; visible: dialog.shown > 0 }
+        TitleLabel { objectName: "memberNum"; text: "0/4"; color: Theme.gold }
+    }
+
+    Label {
+        objectName: "matchingText"
+        Layout.alignment: Qt.AlignHCenter
+        color: Theme.textMuted
+        font.pixelSize: Theme.compactSize
+        text: "揃わない席はＣＰＵが埋めます"
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: Theme.gapSmall
+        rowSpacing: Theme.gapSmall
+
+        Seat { objectName: "seat0"; number: 0 }
+        Seat { objectName: "seat1"; number: 1 }
+        Seat { objectName: "seat2"; number: 2 }
+        Seat { objectName: "seat3"; number: 3 }
+    }
+
+    Button {
+        objectName: "matchingGameWait"
+        text: "待つ間にＣＰＵと対戦"
+        glyph: "icons/cards"
+    }
+}

@@ -1,0 +1,442 @@
+#include "lobby/home/online_home_manager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "foundation/dialogs/instant_dialog.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
+#include "foundation/settings/setting_manager.h"
+#include "lobby/badges/home_badges.h"
+#include "lobby/card/room_card_rules.h"
+#include "lobby/friend/friend_setting_manager.h"
+#include "lobby/home/lobby_state.h"
+#include "lobby/outside_text.h"
+#include "online/online_log.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/timers.h"
+#include "server/config/remote_settings.h"
+#include "server/status/mst_manager.h"
+#include "services/analytics/adjust_event_controller.h"
+#include "services/analytics/app_analytics.h"
+#include "shell/root/rest_time.h"
+#include "shell/support/report/defect_report_manager.h"
+#include "shell/title/title_requests.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr int kSeats = 4;
+constexpr int kMostHumansForInvitation = 2;
+constexpr std::string_view kCpuFillsText = " ＣＰＵを追加して始めます";
+constexpr std::string_view kBanMessage =
+    "現在、お客様のオンラインプレイ履歴が\n調査対象のため、設定内にございます\nお問い合わせからご連"
+    "絡ください。";
+
+const OnlineJson& Json() { return *LobbyState::Get().OnlineJsonData; }
+
+std::string GradeName(const OnlineJson& json, int grade) {
+  const auto row = std::ranges::find(json.mstGradeDtoList, grade, &MstGradeDto::id);
+  return row != json.mstGradeDtoList.end() ? row->name : "";
+}
+
+}  // namespace
+
+OnlineHomeManager::OnlineHomeManager()
+    : OnlineHomeManagerBase("lobby/home/OnlineHomeScene.qml"),
+      onlineLayout_(view_.Child("onlineLayout"),
+                    {.freePlay = [this] { OnlineFreePlay(RoomType::d); },
+                     .play = [this] { OnlinePlay(RoomType::d); },
+                     .openRule = [this] { OpenRules(); }}),
+      rules_(view_.Child("rules")),
+      helpDialog_(view_.Child("helpDialog")),
+      campaignDialog_(view_.Child("campaignDialog")),
+      haveDailyTicketText_(view_.Label("haveDailyTicketText")),
+      coinText_(view_.Label("coinText")),
+      freeCoinGetDialog_(view_.Child("freeCoinGetDialog"), {.waitOpen = true}),
+      freeCoinGetNum_(view_.Child("freeCoinGetDialog").Label("freeCoinGetNum")),
+      freeCoinUseDialog_(view_.Child("freeCoinUseDialog")),
+      freeCoinUseText1_(view_.Label("freeCoinUseText1")),
+      freeCoinUseText2_(view_.Label("freeCoinUseText2")),
+      freeCoinNoCheck_(view_.Toggle("freeCoinNoCheck")),
+      playRewardDialog_(view_.Child("playRewardDialog"), {.waitOpen = true}),
+      playRewardBase_(view_.Child("playRewardBase")),
+      matchingInductionDialog_(view_.Child("matchingInductionDialog")),
+      matchingInductionDialogButton_(view_.Button("gotoSingle")),
+      ruleChangeTimeDialog_(view_.Child("ruleChangeTimeDialog")),
+      eventInfoDialog_(view_.Child("eventInfoDialog")),
+      eventInfoDialogText_(view_.Label("eventInfoDialogText")),
+      gradeUpCampaignRoot_(view_.Child("gradeUpCampaignRoot")),
+      gradeUpCampaignOnRoot_(view_.Child("gradeUpCampaignOnRoot")),
+      gradeUpCampaignOnText_(view_.Label("gradeUpCampaignOnText")),
+      gradeUpCampaignOffRoot_(view_.Child("gradeUpCampaignOffRoot")),
+      gradeUpCampaignOffText_(view_.Label("gradeUpCampaignOffText")),
+      eventRoot_(view_.Child("eventRoot")),
+      eventProgressText_(view_.Label("eventProgressText")),
+      eventTimeText_(view_.Label("eventTimeText")),
+      eventRewardVolumeText_(view_.Label("eventRewardVolumeText")),
+      autoNextMatching_(std::exchange(LobbyState::Get().AutoNextMatching, false)) {
+  view_.Button("back").OnClick(*this, [this] { Title(); });
+  view_.Button("help").OnClick(*this, [this] { helpDialog_.Open(); });
+  view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
+  view_.Button("gradeUpCampaign").OnClick(*this, [this] { campaignDialog_.Open(); });
+  view_.Button("eventInfo").OnClick(*this, [this] { eventInfoDialog_.Open(); });
+  view_.Child("matchingDialog").Button("rules").OnClick(*this, [this] { OpenRules(); });
+  nameDialog_.AddUserNameText(view_.Label("userName"));
+
+  freeCoinGetDialog_.CloseOn("close");
+  playRewardDialog_.CloseOn("close");
+  eventInfoDialog_.CloseOn("close");
+  freeCoinUseDialog_.CloseOn("cancel");
+  view_.Child("freeCoinUseDialog").Button("ok").OnClick(*this, [this] { OnlinePlayFromFree(); });
+  freeCoinNoCheck_.OnToggled(*this, [this](bool noCheck) { ChangeFreeCoinCheck(noCheck); });
+  view_.Button("keepWaiting").OnClick(*this, [this] {
+    SingleInductionClose();
+    matchingInductionDialog_.Close();
+  });
+  matchingInductionDialogButton_.OnClick(*this, [this] { GotoSingle(); });
+  view_.Child("ruleChangeTimeDialog").Button("close").OnClick(*this, [this] { SceneReload(); });
+  gradeUpCampaignRoot_.SetActive(false);
+  eventRoot_.SetActive(false);
+}
+
+void OnlineHomeManager::Start() {
+  OnlineHomeManagerBase::Start();
+  if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
+  SaveData::OnlineTitleNewIcon.Set(0);
+  isOnlineMatchingStart_ = false;
+}
+
+void OnlineHomeManager::DataCheck(bool start) {
+  ShowLoading(true);
+  GetOnline(*this, [this, start](bool loaded) {
+    ShowLoading(false);
+    if (!loaded) return ErrorReturn();
+    LayOut(start);
+    if (!start) return;
+    SubscribeSetUp();
+    LobbyRoom* room = LobbyRoom::Get();
+    if (LobbyState::Get().Restore() && room && room->SetRoomType(std::nullopt)) {
+      StartRoutine(Rejoin());
+      return;
+    }
+    if (!SaveData::RoomIdSave.Get().empty()) ComebackError();
+    StartRoutine(DialogCheck());
+  });
+}
+
+void OnlineHomeManager::LayOut(bool start) {
+  const OnlineJson& json = Json();
+  const OnlineJson::OnlineInfo& ranked = json.Get(RoomType::d);
+  DateType dateId{};
+  onlineLayout_.SetRoomDto(LobbyState::Get().GetNowRoom(RoomType::d, dateId));
+  dateId_ = dateId;
+  onlineLayout_.SetInfo(ranked, GradeName(json, ranked.grade), json.dailyTicket, dateId);
+  TitleRequests::Get().lastEntryOnlineRule = static_cast<int>(dateId);
+  haveDailyTicketText_.SetText(fmt::format("{}/{}", json.dailyTicket, json.dailyTicketMax));
+  ShowPlayer();
+  GradeupCampaignLayoutUpdate();
+
+  if (start && !SaveData::FirstOnlineHomeCheck.Get()) {
+    SaveData::FirstOnlineHomeCheck.Set(true);
+    if (SaveData::LaunchFlag.Get() == 1) playButtonFirebaseEventSendFlag_ = true;
+  }
+  AdjustEventController::SendGrade(ranked.grade + 1);
+  CheckGetDailyTicket(json);
+  if (const auto granted = RoomCardRules::GrantedPlayReward(ranked.inceList, ranked.getInce)) {
+    playRewardBase_.SetInfo(*granted, ranked.playCount, true);
+    playRewardDialog_.Open();
+  }
+}
+
+void OnlineHomeManager::ShowPlayer() {
+  coinText_.SetText(fmt::format("{}", SaveData::Coin()));
+  nameDialog_.UpdateUserNameTexts();
+}
+
+Routine OnlineHomeManager::Rejoin() {
+  LobbyRoom* room = LobbyRoom::Get();
+  ShowLoading(true);
+  room->SetRoomType(std::nullopt);
+  auto succeeded = std::make_shared<bool>(false);
+  co_await AwaitRoom(room->SetUp(), succeeded);
+  if (*succeeded) co_await AwaitRoom(room->RunJoin(true, RoomType::a), succeeded);
+  // The answer comes through the comeback event.
+  if (!*succeeded) ErrorReturn();
+}
+
+Routine OnlineHomeManager::DialogCheck() {
+  const OnlineJson& json = Json();
+  if (json.ban_name_check == 1) RequestRename();
+  EventLayoutUpdateAndCheck();
+  if (!autoNextMatching_) co_return;
+  autoNextMatching_ = false;
+  co_await Until([this] { return !loading_; });
+  const bool blocked = comebackErrorDialog_.IsOpen() || freeCoinGetDialog_.IsOpen() ||
+                       nameDialog_.IsInputDialogOpen();
+  if (onlineLayout_.isPlayAble() && !blocked) onlineLayout_.OnlinePlay();
+}
+
+void OnlineHomeManager::RequestRename() {
+  nameDialog_.OpenInputDialog(
+      [this] {
+        if (auto& json = LobbyState::Get().OnlineJsonData) json->ban_name_check = 0;
+        ShowPlayer();
+      },
+      /*closeAble=*/false, /*requestRename=*/true);
+}
+
+void OnlineHomeManager::ComebackError() {
+  OnlineHomeManagerBase::ComebackError();
+  if (Json().ban_name_check == 1) RequestRename();
+}
+
+void OnlineHomeManager::SubscribeSetUp() {
+  OnlineHomeManagerBase::SubscribeSetUp();
+  LobbyRoom* room = LobbyRoom::Get();
+  if (!room) return;
+  room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
+  room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
+  room->ComebackSubject().Subscribe(*this,
+                                    [this](const ComebackResult& result) { OnComeback(result); });
+}
+
+void OnlineHomeManager::OnJoined(const JoinResult& result) {
+  if (result.RoomMember.RoomId.empty()) return ErrorReturn();
+  FriendSettingManager::SetCustamRule(result.Rule);
+  cancelButton_.SetActive(!matchingEnd_);
+  if (result.RoomMember.PlayerId < 0) {
+    // The player still sits in a running game.
+    SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
+    StartRoutine([](OnlineHomeManager* home) -> Routine {
+      LobbyRoom* room = LobbyRoom::Get();
+      home->ShowLoading(true);
+      auto succeeded = std::make_shared<bool>(false);
+      co_await AwaitRoom(room->RunJoin(true, RoomType::a), succeeded);
+      home->ShowLoading(false);
+      if (!*succeeded) home->ErrorReturn();
+    }(this));
+  }
+}
+
+void OnlineHomeManager::OnMembers(const JoinResponse& update) {
+  if (matchingEnd_) return;
+  FriendSettingManager::SetCPUCount(update.CpuNum);
+  const std::vector<RoomMember> members = update.Members.value_or(std::vector<RoomMember>{});
+  const int humans = static_cast<int>(std::ranges::count_if(
+      members, [](const RoomMember& member) { return member.PlayerId >= 0; }));
+  const bool complete = humans + update.CpuNum > kSeats - 1;
+  matchPlayerNum_ = humans;
+  matchingDialog_.memberNum.SetText(fmt::format("{}/{}", humans, kSeats));
+  matchingDialog_.topText.SetText(complete ? "メンバーが集まりました" : "メンバーを待っています");
+  matchingDialog_.SetData(members);
+  if (!complete) return;
+
+  if (update.CpuNum > 0) matchingDialog_.matchingText.SetText(kCpuFillsText);
+  matchingEnd_ = true;
+  SaveData::DateTypeSave.Set(static_cast<int>(Json().Get(RoomType::d).dateType));
+  cancelButton_.SetActive(false);
+  matchingDialog_.HideCancelButton();
+  matchingInductionDialogButton_.SetInteractable(false);
+  matchingInductionDialog_.Close();
+  OnlineLog::Reset();
+  After(
+      *this, MatchingEndWait, [this, members = update.Members] { StartGameOnce(members); },
+      Clock::Unscaled);
+}
+
+void OnlineHomeManager::OnComeback(const ComebackResult& result) {
+  if (matchingEnd_) return;
+  ShowLoading(false);
+  OnlineLog::Add("ComeBack : OnlineHome");
+  if (result.RoomMember.RoomId.empty()) {
+    StartRoutine(ComebackGone());
+    return;
+  }
+  SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
+  if (LobbyRoom* room = LobbyRoom::Get()) room->SetRoomType(result.RoomType);
+  FriendSettingManager::SetCustamRule(result.Rule);
+  FriendSettingManager::SetCPUCount(result.CpuNum);
+  TableMode::SetMode(GameMode::Online);
+  SceneChange::FadeInOut(SceneName::Game);
+}
+
+Routine OnlineHomeManager::ComebackGone() {
+  auto disposed = std::make_shared<bool>(false);
+  co_await AwaitRoom(LobbyRoom::Get()->ContextDispose(), disposed);
+  ShowLoading(true);
+  GetOnline(*this, [this](bool) {
+    ShowLoading(false);
+    ComebackError();
+    CheckGetDailyTicket(Json());
+    autoNextMatching_ = false;
+    StartRoutine(DialogCheck());
+  });
+}
+
+void OnlineHomeManager::OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData>) {
+  LobbyRoom* room = LobbyRoom::Get();
+  if (!room || !room->SetRoomType(roomType)) return ErrorReturn();
+
+  const std::string device = GoogleAnalytics::DeviceUniqueIdentifier();
+  const auto& banned = RemoteSettings::Get().BanDeviceUniqueIdentifier;
+  const bool accountBan = Json().ban == 1;
+  if (accountBan || std::ranges::find(banned, device) != banned.end()) {
+    DefectReportManager::Send(accountBan ? "BANユーザー" : "端末BANユーザー", device);
+    InstantDialog::OpenMessage("メッセージ", kBanMessage, nullptr);
+    return;
+  }
+  if (const float penalty = MstManager::GetPunishmentSec(); penalty > 0) {
+    InstantDialog::OpenPunishmentText(static_cast<int>(penalty));
+    return;
+  }
+  if (LobbyState::Get().Restore()) return LogError("Restore = {}", true);
+  if (std::exchange(playButtonFirebaseEventSendFlag_, false)) {
+    AppAnalytics::OnlinePlayButtonFirebaseEventSend();
+  }
+
+  ShowLoading(true);
+  MstManager::Load(*this, [this, roomType](std::string_view error) {
+    ShowLoading(false);
+    const std::optional<MstRoomDto>& row = onlineLayout_.roomDto();
+    if (!row) return;
+    const int needCoin = row->need_coin;
+    onlineMaintenanceDialog_->CheckAndPlay(
+        error, [this, roomType, needCoin] { StartRoutine(Play(roomType, needCoin)); }, dateId_);
+  });
+}
+
+Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
+  const int dailyTicket = Json().dailyTicket;
+  if (SaveData::Coin() < needCoin && dailyTicket <= 0) co_return;
+  LobbyState::Get().UseCoin = dailyTicket > 0 ? 0 : needCoin;
+
+  matchingDialog_.Open();
+  ShowLoading(true);
+  LobbyRoom* room = LobbyRoom::Get();
+  room->ClearCPUEntryTime();
+  room->SetRoomType(roomType);
+  auto succeeded = std::make_shared<bool>(false);
+  co_await AwaitRoom(room->SetUp(), succeeded);
+  if (*succeeded) co_await AwaitRoom(room->RunJoin(false, roomType), succeeded);
+  ShowLoading(false);
+  if (!*succeeded) {
+    ErrorReturn();
+    co_return;
+  }
+  isOnlineMatchingStart_ = true;
+  onlineCanselSingleClose_ = false;
+}
+
+void OnlineHomeManager::OpenRules() {
+  RuleSettingManager::SetRuleIndexKey(kCustamRuleMax + static_cast<int>(dateId_));
+  rules_.OpenInGame(true);
+}
+
+void OnlineHomeManager::GotoSingle() {
+  RunLeave();
+  LobbyState::Get().OnlineCancelSinglePlay = true;
+  Title();
+}
+
+void OnlineHomeManager::SingleInductionClose() { onlineCanselSingleClose_ = true; }
+
+void OnlineHomeManager::SceneReload() { SceneChange::FadeInOut(SceneName::OnlineHome); }
+
+void OnlineHomeManager::OnlineFreePlay(RoomType roomType) {
+  freeRoomType_ = roomType;
+  if (!SettingManager::GetKeyBool(SettingType::FreeCoinCheck)) return OnlinePlayFromFree();
+  const std::optional<MstRoomDto> row = LobbyState::Get().GetNowRoom(roomType);
+  if (!row) return;
+  freeCoinUseText1_.SetText(HomeBadges::FreeCoinUseText1(row->name));
+  freeCoinUseText2_.SetText(HomeBadges::FreeCoinUseText2(Json().dailyTicketMax));
+  freeCoinNoCheck_.SetOn(false);
+  freeCoinUseDialog_.Open();
+}
+
+void OnlineHomeManager::OnlinePlayFromFree() {
+  freeCoinUseDialog_.Close();
+  OnlinePlay(freeRoomType_);
+}
+
+void OnlineHomeManager::ChangeFreeCoinCheck(bool noCheck) {
+  SettingManager::SetKey(SettingType::FreeCoinCheck, noCheck ? 0 : 1);
+}
+
+void OnlineHomeManager::CheckGetDailyTicket(const OnlineJson& json) {
+  if (json.getDailyTicket != 1) return;
+  freeCoinGetNum_.SetText(fmt::format("x{}", json.dailyTicketMax));
+  freeCoinGetDialog_.Open();
+}
+
+void OnlineHomeManager::GradeupCampaignLayoutUpdate() {
+  const std::optional<HomeBadges::CampaignBadge> badge = HomeBadges::Campaign(Json());
+  gradeUpCampaignRoot_.SetActive(badge.has_value());
+  if (!badge) return;
+  gradeUpCampaignOnRoot_.SetActive(badge->reached);
+  gradeUpCampaignOffRoot_.SetActive(!badge->reached);
+  (badge->reached ? gradeUpCampaignOnText_ : gradeUpCampaignOffText_).SetRichText(badge->text);
+}
+
+void OnlineHomeManager::EventLayoutUpdateAndCheck() {
+  const std::optional<EventInfo>& event = Json().eventInfo;
+  if (!event) return;
+  const std::optional<EventReward> next = HomeBadges::NextEventReward(*event);
+  eventRoot_.SetActive(next && event->open);
+  if (next && event->open) {
+    eventInfoDialogText_.SetText(
+        fmt::format("期間内に{}回遊ぶと\nフリーコインがもらえます！", next->need_count));
+    eventRewardVolumeText_.SetText(fmt::format("{}", next->volume));
+    eventProgressText_.SetText(fmt::format("{}/{}", event->count, next->need_count));
+    EventCountdown();
+  }
+  if (const int granted = HomeBadges::GrantedEventCoins(*event); granted > 0) {
+    freeCoinGetNum_.SetText(fmt::format("x{}", granted));
+    freeCoinGetDialog_.Open();
+  }
+}
+
+void OnlineHomeManager::EventCountdown() {
+  const auto& json = LobbyState::Get().OnlineJsonData;
+  if (!eventRoot_.IsActive() || !json || !json->eventInfo) return;
+  const float rest = json->eventInfo->GetRestTime();
+  eventTimeText_.SetText(GetRestTimeString(rest, false, false));
+  if (rest <= 0) eventRoot_.SetActive(false);
+}
+
+void OnlineHomeManager::RulePeriodCheck() {
+  const auto& json = LobbyState::Get().OnlineJsonData;
+  if (!json || !isOnlineMatchingStart_ || ruleChangeTime_) return;
+  // A leave asked for while the dialog still opens would be dropped.
+  if (matchingDialog_.dialogOpenClose.IsAnime()) return;
+  if (json->Get(RoomType::d).GetRestTime() >= 0) return;
+  RunLeave();
+  if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
+  if (matchingEnd_) return;
+  ruleChangeTimeDialog_.Open();
+  ruleChangeTime_ = true;
+}
+
+void OnlineHomeManager::InvitationCheck() {
+  if (ruleChangeTime_ || onlineCanselSingleClose_ || !isOnlineMatchingStart_ || matchingEnd_ ||
+      matchPlayerNum_ > kMostHumansForInvitation) {
+    return;
+  }
+  const LobbyRoom* room = LobbyRoom::Get();
+  if (room && room->CPUEntryArmed() && room->GetCPUEntryWaitTime() < 0 &&
+      !matchingInductionDialog_.IsOpen()) {
+    matchingInductionDialog_.Open();
+  }
+}
+
+void OnlineHomeManager::Update() {
+  RulePeriodCheck();
+  EventCountdown();
+  InvitationCheck();
+}
+
+}  // namespace diraraz

@@ -1,0 +1,100 @@
+// The home of the ranked public room (scene `OnlineHome`): the room card of this stage of the
+// month, the free coins and campaigns beside it, and the matching, from the Play button to the
+// table.
+#pragma once
+
+#include <optional>
+
+#include "foundation/rules/rule_manager.h"
+#include "lobby/card/grade_help_dialog.h"
+#include "lobby/card/gradeup_campaign_dialog.h"
+#include "lobby/card/online_help_dialog.h"
+#include "lobby/card/online_layout.h"
+#include "lobby/card/play_reward.h"
+#include "lobby/home/online_home_manager_base.h"
+#include "services/analytics/google_analytics.h"
+
+namespace diraraz {
+
+class OnlineHomeManager : public OnlineHomeManagerBase {
+ public:
+  OnlineHomeManager();
+
+  // The free-coin button of the card: asks first, when the player wants to be asked.
+  void OnlineFreePlay(RoomType roomType);
+  void OnlinePlayFromFree();
+  void ChangeFreeCoinCheck(bool noCheck);
+
+  void GotoSingle();
+  void SingleInductionClose();
+  void SceneReload();
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  void DataCheck(bool start) override;
+  void SubscribeSetUp() override;
+  void ComebackError() override;
+  void OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData> friendData) override;
+
+  void LayOut(bool start);
+  void ShowPlayer();
+  Routine DialogCheck();
+  Routine Play(RoomType roomType, int needCoin);
+  Routine Join(RoomType roomType);
+  Routine Rejoin();
+  Routine ComebackGone();
+  void OnJoined(const JoinResult& result);
+  void OnMembers(const JoinResponse& response);
+  void OnComeback(const ComebackResult& result);
+  void RequestRename();
+  void OpenRules();
+
+  void CheckGetDailyTicket(const OnlineJson& json);
+  void GradeupCampaignLayoutUpdate();
+  void EventLayoutUpdateAndCheck();
+  void EventCountdown();
+  void RulePeriodCheck();
+  void InvitationCheck();
+
+  GoogleAnalyticsScreen screenView_{"OnlineHome"};
+  OnlineLayout onlineLayout_;
+  RuleManager rules_;
+  OnlineHelpDialog helpDialog_;
+  GradeupCampaignDialog campaignDialog_;
+  ui::Label haveDailyTicketText_;
+  ui::Label coinText_;
+  DialogOpenClose freeCoinGetDialog_;
+  ui::Label freeCoinGetNum_;
+  DialogOpenClose freeCoinUseDialog_;
+  ui::Label freeCoinUseText1_;
+  ui::Label freeCoinUseText2_;
+  ui::Toggle freeCoinNoCheck_;
+  DialogOpenClose playRewardDialog_;
+  PlayReward playRewardBase_;
+  DialogOpenClose matchingInductionDialog_;
+  ui::Button matchingInductionDialogButton_;
+  DialogOpenClose ruleChangeTimeDialog_;
+  DialogOpenClose eventInfoDialog_;
+  ui::Label eventInfoDialogText_;
+  ui::Node gradeUpCampaignRoot_;
+  ui::Node gradeUpCampaignOnRoot_;
+  ui::Label gradeUpCampaignOnText_;
+  ui::Node gradeUpCampaignOffRoot_;
+  ui::Label gradeUpCampaignOffText_;
+  ui::Node eventRoot_;
+  ui::Label eventProgressText_;
+  ui::Label eventTimeText_;
+  ui::Label eventRewardVolumeText_;
+
+  DateType dateId_ = DateType::First;
+  int matchPlayerNum_ = 0;
+  bool ruleChangeTime_ = false;
+  bool onlineCanselSingleClose_ = false;
+  bool playButtonFirebaseEventSendFlag_ = false;
+  bool autoNextMatching_ = false;  // Taken from the table's request when the home opens.
+  RoomType freeRoomType_ = RoomType::d;
+};
+
+}  // namespace diraraz

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "base/record_codec.h"
+#include "devserver/game_service.h"
+#include "lobby/records/online_json.h"
+#include "support/temp_folder.h"
+
+namespace diraraz::devserver {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::Optional;
+
+class LobbyActionsTest : public testing::Test {
+ protected:
+  OnlineJson Lobby(const std::string& id = "player") {
+    return FromBytes<OnlineJson>(
+        service.Answer({"Online/GetOnline", {{"generateId", id}, {"isInce", "1"}}}).body);
+  }
+
+  TempFolder data;
+  GameService service{data.Path()};
+};
+
+TEST_F(LobbyActionsTest, TheLobbyHasEveryRoomKindAndARankedRoomForEachStage) {
+  const OnlineJson lobby = Lobby();
+  EXPECT_EQ(lobby.error, "");
+  ASSERT_EQ(lobby.infoList.size(), 4u);
+  EXPECT_THAT(lobby.infoList, Each(Optional(Field(&OnlineJson::OnlineInfo::mstRoomDtoList,
+                                                  testing::Not(testing::IsEmpty())))));
+  const OnlineJson::OnlineInfo& ranked = lobby.Get(RoomType::d);
+  ASSERT_EQ(ranked.mstRoomDtoList.size(), 3u);
+  for (int stage = 0; stage < 3; ++stage) {
+    const MstRoomDto& room = ranked.mstRoomDtoList[stage];
+    EXPECT_EQ(room.date_type, static_cast<DateType>(stage));
+    EXPECT_EQ(room.active, 1);
+    EXPECT_GT(room.server_no, 0);
+  }
+  EXPECT_GT(ranked.restTime.Ticks(), 0);
+  EXPECT_FALSE(ranked.inceList.empty());
+  EXPECT_EQ(lobby.mstGradeDtoList.size(), 12u) << "one for each grade icon";
+  EXPECT_GT(lobby.friendServerNo, 0);
+  EXPECT_FALSE(lobby.onlineVideoList.empty());
+  EXPECT_GT(lobby.eventId, 2);
+}
+
+TEST_F(LobbyActionsTest, FreeCoinsAreGrantedAtTheDaysFirstVisitAndARunningGameIsNamed) {
+  const OnlineJson first = Lobby();
+  EXPECT_EQ(first.getDailyTicket, 1);
+  EXPECT_EQ(first.dailyTicket, first.dailyTicketMax);
+  EXPECT_EQ(first.server_no, 0);
+
+  service.SetGameRunning("player", true);
+  const int fourthGrade =
+      MstGradeDto::GetGradeTotalNeedPoint(Content::SampleLobby().mstGradeDtoList, 3);
+  service.EditAccount("player", [fourthGrade](Account& account) {
+    account.dailyTicket = 1;
+    account.gradePoint = fourthGrade;
+    account.user.name = "ゆうき";
+  });
+  const OnlineJson again = Lobby();
+  EXPECT_EQ(again.getDailyTicket, 0);
+  EXPECT_EQ(again.dailyTicket, 1);
+  EXPECT_EQ(again.server_no, 1);
+  EXPECT_EQ(again.Get(RoomType::d).grade, 4);
+  EXPECT_EQ(again.name, "ゆうき");
+}
+
+}  // namespace
+}  // namespace diraraz::devserver

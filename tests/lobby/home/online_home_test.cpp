@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include "base/date_time.h"
+#include "foundation/save/save_data.h"
+#include "lobby/home/fake_lobby_room.h"
+#include "lobby/home/lobby_state.h"
+#include "lobby/home/online_home_manager_base.h"
+#include "platform/scene/scenes.h"
+#include "server/user_custom.h"
+#include "shell/title/title_requests.h"
+#include "support/test_server.h"
+#include "support/title.h"
+#include "table/table_mode.h"
+
+using diraraz::devserver::Content;
+
+namespace diraraz {
+namespace {
+
+constexpr double kDialog = 0.5;
+
+class OnlineHomeTest : public testing::Test {
+ protected:
+  OnlineHomeTest() { ReachQuietTitle(app); }
+
+  // From the title's tile to the home, past the announcement of the day's free coins.
+  void EnterHome() {
+    room = FakeLobbyRoom::Install();
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    app.WaitFor("フリーコイン獲得");
+  }
+
+  void Named(std::string name) {
+    SaveData::UserName.Set(name);
+    server.EditAccount(UserCustom::GenerateId(),
+                       [&](devserver::Account& account) { account.user.name = name; });
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+  std::shared_ptr<FakeLobbyRoom> room;
+};
+
+TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
+  EnterHome();
+  app.Screenshot("online_home_free_coins");
+  app.TapAndSettle("OK");
+  app.Screenshot("online_home");
+  EXPECT_TRUE(app.Sees("3/3"));
+
+  app.TapAndSettle("フリーコインで参加");
+  app.WaitFor("ゲーム中で使用する名前を入力してください");
+  app.TapNamed("nameChengeInputField");
+  app.Type("ゆうき");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
+  EXPECT_EQ(room->roomType, RoomType::d);
+  EXPECT_EQ(LobbyState::Get().UseCoin, 0);
+
+  room->Seat("room-1", 0, "ゆうき");
+  room->Members({Seated(0, "ゆうき")}, 0);
+  app.Settle();
+  app.Screenshot("online_home_matching");
+  EXPECT_TRUE(app.Sees("1/4"));
+  EXPECT_TRUE(app.Sees("メンバーを待っています"));
+
+  room->Members({Seated(0, "ゆうき"), Seated(1, "<b>あおい</b>")}, 2);
+  app.Step();
+  app.Screenshot("online_home_table_complete");
+  EXPECT_TRUE(app.Sees("2/4"));
+  EXPECT_TRUE(app.Sees("メンバーが集まりました"));
+  EXPECT_TRUE(app.Sees("<b>あおい</b>"));
+  EXPECT_FALSE(app.CanTap("キャンセル"));
+
+  app.WaitForScene("Game", 5);
+  EXPECT_TRUE(TableMode::OnlineMode());
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-1");
+}
+
+TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  room->Seat("room-1", 0, "ゆうき");
+  room->Members({Seated(0, "ゆうき"), Seated(2, "りん")}, 0);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("りん"));
+
+  app.TapAndSettle("キャンセル");
+  EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
+  EXPECT_FALSE(app.Sees("マッチング"));
+  app.TapAndSettle("フリーコインで参加");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 2);
+  EXPECT_FALSE(app.Sees("りん"));
+  EXPECT_TRUE(app.Sees("席3　募集中…"));
+}
+
+TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  room->cpuEntryWait = -1;
+  room->Seat("room-1", 0, "ゆうき");
+  room->Members({Seated(0, "ゆうき"), Seated(1, "a"), Seated(2, "b")}, 0);
+  app.Settle();
+  EXPECT_FALSE(app.Sees("ひとりで遊びませんか？")) << "three wait already";
+
+  room->Members({Seated(0, "ゆうき"), Seated(1, "a")}, 0);
+  app.Settle();
+  app.Screenshot("online_home_invitation");
+  app.TapAndSettle("待ち続ける");
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees("ひとりで遊びませんか？"));
+
+  app.TapAndSettle("キャンセル");
+  app.TapAndSettle("フリーコインで参加");
+  room->Seat("room-2", 0, "ゆうき");
+  app.Settle();
+  app.TapAndSettle("ひとりで遊ぶ");
+  app.WaitForScene("Title");
+  EXPECT_TRUE(TitleRequests::Get().isAutoOpenOnlineRule) << "single play under the online rules";
+}
+
+TEST_F(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
+  Named("ゆうき");
+  app.AllowError("The room server gave no answer");
+  EnterHome();
+  room->joinAnswers = false;
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  app.Settle();
+  app.Screenshot("online_home_load_error");
+  EXPECT_TRUE(app.Sees("通信エラー"));
+  app.WaitForScene("Title", 5);
+
+  ReachQuietTitle(app);
+  room->setUpAnswers = std::nullopt;
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.TapAndSettle("フリーコインで参加");
+  app.Wait(OnlineHomeManagerBase::kRoomCallLimit - 1);
+  EXPECT_FALSE(app.Sees("通信エラー"));
+  app.Wait(2);
+  EXPECT_TRUE(app.Sees("通信エラー"));
+  app.WaitForScene("Title", 5);
+}
+
+TEST_F(OnlineHomeTest, ADisconnectMattersOnceThePlayerHasASeat) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  room->disconnected.Emit(Room::DisconnectType::Reconnect);
+  app.Settle();
+  EXPECT_FALSE(app.Sees("通信エラー"));
+  app.TapAndSettle("フリーコインで参加");
+  room->Seat("room-1", 0, "ゆうき");
+  room->disconnected.Emit(Room::DisconnectType::Reconnect);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("通信エラー"));
+}
+
+TEST_F(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+
+  // The lobby fails: the request is dropped with the visit.
+  LobbyState::Get().AutoNextMatching = true;
+  app.AllowError("GetOnline");
+  server.Script("Online/GetOnline", Fault::Http500);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("Title", 6);
+  EXPECT_FALSE(LobbyState::Get().AutoNextMatching);
+  server.Script("Online/GetOnline", Fault::None);
+
+  ReachQuietTitle(app);
+  LobbyState::Get().AutoNextMatching = true;
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
+  EXPECT_FALSE(LobbyState::Get().AutoNextMatching);
+}
+
+TEST_F(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
+  Named("ゆうき");
+  server.Edit([](Content& content) {
+    for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.active = 0;
+  });
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.Screenshot("online_home_in_preparation");
+  EXPECT_TRUE(app.Sees("ただいま準備中です"));
+  EXPECT_FALSE(app.CanTap("フリーコインで参加"));
+  EXPECT_FALSE(app.CanTap("詳しく"));
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  server.Edit([](Content& content) {
+    content.lobby = Content::SampleLobby();
+    content.Sleep(30, "朝までお休みです。");
+  });
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.Screenshot("online_home_closed_hours");
+  EXPECT_TRUE(app.Sees("00:01"));
+  EXPECT_FALSE(app.CanTap("フリーコインで参加"));
+  app.Wait(31);
+  EXPECT_FALSE(app.Sees("ただいま営業時間外です"));
+  EXPECT_TRUE(app.CanTap("フリーコインで参加"));
+}
+
+TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("ヘルプ");
+  app.Screenshot("online_home_help_matching");
+  app.TapAndSettle("ランク");
+  app.Screenshot("online_home_help_grades");
+  EXPECT_TRUE(app.Sees("+20"));
+  app.TapAndSettle("ステージ");
+  app.Screenshot("online_home_help_stages");
+  app.TapAndSettle("コイン");
+  app.Screenshot("online_home_help_coins");
+  app.TapAndSettle("戻る");
+  app.TapAndSettle("ヘルプ");
+  EXPECT_TRUE(app.Sees("参加費とコイン")) << "the page shown last";
+  app.TapAndSettle("戻る");
+
+  app.TapNamed("gradeUpCampaign");
+  app.Settle();
+  app.Screenshot("online_home_campaign");
+  EXPECT_TRUE(app.Sees("ランクアップキャンペーン"));
+}
+
+TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  room->Seat("room-1", 0, "ゆうき");
+  room->act.Emit(ActResponse{.Members = std::vector{Seated(0, "ゆうき"), Seated(1, "a")}});
+  app.Wait(OnlineHomeManagerBase::MatchingEndWaitForce - 0.5);
+  EXPECT_EQ(Scenes::Current(), "OnlineHome");
+  app.WaitForScene("Game", 3);
+}
+
+TEST_F(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
+  Named("ゆうき");
+  server.Service().SetGameRunning(UserCustom::GenerateId(), true);
+  EnterHome();
+  EXPECT_EQ(room->calls, (std::vector<std::string>{"Reset", "SetUp", "Comeback"}));
+  room->comeback.Emit(ComebackResult{.RoomMember = RoomMember::Create()});
+  app.WaitFor("対戦に復帰できません");
+  app.Settle();
+  app.Screenshot("online_home_comeback_error");
+  EXPECT_THAT(room->calls, testing::Contains("Dispose"));
+  EXPECT_FALSE(LobbyState::Get().Restore());
+  app.TapAndSettle("閉じる");
+  app.TapAndSettle("OK");
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  SaveData::RoomIdSave.Set("room-9");
+  app.TapAndSettle("オンライン");
+  app.TapAndSettle("復帰する");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  room->comeback.Emit(
+      ComebackResult{.RoomMember = Seated(2, "ゆうき", "room-9"), .RoomType = RoomType::d});
+  app.WaitForScene("Game");
+  EXPECT_EQ(room->roomType, RoomType::d);
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-9");
+}
+
+TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
+  Named("ゆうき");
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.lastTicketDay = DateTime::UtcNow().Date();
+  });
+  room = FakeLobbyRoom::Install();
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("フリーコイン獲得"));
+  EXPECT_TRUE(app.Sees("0/3"));
+  app.TapAndSettle("コインで参加");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("マッチング")) << "too few coins, and no free coin";
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  server.Edit([](Content& content) { content.lobby.ban = 1; });
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.TapAndSettle("コインで参加");
+  app.Settle();
+  app.Screenshot("online_home_ban");
+  EXPECT_TRUE(app.Sees("メッセージ"));
+  EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "BANユーザー");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+}
+
+TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
+  const std::string huge(2 << 20, 'x');
+  server.EditAccount(UserCustom::GenerateId(),
+                     [&](devserver::Account& account) { account.user.name = huge; });
+  server.Edit([&](Content& content) {
+    for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.name = huge;
+    content.lobby.mstGradeDtoList[0].name = huge;
+  });
+  EnterHome();
+  app.TapAndSettle("OK");
+  EXPECT_LE(SaveData::UserName.Get().size(), 40u);
+  app.TapAndSettle("フリーコインで参加");
+  app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
+  room->Seat("room-1", 0, "ゆうき");
+  room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
+  app.Settle();
+  app.Screenshot("online_home_long_texts");
+}
+
+}  // namespace
+}  // namespace diraraz

@@ -1,0 +1,77 @@
+// The lobby that every player sees alike: the ranked rooms, the grade table and the rewards.
+#include <fmt/format.h>
+
+#include "devserver/content.h"
+#include "foundation/save/save_data.h"
+
+namespace diraraz::devserver {
+namespace {
+
+constexpr int kRoomFee = 100;
+constexpr int kRoomServer = 1;
+
+std::vector<MstGradeDto> SampleGrades() {
+  // Four metals of three steps each. Every grade asks for more points than the one below, and the
+  // higher ones take points for the lower places.
+  const char* const metals[] = {"ブロンズ", "シルバー", "ゴールド", "プラチナ"};
+  std::vector<MstGradeDto> grades;
+  for (int id = 0; id < 12; ++id) {
+    const int step = id % 3 + 1;
+    const bool last = id == 11;
+    grades.push_back({.id = id,
+                      .active = 1,
+                      .name = fmt::format("{}{}", metals[id / 3], step),
+                      .need = last ? 0 : 30 + 15 * id,
+                      .p1 = 20 + 2 * (id / 3),
+                      .p2 = 10,
+                      .p3 = id < 3   ? 5
+                            : id < 6 ? 0
+                                     : -5 * (id / 3 - 1),
+                      .p4 = id < 3 ? 0 : -5 * (id / 3) - 2 * step});
+  }
+  return grades;
+}
+
+std::vector<MstRoomDto> SampleRankedRooms() {
+  std::vector<MstRoomDto> rooms;
+  const char* const names[] = {"上旬ランクマッチ", "中旬ランクマッチ", "下旬ランクマッチ"};
+  for (int stage = 0; stage < static_cast<int>(DateType::Max); ++stage) {
+    rooms.push_back({.id = 31 + stage,
+                     .active = 1,
+                     .name = names[stage],
+                     .need_coin = kRoomFee,
+                     .coinList = {60, 30, 10, 0},
+                     .server_no = kRoomServer,
+                     .rule = SaveData::DefaultOnlineRuleString(stage),
+                     .sort = stage,
+                     .date_type = static_cast<DateType>(stage)});
+  }
+  return rooms;
+}
+
+// The rooms of earlier periods stay for their rankings, closed.
+OnlineJson::OnlineInfo PastRooms(int id) {
+  OnlineJson::OnlineInfo info;
+  info.mstRoomDtoList = {{.id = id, .active = 0, .name = "過去のルーム", .server_no = kRoomServer}};
+  return info;
+}
+
+}  // namespace
+
+OnlineJson Content::SampleLobby() {
+  OnlineJson lobby;
+  lobby.dailyTicketMax = 3;
+  lobby.friendServerNo = kRoomServer;
+  lobby.mstGradeDtoList = SampleGrades();
+  lobby.infoList = {PastRooms(1), PastRooms(11), PastRooms(21), OnlineJson::OnlineInfo{}};
+  OnlineJson::OnlineInfo& ranked = *lobby.infoList[static_cast<int>(RoomType::d)];
+  ranked.kyokuMin = 10;
+  ranked.mstRoomDtoList = SampleRankedRooms();
+  ranked.inceList = {{5, 0, 50}, {10, 0, 100}, {20, 0, 200}, {40, 0, 300}};
+  lobby.onlineVideoList = {{.max_count = 100, .volume = 30}};
+  lobby.onlineVideoDailyMax = 3;
+  lobby.playDayBonus = {.min_grade = 0, .max_grade = 3, .bonus = 150, .day_need = 3};
+  return lobby;
+}
+
+}  // namespace diraraz::devserver
