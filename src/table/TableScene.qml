@@ -73,6 +73,8 @@ Item {
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
 
     Results { objectName: "results" }
+    Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
+    Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 
     Template {
         objectName: "endlessResultLeaveDialog"

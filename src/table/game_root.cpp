@@ -3,6 +3,7 @@
 #include "services/analytics/google_analytics.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "table/results/endless_state.h"
+#include "table/table_parts.h"
 
 namespace diraraz {
 
@@ -17,6 +18,7 @@ GameRoot::GameRoot() : Singleton(this) {
             TableExits::StartCPU();
           },
   });
+  dirarazManager.Parts().results.actions.leaveMatching = [this] { matchingGameWaitDialog.Leave(); };
 }
 
 GameRoot::~GameRoot() = default;
@@ -25,8 +27,21 @@ void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();
   stampSelectManager.SetEnable(StampSelectManager::Active());
 
-  // An online table is built when its room has sent the round.
-  if (!TableMode::OnlineMode()) StartRoutine(OpenTable());
+  if (TableMode::OnlineMode()) {
+    OpenOnlineTable();
+  } else {
+    StartRoutine(OpenTable());
+  }
+}
+
+// An online table is built when its room has sent the round.
+void GameRoot::OpenOnlineTable() {
+  onlineGameManager.initLoadingSubject.Subscribe(*this, [this](bool loaded) {
+    if (!loaded) return;
+    dirarazManager.SetUp();
+    onlineGameManager.CheckStart();
+  });
+  onlineGameManager.Init();
 }
 
 Routine GameRoot::OpenTable() {
@@ -34,6 +49,11 @@ Routine GameRoot::OpenTable() {
     tutorialManager =
         std::make_unique<TutorialManager>(view_, dirarazManager, reserveCommandManager);
     co_await tutorialManager->SetUp();
+  }
+  if (TableMode::OnlineMatchingWaitMode()) {
+    const Pending<bool> started;
+    matchingGameWaitDialog.StartAnime([started] { started.Resolve(true); });
+    co_await started;
   }
   if (dirarazManager.Init()) dirarazManager.SetUp();
 }

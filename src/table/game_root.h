@@ -5,6 +5,8 @@
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/rules/rule_manager.h"
 #include "foundation/sound/play_sound.h"
+#include "online/matching/matching_game_wait_dialog.h"
+#include "online/online_game_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/director/reserve_command_manager.h"
 #include "table/extras/cpu_start_manager.h"
@@ -31,12 +33,15 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   RuleManager ruleManager{view_.Child("rules")};
   CPUStartManager cpuStartManager{view_.Child("resumeQuestion"), ruleManager};
   TableMenu menu{view_, dirarazManager, ruleManager};
+  OnlineGameManager onlineGameManager{view_.Child("online"), dirarazManager};
+  MatchingGameWaitDialog matchingGameWaitDialog{view_.Child("matchingWait")};
   StampSelectManager stampSelectManager{view_.Child("stampPalette"), dirarazManager};
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
 
  private:
   void Start() override;
   Routine OpenTable();
+  void OpenOnlineTable();
 };
 
 }  // namespace diraraz

@@ -77,9 +77,12 @@ Routine RoundEndSequence::Run(bool reproduction) {
 }
 
 Routine RoundEndSequence::AwaitRoomResult() {
+  const auto online = OnlineGameManager::Instance();
+  if (online) online->SetRoundEndFilter(true);
   const Until arrived =
       ArrivesWithin(kRoomResultTimeOut, [this] { return resultResponse.has_value(); });
   co_await arrived;
+  if (online) online->SetRoundEndFilter(false);
   if (const auto& game = OnlineGameManager::OnlineResult()) result_.getCoin = game->getCoin;
 }
 

@@ -1,5 +1,6 @@
 #include "table/director/table_results.h"
 
+#include "foundation/scenes/scene_change.h"
 #include "table/diraraz_manager.h"
 #include "table/table_parts.h"
 
@@ -11,6 +12,7 @@ TableResults::TableResults(const ui::View& view, DirarazManager& director)
   actions.cpuRetry = [this] { director_.exits.CPURetry(); };
   actions.titleOrEndressGame = [this] { director_.exits.TitleOrEndressGame(); };
   actions.limitHome = TableExits::LimitHome;
+  actions.cpuOnlineHome = [] { SceneChange::FadeInOut(SceneName::OnlineHome); };
   actions.returnHome = TableExits::ReturnHome;
   actions.returnHomeAndNextAutoMatching = TableExits::ReturnHomeAndNextAutoMatching;
 }

@@ -7,6 +7,7 @@
 #include "base/outside_text.h"
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
+#include "online/online_game_manager.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -28,6 +29,7 @@ PlayerControllerBase::PlayerControllerBase(ui::View view, SeatHost& host)
       host_(host),
       slotManager_(view_.Child("fan")),
       turnPositionChange_(view_.Child("fan")),
+      stampReceiver_(view_.Child("stampPlace")),
       userStateChenge_(kConnectionSettles) {}
 
 void PlayerControllerBase::SetUp(const Player& player) {
@@ -48,6 +50,10 @@ void PlayerControllerBase::SetUpdate(const RoomMember& member) {
   if (IsUser()) return;
   const bool connected = member.gameStatus && member.gameStatus->IsConnect();
   userStateChenge_.Request([this, connected] { view_.Set("away", !connected); });
+}
+
+void PlayerControllerBase::ReceiveStamp(int stampId) {
+  if (!OnlineGameManager::GetStampMutePlayer(id_)) stampReceiver_.ShowStamp(stampId);
 }
 
 void PlayerControllerBase::AddCard(const CardList& cards, bool se, bool select) {

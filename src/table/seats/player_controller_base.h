@@ -15,6 +15,7 @@
 #include "table/seats/seat_host.h"
 #include "table/seats/selection.h"
 #include "table/seats/slot_manager.h"
+#include "table/seats/stamp_receiver.h"
 #include "table/seats/turn_position_change.h"
 
 namespace diraraz {
@@ -81,6 +82,8 @@ class PlayerControllerBase : public CardOwner {
   const PlayerOnlineInfo& OnlineInfo() const { return onlineInfo_; }
   void SetUpdate(const RoomMember& member);
   virtual void SetStampMuteButton(bool /*act*/) {}
+  // A stamp that the seat's player has sent, unless the user has muted the seat.
+  void ReceiveStamp(int stampId);
 
  protected:
   PlayerControllerBase(ui::View view, SeatHost& host);
@@ -107,6 +110,7 @@ class PlayerControllerBase : public CardOwner {
   SlotManager slotManager_;
   TurnPositionChange turnPositionChange_;
   PlayerOnlineInfo onlineInfo_;
+  StampReceiver stampReceiver_;
   Throttle userStateChenge_;
   CardList hand_;
   std::vector<Command> commandCandidate_;

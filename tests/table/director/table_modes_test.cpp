@@ -6,6 +6,8 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/limit/limit_kyoku_init.h"
 #include "lobby/limit/limit_util.h"
+#include "online/game_fake_room.h"
+#include "online/online_game_parameter.h"
 #include "platform/scene/clock.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
@@ -47,6 +49,8 @@ TEST(TableModes, AnOnlineTableShowsMovesThatTheEngineHasLongLeftBehind) {
   script.Run("♠7, ♠K, ♠K");
 
   SingleGame game;
+  FakeRoom room;  // Which says nothing, for longer than the table would wait.
+  OnlineGameParameter::SetInfo("___1000");
   OpenTable(game, GameMode::Online, record);
   DirarazManager& director = game.Director();
   TableMode::SetPlayerId(2);

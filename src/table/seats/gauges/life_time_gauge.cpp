@@ -63,10 +63,15 @@ void LifeTimeGauge::ShowGrant(float seconds) {
   timeUpRoutine_ = After(*this, kGrantShownFor, [this] { timeupText_.SetActive(false); });
 }
 
+// The server's clock runs on through a frame that stalled, and so does the gauge.
 void LifeTimeGauge::Update() {
+  const double now = Time::Unscaled();
+  const auto passed =
+      static_cast<float>(lastUpdate_ < 0 ? Time::UnscaledDelta() : now - lastUpdate_);
+  lastUpdate_ = now;
   root_.SetActive(IsWanted());
   if (!active_) thisTurnLifeTime_ = 0;
-  UpdateTime(active_ ? Time::UnscaledDelta() : 0);
+  UpdateTime(active_ ? passed : 0);
 }
 
 bool LifeTimeGauge::IsWanted() const {

@@ -52,6 +52,7 @@ class LifeTimeGauge : public Component {
   float reserveLifeTime_ = 20;
   float thisTurnLifeTime_ = 0;
   float usedLifeTime_ = 0;   // Of the reserve, in this turn.
+  double lastUpdate_ = -1;   // Of unscaled time.
   bool oneTimeMin_ = false;  // The turn began with less reserve than it may draw.
   bool setup_ = false;
   bool active_ = false;  // The server says that it is this player's turn.

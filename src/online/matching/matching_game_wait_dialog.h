@@ -1,0 +1,44 @@
+// What the card table shows of the wait for an online room: the start effect before the computer
+// game, the seats taken, a way to leave, and the message that ends the wait.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/ui/view.h"
+
+namespace diraraz {
+
+class MatchingGameWaitDialog : public Component {
+ public:
+  static constexpr const char* StateName = "Anime";
+
+  // `place` is the item of the table that the view is put in.
+  explicit MatchingGameWaitDialog(const ui::Node& place);
+
+  // Plays the start effect, and then `finish`, which starts the computer game. Outside the wait
+  // `finish` runs at once.
+  void StartAnime(std::function<void()> finish);
+  void StartAnimeFinish();
+
+  void Leave();
+  void OnlineMatchingWaitComp();
+  void OnlineMatchingWaitError(const std::string& errorText);
+  void OnlineMatchingWaitMemberUpdate(const std::string& text);
+
+ private:
+  void Awake() override;
+  void ShowMessage(const std::string& text);
+  void ShowLeaveButtons(bool shown) const;
+
+  ui::Screen view_;
+  ui::Node onlineMatchingWaitStartEffect_;
+  ui::Node onlineMatchingMessage_;
+  ui::Label messageText_;
+  ui::Label memberText_;
+  ui::Node loadingObje_;
+  std::function<void()> startAction_;
+};
+
+}  // namespace diraraz

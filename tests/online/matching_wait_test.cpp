@@ -1,0 +1,129 @@
+// A computer game while the online room fills, against a room that the test speaks for.
+#include <gmock/gmock.h>
+
+#include "foundation/scenes/scene_change.h"
+#include "online/game_fake_room.h"
+#include "online/matching/matching_game_wait_controller.h"
+#include "platform/scene/scenes.h"
+#include "support/single_game.h"
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+RoomMember Seated(int playerId) {
+  RoomMember member = RoomMember::Create("room");
+  member.PlayerId = playerId;
+  return member;
+}
+
+class MatchingWaitTest : public testing::Test {
+ protected:
+  void Open() {
+    MatchingGameWaitController::Instance().SetUp(
+        "1/4", [this](const std::vector<RoomMember>& members) { started.push_back(members); });
+    TableMode::SetMode(GameMode::OnlineMatchingWait);
+    SceneChange::FadeInOut(SceneName::Game);
+    game.WaitForNextTable();
+    game.app.WaitUntil([&] { return game.Director().HasEngine(); });
+    game.app.WaitFor("相手を探しています");
+  }
+
+  void Fill(std::vector<RoomMember> members, int cpuNum) {
+    room.members.Emit({.Members = std::move(members), .CpuNum = cpuNum});
+  }
+
+  SingleGame game;
+  FakeRoom room;
+  std::vector<std::vector<RoomMember>> started;
+};
+
+TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTheOnlineGame) {
+  MatchingGameWaitController::Instance().SetUp("1/4", {});
+  TableMode::SetMode(GameMode::OnlineMatchingWait);
+  SceneChange::FadeInOut(SceneName::Game);
+  game.WaitForNextTable();
+  game.app.WaitFor("マッチング待ち");
+  game.app.Screenshot("matching_wait_start");
+  EXPECT_FALSE(game.Director().HasEngine()) << "the game starts when the effect ends";
+  MatchingGameWaitController::Destory();
+
+  Open();
+  EXPECT_TRUE(game.app.Sees("1/4"));
+  Fill({Seated(0), Seated(2), Seated(RoomMember::kNoSeat)}, 1);
+  game.app.WaitFor("3/4");
+  game.app.Screenshot("matching_wait_members");
+
+  Fill({Seated(0), Seated(1), Seated(2)}, 1);
+  game.app.WaitFor("対戦相手が揃いました");
+  game.app.Settle();
+  game.app.Screenshot("matching_wait_complete");
+  EXPECT_FALSE(game.app.Sees("離脱"));
+  EXPECT_THAT(started, IsEmpty());
+  Fill({Seated(0)}, 0);  // Too late to count.
+  game.app.Wait(2.1);
+  ASSERT_THAT(started, testing::SizeIs(1));
+  EXPECT_EQ(started[0].size(), 3);
+  EXPECT_TRUE(game.app.Sees("4/4"));
+  EXPECT_FALSE(MatchingGameWaitController::Exists());
+}
+
+TEST_F(MatchingWaitTest, ABroadcastOfARunningGameJoinsIt) {
+  Open();
+  room.act.Emit({.Members = std::vector{Seated(0), Seated(1), Seated(2), Seated(3)}});
+  game.app.Wait(2.5);
+  EXPECT_THAT(started, IsEmpty());
+  game.app.Wait(1);
+  ASSERT_THAT(started, testing::SizeIs(1));
+  EXPECT_EQ(started[0].size(), 4);
+}
+
+TEST_F(MatchingWaitTest, LeavingTheRoomLeadsBackToTheHome) {
+  Scenes::Register("OnlineHome", [] { Scenes::Add<Component>(); });
+  Open();
+  game.app.Tap("離脱");
+  EXPECT_EQ(room.leaves, 1);
+  game.app.Step(3);
+  room.leaveAnswer.Resolve(true);
+  game.app.WaitUntil([&] { return !game.app.Sees("離脱"); });
+
+  room.disconnected.Emit(Room::DisconnectType::Reconnect);
+  game.app.WaitFor("マッチングを中止して");
+  room.disconnected.Emit(Room::DisconnectType::Reconnect);  // A return is under way.
+  game.app.WaitForScene("OnlineHome", 5);
+  EXPECT_FALSE(MatchingGameWaitController::Exists());
+}
+
+TEST_F(MatchingWaitTest, AFailedLeaveGivesTheButtonBackAndAFailureReturnsToTheTitle) {
+  Open();
+  game.app.Tap("離脱");
+  room.leaveAnswer.Resolve(false);
+  game.app.Step(3);
+  EXPECT_TRUE(game.app.CanTap("離脱"));
+
+  JoinResult noSeat;
+  noSeat.RoomMember = Seated(RoomMember::kNoSeat);
+  noSeat.RoomMember.RoomId = "room";
+  room.join.Emit(noSeat);
+  game.app.WaitFor("マッチングを中止します");
+  game.app.WaitForScene("Title", 5);
+}
+
+TEST_F(MatchingWaitTest, WhatHappensDuringAChangeOfSceneWaitsForTheTable) {
+  Open();
+  SceneChange::FadeInOut(SceneName::Title);
+  game.app.WaitForScene("Title");
+  room.disconnected.Emit(Room::DisconnectType::Error);
+  game.app.Wait(4);
+  EXPECT_TRUE(MatchingGameWaitController::Exists());
+
+  TableMode::SetMode(GameMode::OnlineMatchingWait);
+  SceneChange::FadeInOut(SceneName::Game);
+  game.WaitForNextTable();
+  game.app.WaitFor("マッチングを中止します");
+}
+
+}  // namespace
+}  // namespace diraraz
