@@ -89,7 +89,18 @@ Seat {
 
         signal clicked
 
-        Picture { anchors.centerIn: parent; width: 30; height: 30; name: seat.muteIcon }
+        // A round well, so that the switch reads as a button and not as a stamp.
+        Rectangle {
+            anchors.centerIn: parent
+            width: 38
+            height: 38
+            radius: width / 2
+            color: Theme.well
+            border.color: Theme.goldLine
+            border.width: 1.5
+        }
+
+        Picture { anchors.centerIn: parent; width: 26; height: 26; name: seat.muteIcon }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
 
