@@ -9,6 +9,7 @@
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "lobby/home/same_opponent_watch.h"
+#include "online/matching/matching_game_wait_controller.h"
 #include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
@@ -235,6 +236,8 @@ void OnlineHomeManagerBase::MatchingGameWait() {
   }
   if (matchingEnd_) return;
   // The card table follows the room from here, and starts the game itself once it is complete.
+  MatchingGameWaitController::Instance().SetUp(
+      memberText_, [](const std::vector<RoomMember>& members) { GameStart(members); });
   TableMode::SetMode(GameMode::OnlineMatchingWait);
   SceneChange::FadeInOut(SceneName::Game);
 }
