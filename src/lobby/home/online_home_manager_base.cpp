@@ -66,6 +66,7 @@ OnlineHomeManagerBase::OnlineHomeManagerBase(std::string_view scene)
 }
 
 void OnlineHomeManagerBase::OnlineReset() {
+  MatchingGameWaitController::Destory();
   if (LobbyRoom* room = LobbyRoom::Get()) room->Reset();
   FriendSettingManager::ResetCustamRule();
 }
