@@ -111,12 +111,17 @@ TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
   Join();
   app.TapAndSettle("待つ間にＣＰＵと対戦");
   app.WaitForScene("Game");
-  WaitUntil([&] { return app.Sees("相手を探しています"); });
+  // The computer game is under way.
+  WaitUntil([&] {
+    return app.Sees("相手を探しています") && GameRoot::Instance() &&
+           GameRoot::Instance()->dirarazManager.HasEngine();
+  });
   app.Screenshot("ranked_online_wait");
   EXPECT_FALSE(AtAnOnlineTable());
 
   LetTheComputersIn();
   WaitUntil([&] { return app.Sees("対戦相手が揃いました"); });
+  app.Settle();
   app.Screenshot("ranked_online_wait_complete");
   WaitUntil([&] { return AtAnOnlineTable(); });
   EXPECT_FALSE(SaveData::RoomIdSave.Get().empty());
@@ -165,10 +170,11 @@ TEST_F(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPer
   // The stage of the month ends during the matching.
   LobbyState::Get().OnlineJsonData->infoList[3]->endTime.SetIn(TimeSpan::FromSeconds(1));
   WaitUntil([&] { return app.Sees("このルームの期間が終わったため"); });
+  WaitUntil([&] { return !app.Sees("メンバーを待っています"); });
+  app.Settle();
   app.Screenshot("ranked_online_period_over");
   app.TapAndSettle("OK");
   app.WaitForScene("OnlineHome");
-  EXPECT_FALSE(app.Sees("メンバーを待っています"));
 }
 
 TEST_F(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
