@@ -179,16 +179,19 @@ TEST_F(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPer
 
 TEST_F(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
   Named("はじめ");
-  app.AllowError("Room");
-  app.AllowError("room");
+  app.AllowError("The room server gave no answer");
   for (const bool seated : {false, true}) {
     SCOPED_TRACE(seated ? "seated" : "joining");
-    if (seated) Join();
+    Join();
+    if (!seated) {
+      app.TapAndSettle("キャンセル");
+      WaitUntil([&] { return app.CanTap("フリーコインで参加"); });
+    }
     server.StopHub();
     const auto stopped = std::chrono::steady_clock::now();
     // The clocks run on through the network's waits, as they do for a player.
     app.AllowLag(true);
-    if (!seated) TapPlay();
+    if (!seated) app.Tap("フリーコインで参加");
     WaitUntil([&] { return app.Sees("通信に失敗しました"); }, 60);
     app.WaitForScene("Title", 5);
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, 35s) << "never a hang";
