@@ -9,6 +9,7 @@
 #include "lobby/home/online_home_manager_base.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
+#include "services/analytics/google_analytics.h"
 #include "shell/title/title_requests.h"
 #include "support/opened_links.h"
 #include "support/test_server.h"
@@ -323,6 +324,23 @@ TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   app.Screenshot("online_home_ban");
   EXPECT_TRUE(app.Sees("メッセージ"));
   EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "BANユーザー");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+
+  // The device is listed in the configuration, and the account is not.
+  server.Edit([](Content& content) {
+    content.lobby.ban = 0;
+    content.Row(GeneralId::Ads).string2 = "other," + GoogleAnalytics::DeviceUniqueIdentifier();
+  });
+  app.TapAndSettle("閉じる");
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.TapAndSettle("コインで参加");
+  app.Settle();
+  EXPECT_TRUE(app.Sees("メッセージ"));
+  EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "端末BANユーザー");
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
 }
 
