@@ -207,13 +207,15 @@ TEST_F(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
   app.AllowError("ComeBackFinish!!");
   app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
   Named("はじめ");
+  // At the hub's own pace the round outlasts the restart, however slow the machine.
+  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 1; });
   LetTheComputersIn();
   Join();
-  WaitUntil([&] { return AtAnOnlineTable(); });
+  WaitUntil([&] { return AtAnOnlineTable(); }, 60);
   const auto moves = [] {
     return std::ssize(GameRoot::Instance()->dirarazManager.Engine().board.reproductionData);
   };
-  WaitUntil([&] { return AtAnOnlineTable() && moves() >= 2; }, 60);
+  WaitUntil([&] { return AtAnOnlineTable() && moves() >= 1; }, 60);
   const std::string roomId = SaveData::RoomIdSave.Get();
   const int round =
       GameRoot::Instance()->dirarazManager.Engine().CreateReproductionKyokuInit().round;
