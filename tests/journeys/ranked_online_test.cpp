@@ -135,6 +135,7 @@ TEST_F(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
   WaitUntil([&] { return app.CanTap("離脱"); });
   app.Tap("離脱");
   WaitUntil([&] { return app.Sees("マッチングを中止して"); });
+  app.Settle();
   app.Screenshot("ranked_online_wait_left");
   WaitUntil([&] { return Scenes::Current() == "OnlineHome"; });
   EXPECT_TRUE(SaveData::RoomIdSave.Get().empty());
