@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
