@@ -864,9 +864,9 @@ RoomHub::Room* RoomHub::RoomOf(const std::string& generateId, Seat** seat) {
   return nullptr;
 }
 
-// Game seconds since then: real seconds over the time scale.
 int RoomHub::HumansToWait() const { return std::clamp(options_.humansToWait, 1, kSeats); }
 
+// Game seconds since then: real seconds over the time scale.
 double RoomHub::Since(Clock::time_point start) const {
   return std::chrono::duration<double>(Clock::now() - start).count() / options_.timeScale;
 }
