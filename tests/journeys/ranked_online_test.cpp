@@ -41,7 +41,7 @@ class RankedOnline : public testing::Test {
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
     app.WaitUntil(
         [&] {
-          std::this_thread::sleep_for(2ms);
+          std::this_thread::sleep_for(5ms);
           return condition();
         },
         patience);
@@ -95,7 +95,7 @@ TEST_F(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
   app.Type("はじめ");
   app.TapAndSettle("決定");
   app.TapAndSettle("閉じる");
-  app.WaitFor("1/4", 10);
+  WaitUntil([&] { return app.Sees("1/4"); });
   app.Screenshot("ranked_online_matching");
   WaitUntil([&] { return app.Sees("メンバーが集まりました"); });
   EXPECT_TRUE(app.Sees(" ＣＰＵを追加して始めます"));
@@ -166,6 +166,7 @@ TEST_F(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPer
   app.TapAndSettle("戻る");
 
   ReachQuietTitle(app);
+  server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 600; });
   Join();
   // The stage of the month ends during the matching.
   LobbyState::Get().OnlineJsonData->infoList[3]->endTime.SetIn(TimeSpan::FromSeconds(1));
