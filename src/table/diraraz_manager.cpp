@@ -34,7 +34,10 @@ bool DirarazManager::Init() {
   if (!gM_) return false;
 
   RuleSettingManager::SetGameRules(*this, gM_->Rules());
-  if (OnlineMode()) Card::SetOrderByRandomIds(gM_->AllCardNum());
+  // The table of a matching wait plays on under the online mode while the online table fades in.
+  if (OnlineMode() || TableMode::OnlineMatchingWaitMode()) {
+    Card::SetOrderByRandomIds(gM_->AllCardNum());
+  }
   Card::SetActiveAnimation(!gM_->reproductionMode);
   parts_->roundText.SetText(RoundText());
   ChooseSeats();

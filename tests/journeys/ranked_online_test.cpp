@@ -1,29 +1,87 @@
-// A fresh player's way from the title into a ranked game, against the room hub of the development
-// server over real gRPC.
-#include <fmt/format.h>
+// A player's ways through the ranked home into a game and out of it, against the room hub of the
+// development server over real gRPC.
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
-#include "platform/os/settings.h"
 #include "platform/scene/scenes.h"
+#include "server/user_custom.h"
+#include "shell/title/title_requests.h"
 #include "support/test_server.h"
 #include "support/title.h"
+#include "table/game_root.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
 
-TEST(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
-  TestServer server;
-  server.Hub().Configure([](devserver::HubOptions& options) {
-    options.timeScale = 0.05;
-    options.matchingSeconds = 2;
-  });
-  Driver app{{.launch = server.Launch()}};
-  Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
-  ReachQuietTitle(app);
+using namespace std::chrono_literals;
 
+class RankedOnline : public testing::Test {
+ protected:
+  // The rooms wait for people until a test lets the computers in.
+  RankedOnline() {
+    server.Hub().Configure([](devserver::HubOptions& options) {
+      options.timeScale = 0.05;
+      options.computersFill = false;
+    });
+    ReachQuietTitle(app);
+  }
+
+  void Named(const std::string& name) {
+    SaveData::UserName.Set(name);
+    server.EditAccount(UserCustom::GenerateId(),
+                       [&](devserver::Account& account) { account.user.name = name; });
+  }
+
+  // The hub answers on its own threads, so the frames leave it some real time.
+  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
+    app.WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(5ms);
+          return condition();
+        },
+        patience);
+  }
+
+  // From the title to the home's Play, past the announcement of the day's free coins.
+  void TapPlay() {
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    WaitUntil([&] { return app.CanTap("OK") || app.CanTap("フリーコインで参加"); });
+    if (app.CanTap("OK")) app.TapAndSettle("OK");
+    app.TapAndSettle("フリーコインで参加");
+  }
+
+  // From the title to a seat in a room that waits for more people.
+  void Join() {
+    TapPlay();
+    WaitUntil([&] { return app.Sees("1/4"); });
+  }
+
+  // The room takes computers into its empty seats at once.
+  void LetTheComputersIn() {
+    server.Hub().Configure([](devserver::HubOptions& options) { options.humansToWait = 1; });
+  }
+
+  // The stamps are the online table's own.
+  bool AtAnOnlineTable() const {
+    return TableMode::OnlineMode() && Scenes::Current() == "Game" && GameRoot::Instance() &&
+           GameRoot::Instance()->dirarazManager.HasEngine() && app.CanTap("スタンプ");
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+};
+
+TEST_F(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
+  server.Hub().Configure([](devserver::HubOptions& options) {
+    options.matchingSeconds = 2;
+    options.computersFill = true;
+  });
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
   app.WaitFor("フリーコイン獲得");
@@ -37,14 +95,143 @@ TEST(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
   app.Type("はじめ");
   app.TapAndSettle("決定");
   app.TapAndSettle("閉じる");
-  app.WaitFor("1/4", 10);
+  WaitUntil([&] { return app.Sees("1/4"); });
   app.Screenshot("ranked_online_matching");
-  app.WaitFor("メンバーが集まりました", 10);
+  WaitUntil([&] { return app.Sees("メンバーが集まりました"); });
   EXPECT_TRUE(app.Sees(" ＣＰＵを追加して始めます"));
   app.WaitForScene("Game", 5);
   EXPECT_TRUE(TableMode::OnlineMode());
   EXPECT_FALSE(SaveData::RoomIdSave.Get().empty());
   EXPECT_EQ(SaveData::UserName.Get(), "はじめ");
+}
+
+TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
+  Named("はじめ");
+  Join();
+  app.TapAndSettle("待つ間にＣＰＵと対戦");
+  app.WaitForScene("Game");
+  // The computer game is under way.
+  WaitUntil([&] {
+    return app.Sees("相手を探しています") && GameRoot::Instance() &&
+           GameRoot::Instance()->dirarazManager.HasEngine();
+  });
+  app.Screenshot("ranked_online_wait");
+  EXPECT_FALSE(AtAnOnlineTable());
+
+  LetTheComputersIn();
+  WaitUntil([&] { return app.Sees("対戦相手が揃いました"); });
+  app.Settle();
+  app.Screenshot("ranked_online_wait_complete");
+  WaitUntil([&] { return AtAnOnlineTable(); });
+  EXPECT_FALSE(SaveData::RoomIdSave.Get().empty());
+}
+
+TEST_F(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
+  Named("はじめ");
+  Join();
+  app.TapAndSettle("待つ間にＣＰＵと対戦");
+  app.WaitForScene("Game");
+  WaitUntil([&] { return app.CanTap("離脱"); });
+  app.Tap("離脱");
+  WaitUntil([&] { return app.Sees("マッチングを中止して"); });
+  app.Settle();
+  app.Screenshot("ranked_online_wait_left");
+  WaitUntil([&] { return Scenes::Current() == "OnlineHome"; });
+  EXPECT_TRUE(SaveData::RoomIdSave.Get().empty());
+
+  app.Settle();
+  app.TapAndSettle("フリーコインで参加");
+  WaitUntil([&] { return app.Sees("1/4"); });
+  LetTheComputersIn();
+  WaitUntil([&] { return app.Sees("メンバーが集まりました"); });
+  WaitUntil([&] { return AtAnOnlineTable(); });
+}
+
+TEST_F(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPeriod) {
+  // The room says that its computers come soon, and they stay away.
+  server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 2; });
+  Named("はじめ");
+  Join();
+  WaitUntil([&] { return app.Sees("ひとりで遊びませんか？"); });
+  app.TapAndSettle("待ち続ける");
+  app.TapAndSettle("キャンセル");
+  WaitUntil([&] { return !app.Sees("メンバーを待っています"); });
+
+  app.TapAndSettle("フリーコインで参加");
+  WaitUntil([&] { return app.CanTap("ひとりで遊ぶ"); });
+  app.TapAndSettle("ひとりで遊ぶ");
+  app.WaitForScene("Title");
+  EXPECT_TRUE(TitleRequests::Get().isAutoOpenOnlineRule) << "single play under the online rules";
+  app.WaitFor("オンライン終盤ルール");
+  app.TapAndSettle("戻る");
+
+  ReachQuietTitle(app);
+  server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 600; });
+  Join();
+  // The stage of the month ends during the matching.
+  LobbyState::Get().OnlineJsonData->infoList[3]->endTime.SetIn(TimeSpan::FromSeconds(1));
+  WaitUntil([&] { return app.Sees("このルームの期間が終わったため"); });
+  WaitUntil([&] { return !app.Sees("メンバーを待っています"); });
+  app.Settle();
+  app.Screenshot("ranked_online_period_over");
+  app.TapAndSettle("OK");
+  app.WaitForScene("OnlineHome");
+}
+
+TEST_F(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
+  Named("はじめ");
+  app.AllowError("The room server gave no answer");
+  for (const bool seated : {false, true}) {
+    SCOPED_TRACE(seated ? "seated" : "joining");
+    Join();
+    if (!seated) {
+      app.TapAndSettle("キャンセル");
+      WaitUntil([&] { return app.CanTap("フリーコインで参加"); });
+    }
+    server.StopHub();
+    const auto stopped = std::chrono::steady_clock::now();
+    // The clocks run on through the network's waits, as they do for a player.
+    app.AllowLag(true);
+    if (!seated) app.Tap("フリーコインで参加");
+    WaitUntil([&] { return app.Sees("通信に失敗しました"); }, 60);
+    app.WaitForScene("Title", 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 35s) << "never a hang";
+    app.AllowLag(false);
+    server.StartHub();
+    ReachQuietTitle(app);
+  }
+}
+
+TEST_F(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
+  // Said at the end of the catch-up, and of a frame that the hub sends after the comeback, which it
+  // is still to be agreed on.
+  app.AllowError("ComeBackFinish!!");
+  app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
+  Named("はじめ");
+  // At the hub's own pace the round outlasts the restart, however slow the machine.
+  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 1; });
+  LetTheComputersIn();
+  Join();
+  WaitUntil([&] { return AtAnOnlineTable(); }, 60);
+  const auto moves = [] {
+    return std::ssize(GameRoot::Instance()->dirarazManager.Engine().board.reproductionData);
+  };
+  WaitUntil([&] { return AtAnOnlineTable() && moves() >= 1; }, 60);
+  const std::string roomId = SaveData::RoomIdSave.Get();
+  const int round =
+      GameRoot::Instance()->dirarazManager.Engine().CreateReproductionKyokuInit().round;
+  const auto movesBefore = moves();
+
+  app.Restart();
+  app.WaitForScene("Title");
+  WaitUntil([&] { return app.CanTap("復帰する"); });
+  app.Screenshot("ranked_online_resume");
+  app.TapAndSettle("復帰する");
+  WaitUntil([&] { return AtAnOnlineTable(); }, 30);
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), roomId);
+  EXPECT_EQ(GameRoot::Instance()->dirarazManager.Engine().CreateReproductionKyokuInit().round,
+            round);
+  WaitUntil([&] { return moves() >= movesBefore; });
 }
 
 }  // namespace

@@ -112,9 +112,11 @@ TEST_F(MatchingWaitTest, AFailedLeaveGivesTheButtonBackAndAFailureReturnsToTheTi
 }
 
 TEST_F(MatchingWaitTest, WhatHappensDuringAChangeOfSceneWaitsForTheTable) {
+  // The title and the homes end a wait that they find, so the wait meets a scene of its own.
+  Scenes::Register("LimitHome", [] { Scenes::Add<Component>(); });
   Open();
-  SceneChange::FadeInOut(SceneName::Title);
-  game.app.WaitForScene("Title");
+  SceneChange::FadeInOut(SceneName::LimitHome);
+  game.app.WaitForScene("LimitHome");
   room.disconnected.Emit(Room::DisconnectType::Error);
   game.app.Wait(4);
   EXPECT_TRUE(MatchingGameWaitController::Exists());

@@ -9,6 +9,7 @@
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "lobby/home/same_opponent_watch.h"
+#include "online/matching/matching_game_wait_controller.h"
 #include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
@@ -65,6 +66,7 @@ OnlineHomeManagerBase::OnlineHomeManagerBase(std::string_view scene)
 }
 
 void OnlineHomeManagerBase::OnlineReset() {
+  MatchingGameWaitController::Destory();
   if (LobbyRoom* room = LobbyRoom::Get()) room->Reset();
   FriendSettingManager::ResetCustamRule();
 }
@@ -74,28 +76,28 @@ void OnlineHomeManagerBase::Start() {
   DataCheck(true);
 }
 
-// Asks for the lobby record itself.
-static void LoadLobby(const Owner& owner, std::function<void(bool)> result);
+// Asks for the lobby record itself; `result` is already bound to the screen that asked.
+static void LoadLobby(std::function<void(bool)> result);
 
 void OnlineHomeManagerBase::GetOnline(const Owner& owner, std::function<void(bool)> result) {
   if (!UserCustom::IsRegistered()) return result(false);
+  // The record is kept even when the screen that asked has gone, so only the answer to the
+  // screen is bound to it.
+  std::function<void(bool)> answer = owner.Bind(std::move(result));
   // The lobby's stamps and the table's palette need the catalogue first.
   if (!StampShopManager::HaveStampIdList()) {
     StampShopManager::GetStampList(
-        owner, [&owner, result](const StampJson&) { LoadLobby(owner, result); },
-        [result] { result(false); });
+        Owner::App(), [answer](const StampJson&) { LoadLobby(answer); },
+        [answer] { answer(false); });
     return;
   }
-  LoadLobby(owner, std::move(result));
+  LoadLobby(std::move(answer));
 }
 
-static void LoadLobby(const Owner& owner, std::function<void(bool)> result) {
+static void LoadLobby(std::function<void(bool)> result) {
   const Form form = Form().GenerateId("generateId").Ver().Platform().Add("isInce", "1");
-  // The record is kept even when the screen that asked has gone.
   MvcRequestExtensions::Post<OnlineJson>(
-      Owner::App(), Url::Online("GetOnline"), form,
-      [result = std::function<void(bool)>(owner.Bind(std::move(result)))](
-          std::optional<OnlineJson> reply) {
+      Owner::App(), Url::Online("GetOnline"), form, [result](std::optional<OnlineJson> reply) {
         if (!reply || !reply->error.empty()) {
           LogError("GetOnline failed: {}", reply ? reply->error : "no answer");
           return result(false);
@@ -235,6 +237,8 @@ void OnlineHomeManagerBase::MatchingGameWait() {
   }
   if (matchingEnd_) return;
   // The card table follows the room from here, and starts the game itself once it is complete.
+  MatchingGameWaitController::Instance().SetUp(
+      memberText_, [](const std::vector<RoomMember>& members) { GameStart(members); });
   TableMode::SetMode(GameMode::OnlineMatchingWait);
   SceneChange::FadeInOut(SceneName::Game);
 }

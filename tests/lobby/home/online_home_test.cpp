@@ -9,7 +9,9 @@
 #include "lobby/home/online_home_manager_base.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
+#include "services/analytics/google_analytics.h"
 #include "shell/title/title_requests.h"
+#include "support/opened_links.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -322,6 +324,71 @@ TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   app.Screenshot("online_home_ban");
   EXPECT_TRUE(app.Sees("メッセージ"));
   EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "BANユーザー");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+
+  // The device is listed in the configuration, and the account is not.
+  server.Edit([](Content& content) {
+    content.lobby.ban = 0;
+    content.Row(GeneralId::Ads).string2 = "other," + GoogleAnalytics::DeviceUniqueIdentifier();
+  });
+  app.TapAndSettle("閉じる");
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.TapAndSettle("コインで参加");
+  app.Settle();
+  EXPECT_TRUE(app.Sees("メッセージ"));
+  EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "端末BANユーザー");
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+}
+
+TEST_F(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoining) {
+  Named("ゆうき");
+  const OpenedLinks links;
+  EnterHome();
+  app.TapAndSettle("OK");
+  const int stage = static_cast<int>(LobbyState::Get().OnlineJsonData->Get(RoomType::d).dateType);
+
+  // Play asks for the status again.
+  server.Edit([](Content& content) {
+    content.RequireVersion("99.0", "更新が必要です。", "https://store.example/new");
+  });
+  app.TapAndSettle("フリーコインで参加");
+  EXPECT_TRUE(app.Sees("更新が必要です。"));
+  app.TapAndSettle("更新ページを開く");
+  EXPECT_THAT(links.All(), testing::ElementsAre("https://store.example/new"));
+
+  // The other stages stay open, so the way in is open too.
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  server.Edit([stage](Content& content) {
+    content.OpenOnline();
+    content.status.mstManagerList[stage].maintenance = 1;
+    content.status.mstManagerList[stage].maintenance_text = "15時に終了します。";
+  });
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.Screenshot("online_home_maintenance");
+  EXPECT_TRUE(app.Sees("メンテナンス中"));
+  EXPECT_TRUE(app.Sees("15時に終了します。"));
+  EXPECT_FALSE(app.CanTap("フリーコインで参加"));
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  server.Edit([](Content& content) {
+    content.OpenOnline();
+    content.BanFor(600);
+  });
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.Settle();
+  app.TapAndSettle("フリーコインで参加");
+  app.Screenshot("online_home_penalty");
+  EXPECT_TRUE(app.Sees("10分間の参加制限"));
+  app.TapAndSettle("閉じる");
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
 }
 

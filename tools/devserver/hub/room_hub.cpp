@@ -322,7 +322,7 @@ void RoomHub::Join(Caller& caller) {
   Reply(caller, JoinResult{.RoomMember = free->member,
                            .TimeLimitSec = static_cast<float>(-Since(room.fillAt))});
   SendOnJoin(room);
-  if (room.Humans() >= std::clamp(options_.humansToWait, 1, kSeats)) Fill(room);
+  if (room.Humans() >= HumansToWait()) Fill(room);
 }
 
 void RoomHub::Comeback(Caller& caller) {
@@ -808,7 +808,11 @@ void RoomHub::Tick() {
                               std::chrono::duration<double>(kLivenessEvery * options_.timeScale));
   }
   for (auto& [id, room] : rooms_) {
-    if (room->phase == Room::Phase::Filling && now >= room->fillAt) Fill(*room);
+    // A room also starts once enough people are in, when a test has asked for fewer meanwhile.
+    const bool due = options_.computersFill && now >= room->fillAt;
+    if (room->phase == Room::Phase::Filling && (due || room->Humans() >= HumansToWait())) {
+      Fill(*room);
+    }
     if (Since(room->lastOnAct) > kStatusEvery) SendStatus(*room);
   }
   std::erase_if(rooms_, [](const auto& entry) { return entry.second->phase == Room::Phase::Over; });
@@ -859,6 +863,8 @@ RoomHub::Room* RoomHub::RoomOf(const std::string& generateId, Seat** seat) {
   }
   return nullptr;
 }
+
+int RoomHub::HumansToWait() const { return std::clamp(options_.humansToWait, 1, kSeats); }
 
 // Game seconds since then: real seconds over the time scale.
 double RoomHub::Since(Clock::time_point start) const {

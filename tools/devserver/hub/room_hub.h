@@ -46,6 +46,8 @@ struct HubOptions {
   double timeScale = 1;
   // Until the computers take the empty seats of a room.
   float matchingSeconds = 20;
+  // False: the empty seats wait for people, however late the room is told to start.
+  bool computersFill = true;
   // A room starts as soon as this many people have joined it.
   int humansToWait = 4;
   // Deals, seats and computer choices follow this seed; otherwise a fresh one for each room.
@@ -143,6 +145,7 @@ class RoomHub {
   Room* FindRoom(const std::string& roomId);
   Room* RoomOf(const std::string& generateId, Seat** seat = nullptr);
   double Since(Clock::time_point start) const;
+  int HumansToWait() const;
 
   GameService* service_;
   mutable std::mutex mutex_;
