@@ -1,6 +1,7 @@
-// What a room server sends reaches the hub client as frames. Whatever they hold, every call that
-// waits ends, each answer and broadcast that is handed on can be written and read again
-// unchanged, and the client reads on to the frame that follows them.
+// What a room server sends reaches the hub client as frames. Whatever they hold, a call ends with
+// the first frame that names it by its message id, while the stream is still open; each answer and
+// broadcast that is handed on can be written and read again unchanged; and the client reads on to
+// the frame that follows them.
 //
 // An input is a run of frames, each behind two bytes of its length (big-endian). Before they are
 // read the client makes each of its eight calls once, with the message ids 1 to 8 in this order:
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "base/record_codec.h"
 #include "base/record_writer.h"
@@ -22,7 +24,8 @@ namespace {
 
 constexpr char kLastFrame[] = "\x92\xCE\x56\xBF\x1D\x49\xC0";  // OnCheckAlive.
 
-// Gives the frames once the client has made its calls, then ends.
+// Gives the frames once the client has made its calls, and then stays open until it is cancelled.
+// Once the client asks for a frame after the last, it has handled them all.
 class ScriptedStream : public HubStream {
  public:
   explicit ScriptedStream(std::deque<std::string> frames) : frames_(std::move(frames)) {}
@@ -38,6 +41,7 @@ class ScriptedStream : public HubStream {
     }
     drained_ = true;
     changed_.notify_all();
+    changed_.wait(lock, [this] { return cancelled_; });
     return std::nullopt;
   }
   void CloseWrites() override {}
@@ -110,9 +114,23 @@ struct Watched {
     const HubAnswer<T>& answer = pending.Value();
     if (answer.Ok()) RoundTrips(answer.value);
   }
+  // Whatever the frame held, or it would wait until the connection ends.
+  void CheckEndedBy(const std::set<int>& named, int messageId) const {
+    if (named.contains(messageId)) Require(pending.IsReady(), "a frame that names a call ends it");
+  }
 
   Pending<HubAnswer<T>> pending;
 };
+
+// The message ids that answer and error frames name in their first item, as a small integer.
+std::set<int> NamedCalls(const std::deque<std::string>& frames) {
+  std::set<int> named;
+  for (const std::string& frame : frames) {
+    if (frame.size() < 2 || (frame[0] != '\x93' && frame[0] != '\x94')) continue;
+    if (frame[1] >= 1 && frame[1] <= 8) named.insert(frame[1]);
+  }
+  return named;
+}
 
 std::string Frame(const std::string& head, const std::string& rest) { return head + rest; }
 
@@ -184,7 +202,9 @@ std::vector<std::string> Seeds() {
 
 void Run(std::string_view input) {
   HubClientInitializer::Register();
-  auto stream = std::make_unique<ScriptedStream>(Unframed(input));
+  std::deque<std::string> frames = Unframed(input);
+  const std::set<int> named = NamedCalls(frames);
+  auto stream = std::make_unique<ScriptedStream>(std::move(frames));
   ScriptedStream& script = *stream;
   Receiver receiver;
   const auto client = RoomHubClient::Connect(std::make_shared<ScriptedChannel>(std::move(stream)),
@@ -201,6 +221,17 @@ void Run(std::string_view input) {
 
   script.Open();
   script.WaitUntilDrained();
+  MainThread::RunPosted();
+  join.CheckEndedBy(named, 1);
+  friendJoin.CheckEndedBy(named, 2);
+  comeback.CheckEndedBy(named, 3);
+  leave.CheckEndedBy(named, 4);
+  ready.CheckEndedBy(named, 5);
+  checkAlive.CheckEndedBy(named, 6);
+  act.CheckEndedBy(named, 7);
+  stamp.CheckEndedBy(named, 8);
+  Require(receiver.lastWasCheckAlive, "the client reads on after any frame");
+
   client->Dispose();
   MainThread::RunPosted();
 
@@ -213,7 +244,6 @@ void Run(std::string_view input) {
   act.Check();
   stamp.Check();
   Require(client->WaitForDisconnect().IsReady(), "the end of the stream is told");
-  Require(receiver.lastWasCheckAlive, "the client reads on after any frame");
 }
 
 }  // namespace diraraz::fuzz

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -99,8 +100,9 @@ class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
   Pending<HubAnswer<ComebackResult>> Comeback(std::string generateId, int platform,
                                               std::string ver);
   Pending<HubAnswer<bool>> Leave(std::string roomId, std::string generateId, int platform);
-  Pending<HubAnswer<GamePack>> Ready(std::string roomId, std::string generateId, int platform,
-                                     bool requestInit);
+  // The server answers nil when it has no round to give.
+  Pending<HubAnswer<std::optional<GamePack>>> Ready(std::string roomId, std::string generateId,
+                                                    int platform, bool requestInit);
   Pending<HubAnswer<bool>> CheckAlive(std::string generateId, int platform);
   Pending<HubAnswer<bool>> Act(std::string roomId, std::string generateId, int platform,
                                Command command, bool sub);

@@ -40,6 +40,10 @@ constexpr int kShutdownReadyPolls = 5;
 
 constexpr double kCheckAliveWatchSeconds = 1;
 
+// A seat taken is logged by the name that the hub's contract gives the seat's record, not by what
+// the seat holds.
+constexpr std::string_view kMemberTypeName = "ServiceDefinition.RoomMember";
+
 struct RoomSlot {
   Weak<Room> instance;
   bool quit = false;
@@ -387,7 +391,7 @@ Routine Room::JoinCall(std::shared_ptr<User> user, bool comeback, std::optional<
     const auto answer = co_await pending;
     const ComebackResult result = Take(answer, "Comeback");
     user->roomMember = result.RoomMember;
-    Log("ComebackSuccess\nRoomMember");
+    Log(fmt::format("ComebackSuccess\n{}", kMemberTypeName));
     comebackSubject.Emit(result);
     co_return;
   }
@@ -411,7 +415,7 @@ Routine Room::JoinCall(std::shared_ptr<User> user, bool comeback, std::optional<
     JoinResult result = Take(answer, "FriendCreateOrJoin");
     if (!search) {
       user->roomMember = result.RoomMember;
-      Log("JoinSuccess\nRoomMember");
+      Log(fmt::format("JoinSuccess\n{}", kMemberTypeName));
     }
     result.friendGameSettingData = std::move(friendData);
     joinSubject.Emit(result);
@@ -429,7 +433,7 @@ Routine Room::JoinCall(std::shared_ptr<User> user, bool comeback, std::optional<
   JoinResult result = Take(answer, "Join");
   user->roomMember = result.RoomMember;
   SetCPUEntryWaitTime(result.TimeLimitSec);
-  Log("JoinSuccess\nRoomMember");
+  Log(fmt::format("JoinSuccess\n{}", kMemberTypeName));
   Log("user.roomMember.RoomId = " + user->roomMember.RoomId);
   result.friendGameSettingData = std::move(friendData);
   joinSubject.Emit(result);
@@ -452,8 +456,8 @@ Routine Room::ReadySteps(bool requestInit) {
   const auto pending =
       own.client->Ready(own.roomMember.RoomId, own.generateId, own.platform, requestInit);
   const auto answer = co_await pending;
-  const GamePack pack = Take(answer, "Ready");
-  if (requestInit) readySubject.Emit(pack);
+  const std::optional<GamePack> pack = Take(answer, "Ready");
+  if (requestInit && pack) readySubject.Emit(*pack);
 }
 
 Routine Room::ActSteps(Command command, bool sub) {

@@ -51,8 +51,10 @@ Bytes ToBuffer(std::string text) {
   return Bytes(&slice, 1);
 }
 
-// One duplex call. It owns itself from the start of the call until gRPC reports its end, so that
-// nobody has to wait for that end: a stream that is let go of is cancelled and goes by itself.
+// One duplex call. Whoever lets go of it last must not be gRPC's own thread: the call holds the
+// channel, and the last channel to go takes gRPC's callback queue with it, which cannot be torn
+// down from inside one of the threads that serve it. So the stream that owns the call cancels it
+// and waits for its end, which comes at once after a cancel and never waits on the network.
 //
 // Writes come from outside any reaction, which a hold allows; the hold ends when no more writes
 // can start (the client closed its side, the call ended or was cancelled).
@@ -60,7 +62,6 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
  public:
   static std::shared_ptr<Call> Start(const std::shared_ptr<grpc::Channel>& channel) {
     auto call = std::shared_ptr<Call>(new Call(channel));
-    call->self_ = call;
     grpc::TemplatedGenericStub<Bytes, Bytes> stub(channel);
     stub.PrepareBidiStreamingCall(&call->context_, kMethod, grpc::StubOptions(), call.get());
     call->StartRead(&call->reading_);
@@ -101,6 +102,12 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
       if (!writing_) done = EndWritesLocked();
     }
     if (done) FinishWrites(/*sendWritesDone=*/true);
+  }
+
+  // Until gRPC has reported the call's end; that needs a cancel, or the call's own end, first.
+  void WaitForEnd() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return ended_; });
   }
 
   void Cancel() {
@@ -168,19 +175,16 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   }
 
   void OnDone(const grpc::Status& status) override {
-    std::shared_ptr<Call> self;
-    {
-      const std::scoped_lock lock(mutex_);
-      self = std::move(self_);
-      readEnded_ = true;
-      writable_ = false;
-      if (!status.ok() && !cancelled_) {
-        LogInfo("The hub stream has ended: {} ({})", status.error_message(),
-                static_cast<int>(status.error_code()));
-      }
+    const std::scoped_lock lock(mutex_);
+    readEnded_ = true;
+    writable_ = false;
+    ended_ = true;
+    if (!status.ok() && !cancelled_) {
+      LogInfo("The hub stream has ended: {} ({})", status.error_message(),
+              static_cast<int>(status.error_code()));
     }
+    // Under the lock: the stream that waits for this may let go of the call as soon as it wakes.
     changed_.notify_all();
-    // `self` lets go of the call last.
   }
 
   // Under the lock: no write starts after this. True when the hold is to be let go of.
@@ -196,7 +200,6 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
 
   std::shared_ptr<grpc::Channel> channel_;
   grpc::ClientContext context_;
-  std::shared_ptr<Call> self_;
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -210,12 +213,16 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   bool closing_ = false;
   bool readEnded_ = false;
   bool cancelled_ = false;
+  bool ended_ = false;
 };
 
 class GrpcStream final : public HubStream {
  public:
   explicit GrpcStream(std::shared_ptr<Call> call) : call_(std::move(call)) {}
-  ~GrpcStream() override { call_->Cancel(); }
+  ~GrpcStream() override {
+    call_->Cancel();
+    call_->WaitForEnd();
+  }
 
   bool Write(std::string message) override { return call_->Write(std::move(message)); }
   std::optional<std::string> Read() override { return call_->Read(); }
@@ -290,7 +297,7 @@ class GrpcChannel final : public HubChannel {
     for (const auto& weak : calls) {
       if (const auto call = weak.lock()) call->Cancel();
     }
-    // The last call that ends lets go of the gRPC channel, which closes its connection.
+    // The last stream to go lets go of the gRPC channel, which closes its connection.
   }
 
  private:

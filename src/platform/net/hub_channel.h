@@ -27,7 +27,8 @@ class HubStream {
   // Tells the server that no more messages come; reading goes on.
   virtual void CloseWrites() = 0;
 
-  // Ends the stream at once; a blocked `Read` returns nothing. Letting go of it does the same.
+  // Ends the stream at once; a blocked `Read` returns nothing. Letting go of it does the same, and
+  // waits the moment it takes the transport to confirm the end.
   virtual void Cancel() = 0;
 };
 

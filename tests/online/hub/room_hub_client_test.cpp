@@ -179,13 +179,13 @@ TEST_F(RoomHubClientTest, AnAnswerThatCannotBeReadFailsItsCall) {
       "94 06 A1 78 C0 C0",                    // An error without a status.
       "94 07 CD 01",                          // An error cut short.
   };
-  std::vector<Pending<HubAnswer<GamePack>>> calls;
+  std::vector<Pending<HubAnswer<std::optional<GamePack>>>> calls;
   for (const std::string& frame : cases) {
     calls.push_back(client->Ready("r", "g", 0, true));
     Push(frame);
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    const HubAnswer<GamePack> answer = Await(calls[i]);
+    const auto answer = Await(calls[i]);
     EXPECT_EQ(answer.kind, HubAnswerKind::Failed) << cases[i];
     EXPECT_FALSE(answer.error.empty()) << cases[i];
   }

@@ -310,6 +310,12 @@ TEST_F(RoomTest, OnlyAReadyThatAsksForTheRoundPublishesThePack) {
     EXPECT_TRUE(Settle(ready));
   }
   EXPECT_EQ(packs, 1);
+
+  // Once the game is over there is no round to give: an answer all the same, with nothing in it.
+  const auto after = room->Ready(true);
+  Answer(NextCall("Ready"), "\xC0");
+  EXPECT_TRUE(Settle(after));
+  EXPECT_EQ(packs, 1);
 }
 
 TEST_F(RoomTest, OverdueLivenessIsReportedEverySecondFromTheFirstAnswerOn) {

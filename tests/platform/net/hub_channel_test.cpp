@@ -8,6 +8,7 @@
 #include <grpcpp/server.h>
 #include <grpcpp/server_builder.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,26 @@ TEST(HubChannelTest, ShutdownEndsStreamsAndWaitsAtOnce) {
   EXPECT_EQ(channel->GetState(), HubChannel::State::Shutdown);
   EXPECT_FALSE(channel->OpenStream());
   EXPECT_FALSE(stream->Write("after"));
+}
+
+// Streams are let go of before their ends have come, and the server goes before them: the end of
+// each stream is then the last thing that holds gRPC's queues, which must not be torn down from
+// inside their own threads.
+TEST(HubChannelTest, StreamsLetGoOfOutliveNeitherTheirChannelNorTheServer) {
+  for (int round = 0; round < 20; ++round) {
+    std::optional<LoopbackHub> server(std::in_place, Echo);
+    auto channel = ChannelTo(server->Port());
+    ASSERT_TRUE(channel->WaitForConnected(5, {}));
+    auto stream = channel->OpenStream();
+    ASSERT_TRUE(stream);
+    EXPECT_TRUE(stream->Write("a"));
+    EXPECT_EQ(stream->Read(), "echo a");
+    EXPECT_TRUE(stream->Write("b"));
+    channel.reset();
+    stream.reset();
+    server.reset();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 class HubOverGrpcTest : public FrameTest, public Owner, public IRoomHubReceiver {

@@ -40,8 +40,10 @@ class Outlet : public HubPeer {
     queue_.push_back(ToBuffer(frame));
     if (writing_) return;
     writing_ = true;
+    // Taken under the lock: other senders may grow the queue meanwhile.
+    const grpc::ByteBuffer* next = &queue_.front();
     lock.unlock();
-    reactor_->StartWrite(&queue_.front());
+    reactor_->StartWrite(next);
   }
 
   void Drop() override { End(grpc::Status(grpc::StatusCode::UNAVAILABLE, "dropped")); }
@@ -52,8 +54,9 @@ class Outlet : public HubPeer {
     queue_.pop_front();
     if (!ok) ended_ = true;
     if (!ended_ && !queue_.empty()) {
+      const grpc::ByteBuffer* next = &queue_.front();
       lock.unlock();
-      return reactor_->StartWrite(&queue_.front());
+      return reactor_->StartWrite(next);
     }
     writing_ = false;
     if (ended_) FinishOnce(lock);

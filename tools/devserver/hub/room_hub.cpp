@@ -800,12 +800,11 @@ void RoomHub::AfterInRoom(const std::string& roomId, double seconds,
 
 void RoomHub::Tick() {
   const Clock::time_point now = Clock::now();
-  if (now >= nextLiveness_) {
+  if (now - lastLiveness_ >= std::chrono::duration<double>(kLivenessEvery * options_.timeScale)) {
     if (!livenessStopped_) {
       for (const Peer& peer : joined_) Send(peer, hub::CheckAliveBroadcast());
     }
-    nextLiveness_ = now + std::chrono::duration_cast<Clock::duration>(
-                              std::chrono::duration<double>(kLivenessEvery * options_.timeScale));
+    lastLiveness_ = now;
   }
   for (auto& [id, room] : rooms_) {
     // A room also starts once enough people are in, when a test has asked for fewer meanwhile.

@@ -160,7 +160,8 @@ class RoomHub {
   // The peers that have joined or come back, which get the liveness calls.
   std::set<Peer> joined_;
   std::vector<std::pair<Peer, std::optional<std::string>>> outbox_;  // Nothing for a drop.
-  Clock::time_point nextLiveness_ = Clock::now();
+  // Measured at each tick against the time scale of the moment, which a test may change.
+  Clock::time_point lastLiveness_ = Clock::now();
 
   std::multimap<Clock::time_point, std::function<void()>> tasks_;
   std::jthread clock_;
