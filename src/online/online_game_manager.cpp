@@ -367,7 +367,10 @@ void OnlineGameManager::SetRoundEndFilter(bool value) const {
 
 void OnlineGameManager::OnStamp(const StampResponse& r) const {
   // Before the first pack there is no seat to show it.
-  if (PlayerControllerBase* seat = SeatOf(r.PlayerId)) seat->ReceiveStamp(r.StampId);
+  if (!director_.HasEngine()) return;
+  if (PlayerControllerBase* seat = director_.GetPlayerFromId(r.PlayerId)) {
+    seat->ReceiveStamp(r.StampId);
+  }
 }
 
 void OnlineGameManager::OnComeback(const ComebackResult& x) {

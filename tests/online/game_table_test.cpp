@@ -342,6 +342,7 @@ TEST_F(OnlineTableTest, ComingBackFromMinimisedReconnectsAndAChangeOfFocusDoesNo
 
 TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
   game.app.AllowError("存在しないスタンプを表示しようとしてるよ0");
+  game.app.AllowError("GetPlayerFromId unknown id = 7");
   Open();
   room.stamp.Emit({.PlayerId = 1, .StampId = 1});  // No seat yet.
   room.ready.Emit(Pack(record));
@@ -351,6 +352,7 @@ TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
   room.stamp.Emit({.PlayerId = 1, .StampId = 0});
   room.stamp.Emit({.PlayerId = 7, .StampId = 0});
   EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 0);
+  EXPECT_EQ(game.app.TimesLogged("GetPlayerFromId unknown id = 7"), 1);
   room.stamp.Emit({.PlayerId = 0, .StampId = 0});
   EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 1);
 }
