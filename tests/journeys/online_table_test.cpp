@@ -136,8 +136,6 @@ class StreamEnds : public OnlineTableJourney, public testing::WithParamInterface
 
 TEST_P(StreamEnds, TheTableComesBackAndEndsAsTheRoom) {
   game.app.AllowError("ComeBackFinish!!");
-  // Said of a frame that the hub sends after the comeback, and which it is still to be agreed on.
-  game.app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
   Join();
   const Played played = PlayToTheLastResult(*this, GetParam().when);
   EXPECT_TRUE(played.dropped);
