@@ -151,8 +151,15 @@ TEST_F(OnlineTableTest, AComebackPackIsCaughtUpWithAtTripleSpeed) {
   EXPECT_TRUE(game.app.Sees("対戦に追いついています"));
   game.app.Screenshot("online_catching_up");
 
+  // The seats' turns, which set their own speeds, do not slow it down.
+  bool slowed = false;
+  game.app.WaitUntil([&] {
+    slowed = slowed || (OnlineGameManager::Instance()->IsReconnecting() &&
+                        Time::Scale() != GameSpeed::kCatchUpTimeScale);
+    return !game.app.Sees("対戦に追いついています");
+  });
+  EXPECT_FALSE(slowed);
   WaitForApplied(4);
-  game.app.WaitUntil([&] { return !game.app.Sees("対戦に追いついています"); });
   EXPECT_NE(Time::Scale(), GameSpeed::kCatchUpTimeScale);
 }
 
