@@ -68,6 +68,8 @@ void OnlineGameManager::Init() {
   SetOnlineResult({});
   SetLastRoomID(SaveData::RoomIdSave.Get());
   room_->SetAutoReconnecting(true);
+  // The round's end counts the game by it, before the room's result may have come.
+  director_.roundEndSequence.roomType = room_->GetRoomType();
 
   Subscribe(*room_);
   director_.ControlPlayer().actionSend.Subscribe(
@@ -380,6 +382,7 @@ void OnlineGameManager::OnComeback(const ComebackResult& x) {
     return;
   }
   room_->SetRoomType(x.RoomType);
+  director_.roundEndSequence.roomType = x.RoomType;
   FriendSettingManager::SetCustamRule(x.Rule);
   FriendSettingManager::SetCPUCount(x.CpuNum);
   room_->Ready(true);
@@ -390,7 +393,6 @@ void OnlineGameManager::OnComeback(const ComebackResult& x) {
 void OnlineGameManager::OnResult(const diraraz::ResultResponse& r) {
   if (ErrorReturning()) return;
   resultResponse_ = r;
-  director_.roundEndSequence.roomType = room_->GetRoomType();
   director_.roundEndSequence.resultResponse = r;
   if (r.Shukyoku) {
     Shukyoku();

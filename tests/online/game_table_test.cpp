@@ -1,6 +1,7 @@
 // The online table against a room that the test speaks for.
 #include <gmock/gmock.h>
 
+#include "economy/stamps/stamp_record.h"
 #include "engine/notation.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
@@ -264,6 +265,21 @@ TEST_F(OnlineTableTest, TheRoundResultCountsDownToTheNextRound) {
   room.readyCalls.clear();
   game.WaitForNextTable();
   game.app.WaitUntil([&] { return !room.readyCalls.empty(); });
+}
+
+TEST_F(OnlineTableTest, TheEndOfAGameIsCountedByItsRoomBeforeTheResultHasCome) {
+  room.roomType = RoomType::d;
+  SaveData::DateTypeSave.Set(0);
+  const int before = StampRecord::GetKey(StampRecord::kNowVer, StampRecordType::RoomKPlayCount);
+  KyokuInit last = MakeRecord({"♠3", "♣4", "♥5", "♦6"});
+  last.round = last.ruleSet->Get(RuleType::RoundMax);
+  TestRound round(last);
+  round.Run("♠3, ♣4, ♥5");
+  Start(last);
+  room.act.Emit(Broadcast(round.board.reproductionData));
+  game.app.WaitUntil([&] { return game.Director().IsRoundEnd(); });
+  EXPECT_TRUE(game.app.Sees("結果を集計しています"));
+  EXPECT_EQ(StampRecord::GetKey(StampRecord::kNowVer, StampRecordType::RoomKPlayCount), before + 1);
 }
 
 TEST_F(OnlineTableTest, AResultThatCannotBeReadIsLoggedAndTheGameIsStillClosed) {
