@@ -68,6 +68,8 @@ void OnlineGameManager::Init() {
   SetOnlineResult({});
   SetLastRoomID(SaveData::RoomIdSave.Get());
   room_->SetAutoReconnecting(true);
+  // The round's end counts the game by it, before the room's result may have come.
+  director_.roundEndSequence.roomType = room_->GetRoomType();
 
   Subscribe(*room_);
   director_.ControlPlayer().actionSend.Subscribe(
@@ -367,7 +369,10 @@ void OnlineGameManager::SetRoundEndFilter(bool value) const {
 
 void OnlineGameManager::OnStamp(const StampResponse& r) const {
   // Before the first pack there is no seat to show it.
-  if (PlayerControllerBase* seat = SeatOf(r.PlayerId)) seat->ReceiveStamp(r.StampId);
+  if (!director_.HasEngine()) return;
+  if (PlayerControllerBase* seat = director_.GetPlayerFromId(r.PlayerId)) {
+    seat->ReceiveStamp(r.StampId);
+  }
 }
 
 void OnlineGameManager::OnComeback(const ComebackResult& x) {
@@ -377,6 +382,7 @@ void OnlineGameManager::OnComeback(const ComebackResult& x) {
     return;
   }
   room_->SetRoomType(x.RoomType);
+  director_.roundEndSequence.roomType = x.RoomType;
   FriendSettingManager::SetCustamRule(x.Rule);
   FriendSettingManager::SetCPUCount(x.CpuNum);
   room_->Ready(true);
@@ -387,7 +393,6 @@ void OnlineGameManager::OnComeback(const ComebackResult& x) {
 void OnlineGameManager::OnResult(const diraraz::ResultResponse& r) {
   if (ErrorReturning()) return;
   resultResponse_ = r;
-  director_.roundEndSequence.roomType = room_->GetRoomType();
   director_.roundEndSequence.resultResponse = r;
   if (r.Shukyoku) {
     Shukyoku();

@@ -18,7 +18,12 @@ GameRoot::GameRoot() : Singleton(this) {
             TableExits::StartCPU();
           },
   });
-  dirarazManager.Parts().results.actions.leaveMatching = [this] { matchingGameWaitDialog.Leave(); };
+  TableResults& results = dirarazManager.Parts().results;
+  results.actions.leaveMatching = [this] { matchingGameWaitDialog.Leave(); };
+  matchingGameWaitDialog.leaveButtonsHidden.Subscribe(*this, [&results] {
+    results.actions.leaveMatching = {};
+    results.dialogs.HideLeaveMatching();
+  });
 }
 
 GameRoot::~GameRoot() = default;

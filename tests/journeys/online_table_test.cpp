@@ -1,5 +1,6 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -10,9 +11,11 @@
 #include "online/online_log.h"
 #include "online/room/room.h"
 #include "platform/os/settings.h"
+#include "platform/scene/clock.h"
 #include "server/user_custom.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
+#include "table/director/game_speed.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
@@ -72,6 +75,10 @@ class OnlineTableJourney : public testing::Test {
     game.WaitForNextTable();
   }
 
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "The online log:\n" << OnlineLog::GetLogText() << "\n";
+  }
+
   TestServer server;
   SingleGame game{{.launch = server.Launch()}};
   Owner listener;
@@ -85,57 +92,123 @@ TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
   game.app.WaitForScene("Title", 10);
 }
 
-// Plays by hand, each move that is asked for, until the last round's result. `drop` runs once the
-// first round has this many moves.
-int PlayToTheLastResult(OnlineTableJourney& journey, int dropAt, const std::function<void()>& drop);
+// Plays by hand, each move that is asked for, until the last round's result. The user's stream is
+// dropped once, at the first frame for which `dropWhen` holds.
+struct Played {
+  int rounds = 0;
+  bool dropped = false;
+  bool caughtUpAtTripleSpeed = false;
+};
+Played PlayToTheLastResult(OnlineTableJourney& journey,
+                           const std::function<bool(const DirarazManager&)>& dropWhen = {});
+
+// The final result that the table has worked out from the moves is the one that the room booked.
+void ExpectTheRoomsFinalResult() {
+  const DirarazManager& director = GameRoot::Instance()->dirarazManager;
+  ASSERT_TRUE(director.IsGameEnd());
+  const auto& booked = OnlineGameManager::OnlineResult();
+  ASSERT_TRUE(booked);
+  const RoundEndPlayerData user =
+      director.Engine().GetRoundEndPlayerData().at(TableMode::PlayerId());
+  EXPECT_EQ(user.afterRank, booked->rank);
+  EXPECT_EQ(user.afterPoint, booked->tensu);
+}
 
 TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
   Join();
-  EXPECT_EQ(PlayToTheLastResult(*this, 0, {}), 3);
+  EXPECT_EQ(PlayToTheLastResult(*this).rounds, 3);
+  ExpectTheRoomsFinalResult();
   game.app.Screenshot("online_last_round_result");
   game.app.Tap("最終結果へ");
   game.app.WaitFor("ホームへ");
 }
 
-TEST_F(OnlineTableJourney, AStreamThatEndsInPlayIsComeBackFromAndCaughtUpWith) {
+// A stream that ends is come back from, and the game ends as the room's does. Within a round the
+// moves missed meanwhile are caught up with at triple speed; at its end, the next round's pack
+// builds the next table as it stands.
+struct Drop {
+  std::string name;
+  std::function<bool(const DirarazManager&)> when;
+  bool catchesUp = true;
+};
+
+class StreamEnds : public OnlineTableJourney, public testing::WithParamInterface<Drop> {};
+
+TEST_P(StreamEnds, TheTableComesBackAndEndsAsTheRoom) {
   game.app.AllowError("ComeBackFinish!!");
-  // Said of a frame that the hub sends after the comeback, and which it is still to be agreed on.
-  game.app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
   Join();
-  bool dropped = false;
-  const int rounds = PlayToTheLastResult(*this, 6, [&] {
-    server.Hub().DropStream(UserCustom::GenerateId());
-    dropped = true;
-  });
-  EXPECT_TRUE(dropped);
-  EXPECT_EQ(rounds, 3);
+  const Played played = PlayToTheLastResult(*this, GetParam().when);
+  EXPECT_TRUE(played.dropped);
+  EXPECT_EQ(played.caughtUpAtTripleSpeed, GetParam().catchesUp);
+  EXPECT_EQ(played.rounds, 3);
   EXPECT_THAT(OnlineLog::GetLogText(), HasSubstr("comebackSubject call"));
+  ExpectTheRoomsFinalResult();
 }
 
-int PlayToTheLastResult(OnlineTableJourney& journey, int dropAt,
-                        const std::function<void()>& drop) {
+INSTANTIATE_TEST_SUITE_P(
+    OnlineTableJourney, StreamEnds,
+    testing::Values(Drop{.name = "InPlay",
+                         .when =
+                             [](const DirarazManager& director) {
+                               return std::ssize(director.Engine().board.reproductionData) >= 6;
+                             }},
+                    // The second round opens with the exchange.
+                    Drop{.name = "DuringTheExchange",
+                         .when =
+                             [](const DirarazManager& director) {
+                               return director.Engine().state == RoundState::ChangeCardWait;
+                             }},
+                    Drop{.name = "AtTheRoundEnd",
+                         .when =
+                             [](const DirarazManager& director) { return director.IsRoundEnd(); },
+                         .catchesUp = false}),
+    [](const testing::TestParamInfo<Drop>& info) { return info.param.name; });
+
+TEST_F(OnlineTableJourney, AServerThatStopsInPlayLeadsBackToTheTitleAndLetsTheAppQuit) {
+  Join();
+  WaitUntil([&] { return game.Director().HasEngine() && game.Engine().state == RoundState::Game; });
+  server.StopHub();
+  const double stopped = Time::Unscaled();
+  WaitUntil([&] { return game.app.Sees("タイトルに戻ります"); }, 30);
+  game.app.WaitForScene("Title", 5);
+  EXPECT_LE(Time::Unscaled() - stopped, 33);
+
+  // The room may still be trying to reach the server.
+  const auto quitting = std::chrono::steady_clock::now();
+  game.app.Quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 2s);
+}
+
+Played PlayToTheLastResult(OnlineTableJourney& journey,
+                           const std::function<bool(const DirarazManager&)>& dropWhen) {
   SingleGame& game = journey.game;
-  int rounds = 0;
+  constexpr auto kStall = 1500ms;  // In which the room makes several moves.
+  Played played;
   bool wasRoundEnd = false;
-  bool dropped = !drop;
   journey.WaitUntil(
       [&] {
         if (game.app.CanTap("最終結果へ")) return true;
         const auto root = GameRoot::Instance();
         if (!root || !root->dirarazManager.HasEngine()) return false;
         DirarazManager& director = root->dirarazManager;
-        if (!dropped && std::ssize(director.Engine().board.reproductionData) >= dropAt) {
-          dropped = true;
-          drop();
+        if (dropWhen && !played.dropped && dropWhen(director)) {
+          played.dropped = true;
+          journey.server.Hub().DropStream(UserCustom::GenerateId());
+          // The app stalls for a moment, and the room plays on without the user meanwhile.
+          std::this_thread::sleep_for(kStall);
+        }
+        if (played.dropped && director.IsSpeedUp() &&
+            Time::Scale() == GameSpeed::kCatchUpTimeScale) {
+          played.caughtUpAtTripleSpeed = true;
         }
         const bool roundEnd = director.IsRoundEnd();
-        if (roundEnd && !wasRoundEnd) ++rounds;
+        if (roundEnd && !wasRoundEnd) ++played.rounds;
         wasRoundEnd = roundEnd;
         if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
         return false;
       },
       600);
-  return rounds;
+  return played;
 }
 
 }  // namespace

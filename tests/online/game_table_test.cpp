@@ -1,6 +1,7 @@
 // The online table against a room that the test speaks for.
 #include <gmock/gmock.h>
 
+#include "economy/stamps/stamp_record.h"
 #include "engine/notation.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
@@ -151,8 +152,15 @@ TEST_F(OnlineTableTest, AComebackPackIsCaughtUpWithAtTripleSpeed) {
   EXPECT_TRUE(game.app.Sees("対戦に追いついています"));
   game.app.Screenshot("online_catching_up");
 
+  // The seats' turns, which set their own speeds, do not slow it down.
+  bool slowed = false;
+  game.app.WaitUntil([&] {
+    slowed = slowed || (OnlineGameManager::Instance()->IsReconnecting() &&
+                        Time::Scale() != GameSpeed::kCatchUpTimeScale);
+    return !game.app.Sees("対戦に追いついています");
+  });
+  EXPECT_FALSE(slowed);
   WaitForApplied(4);
-  game.app.WaitUntil([&] { return !game.app.Sees("対戦に追いついています"); });
   EXPECT_NE(Time::Scale(), GameSpeed::kCatchUpTimeScale);
 }
 
@@ -259,6 +267,21 @@ TEST_F(OnlineTableTest, TheRoundResultCountsDownToTheNextRound) {
   game.app.WaitUntil([&] { return !room.readyCalls.empty(); });
 }
 
+TEST_F(OnlineTableTest, TheEndOfAGameIsCountedByItsRoomBeforeTheResultHasCome) {
+  room.roomType = RoomType::d;
+  SaveData::DateTypeSave.Set(0);
+  const int before = StampRecord::GetKey(StampRecord::kNowVer, StampRecordType::RoomKPlayCount);
+  KyokuInit last = MakeRecord({"♠3", "♣4", "♥5", "♦6"});
+  last.round = last.ruleSet->Get(RuleType::RoundMax);
+  TestRound round(last);
+  round.Run("♠3, ♣4, ♥5");
+  Start(last);
+  room.act.Emit(Broadcast(round.board.reproductionData));
+  game.app.WaitUntil([&] { return game.Director().IsRoundEnd(); });
+  EXPECT_TRUE(game.app.Sees("結果を集計しています"));
+  EXPECT_EQ(StampRecord::GetKey(StampRecord::kNowVer, StampRecordType::RoomKPlayCount), before + 1);
+}
+
 TEST_F(OnlineTableTest, AResultThatCannotBeReadIsLoggedAndTheGameIsStillClosed) {
   game.app.AllowError("The online result cannot be read");
   Start(record);
@@ -342,6 +365,7 @@ TEST_F(OnlineTableTest, ComingBackFromMinimisedReconnectsAndAChangeOfFocusDoesNo
 
 TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
   game.app.AllowError("存在しないスタンプを表示しようとしてるよ0");
+  game.app.AllowError("GetPlayerFromId unknown id = 7");
   Open();
   room.stamp.Emit({.PlayerId = 1, .StampId = 1});  // No seat yet.
   room.ready.Emit(Pack(record));
@@ -351,6 +375,7 @@ TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
   room.stamp.Emit({.PlayerId = 1, .StampId = 0});
   room.stamp.Emit({.PlayerId = 7, .StampId = 0});
   EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 0);
+  EXPECT_EQ(game.app.TimesLogged("GetPlayerFromId unknown id = 7"), 1);
   room.stamp.Emit({.PlayerId = 0, .StampId = 0});
   EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 1);
 }

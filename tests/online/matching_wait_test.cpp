@@ -70,6 +70,14 @@ TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTh
   EXPECT_FALSE(MatchingGameWaitController::Exists());
 }
 
+TEST_F(MatchingWaitTest, AFullRoomTakesTheWayOutOfTheResultsToo) {
+  Open();
+  game.PlayUntil([&] { return game.app.CanTap("マッチングをやめる"); });
+  Fill({Seated(0), Seated(1), Seated(2), Seated(3)}, 0);
+  game.app.WaitFor("対戦相手が揃いました");
+  EXPECT_FALSE(game.app.CanTap("マッチングをやめる"));
+}
+
 TEST_F(MatchingWaitTest, ABroadcastOfARunningGameJoinsIt) {
   Open();
   room.act.Emit({.Members = std::vector{Seated(0), Seated(1), Seated(2), Seated(3)}});

@@ -209,7 +209,9 @@ Pending<HubAnswer<T>> RoomHubClient::Call(std::int32_t methodId, std::string arg
       .answer =
           [pending](RecordReader& reader) {
             HubAnswer<T> answer{.kind = HubAnswer<T>::Kind::Answered};
-            Decode(reader, answer.value);
+            // A record that the server leaves out, as the game pack of a room without a game,
+            // comes as nil and reads as the record's defaults.
+            if (!codec_detail::Record<T> || !reader.TryReadNil()) Decode(reader, answer.value);
             Complete(pending, std::move(answer));
           },
       .end =

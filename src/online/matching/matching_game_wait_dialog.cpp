@@ -55,7 +55,7 @@ void MatchingGameWaitDialog::ShowMessage(const std::string& text) {
 
 void MatchingGameWaitDialog::OnlineMatchingWaitComp() {
   ShowMessage(MatchingGameWaitController::kCompText);
-  ShowLeaveButtons(false);
+  HideLeaveButtons();
 }
 
 void MatchingGameWaitDialog::OnlineMatchingWaitError(const std::string& errorText) {
@@ -70,13 +70,14 @@ void MatchingGameWaitDialog::Leave() {
   loadingObje_.SetActive(true);
   MatchingGameWaitController::Instance().RunLeave(Bind([this](bool left) {
     loadingObje_.SetActive(false);
-    if (left) ShowLeaveButtons(false);
+    if (left) HideLeaveButtons();
   }));
 }
 
-void MatchingGameWaitDialog::ShowLeaveButtons(bool shown) const {
-  view_.Child("leaveButton").SetActive(shown);
-  view_.Set("leaveShown", shown);
+void MatchingGameWaitDialog::HideLeaveButtons() {
+  view_.Child("leaveButton").SetActive(false);
+  view_.Set("leaveShown", false);
+  leaveButtonsHidden.Emit();
 }
 
 }  // namespace diraraz

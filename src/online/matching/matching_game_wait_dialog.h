@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/view.h"
 
 namespace diraraz {
@@ -27,10 +28,14 @@ class MatchingGameWaitDialog : public Component {
   void OnlineMatchingWaitError(const std::string& errorText);
   void OnlineMatchingWaitMemberUpdate(const std::string& text);
 
+  // The leave buttons have gone for the rest of the wait: the room is full, or the player has left.
+  // The result dialogs' buttons follow the table's.
+  Signal<> leaveButtonsHidden;
+
  private:
   void Awake() override;
   void ShowMessage(const std::string& text);
-  void ShowLeaveButtons(bool shown) const;
+  void HideLeaveButtons();
 
   ui::Screen view_;
   ui::Node onlineMatchingWaitStartEffect_;

@@ -53,6 +53,10 @@ void ResultDialogBase::OfferNextDialog(std::string_view button, Action open) {
   });
 }
 
+void ResultDialogBase::HideLeaveMatching() const {
+  frame_.Button("onlineMatchingLeaveButton").SetActive(false);
+}
+
 void ResultDialogBase::OfferToLeaveMatching() const {
   if (TableMode::OnlineMatchingWaitMode() && !FriendSettingManager::FriendActive()) {
     Offer("onlineMatchingLeaveButton", Actions().leaveMatching);

@@ -12,6 +12,10 @@
 namespace diraraz {
 
 class ResultDialogBase : public Owner {
+ public:
+  // Takes away the way out of the wait for an online room, which the dialog may offer.
+  void HideLeaveMatching() const;
+
  protected:
   using Action = ResultActions::Action;
   using Standings = std::vector<const RoundEndPlayerData*>;

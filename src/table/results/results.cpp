@@ -28,6 +28,11 @@ void Results::SetNextRoundWaitText(std::string_view text) const {
   if (resultRoundDialog_) resultRoundDialog_->SetNextRoundWaitText(text);
 }
 
+void Results::HideLeaveMatching() const {
+  if (resultRoundDialog_) resultRoundDialog_->HideLeaveMatching();
+  if (resultFinalDialog_) resultFinalDialog_->HideLeaveMatching();
+}
+
 void Results::OpenResultBonusDialog() {
   resultFinalBonusDialog_ = std::make_unique<ResultFinalBonusDialog>(
       view_.Template("resultFinalBonusDialog").Instantiate(), host_, result_);

@@ -27,6 +27,9 @@ class Results {
   // What an online table says while it waits for the next round. Nothing before `Open`.
   void SetNextRoundWaitText(std::string_view text) const;
 
+  // The player may no longer leave the wait for an online room from the dialogs that are open.
+  void HideLeaveMatching() const;
+
  private:
   void OpenResultBonusDialog();
   void OpenResultFinalDialog();

@@ -102,6 +102,8 @@ void PlayerController::SetTurnPositionChange(bool normal) {
   const bool chooses = normal && !(IsCurrentPlayer() && CheckAutoPass(gm.receiver));
   PlayerControllerBase::SetTurnPositionChange(chooses);
   if (!chooses || gm.state != GM::State::Game) return;
+  // An online table that catches up stays fast until it has.
+  if (TableMode::OnlineMode() && Host().IsSpeedUp()) return;
   Time::SetScale(1);
   LogInfo("Player turn Set TiemScale : {0}", Time::Scale());
 }

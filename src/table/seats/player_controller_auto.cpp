@@ -54,6 +54,8 @@ void PlayerControllerAuto::SetTurnPositionChange(bool normal) {
   if (Host().Engine().state != GM::State::Game) return;
   PlayerControllerBase::SetTurnPositionChange(normal);
   if (!normal || TableMode::TutorialMode()) return;
+  // An online table that catches up stays fast until it has.
+  if (TableMode::OnlineMode() && Host().IsSpeedUp()) return;
   Time::SetScale(SaveData::SingleGameSpeed.Get());
   LogInfo("CPU turn Set TiemScale : {0}", Time::Scale());
 }
