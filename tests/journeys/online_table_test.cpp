@@ -1,7 +1,4 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
-#include <chrono>
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "foundation/scenes/scene_change.h"
@@ -18,7 +15,6 @@
 namespace diraraz {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 // The ranked rooms of server 1.
@@ -42,14 +38,8 @@ class OnlineTableJourney : public testing::Test {
     Settings::Override("hub/port", std::to_string(server.HubPort()));
   }
 
-  // The hub answers on its own threads, so the frames leave it some real time.
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
-    game.app.WaitUntil(
-        [&] {
-          std::this_thread::sleep_for(10ms);
-          return condition();
-        },
-        patience);
+    WaitWithHub(game.app, condition, patience);
   }
 
   // Takes a seat in a ranked room, and opens the table once the computers have filled it.
@@ -99,8 +89,6 @@ TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
 
 TEST_F(OnlineTableJourney, AStreamThatEndsInPlayIsComeBackFromAndCaughtUpWith) {
   game.app.AllowError("ComeBackFinish!!");
-  // Said of a frame that the hub sends after the comeback, and which it is still to be agreed on.
-  game.app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
   Join();
   bool dropped = false;
   const int rounds = PlayToTheLastResult(*this, 6, [&] {
