@@ -57,9 +57,9 @@ TEST_F(RoomHubAppClientTest, JoinsIsDealtAndHearsTheTable) {
 
   const auto pack = Await(client->Ready(room, "app", 0, true));
   ASSERT_TRUE(pack.Ok()) << pack.error;
-  ASSERT_TRUE(pack.value.kyokuInit && pack.value.Members);
-  EXPECT_EQ(pack.value.Members->size(), 4);
-  EXPECT_FALSE(pack.value.kyokuInit->FromTheStart());
+  ASSERT_TRUE(pack.value && pack.value->kyokuInit && pack.value->Members);
+  EXPECT_EQ(pack.value->Members->size(), 4);
+  EXPECT_FALSE(pack.value->kyokuInit->FromTheStart());
 
   EXPECT_TRUE(Await(client->Stamp(room, "app", 0, 5)).value);
   ASSERT_TRUE(RunFramesUntil([&] { return !heard.stamps.empty(); }, 5s));

@@ -265,9 +265,11 @@ Pending<HubAnswer<bool>> RoomHubClient::Leave(std::string roomId, std::string ge
   return Call<bool>(kLeave, ArgumentArray(roomId, generateId, platform));
 }
 
-Pending<HubAnswer<GamePack>> RoomHubClient::Ready(std::string roomId, std::string generateId,
-                                                  int platform, bool requestInit) {
-  return Call<GamePack>(kReady, ArgumentArray(roomId, generateId, platform, requestInit));
+Pending<HubAnswer<std::optional<GamePack>>> RoomHubClient::Ready(std::string roomId,
+                                                                 std::string generateId,
+                                                                 int platform, bool requestInit) {
+  return Call<std::optional<GamePack>>(kReady,
+                                       ArgumentArray(roomId, generateId, platform, requestInit));
 }
 
 Pending<HubAnswer<bool>> RoomHubClient::CheckAlive(std::string generateId, int platform) {

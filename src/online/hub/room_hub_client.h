@@ -99,8 +99,9 @@ class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
   Pending<HubAnswer<ComebackResult>> Comeback(std::string generateId, int platform,
                                               std::string ver);
   Pending<HubAnswer<bool>> Leave(std::string roomId, std::string generateId, int platform);
-  Pending<HubAnswer<GamePack>> Ready(std::string roomId, std::string generateId, int platform,
-                                     bool requestInit);
+  // Nothing, where the room has no pack to give: to `requestInit` false, and after the game.
+  Pending<HubAnswer<std::optional<GamePack>>> Ready(std::string roomId, std::string generateId,
+                                                    int platform, bool requestInit);
   Pending<HubAnswer<bool>> CheckAlive(std::string generateId, int platform);
   Pending<HubAnswer<bool>> Act(std::string roomId, std::string generateId, int platform,
                                Command command, bool sub);

@@ -452,8 +452,8 @@ Routine Room::ReadySteps(bool requestInit) {
   const auto pending =
       own.client->Ready(own.roomMember.RoomId, own.generateId, own.platform, requestInit);
   const auto answer = co_await pending;
-  const GamePack pack = Take(answer, "Ready");
-  if (requestInit) readySubject.Emit(pack);
+  const std::optional<GamePack> pack = Take(answer, "Ready");
+  if (requestInit && pack) readySubject.Emit(*pack);
 }
 
 Routine Room::ActSteps(Command command, bool sub) {

@@ -168,6 +168,15 @@ TEST_F(RoomHubClientTest, AnswersSkipItemsBeyondTheRecordAndDefaultThoseMissing)
   EXPECT_EQ(failedJoin.value.RoomMember.RoomId, "");
 }
 
+// The room has no pack for a seat that only says it is back, nor once the game is over.
+TEST_F(RoomHubClientTest, ANilPackIsAnAnswer) {
+  const auto ready = client->Ready("r", "g", 0, false);
+  Push("93 01 CE 0B CA 32 94 C0");
+  const HubAnswer<std::optional<GamePack>> answer = Await(ready);
+  ASSERT_TRUE(answer.Ok()) << answer.error;
+  EXPECT_FALSE(answer.value);
+}
+
 // An answer that has left the table of waiting calls must end its call, or nothing ever would.
 TEST_F(RoomHubClientTest, AnAnswerThatCannotBeReadFailsItsCall) {
   const std::string cases[] = {
@@ -179,13 +188,13 @@ TEST_F(RoomHubClientTest, AnAnswerThatCannotBeReadFailsItsCall) {
       "94 06 A1 78 C0 C0",                    // An error without a status.
       "94 07 CD 01",                          // An error cut short.
   };
-  std::vector<Pending<HubAnswer<GamePack>>> calls;
+  std::vector<Pending<HubAnswer<std::optional<GamePack>>>> calls;
   for (const std::string& frame : cases) {
     calls.push_back(client->Ready("r", "g", 0, true));
     Push(frame);
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    const HubAnswer<GamePack> answer = Await(calls[i]);
+    const HubAnswer<std::optional<GamePack>> answer = Await(calls[i]);
     EXPECT_EQ(answer.kind, HubAnswerKind::Failed) << cases[i];
     EXPECT_FALSE(answer.error.empty()) << cases[i];
   }
