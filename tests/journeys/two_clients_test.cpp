@@ -2,6 +2,7 @@
 // pointer, and a peer of the test's own that plays its seat from a thread of its own, as a second
 // app would. Computers take the other two seats.
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <source_location>
 #include <thread>
@@ -188,7 +189,8 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   WaitUntil([&] { return StampShownAt(peer.Seat()) == 12; });
   app.Screenshot("two_clients_stamp");
 
-  // The app's reaches the peer, from the app's seat; the palette rests meanwhile.
+  // The app's reaches the peer, from the app's seat, and shows there too; the palette rests
+  // meanwhile.
   TapWhenReachable("stampOpenButton");
   const std::vector<int> before = PaletteShows();
   ASSERT_GE(before.size(), 3u);
@@ -198,7 +200,8 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   WaitUntil([&] { return sight::TapPoint(cell).has_value(); });
   app.Tap(cell);
   const double sentAt = Time::Scaled();
-  WaitUntil([&] { return !peer.StampsHeard().empty(); });
+  WaitUntil([&] { return StampShownAt(own) == sent; });
+  WaitUntil([&] { return peer.StampsHeard().size() == 2; });
   EXPECT_EQ(peer.StampsHeard().back().PlayerId, own);
   EXPECT_EQ(peer.StampsHeard().back().StampId, sent);
   EXPECT_EQ(StampLog::Load().back(), sent);
@@ -223,7 +226,8 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   // The hub sends a stamp to everybody at once, its sender included.
   WaitUntil([&] { return peer.StampsHeard().size() == 3; });
   for (int frame = 0; frame < 30; ++frame) {
-    WaitUntil([] { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    app.Step();
     ASSERT_EQ(StampShownAt(peer.Seat()), 0);
   }
 
@@ -259,8 +263,8 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   EXPECT_EQ(places, peerPlaces) << "the same final result";
   EXPECT_EQ(rank, places[own]);
   EXPECT_EQ(std::stoi(Split(other.results.back().Result, "$").at(5)), places[other.seat]);
-  game.app.Tap("最終結果へ");
-  game.app.WaitFor("ホームへ");
+  app.Tap("最終結果へ");
+  app.WaitFor("ホームへ");
 }
 
 }  // namespace

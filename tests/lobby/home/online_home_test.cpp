@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
+#include "base/outside_text.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
+#include "support/frame_budget.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -339,8 +341,10 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
   app.TapAndSettle("フリーコインで参加");
   app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
   room->Seat("room-1", 0, "ゆうき");
+  EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
   room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
-  app.Settle();
+  EXPECT_LT(LongestFrame(app, [&] { return app.Sees("2/4"); }), kFrameBudgetSeconds);
+  EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
   app.Screenshot("online_home_long_texts");
 }
 
