@@ -11,8 +11,13 @@
 
 namespace diraraz {
 
-// Far above what a bounded text takes on any machine, far below what an unbounded one does.
+// Far above what a bounded text takes on any machine, far below what an unbounded one does; the
+// sanitizers slow every frame down several times.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+inline constexpr double kFrameBudgetSeconds = 1;
+#else
 inline constexpr double kFrameBudgetSeconds = 0.25;
+#endif
 
 // An outside text at its worst: two megabytes of one line over and over.
 std::string HugeText(std::string_view line);
