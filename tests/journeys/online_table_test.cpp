@@ -39,7 +39,7 @@ class OnlineTableJourney : public testing::Test {
   }
 
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
-    WaitWithHub(game.app, condition, patience);
+    WaitInRealTime(game.app, condition, patience);
   }
 
   // Takes a seat in a ranked room, and opens the table once the computers have filled it.

@@ -37,10 +37,10 @@ TEST(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
   app.Type("はじめ");
   app.TapAndSettle("決定");
   app.TapAndSettle("閉じる");
-  WaitWithHub(
+  WaitInRealTime(
       app, [&] { return app.Sees("1/4"); }, 10);
   app.Screenshot("ranked_online_matching");
-  WaitWithHub(
+  WaitInRealTime(
       app, [&] { return app.Sees("メンバーが集まりました"); }, 10);
   EXPECT_TRUE(app.Sees(" ＣＰＵを追加して始めます"));
   app.WaitForScene("Game", 5);

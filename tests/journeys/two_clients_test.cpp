@@ -115,7 +115,7 @@ class TwoClients : public testing::Test {
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
                  std::source_location where = std::source_location::current()) {
     try {
-      WaitWithHub(game.app, condition, patience);
+      WaitInRealTime(game.app, condition, patience);
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
     }

@@ -100,7 +100,7 @@ Response TestServer::Serve(const Request& request) {
   return response;
 }
 
-void WaitWithHub(Driver& app, const std::function<bool()>& condition, double patience) {
+void WaitInRealTime(Driver& app, const std::function<bool()>& condition, double patience) {
   app.WaitUntil(
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -118,9 +118,9 @@ class TestServer {
   int hubPort_ = hubServer_->Port();
 };
 
-// Waits as the driver does, with a little real time for each frame: the hub keeps real time and
-// answers on threads of its own, while the stepped clock runs far ahead of it.
-void WaitWithHub(Driver& app, const std::function<bool()>& condition,
-                 double patience = Driver::kPatience);
+// Waits as the driver does, with a little real time for each frame: the server and its hub keep
+// real time and answer on threads of their own, while the stepped clock runs far ahead of them.
+void WaitInRealTime(Driver& app, const std::function<bool()>& condition,
+                    double patience = Driver::kPatience);
 
 }  // namespace diraraz

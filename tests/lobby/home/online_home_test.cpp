@@ -399,6 +399,8 @@ TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
   server.Script("Online/GetOnline", Fault::Silence);
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
+  // The stamp catalogue comes first, in real time.
+  WaitInRealTime(app, [&] { return server.Count("Online/GetOnline") == 1; });
   app.Wait(2);
   app.PressEscape();
   app.WaitForScene("Title");
