@@ -7,6 +7,7 @@
 
 #include "base/hex.h"
 #include "base/text.h"
+#include "devserver/hub_peer.h"
 #include "devserver/hub_test_client.h"
 #include "engine/choices.h"
 #include "engine/gm.h"
@@ -32,67 +33,10 @@ std::string Str(std::string_view text) {
   return ToHex(writer.TakeBytes());
 }
 
-// A person at the table: the stream, the seat, and a copy of the round fed with what is echoed.
-struct Person {
+// A person at the table, seated by its name.
+struct Person : HubPeer {
   Person(TestServer& server, std::string generateId)
-      : id(std::move(generateId)), client(server.HubTarget()) {}
-
-  JoinResult Join() {
-    const int call = client.Call("Join", id, 0, "1.5", 0, "name " + id, 3, 0);
-    auto joined = HubTestClient::ResultOf<JoinResult>(client.TakeAnswer(call));
-    seat = joined.RoomMember.PlayerId;
-    roomId = joined.RoomMember.RoomId;
-    return joined;
-  }
-
-  std::optional<GamePack> Ready(bool requestInit = true) {
-    const int call = client.Call("Ready", roomId, id, 0, requestInit);
-    return HubTestClient::ResultOf<std::optional<GamePack>>(client.TakeAnswer(call));
-  }
-
-  bool Act(const Command& move, bool sub = false) {
-    const int call = client.Call("Act", roomId, id, 0, move, sub);
-    return HubTestClient::ResultOf<bool>(client.TakeAnswer(call));
-  }
-
-  // Asks until the round is dealt, and builds its copy of it.
-  GamePack Deal() {
-    for (int tries = 0; tries < 400; ++tries) {
-      const std::optional<GamePack> pack = Ready();
-      if (pack && pack->State != KyokuState::NextKyokuWait) {
-        EXPECT_TRUE(pack->kyokuInit && !pack->kyokuInit->FromTheStart());
-        gm.emplace(*pack->kyokuInit, Random(1));
-        if (gm->reproductionMode) {
-          EXPECT_TRUE(gm->Replay());
-        } else {
-          gm->ChangeSeats();
-          gm->CardChenge();
-        }
-        gm->output.clear();
-        return *pack;
-      }
-      std::this_thread::sleep_for(std::chrono::duration<double>(kScale));
-    }
-    throw std::runtime_error("no round was dealt");
-  }
-
-  std::optional<Command> Offer() const {
-    for (const Command& move : gm->receiver) {
-      if (move.playerId == seat && gm->IsControl(seat)) return move;
-    }
-    return std::nullopt;
-  }
-
-  std::string id;
-  HubTestClient client;
-  int seat = -1;
-  std::string roomId;
-  std::optional<GM> gm;
-  std::vector<Command> echoed;
-  std::vector<Command> own;
-  std::vector<ResultResponse> results;
-  std::size_t sentAt = SIZE_MAX;  // The echoes seen when the last move was sent.
-  std::set<int> noResponse;       // The seats that were shown as not responding.
+      : HubPeer(server.HubTarget(), std::move(generateId)) {}
 };
 
 class RoomHubTest : public testing::Test {
@@ -109,45 +53,6 @@ class RoomHubTest : public testing::Test {
     });
   }
 
-  // Handles one frame of the person's, if one has come: echoes go into the copy of the round, and a
-  // person who `plays` moves when the hub says it is the seat's turn.
-  void Serve(Person& person, bool plays) {
-    const auto frame = person.client.Take([](std::string_view) { return true; }, 0.002);
-    if (!frame || HubTestClient::MessageIdOf(*frame)) return;
-    const std::int32_t method = HubTestClient::MethodOf(*frame);
-    if (method == devserver::hub::method::kOnCheckAlive) {
-      person.client.Call("CheckAlive", person.id, 0);
-    } else if (method == devserver::hub::method::kOnResult) {
-      person.results.push_back(HubTestClient::BodyOf<ResultResponse>(*frame));
-    } else if (method == devserver::hub::method::kOnAct) {
-      const auto act = HubTestClient::BodyOf<ActResponse>(*frame);
-      ASSERT_THAT(*act.Members, SizeIs(4));
-      for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ((*act.Members)[i].PlayerId, i);
-        ASSERT_TRUE((*act.Members)[i].gameStatus);
-        if ((*act.Members)[i].gameStatus->connectType == ConnectType::NoResponse) {
-          person.noResponse.insert(i);
-        }
-      }
-      for (const Command& move : act.CommandList) {
-        person.echoed.push_back(move);
-        // What the round already held when it was dealt.
-        if (move.turn < person.gm->Turn()) continue;
-        ASSERT_TRUE(person.gm->AddCommand(move)) << move.ToString();
-      }
-      person.gm->output.clear();
-      const bool myTurn = (*act.Members)[person.seat].gameStatus->isMyTurn;
-      if (plays && myTurn && person.sentAt != person.echoed.size()) {
-        if (const std::optional<Command> offer = person.Offer()) {
-          const Command move = GameUtil::WildSymbolCheck(*person.gm, *offer);
-          person.sentAt = person.echoed.size();
-          person.own.push_back(move);
-          person.client.Call("Act", person.roomId, person.id, 0, move, false);
-        }
-      }
-    }
-  }
-
   // Plays on until every person has the result of the round.
   void PlayRound(std::vector<Person*> people, Person* player) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -156,7 +61,7 @@ class RoomHubTest : public testing::Test {
     };
     while (!done()) {
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the round does not end";
-      for (Person* person : people) Serve(*person, person == player);
+      for (Person* person : people) person->Serve(person == player);
     }
     ++rounds;
   }

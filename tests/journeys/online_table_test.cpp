@@ -21,7 +21,6 @@
 namespace diraraz {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 // The ranked rooms of server 1.
@@ -45,14 +44,8 @@ class OnlineTableJourney : public testing::Test {
     Settings::Override("hub/port", std::to_string(server.HubPort()));
   }
 
-  // The hub answers on its own threads, so the frames leave it some real time.
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
-    game.app.WaitUntil(
-        [&] {
-          std::this_thread::sleep_for(10ms);
-          return condition();
-        },
-        patience);
+    WaitInRealTime(game.app, condition, patience);
   }
 
   // Takes a seat in a ranked room, and opens the table once the computers have filled it.

@@ -1,7 +1,6 @@
 // A player's ways through the ranked home into a game and out of it, against the room hub of the
 // development server over real gRPC.
 #include <chrono>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -39,12 +38,7 @@ class RankedOnline : public testing::Test {
 
   // The hub answers on its own threads, so the frames leave it some real time.
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
-    app.WaitUntil(
-        [&] {
-          std::this_thread::sleep_for(5ms);
-          return condition();
-        },
-        patience);
+    WaitInRealTime(app, condition, patience);
   }
 
   // From the title to the home's Play, past the announcement of the day's free coins.

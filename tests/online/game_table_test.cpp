@@ -1,14 +1,18 @@
 // The online table against a room that the test speaks for.
 #include <gmock/gmock.h>
 
+#include "base/outside_text.h"
+#include "base/text.h"
 #include "economy/stamps/stamp_record.h"
 #include "engine/notation.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "lobby/friend/friend_setting_manager.h"
 #include "online/game_fake_room.h"
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
+#include "support/frame_budget.h"
 #include "support/single_game.h"
 #include "table/seats/player_controller.h"
 
@@ -292,6 +296,76 @@ TEST_F(OnlineTableTest, AResultThatCannotBeReadIsLoggedAndTheGameIsStillClosed) 
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "");
   EXPECT_FALSE(room.autoReconnecting);
   EXPECT_EQ(game.app.TimesLogged("The online result cannot be read"), 2) << "once more as an echo";
+}
+
+// The other players' names, the game's result and the rules come from the hub: at two megabytes
+// each they are cut before a label lays them out, and no frame waits long on them.
+TEST_F(OnlineTableTest, TextsFromTheHubAreCutBeforeTheyReachALabel) {
+  game.app.AllowError("The rules of the friend room cannot be read");
+  const std::string huge = HugeText("とても長い名前です");
+  KyokuInit single = MakeRecord({"♠3", "♣4", "♥5", "♦6"}, {{RuleType::RoundMax, 1}});
+  for (Player& player : single.player) {
+    if (player.playerId != kUser) player.name = huge;
+  }
+  TestRound round(single);
+  round.Run("♠3, ♣4, ♥5");
+  const auto withNames = [&](std::vector<RoomMember> members) {
+    for (RoomMember& member : members) member.Name = huge;
+    return members;
+  };
+  // Of fifteen places; the room's name and the daily coins are texts.
+  std::vector<std::string> result(15, "0");
+  result[2] = "30,45,60";
+  result[5] = "1";
+  result[7] = huge;
+  result[8] = huge;
+
+  struct Step {
+    std::string name;
+    std::function<void()> hubSays;
+    std::function<bool()> done;
+  };
+  const Step steps[] = {
+      {"the names in the pack",
+       [&] {
+         GamePack pack = Pack(single);
+         pack.Members = withNames(*pack.Members);
+         room.ready.Emit(pack);
+       },
+       [&] {
+         return game.Director().HasEngine() && game.Director().NowState() == RoundState::Game;
+       }},
+      {"the rules of a friend room",
+       [&] { FriendSettingManager::SetCustamRule(HugeText("eJzLSM3JyVcozy/KSQEAGgQEXQ==")); },
+       [] { return true; }},
+      {"the names in a broadcast",
+       [&] {
+         ActResponse act = Broadcast(round.board.reproductionData);
+         act.Members = withNames(*act.Members);
+         room.act.Emit(act);
+       },
+       [&] { return game.Director().IsRoundEnd() && game.app.Sees("結果を集計しています"); }},
+      {"the result of the game",
+       [&] {
+         room.result.Emit({.Result = Join(result, "$"),
+                           .NextRoundWaitTime = 7,
+                           .Shukyoku = true,
+                           .DisconnectHandCount = {0, 0, 0, 0}});
+       },
+       [&] { return game.app.CanTap("最終結果へ"); }},
+      {"the names in the final result", [&] { game.app.Tap("最終結果へ"); },
+       [&] { return game.app.Sees("ホームへ"); }},
+  };
+  Open();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.hubSays();
+    EXPECT_LT(LongestFrame(game.app, step.done), kFrameBudgetSeconds);
+    EXPECT_LE(LongestShownText("とても長い"), kNameLimit);
+  }
+  EXPECT_FALSE(FriendSettingManager::CustamRule());
+  ASSERT_TRUE(OnlineGameManager::OnlineResult());
+  EXPECT_EQ(OnlineGameManager::OnlineResult()->rank, 1);
 }
 
 int CountStartingWith(const std::vector<std::string>& lines, std::string_view start) {

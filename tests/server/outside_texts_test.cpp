@@ -5,6 +5,7 @@
 #include "base/outside_text.h"
 #include "base/text.h"
 #include "server/server_screens_test.h"
+#include "support/frame_budget.h"
 #include "support/sight.h"
 #include "support/wire.h"
 
@@ -13,41 +14,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Far above what a bounded text takes on any machine, far below what an unbounded one does.
-constexpr double kFrameBudgetSeconds = 0.25;
-
 // A server's text of two megabytes: plain, or with the markup that our labels know.
 std::string Huge(bool markup) {
-  const std::string line =
-      markup ? "<color=red>注意</color><b>太字</b>のお知らせ。" : "とても長いお知らせの一行です。";
-  std::string text;
-  while (text.size() < (2 << 20)) text += line + "\n";
-  return text;
+  return HugeText(markup ? "<color=red>注意</color><b>太字</b>のお知らせ。"
+                         : "とても長いお知らせの一行です。");
 }
 
 class OutsideTextsTest : public ServerScreensTest, public testing::WithParamInterface<bool> {
  protected:
-  // Steps until `done` and some frames more, and gives the longest frame on the way.
   double LongestFrame(const std::function<bool()>& done) {
-    double longest = 0;
-    for (int frame = 0, after = 0; frame < 600 && after < 30; ++frame) {
-      const Clock::time_point start = Clock::now();
-      app.Step();
-      longest = std::max(longest, Seconds(start));
-      if (done()) ++after;
-    }
-    EXPECT_TRUE(done());
-    return longest;
+    return diraraz::LongestFrame(app, done);
   }
 
   static double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
-  }
-
-  static int LongestShownText() {
-    int longest = 0;
-    for (const std::string& text : sight::Texts()) longest = std::max(longest, Utf16Length(text));
-    return longest;
   }
 };
 

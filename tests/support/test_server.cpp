@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace diraraz {
 
@@ -97,6 +98,15 @@ Response TestServer::Serve(const Request& request) {
   Response response = service_.Answer(request);
   if (plan.fault == Fault::CutRecord) response.body.resize(response.body.size() / 2);
   return response;
+}
+
+void WaitInRealTime(Driver& app, const std::function<bool()>& condition, double patience) {
+  app.WaitUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return condition();
+      },
+      patience);
 }
 
 }  // namespace diraraz

@@ -23,6 +23,7 @@
 #include "devserver/hub/hub_server.h"
 #include "devserver/hub/room_hub.h"
 #include "platform/os/environment.h"
+#include "support/driver.h"
 #include "support/temp_folder.h"
 
 namespace diraraz {
@@ -116,5 +117,10 @@ class TestServer {
                                                  hub_};
   int hubPort_ = hubServer_->Port();
 };
+
+// Waits as the driver does, with a little real time for each frame: the server and its hub keep
+// real time and answer on threads of their own, while the stepped clock runs far ahead of them.
+void WaitInRealTime(Driver& app, const std::function<bool()>& condition,
+                    double patience = Driver::kPatience);
 
 }  // namespace diraraz

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
 #include "base/text.h"
 #include "foundation/save/save_data.h"
 
@@ -14,7 +15,10 @@ std::optional<Suspicion> Count(const std::vector<RoomMember>& members, const Roo
   if (threshold <= 0) return std::nullopt;
   std::vector<std::string> opponents;
   for (const RoomMember& member : members) {
-    if (member.PlayerId != self.PlayerId && !member.Name.empty()) opponents.push_back(member.Name);
+    // The names are kept in the save, where a peer's text must not stay at any length.
+    if (member.PlayerId != self.PlayerId && !member.Name.empty()) {
+      opponents.push_back(BoundedText(member.Name, kNameLimit));
+    }
   }
   const std::vector<std::string> previous = SaveData::LastOnlinePlayerName.Get();
   std::vector<std::string> shared;

@@ -11,10 +11,11 @@ namespace {
 class RoomLink final : public GameRoom, public Owner {
  public:
   explicit RoomLink(Room& room) : room_(&room) {
-    // A ready call that finds no game is answered without a pack.
-    room.readySubject.Subscribe(*this, [this](const GamePack& pack) {
-      const bool none = !pack.kyokuInit && !pack.Members && pack.State != KyokuState::NextKyokuWait;
-      ready_.Emit(none ? std::nullopt : std::optional(pack));
+    // A ready call that finds no game is answered without a pack, or with an empty one.
+    room.readySubject.Subscribe(*this, [this](const std::optional<GamePack>& pack) {
+      const bool none =
+          !pack || (!pack->kyokuInit && !pack->Members && pack->State != KyokuState::NextKyokuWait);
+      ready_.Emit(none ? std::nullopt : pack);
     });
   }
 

@@ -100,7 +100,7 @@ class RoomHubClient : public std::enable_shared_from_this<RoomHubClient> {
   Pending<HubAnswer<ComebackResult>> Comeback(std::string generateId, int platform,
                                               std::string ver);
   Pending<HubAnswer<bool>> Leave(std::string roomId, std::string generateId, int platform);
-  // The server answers nil when it has no round to give.
+  // Nothing, where the room has no pack to give: to `requestInit` false, and after the game.
   Pending<HubAnswer<std::optional<GamePack>>> Ready(std::string roomId, std::string generateId,
                                                     int platform, bool requestInit);
   Pending<HubAnswer<bool>> CheckAlive(std::string generateId, int platform);

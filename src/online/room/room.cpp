@@ -457,7 +457,7 @@ Routine Room::ReadySteps(bool requestInit) {
       own.client->Ready(own.roomMember.RoomId, own.generateId, own.platform, requestInit);
   const auto answer = co_await pending;
   const std::optional<GamePack> pack = Take(answer, "Ready");
-  if (requestInit && pack) readySubject.Emit(*pack);
+  if (requestInit) readySubject.Emit(pack);
 }
 
 Routine Room::ActSteps(Command command, bool sub) {

@@ -106,7 +106,7 @@ class Room : public Component, public IRoomHubReceiver {
   Signal<ResultResponse> onResultSubject;
   Signal<DisconnectType> disconnectedSubject;
   Signal<int> reconnectedSubject;
-  Signal<GamePack> readySubject;
+  Signal<std::optional<GamePack>> readySubject;  // Nothing when the room has no game for us.
   Signal<std::pair<NetworkReachability, NetworkReachability>> networkChengeSubject;
   Signal<StampResponse> onStampSubject;
 

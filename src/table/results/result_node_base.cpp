@@ -1,5 +1,6 @@
 #include "table/results/result_node_base.h"
 
+#include "base/outside_text.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "table/table_mode.h"
 
@@ -17,7 +18,7 @@ ResultNodeBase::ResultNodeBase(ui::View row, const RoundEndPlayerData& player,
   view.Image("rankImage").SetPicture(rankSprite);
   view.Image("rankImage").SetTint(IsUser() ? kUserColor : kOtherPlayerColor);
   view.Image("gradeImage").SetPicture(grade >= 0 ? SpriteManager::GetGradeSprite(grade) : "");
-  view.Label("nameText").SetText(data.name);
+  view.Label("nameText").SetText(BoundedText(data.name, kNameLimit));
   view.Set("playerId", data.playerId);
   view.Set("isUser", IsUser());
 }

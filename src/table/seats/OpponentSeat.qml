@@ -55,6 +55,8 @@ Seat {
             text: seat.away ? "離席中" : seat.playerName
             color: seat.away ? Theme.warning : Theme.text
             elide: Text.ElideRight
+            // A name of as many wide letters as a player may type still fits.
+            minimumPixelSize: 9
             font.pixelSize: Theme.captionSize
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter

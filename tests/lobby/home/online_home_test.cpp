@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
+#include "base/outside_text.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
@@ -11,6 +12,7 @@
 #include "server/user_custom.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/title/title_requests.h"
+#include "support/frame_budget.h"
 #include "support/opened_links.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -406,8 +408,10 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
   app.TapAndSettle("フリーコインで参加");
   app.WaitUntil([&] { return std::ranges::count(room->calls, "Join") == 1; });
   room->Seat("room-1", 0, "ゆうき");
+  EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
   room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
-  app.Settle();
+  EXPECT_LT(LongestFrame(app, [&] { return app.Sees("2/4"); }), kFrameBudgetSeconds);
+  EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
   app.Screenshot("online_home_long_texts");
 }
 
@@ -462,6 +466,8 @@ TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
   server.Script("Online/GetOnline", Fault::Silence);
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
+  // The stamp catalogue comes first, in real time.
+  WaitInRealTime(app, [&] { return server.Count("Online/GetOnline") == 1; });
   app.Wait(2);
   app.PressEscape();
   app.WaitForScene("Title");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/outside_text.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/fake_lobby_room.h"
 #include "support/frame_test.h"
@@ -39,6 +40,18 @@ TEST_F(SameOpponentWatchTest, GamesInARowWithASharedOpponentAreReportedAtTheThre
   EXPECT_EQ(SaveData::CombinationCounter.Get(), 1);
   EXPECT_EQ(Game({"e"}), std::nullopt);
   EXPECT_EQ(SaveData::CombinationCounter.Get(), 0);
+}
+
+// The names stay in the save, so a peer's text is kept only as far as a name goes; the same
+// long name is still known again.
+TEST_F(SameOpponentWatchTest, KeepsOnlyAsMuchOfANameAsANameMayHave) {
+  const std::string huge(2 << 20, 'x');
+  EXPECT_EQ(Game({huge}), std::nullopt);
+  EXPECT_EQ(Game({huge}), std::nullopt);
+  const auto suspicion = Game({huge});
+  ASSERT_TRUE(suspicion);
+  EXPECT_THAT(suspicion->sharedNames, ElementsAre(BoundedText(huge, kNameLimit)));
+  EXPECT_THAT(SaveData::LastOnlinePlayerName.Get(), ElementsAre(BoundedText(huge, kNameLimit)));
 }
 
 TEST_F(SameOpponentWatchTest, AThresholdOfZeroWatchesNothing) {

@@ -152,11 +152,9 @@ TEST_F(RoomHubClientTest, AnswersSkipItemsBeyondTheRecordAndDefaultThoseMissing)
   const auto longer = client->Comeback("g", 0, "v");
   const auto shorter = client->Comeback("g", 0, "v");
   const auto empty = client->Join("g", 0, "v", 0, "n", 0, 0);
-  const auto noGame = client->Ready("r", "g", 0, true);
   Push("93 01 D2 9E 2D B9 0E 96 " + kMember + " A1 78 01 02 C3 93 01 02 03");
   Push("93 02 D2 9E 2D B9 0E 91 " + kMember);
   Push("93 03 CE 30 02 53 99 90");
-  Push("93 04 CE 0B CA 32 94 C0");  // A room without a game leaves the pack out.
 
   const HubAnswer<ComebackResult> all = Await(longer);
   ASSERT_TRUE(all.Ok()) << all.error;
@@ -168,10 +166,15 @@ TEST_F(RoomHubClientTest, AnswersSkipItemsBeyondTheRecordAndDefaultThoseMissing)
   const HubAnswer<JoinResult> failedJoin = Await(empty);
   ASSERT_TRUE(failedJoin.Ok()) << failedJoin.error;
   EXPECT_EQ(failedJoin.value.RoomMember.RoomId, "");
-  const HubAnswer<GamePack> none = Await(noGame);
-  ASSERT_TRUE(none.Ok()) << none.error;
-  EXPECT_FALSE(none.value.kyokuInit);
-  EXPECT_FALSE(none.value.Members);
+}
+
+// The room has no pack for a seat that only says it is back, nor once the game is over.
+TEST_F(RoomHubClientTest, ANilPackIsAnAnswer) {
+  const auto ready = client->Ready("r", "g", 0, false);
+  Push("93 01 CE 0B CA 32 94 C0");
+  const HubAnswer<std::optional<GamePack>> answer = Await(ready);
+  ASSERT_TRUE(answer.Ok()) << answer.error;
+  EXPECT_FALSE(answer.value);
 }
 
 // An answer that has left the table of waiting calls must end its call, or nothing ever would.
@@ -191,7 +194,7 @@ TEST_F(RoomHubClientTest, AnAnswerThatCannotBeReadFailsItsCall) {
     Push(frame);
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    const auto answer = Await(calls[i]);
+    const HubAnswer<std::optional<GamePack>> answer = Await(calls[i]);
     EXPECT_EQ(answer.kind, HubAnswerKind::Failed) << cases[i];
     EXPECT_FALSE(answer.error.empty()) << cases[i];
   }

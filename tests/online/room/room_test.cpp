@@ -300,22 +300,25 @@ TEST_F(RoomTest, CallsWithoutAConnectionFailAndSendNothing) {
   EXPECT_THAT(hub.Streams(), IsEmpty());
 }
 
-TEST_F(RoomTest, OnlyAReadyThatAsksForTheRoundPublishesThePack) {
+TEST_F(RoomTest, OnlyAReadyThatAsksForTheRoundPublishesThePackOrItsAbsence) {
   TakeSeat();
-  int packs = 0;
-  room->readySubject.Subscribe(listener, [&](const GamePack&) { ++packs; });
+  std::vector<std::optional<GamePack>> packs;
+  room->readySubject.Subscribe(listener,
+                               [&](const std::optional<GamePack>& pack) { packs.push_back(pack); });
   for (const bool requestInit : {false, true}) {
     const auto ready = room->Ready(requestInit);
     Answer(NextCall("Ready"), ToBytes(GamePack{.State = KyokuState::Playing}));
     EXPECT_TRUE(Settle(ready));
   }
-  EXPECT_EQ(packs, 1);
+  ASSERT_EQ(packs.size(), 1u);
+  EXPECT_TRUE(packs[0]);
 
-  // Once the game is over there is no round to give: an answer all the same, with nothing in it.
-  const auto after = room->Ready(true);
-  Answer(NextCall("Ready"), "\xC0");
-  EXPECT_TRUE(Settle(after));
-  EXPECT_EQ(packs, 1);
+  // Once the game is over, the room has none to give.
+  const auto over = room->Ready(true);
+  Answer(NextCall("Ready"), ToBytes(std::optional<GamePack>()));
+  EXPECT_TRUE(Settle(over));
+  ASSERT_EQ(packs.size(), 2u);
+  EXPECT_FALSE(packs[1]);
 }
 
 TEST_F(RoomTest, OverdueLivenessIsReportedEverySecondFromTheFirstAnswerOn) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/outside_text.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/friend/bonus_help_text.h"
 #include "table/results/bonus/mission_standings.h"
@@ -19,7 +20,7 @@ std::string RecordText(MissionType type, float record) {
 }
 
 void FillLine(const ui::View& line, MissionType type, const MissionStanding& standing) {
-  line.Label("nameText").SetText(standing.name);
+  line.Label("nameText").SetText(BoundedText(standing.name, kNameLimit));
   line.Label("recordText").SetRichText(standing.record ? RecordText(type, *standing.record) : "-");
   line.Label("rankText").SetText(standing.rank ? std::to_string(*standing.rank) : "-");
   line.Set("bonusPoint", standing.rank == 1 ? RoundEndPlayerData::kMissionBonus : 0);

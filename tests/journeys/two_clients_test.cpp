@@ -1,0 +1,271 @@
+// Two people in one ranked room of the development server's hub, over real gRPC: the app, played by
+// pointer, and a peer of the test's own that plays its seat from a thread of its own, as a second
+// app would. Computers take the other two seats.
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <source_location>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "devserver/hub_peer.h"
+#include "economy/stamps/stamp_log.h"
+#include "lobby/home/lobby_state.h"
+#include "online/online_game_manager.h"
+#include "online/online_game_parameter.h"
+#include "online/room/room.h"
+#include "platform/os/settings.h"
+#include "platform/scene/clock.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "table/extras/stamps/stamp_select_manager.h"
+#include "table/seats/player_controller_base.h"
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAreArray;
+
+// The other client. Its thread alone touches the stream and the copy of the round until it is
+// joined; the stamps go both ways through the lock.
+class Peer {
+ public:
+  Peer(TestServer& server, int roomType, int dateType) : peer_(server.HubTarget(), "peer") {
+    peer_.Join(roomType, dateType, "ともだち");
+    thread_ = std::thread([this] { Play(); });
+  }
+  ~Peer() { Finish(); }
+
+  int Seat() const { return peer_.seat; }
+
+  void SendStamp(int id) {
+    std::scoped_lock lock(mutex_);
+    outbox_.push_back(id);
+  }
+  std::vector<StampResponse> StampsHeard() {
+    std::scoped_lock lock(mutex_);
+    return heard_;
+  }
+  bool GameOver() const { return over_; }
+
+  // Once the game is over: what the peer was told.
+  const HubPeer& Finish() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return peer_;
+  }
+
+ private:
+  void Play() {
+    try {
+      PlayRounds();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "the peer: " << error.what();
+    }
+    over_ = true;
+  }
+
+  void PlayRounds() {
+    while (!stop_) {
+      peer_.Deal();
+      const std::size_t results = peer_.results.size();
+      while (!stop_ && peer_.results.size() == results) {
+        peer_.Serve(/*plays=*/true);
+        Relay();
+      }
+      if (peer_.results.size() > results && peer_.results.back().Shukyoku) return;
+    }
+  }
+
+  void Relay() {
+    std::scoped_lock lock(mutex_);
+    for (const int id : outbox_) peer_.Stamp(id);
+    outbox_.clear();
+    heard_ = peer_.stamps;
+  }
+
+  HubPeer peer_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<int> outbox_;
+  std::vector<StampResponse> heard_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<bool> over_ = false;
+};
+
+class TwoClients : public testing::Test {
+ public:
+  TwoClients() {
+    RuleSet rules = RuleSet::CreateDefaultRuleSet();
+    rules.Set(RuleType::RoundMax, 2);
+    server.Hub().Configure([&](devserver::HubOptions& options) {
+      options.timeScale = 0.1;
+      options.matchingSeconds = 600;  // Only the second person completes the room.
+      options.humansToWait = 2;
+      options.rules = rules;
+    });
+    Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
+  }
+
+  // Says which wait it was that came to nothing.
+  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
+                 std::source_location where = std::source_location::current()) {
+    try {
+      WaitInRealTime(game.app, condition, patience);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
+    }
+  }
+
+  static PlayerControllerBase& SeatOf(int playerId) {
+    for (PlayerControllerBase* seat : SingleGame::Director().GetPlayerController()) {
+      if (seat->Id() == playerId) return *seat;
+    }
+    throw std::runtime_error("no such seat");
+  }
+
+  // The stamp that the seat shows now, or 0.
+  static int StampShownAt(int playerId) {
+    const ui::View seat = SeatOf(playerId).View();
+    if (!seat.Has("stampFrame") || !seat.Child("stampFrame").IsShown()) return 0;
+    const std::string figure = seat.Child("stampFrame").Child("stamp").GetText("figure");
+    return std::stoi(figure.substr(figure.find('/') + 1));
+  }
+
+  // The table waits on the hub's real time here and there, with its input held.
+  void TapWhenReachable(const ui::Node& node) {
+    WaitUntil([&] { return sight::TapPoint(node).has_value(); });
+    game.app.Tap(node);
+    game.app.Settle();
+  }
+  void TapWhenReachable(std::string_view objectName) {
+    WaitUntil([&] { return !sight::WithName(objectName).empty(); });
+    TapWhenReachable(sight::WithName(objectName).front());
+  }
+
+  static StampSelectManager& Palette() { return GameRoot::Instance()->stampSelectManager; }
+
+  std::vector<int> PaletteShows() const {
+    std::vector<int> ids;
+    for (const StampScrollNode* cell : Palette().ScrollContent().Shown()) ids.push_back(cell->Id());
+    return ids;
+  }
+
+  TestServer server;
+  SingleGame game{{.launch = server.Launch()}};
+};
+
+TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
+  Driver& app = game.app;
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitFor("フリーコイン獲得");
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  app.WaitFor("ゲーム中で使用する名前を入力してください");
+  app.TapNamed("nameChengeInputField");
+  app.Type("はじめ");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  WaitUntil([&] { return app.Sees("1/4"); });
+
+  const auto& lobby = *LobbyState::Get().OnlineJsonData;
+  Peer peer(server, static_cast<int>(*Room::Instance()->roomType),
+            static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType));
+  WaitUntil([&] { return app.Sees("2/4"); });
+  EXPECT_TRUE(app.Sees("ともだち"));
+  app.WaitForScene("Game", 10);
+  WaitUntil(
+      [&] { return game.Director().HasEngine() && !sight::WithName("stampOpenButton").empty(); });
+  const int own = TableMode::PlayerId();
+  EXPECT_NE(peer.Seat(), own);
+
+  // The peer's stamp shows over the peer's seat.
+  peer.SendStamp(12);
+  WaitUntil([&] { return StampShownAt(peer.Seat()) == 12; });
+  app.Screenshot("two_clients_stamp");
+
+  // The app's reaches the peer, from the app's seat, and shows there too; the palette rests
+  // meanwhile.
+  TapWhenReachable("stampOpenButton");
+  const std::vector<int> before = PaletteShows();
+  ASSERT_GE(before.size(), 3u);
+  const int sent = before[2];
+  app.Screenshot("two_clients_palette");
+  const ui::View cell = Palette().ScrollContent().Shown()[2]->View();
+  WaitUntil([&] { return sight::TapPoint(cell).has_value(); });
+  app.Tap(cell);
+  const double sentAt = Time::Scaled();
+  WaitUntil([&] { return StampShownAt(own) == sent; });
+  WaitUntil([&] { return peer.StampsHeard().size() == 2; });
+  EXPECT_EQ(peer.StampsHeard().back().PlayerId, own);
+  EXPECT_EQ(peer.StampsHeard().back().StampId, sent);
+  EXPECT_EQ(StampLog::Load().back(), sent);
+
+  EXPECT_EQ(OnlineGameParameter::Get().StampIntervalTime, 3);
+  TapWhenReachable("stampOpenButton");
+  EXPECT_FALSE(app.Sees("次へ")) << "a resting palette does not open";
+  WaitUntil([&] { return !Palette().IsSleeping(); });
+  EXPECT_NEAR(Time::Scaled() - sentAt, 3, 0.25);
+  TapWhenReachable("stampOpenButton");
+  std::vector<int> after = before;
+  std::erase(after, sent);
+  after.insert(after.begin(), sent);
+  EXPECT_THAT(PaletteShows(), ElementsAreArray(after)) << "the last sent comes first";
+  TapWhenReachable("close");
+
+  // Muted, the peer's seat shows nothing more.
+  WaitUntil([&] { return StampShownAt(peer.Seat()) == 0; });
+  TapWhenReachable(SeatOf(peer.Seat()).View().Child("muteButton"));
+  EXPECT_TRUE(OnlineGameManager::GetStampMutePlayer(peer.Seat()));
+  peer.SendStamp(7);
+  // The hub sends a stamp to everybody at once, its sender included.
+  WaitUntil([&] { return peer.StampsHeard().size() == 3; });
+  for (int frame = 0; frame < 30; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    app.Step();
+    ASSERT_EQ(StampShownAt(peer.Seat()), 0);
+  }
+
+  // Both play to the end; the app by pointer, whenever it is asked.
+  std::vector<std::vector<Command>> rounds;
+  bool wasRoundEnd = false;
+  WaitUntil(
+      [&] {
+        if (app.CanTap("最終結果へ")) return true;
+        const auto root = GameRoot::Instance();
+        if (!root || !root->dirarazManager.HasEngine()) return false;
+        const bool roundEnd = game.Director().IsRoundEnd();
+        if (roundEnd && !wasRoundEnd) rounds.push_back(game.Engine().board.reproductionData);
+        wasRoundEnd = roundEnd;
+        if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
+        return false;
+      },
+      600);
+  std::vector<int> places;
+  for (const auto& player : game.Engine().GetRoundEndPlayerData())
+    places.push_back(player.afterRank);
+  const int rank = OnlineGameManager::OnlineResult().value().rank;
+  WaitUntil([&] { return peer.GameOver(); });
+
+  const HubPeer& other = peer.Finish();
+  ASSERT_EQ(rounds.size(), 2u);
+  ASSERT_EQ(other.rounds.size(), 2u);
+  EXPECT_EQ(rounds[0], other.rounds[0]) << "the same moves in the same order";
+  EXPECT_EQ(rounds[1], other.rounds[1]);
+  std::vector<int> peerPlaces;
+  for (const auto& player : other.gm->GetRoundEndPlayerData())
+    peerPlaces.push_back(player.afterRank);
+  EXPECT_EQ(places, peerPlaces) << "the same final result";
+  EXPECT_EQ(rank, places[own]);
+  EXPECT_EQ(std::stoi(Split(other.results.back().Result, "$").at(5)), places[other.seat]);
+  app.Tap("最終結果へ");
+  app.WaitFor("ホームへ");
+}
+
+}  // namespace
+}  // namespace diraraz
