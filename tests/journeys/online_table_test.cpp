@@ -21,6 +21,7 @@
 namespace diraraz {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 // The ranked rooms of server 1.

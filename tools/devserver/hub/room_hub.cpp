@@ -199,8 +199,6 @@ void RoomHub::Closed(const Peer& peer) {
 void RoomHub::Configure(const std::function<void(HubOptions&)>& change) {
   const std::scoped_lock lock(mutex_);
   change(options_);
-  // The next liveness call may have been set by the old time scale.
-  nextLiveness_ = Clock::now();
 }
 
 void RoomHub::Script(std::string_view call, HubFault fault) {
