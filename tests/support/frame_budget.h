@@ -14,7 +14,7 @@ namespace diraraz {
 // Far above what a bounded text takes on any machine, far below what an unbounded one does; the
 // sanitizers slow every frame down several times.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-inline constexpr double kFrameBudgetSeconds = 1;
+inline constexpr double kFrameBudgetSeconds = 2;
 #else
 inline constexpr double kFrameBudgetSeconds = 0.25;
 #endif
