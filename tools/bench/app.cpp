@@ -172,9 +172,9 @@ constexpr double kOnlineTimeScale = 0.1;
 constexpr auto kFastFrameInterval = std::chrono::microseconds(1667);
 constexpr auto kAppFrameInterval = std::chrono::milliseconds(16);
 constexpr double kEchoPatience = 1;
-// In the games after the first few the hub's server stops after this many moves of each round, and
-// comes back on its port a while later. The hub plays on for the seat meanwhile, and the table
-// catches up after its comeback.
+// In the five games after the first the hub's server stops after this many moves of the first
+// round, and comes back on its port a while later. The hub plays on for the seat meanwhile, and the
+// table catches up after its comeback.
 constexpr int kDropAtMove = 8;
 constexpr double kHubDownSeconds = 2;
 constexpr int kGamesWithOutages = 5;
@@ -305,7 +305,7 @@ class OnlineGames {
     catchUpArmed_ = catchingUp_ = false;
     catchUpFrames_ = 0;
     Join();
-    std::optional<int> outageRound;
+    bool hadOutage = !outages;
     std::optional<double> downUntil;
     std::optional<std::pair<int, int>> lastSent;  // Round and turn.
     playing_ = true;
@@ -314,9 +314,9 @@ class OnlineGames {
       DirarazManager& director = Director();
       if (director.IsGameEnd()) return true;
       GM& engine = director.Engine();
-      if (outages && outageRound != engine.board.round && !catchUpArmed_ &&
+      if (!hadOutage && !director.IsRoundEnd() &&
           std::ssize(engine.board.reproductionData) >= kDropAtMove) {
-        outageRound = engine.board.round;
+        hadOutage = true;
         hubServer_.reset();
         downUntil = MonotonicMs() + kHubDownSeconds * 1000;
       }
