@@ -343,6 +343,7 @@ class OnlineGames {
       return false;
     });
     playing_ = false;
+    if (!hubServer_) hubServer_.emplace(hubPort_, hub_);
     for (int i = 0; i < kFramesOnFinalResult; ++i) Step();
     SceneChange::FadeInOut(SceneName::Title);
     WaitUntil([] { return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive(); });
