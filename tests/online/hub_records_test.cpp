@@ -3,6 +3,7 @@
 #include "base/hex.h"
 #include "base/record_codec.h"
 #include "lobby/limit/limit_kyoku_init.h"
+#include "online/life_time_setting.h"
 #include "online/records/join_records.h"
 #include "online/records/play_records.h"
 #include "online/records/result_response.h"
@@ -101,6 +102,19 @@ TEST(GameStatusTest, AfterSixUnansweredCallsTheMovesCountAsMadeWhileAway) {
   status.AddDisconnectHandCount(run);
   status.AddDisconnectHandCount(pass);
   EXPECT_FLOAT_EQ(status.disconnectHandCount, 3.33f);
+}
+
+TEST(LifeTimeSettingTest, TheTurnTimesGrowWithTheTimeRuleAndAnUnknownRuleIsTheFirst) {
+  struct Case {
+    int timeRule;
+    float onePlay, reserve, mostPerTurn;
+  };
+  for (const Case& c : {Case{0, 3.5f, 13, 6.5f}, Case{1, 7, 26, 13}, Case{2, 10.5f, 39, 19.5f},
+                        Case{3, 3.5f, 13, 6.5f}, Case{-1, 3.5f, 13, 6.5f}}) {
+    EXPECT_EQ(LifeTimeSetting::GetOnePlayTime(c.timeRule), c.onePlay) << c.timeRule;
+    EXPECT_EQ(LifeTimeSetting::GetDefaultUserHaveTime(c.timeRule), c.reserve) << c.timeRule;
+    EXPECT_EQ(LifeTimeSetting::GetOnePlayUseHaveTime(c.timeRule), c.mostPerTurn) << c.timeRule;
+  }
 }
 
 }  // namespace

@@ -1,18 +1,29 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
-// its start and its idle title in real time, then a long level-3 game on a stepped clock.
+// its start and its idle title in real time, then a long level-3 game on a stepped clock. Then, in
+// a process of its own, online games against the development server's room hub over real gRPC on
+// loopback.
 #include "platform/scene/app.h"
 
 #include <ctime>
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include <QTemporaryDir>
 #include <fmt/core.h>
 
+#include "devserver/game_service.h"
+#include "devserver/http_server.h"
+#include "devserver/hub/hub_server.h"
+#include "devserver/hub/room_hub.h"
 #include "engine/choices.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/scenes/scene_change.h"
+#include "lobby/home/lobby_state.h"
+#include "online/online_log.h"
+#include "online/room/room.h"
 #include "platform/application.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
@@ -20,9 +31,11 @@
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/window.h"
 #include "samples.h"
+#include "server/user_custom.h"
 #include "shell/start_game.h"
 #include "table/game_root.h"
 #include "table/seats/player_controller.h"
+#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
@@ -150,21 +163,256 @@ class LongGame {
   std::vector<double> frameMs_;
 };
 
+// Online games against the development server's room hub, over real gRPC on loopback. The hub
+// plays ten times faster than real time, and the table's frames come as much more often, so that
+// both keep pace and a game takes a tenth of its length. While an own move waits for its echo the
+// frames come at the app's own interval, as they do on screen.
+constexpr int kOnlineGames = 20;
+constexpr double kOnlineTimeScale = 0.1;
+constexpr auto kFastFrameInterval = std::chrono::microseconds(1667);
+constexpr auto kAppFrameInterval = std::chrono::milliseconds(16);
+constexpr double kEchoPatience = 1;
+// In the five games after the first the hub's server stops after this many moves of the first
+// round, and comes back on its port a while later. The hub plays on for the seat meanwhile, and the
+// table catches up after its comeback.
+constexpr int kDropAtMove = 8;
+constexpr double kHubDownSeconds = 2;
+constexpr int kGamesWithOutages = 5;
+constexpr double kGamePatience = 300;
+constexpr int kFramesOnFinalResult = 60;
+
+// The ranked rooms of server 1.
+OnlineJson RankedLobby() {
+  OnlineJson json;
+  json.infoList.resize(4);
+  for (auto& info : json.infoList) {
+    info.emplace();
+    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
+  }
+  return json;
+}
+
+class OnlineGames {
+ public:
+  OnlineGames(Application& app, devserver::RoomHub& hub,
+              std::optional<devserver::HubServer>& hubServer)
+      : app_(app), hub_(hub), hubServer_(hubServer), hubPort_(hubServer->Port()) {
+    app.GetWindow().SetDrawing(false);
+  }
+
+  void Measure() {
+    StartGame();
+    WaitUntil([] {
+      return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
+             UserCustom::IsRegistered();
+    });
+    double warmMb = 0;
+    for (int game = 0; game <= kOnlineGames; ++game) {
+      Play(/*outages=*/game >= 1 && game <= kGamesWithOutages);
+      if (game == 0) warmMb = MemoryMb("VmRSS:");
+    }
+    fmt::print("online.echo_p99_ms {:.1f}\n", Percentile(echoMs_, 0.99));
+    fmt::print("online.catch_up_frame_p99_ms {:.2f}\n", Percentile(catchUpMs_, 0.99));
+    fmt::print("online.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
+    std::fflush(stdout);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  static DirarazManager& Director() { return GameRoot::Instance()->dirarazManager; }
+  static bool AtTable() {
+    return GameRoot::Instance() && GameRoot::Instance()->dirarazManager.HasEngine();
+  }
+
+  void Step() {
+    std::this_thread::sleep_until(frameStart_ + (sentAt_ ? kAppFrameInterval : kFastFrameInterval));
+    frameStart_ = Clock::now();
+    app_.Pump();
+    // From the comeback on, until the table has caught up.
+    const bool catchingUp = catchingUp_ && AtTable() && Director().IsSpeedUp();
+    if (catchingUp_ && !catchingUp && catchUpFrames_ > 0) {
+      catchingUp_ = catchUpArmed_ = false;
+      catchUpFrames_ = 0;
+    }
+    const Stopwatch stopwatch;
+    app_.Frame(kFrameSeconds);
+    const double frameMs = stopwatch.Milliseconds();
+    if (catchingUp) {
+      catchUpMs_.push_back(frameMs);
+      ++catchUpFrames_;
+    }
+    if (GameRoot::Instance() != table_) {
+      table_ = GameRoot::Instance();
+      actsAtTable_ = 0;
+    }
+    if (sentAt_ && MonotonicMs() - *sentAt_ > kEchoPatience * 1000) sentAt_.reset();
+  }
+
+  void WaitUntil(const std::function<bool()>& condition, double patience = kGamePatience) {
+    const double end = MonotonicMs() + patience * 1000;
+    while (!condition()) {
+      // At the title the table has given up, and says why in the online log.
+      if (MonotonicMs() > end || (playing_ && SceneChange::IsCurrent(SceneName::Title))) {
+        fmt::print(stderr, "{}\n", OnlineLog::GetLogText());
+        throw std::runtime_error("The online game stopped going on");
+      }
+      Step();
+    }
+  }
+
+  // Takes a seat in a ranked room, and opens the table once the computers have filled it.
+  void Join() {
+    Room& room = *Room::Instance();
+    const Pending<bool> shutdown = Room::Shutdown(true);
+    WaitUntil([&] { return shutdown.IsReady(); });
+    listener_ = std::make_unique<Owner>();
+    int seated = 0;
+    room.onJoinSubject.Subscribe(*listener_, [&seated](const JoinResponse& x) {
+      seated = x.CpuNum + static_cast<int>(x.Members.value_or(std::vector<RoomMember>()).size());
+    });
+    room.onActSubject.Subscribe(*listener_, [this](const ActResponse& x) { OnAct(x); });
+    room.comebackSubject.Subscribe(*listener_, [this](const ComebackResult&) {
+      if (catchUpArmed_) catchingUp_ = true;
+    });
+
+    LobbyState::Get().OnlineJsonData = RankedLobby();
+    if (!room.SetRoomType(RoomType::a)) throw std::runtime_error("No ranked room");
+    const Pending<bool> setUp = room.SetUp();
+    WaitUntil([&] { return setUp.IsReady(); });
+    const Pending<bool> joined = room.RunJoin(false, RoomType::a, std::nullopt);
+    WaitUntil([&] { return joined.IsReady() && seated == 4; });
+    if (!joined.Value()) throw std::runtime_error("The join failed");
+
+    TableMode::SetMode(GameMode::Online);
+    SceneChange::FadeInOut(SceneName::Game);
+    WaitUntil([] { return GameRoot::Instance() && !SceneChange::IsActive(); });
+  }
+
+  void OnAct(const ActResponse& response) {
+    ++actsAtTable_;
+    if (!sentAt_) return;
+    const bool echo = std::ranges::any_of(response.CommandList, [&](const Command& move) {
+      return move.playerId == sent_.playerId && move.turn == sent_.turn;
+    });
+    if (!echo) return;
+    echoMs_.push_back(MonotonicMs() - *sentAt_);
+    sentAt_.reset();
+  }
+
+  // Plays by hand each move that is asked for, until the final result.
+  void Play(bool outages) {
+    catchUpArmed_ = catchingUp_ = false;
+    catchUpFrames_ = 0;
+    Join();
+    bool hadOutage = !outages;
+    std::optional<double> downUntil;
+    std::optional<std::pair<int, int>> lastSent;  // Round and turn.
+    playing_ = true;
+    WaitUntil([&] {
+      if (!AtTable()) return false;
+      DirarazManager& director = Director();
+      if (director.IsGameEnd()) return true;
+      GM& engine = director.Engine();
+      if (!hadOutage && !director.IsRoundEnd() &&
+          std::ssize(engine.board.reproductionData) >= kDropAtMove) {
+        hadOutage = true;
+        hubServer_.reset();
+        downUntil = MonotonicMs() + kHubDownSeconds * 1000;
+      }
+      if (downUntil && MonotonicMs() > *downUntil) {
+        hubServer_.emplace(hubPort_, hub_);
+        downUntil.reset();
+        catchUpArmed_ = true;
+      }
+
+      PlayerController& user = director.ControlPlayer();
+      const std::vector<Command>& offers = user.CommandCandidate();
+      const std::pair<int, int> now{engine.board.round, engine.Turn()};
+      if (!director.IsRoundEnd() && !offers.empty() && offers.front().turn == engine.Turn() &&
+          engine.IsControl(user.Id()) && lastSent != now) {
+        lastSent = now;
+        const Command move = GameUtil::WildSymbolCheck(engine, Chance().Pick(offers));
+        // An exchange is told when its step closes, and the moves before play opens when it does.
+        if (!move.Has(CommandType::CardChenge) && actsAtTable_ > 0) {
+          sent_ = move;
+          sentAt_ = MonotonicMs();
+        }
+        user.AddCommand(move, false);
+      }
+      return false;
+    });
+    playing_ = false;
+    if (!hubServer_) hubServer_.emplace(hubPort_, hub_);
+    for (int i = 0; i < kFramesOnFinalResult; ++i) Step();
+    SceneChange::FadeInOut(SceneName::Title);
+    WaitUntil([] { return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive(); });
+  }
+
+  Application& app_;
+  devserver::RoomHub& hub_;
+  std::optional<devserver::HubServer>& hubServer_;
+  int hubPort_;
+  std::unique_ptr<Owner> listener_;
+  Clock::time_point frameStart_ = Clock::now();
+  Weak<GameRoot> table_;
+  int actsAtTable_ = 0;
+  bool playing_ = false;
+  Command sent_;
+  std::optional<double> sentAt_;
+  bool catchUpArmed_ = false;
+  int catchUpFrames_ = 0;
+  bool catchingUp_ = false;
+  std::vector<double> echoMs_;
+  std::vector<double> catchUpMs_;
+};
+
+void MeasureOnline() {
+  const QTemporaryDir data;
+  const QTemporaryDir profile;
+  devserver::GameService service(data.path().toStdString());
+  const devserver::HttpServer http(
+      0, [&service](const devserver::Request& request) { return service.Answer(request); });
+  devserver::RoomHub hub(&service, {.timeScale = kOnlineTimeScale, .humansToWait = 1});
+  std::optional<devserver::HubServer> hubServer(std::in_place, devserver::HubServer::kAnyFreePort,
+                                                hub);
+  Application app({.profile = profile.path().toStdString(),
+                   .server = http.Url(),
+                   .settings = {{"hub/port", std::to_string(hubServer->Port())}}});
+  Chance() = Random(1);
+  OnlineGames(app, hub, hubServer).Measure();
+}
+
 }  // namespace
 }  // namespace diraraz
 
 int main(int argc, char** argv) {
   using namespace diraraz;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  if (argc == 2 && std::string_view(argv[1]) == "online") {
+    MeasureOnline();
+    return 0;
+  }
   // The program starts itself anew with the time, so that loading its libraries is counted.
   if (argc == 1)
     return execl("/proc/self/exe", argv[0], std::to_string(MonotonicMs()).c_str(), nullptr);
 
-  const QTemporaryDir profile;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
-
-  Application app({.profile = profile.path().toStdString(), .server = "http://127.0.0.1:1"});
-  Chance() = Random(1);
-  MeasureTitle(app, std::stod(argv[1]));
-  LongGame(app).Measure();
+  {
+    const QTemporaryDir profile;
+    Application app({.profile = profile.path().toStdString(), .server = "http://127.0.0.1:1"});
+    Chance() = Random(1);
+    MeasureTitle(app, std::stod(argv[1]));
+    LongGame(app).Measure();
+  }
+  std::fflush(stdout);
+  char online[] = "online";
+  char* arguments[] = {argv[0], online, nullptr};
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0 ||
+      waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fmt::print(stderr, "The online figures could not be measured\n");
+    return 1;
+  }
 }

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "online/life_time_setting.h"
+
 namespace diraraz {
 namespace {
 
@@ -23,7 +25,7 @@ bool GameStatus::IsDisConnect() const {
 }
 
 void GameStatus::InitLifeTime() {
-  onePlayLifeTime = kOnePlayLifeTime;
+  onePlayLifeTime = LifeTimeSetting::OnePlayTime;
   isMyTurn = false;
   noResponseValue = 0;
 }
@@ -31,7 +33,7 @@ void GameStatus::InitLifeTime() {
 void GameStatus::SetTurn(bool myTurn) {
   isMyTurn = myTurn;
   if (!myTurn) return;
-  onePlayLifeTime = kOnePlayLifeTime;
+  onePlayLifeTime = LifeTimeSetting::OnePlayTime;
   if (IsConnect()) disconnectWaitTime = 0;
 }
 
@@ -51,7 +53,7 @@ void GameStatus::AddNoResponseValue(int add) {
   noResponseValue += add;
   if (noResponseValue < kNoResponseMax) return;
   SetConnectType(ConnectType::NoResponse);
-  disconnectWaitTime = kDisconnectWaitMax;
+  disconnectWaitTime = LifeTimeSetting::DisconnectWaitMax;
 }
 
 void GameStatus::AddDisconnectHandCount(const Command& command) {

@@ -14,8 +14,6 @@ enum class ConnectType { Connect, Ready, Disconnect, Comeback, NoResponse };
 // operations that change anything, are the room server's bookkeeping.
 struct GameStatus {
   static constexpr int kNoResponseMax = 6;
-  static constexpr float kOnePlayLifeTime = 3.5f;
-  static constexpr float kDisconnectWaitMax = 2.8f;
 
   bool isMyTurn = false;
   float onePlayLifeTime = 0;  // What is left of the turn's own time.

@@ -13,6 +13,7 @@
 #include "engine/choices.h"
 #include "engine/gm.h"
 #include "engine/time_setting.h"
+#include "online/life_time_setting.h"
 #include "online/records/join_records.h"
 #include "online/records/play_records.h"
 #include "online/records/result_response.h"
@@ -25,21 +26,16 @@ using hub::method::kOnJoin;
 
 constexpr int kSeats = 4;
 
-// The turn times of ranked rooms, in seconds.
-constexpr float kOnePlayTime = 3.5f;
-constexpr float kDefaultUserHaveTime = 13;
-constexpr float kOnePlayUseHaveTime = 6.5f;
-
-constexpr float kNextRoundWaitTime = 7;
+constexpr float kNextRoundWaitTime = LifeTimeSetting::NextRoundWaitTime;
 // How long the start of play waits for the clients' first `Ready`.
-constexpr double kReadyMaxWait = 10;
+constexpr double kReadyMaxWait = LifeTimeSetting::ReadyMaxWait;
 // Seat change, deal and the opening effects.
 constexpr double kOpeningWait = 3;
 constexpr double kOpeningWaitMax = 8;
 constexpr double kHeldMovesWait = 0.7;
-constexpr double kComputerWaitMin = 0.35;
+constexpr double kComputerWaitMin = LifeTimeSetting::AutoCommandWaitMin;
 constexpr double kComputerWaitMore = 0.6;
-constexpr double kDisconnectWait = 2.8;
+constexpr double kDisconnectWait = LifeTimeSetting::DisconnectWaitMax;
 constexpr double kLivenessEvery = 4;
 // Under the clients' 25 s of patience, with room to spare.
 constexpr double kStatusEvery = 12;
@@ -127,9 +123,15 @@ struct RoomHub::Room {
     return static_cast<int>(std::ranges::count_if(seats, [](const Seat& s) { return s.human; }));
   }
 
+  // The turn times of the room's time rule.
+  float OnePlayTime() const { return LifeTimeSetting::GetOnePlayTime(timeRule); }
+  float DefaultUserHaveTime() const { return LifeTimeSetting::GetDefaultUserHaveTime(timeRule); }
+  float OnePlayUseHaveTime() const { return LifeTimeSetting::GetOnePlayUseHaveTime(timeRule); }
+
   std::string id;
   int roomType = 0;
   int dateType = 0;
+  int timeRule = 0;  // Ranked rooms play on the first rule.
   Phase phase = Phase::Filling;
   std::array<Seat, kSeats> seats;
   int cpuNum = 0;
@@ -375,9 +377,9 @@ void RoomHub::Ready(Caller& caller) {
   }
 
   GamePack pack{.State = KyokuState::NextKyokuWait,
-                .DefaultUserHaveTime = kDefaultUserHaveTime,
-                .OnePlayTime = kOnePlayTime,
-                .OnePlayUseHaveTime = kOnePlayUseHaveTime};
+                .DefaultUserHaveTime = room->DefaultUserHaveTime(),
+                .OnePlayTime = room->OnePlayTime(),
+                .OnePlayUseHaveTime = room->OnePlayUseHaveTime()};
   if (room->gm && room->phase != Room::Phase::Between) {
     pack.kyokuInit = room->gm->CreateReproductionKyokuInit();
     // Choices of the exchange that wait for their step are not told yet, here as in the echoes.
@@ -513,8 +515,8 @@ void RoomHub::StartRound(Room& room) {
   for (Seat& seat : room.seats) {
     GameStatus& status = seat.Status();
     status.isMyTurn = false;
-    status.onePlayLifeTime = kOnePlayTime;
-    status.reserveLifeTime = kDefaultUserHaveTime;
+    status.onePlayLifeTime = room.OnePlayTime();
+    status.reserveLifeTime = room.DefaultUserHaveTime();
     status.disconnectHandCount = 0;
     seat.ready = false;
     seat.sub.reset();
@@ -549,9 +551,9 @@ void RoomHub::Accept(Room& room, int playerId, bool byHand) {
   Seat& mover = room.seats[playerId];
   GameStatus& status = mover.Status();
   if (byHand) {
-    const auto over = static_cast<float>(Since(mover.turnStart)) - kOnePlayTime;
+    const auto over = static_cast<float>(Since(mover.turnStart)) - room.OnePlayTime();
     if (status.isMyTurn && over > 0) {
-      status.reserveLifeTime -= std::min({over, kOnePlayUseHaveTime, status.reserveLifeTime});
+      status.reserveLifeTime -= std::min({over, room.OnePlayUseHaveTime(), status.reserveLifeTime});
     }
     status.noResponseValue = 0;
   }
@@ -613,7 +615,7 @@ void RoomHub::NextTurn(Room& room) {
 void RoomHub::StartClock(Room& room, Seat& seat) {
   GameStatus& status = seat.Status();
   status.isMyTurn = true;
-  status.onePlayLifeTime = kOnePlayTime;
+  status.onePlayLifeTime = room.OnePlayTime();
   seat.turnStart = Clock::now();
   const std::uint64_t clock = ++seat.clock;
   const int playerId = seat.member.PlayerId;
@@ -628,7 +630,8 @@ void RoomHub::StartClock(Room& room, Seat& seat) {
   } else if (seat.Away()) {
     AfterInRoom(room.id, kDisconnectWait, whenStill(&RoomHub::TimeUp));
   } else {
-    const double limit = kOnePlayTime + std::min(status.reserveLifeTime, kOnePlayUseHaveTime);
+    const double limit =
+        room.OnePlayTime() + std::min(status.reserveLifeTime, room.OnePlayUseHaveTime());
     AfterInRoom(room.id, limit, whenStill(&RoomHub::TimeUp));
   }
 }
@@ -637,7 +640,7 @@ void RoomHub::TimeUp(Room& room, int playerId) {
   Seat& seat = room.seats[playerId];
   if (!seat.Away()) {
     GameStatus& status = seat.Status();
-    status.reserveLifeTime -= std::min(status.reserveLifeTime, kOnePlayUseHaveTime);
+    status.reserveLifeTime -= std::min(status.reserveLifeTime, room.OnePlayUseHaveTime());
     status.AddNoResponseValue(1);
   }
   MoveFor(room, playerId);
@@ -767,9 +770,9 @@ std::vector<RoomMember> RoomHub::Members(const Room& room) const {
     GameStatus& status = *member.gameStatus;
     if (!status.isMyTurn) continue;
     const auto elapsed = static_cast<float>(Since(seat.turnStart));
-    status.onePlayLifeTime = std::max(0.0f, kOnePlayTime - elapsed);
-    status.reserveLifeTime =
-        std::max(0.0f, status.reserveLifeTime - std::max(0.0f, elapsed - kOnePlayTime));
+    const float drawn = std::clamp(elapsed - room.OnePlayTime(), 0.0f, room.OnePlayUseHaveTime());
+    status.onePlayLifeTime = std::max(0.0f, room.OnePlayTime() - elapsed);
+    status.reserveLifeTime = std::max(0.0f, status.reserveLifeTime - drawn);
   }
   return members;
 }
