@@ -145,7 +145,9 @@ class RankedOnline : public testing::Test {
   void ShowTheFinalResult() {
     app.Tap("最終結果へ");
     WaitUntil([&] {
-      if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
+      for (const char* button : {"ＯＫ", "閉じる"}) {
+        if (app.CanTap(button)) app.Tap(button);
+      }
       return app.CanTap("続けて対戦");
     });
     app.Settle();
