@@ -1,7 +1,6 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -12,11 +11,9 @@
 #include "online/room/room.h"
 #include "platform/os/settings.h"
 #include "platform/scene/clock.h"
-#include "server/user_custom.h"
+#include "support/online_game.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
-#include "table/director/game_speed.h"
-#include "table/seats/player_controller.h"
 
 namespace diraraz {
 namespace {
@@ -86,31 +83,9 @@ TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
   game.app.WaitForScene("Title", 10);
 }
 
-// Plays by hand, each move that is asked for, until the last round's result. The user's stream is
-// dropped once, at the first frame for which `dropWhen` holds.
-struct Played {
-  int rounds = 0;
-  bool dropped = false;
-  bool caughtUpAtTripleSpeed = false;
-};
-Played PlayToTheLastResult(OnlineTableJourney& journey,
-                           const std::function<bool(const DirarazManager&)>& dropWhen = {});
-
-// The final result that the table has worked out from the moves is the one that the room booked.
-void ExpectTheRoomsFinalResult() {
-  const DirarazManager& director = GameRoot::Instance()->dirarazManager;
-  ASSERT_TRUE(director.IsGameEnd());
-  const auto& booked = OnlineGameManager::OnlineResult();
-  ASSERT_TRUE(booked);
-  const RoundEndPlayerData user =
-      director.Engine().GetRoundEndPlayerData().at(TableMode::PlayerId());
-  EXPECT_EQ(user.afterRank, booked->rank);
-  EXPECT_EQ(user.afterPoint, booked->tensu);
-}
-
 TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
   Join();
-  EXPECT_EQ(PlayToTheLastResult(*this).rounds, 3);
+  EXPECT_EQ(PlayOnlineToTheLastResult(game.app, server).rounds, 3);
   ExpectTheRoomsFinalResult();
   game.app.Screenshot("online_last_round_result");
   game.app.Tap("最終結果へ");
@@ -131,7 +106,8 @@ class StreamEnds : public OnlineTableJourney, public testing::WithParamInterface
 TEST_P(StreamEnds, TheTableComesBackAndEndsAsTheRoom) {
   game.app.AllowError("ComeBackFinish!!");
   Join();
-  const Played played = PlayToTheLastResult(*this, GetParam().when);
+  const OnlinePlayed played =
+      PlayOnlineToTheLastResult(game.app, server, {.dropWhen = GetParam().when});
   EXPECT_TRUE(played.dropped);
   EXPECT_EQ(played.caughtUpAtTripleSpeed, GetParam().catchesUp);
   EXPECT_EQ(played.rounds, 3);
@@ -171,38 +147,6 @@ TEST_F(OnlineTableJourney, AServerThatStopsInPlayLeadsBackToTheTitleAndLetsTheAp
   const auto quitting = std::chrono::steady_clock::now();
   game.app.Quit();
   EXPECT_LT(std::chrono::steady_clock::now() - quitting, 2s);
-}
-
-Played PlayToTheLastResult(OnlineTableJourney& journey,
-                           const std::function<bool(const DirarazManager&)>& dropWhen) {
-  SingleGame& game = journey.game;
-  constexpr auto kStall = 1500ms;  // In which the room makes several moves.
-  Played played;
-  bool wasRoundEnd = false;
-  journey.WaitUntil(
-      [&] {
-        if (game.app.CanTap("最終結果へ")) return true;
-        const auto root = GameRoot::Instance();
-        if (!root || !root->dirarazManager.HasEngine()) return false;
-        DirarazManager& director = root->dirarazManager;
-        if (dropWhen && !played.dropped && dropWhen(director)) {
-          played.dropped = true;
-          journey.server.Hub().DropStream(UserCustom::GenerateId());
-          // The app stalls for a moment, and the room plays on without the user meanwhile.
-          std::this_thread::sleep_for(kStall);
-        }
-        if (played.dropped && director.IsSpeedUp() &&
-            Time::Scale() == GameSpeed::kCatchUpTimeScale) {
-          played.caughtUpAtTripleSpeed = true;
-        }
-        const bool roundEnd = director.IsRoundEnd();
-        if (roundEnd && !wasRoundEnd) ++played.rounds;
-        wasRoundEnd = roundEnd;
-        if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
-        return false;
-      },
-      600);
-  return played;
 }
 
 }  // namespace

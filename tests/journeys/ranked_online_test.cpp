@@ -1,6 +1,9 @@
 // A player's ways through the ranked home into a game and out of it, against the room hub of the
 // development server over real gRPC.
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -9,8 +12,12 @@
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
+#include "support/online_game.h"
+#include "support/sight.h"
+#include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
+#include "support/user_hand.h"
 #include "table/game_root.h"
 #include "table/table_mode.h"
 
@@ -67,36 +74,128 @@ class RankedOnline : public testing::Test {
            GameRoot::Instance()->dirarazManager.HasEngine() && app.CanTap("スタンプ");
   }
 
+  // From the title to the room's start, as a player who has never played online.
+  void JoinAsAFreshPlayer() {
+    server.Hub().Configure([](devserver::HubOptions& options) {
+      options.matchingSeconds = 2;
+      options.computersFill = true;
+    });
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    app.WaitFor("フリーコイン獲得");
+    app.TapAndSettle("OK");
+    EXPECT_TRUE(app.Sees("3/3"));
+    EXPECT_TRUE(app.Sees(LobbyState::Get().GetNowRoom(RoomType::d)->name)) << "this stage's room";
+
+    app.TapAndSettle("フリーコインで参加");
+    app.WaitFor("ゲーム中で使用する名前を入力してください");
+    app.TapNamed("nameChengeInputField");
+    app.Type("はじめ");
+    app.TapAndSettle("決定");
+    app.TapAndSettle("閉じる");
+    WaitUntil([&] { return app.Sees("1/4"); });
+    app.Screenshot("ranked_online_matching");
+    WaitUntil([&] { return app.Sees("メンバーが集まりました"); });
+    EXPECT_TRUE(app.Sees(" ＣＰＵを追加して始めます"));
+  }
+
+  static std::optional<float> TurnGaugeFill() {
+    const auto shown = sight::WithName("turn");
+    if (shown.empty()) return std::nullopt;
+    return ui::View(shown.front()).GetFloat("fill");
+  }
+
+  // What the player saw of a game played to its last round's result.
+  struct Seen {
+    int rounds = 0;
+    bool exchange = false;
+    bool gaugeRan = false;
+    int countedDown = 0;  // Round results that counted down to the next round.
+  };
+
+  Seen PlayAGame() {
+    Seen seen;
+    bool thisRoundCounted = false;
+    const auto watch = [&](DirarazManager& director) {
+      if (director.Engine().state == RoundState::ChangeCardWait) seen.exchange = true;
+      const bool roundEnd = director.IsRoundEnd();
+      if (!roundEnd) thisRoundCounted = false;
+      if (roundEnd && !thisRoundCounted &&
+          std::ranges::any_of(sight::Texts(), [](const auto& text) {
+            return text.starts_with("次のラウンドまで");
+          })) {
+        thisRoundCounted = true;
+        ++seen.countedDown;
+      }
+      // At the user's turn only the user's gauge is shown, once the room has told its time.
+      const UserHand user{app, director.ControlPlayer()};
+      if (seen.gaugeRan || director.Engine().state != RoundState::Game || !user.IsAsked()) return;
+      const auto before = TurnGaugeFill();
+      app.Step(2);
+      const auto after = TurnGaugeFill();
+      seen.gaugeRan = before && after && user.IsAsked() && *after < *before;
+    };
+    seen.rounds = PlayOnlineToTheLastResult(app, server, {.watch = watch}).rounds;
+    EXPECT_EQ(seen.rounds, 3);
+    ExpectTheRoomsFinalResult();
+    return seen;
+  }
+
+  // From the last round's result to the final one's ways on, past all that pops up over it.
+  void ShowTheFinalResult() {
+    app.Tap("最終結果へ");
+    WaitUntil([&] {
+      for (const char* button : {"ＯＫ", "閉じる"}) {
+        if (app.CanTap(button)) app.Tap(button);
+      }
+      return app.CanTap("続けて対戦");
+    });
+    app.Settle();
+  }
+
   TestServer server;
   Driver app{{.launch = server.Launch()}};
 };
 
 TEST_F(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
-  server.Hub().Configure([](devserver::HubOptions& options) {
-    options.matchingSeconds = 2;
-    options.computersFill = true;
-  });
-  app.TapAndSettle("オンライン");
-  app.WaitForScene("OnlineHome");
-  app.WaitFor("フリーコイン獲得");
-  app.TapAndSettle("OK");
-  EXPECT_TRUE(app.Sees("3/3"));
-  EXPECT_TRUE(app.Sees(LobbyState::Get().GetNowRoom(RoomType::d)->name)) << "this stage's room";
-
-  app.TapAndSettle("フリーコインで参加");
-  app.WaitFor("ゲーム中で使用する名前を入力してください");
-  app.TapNamed("nameChengeInputField");
-  app.Type("はじめ");
-  app.TapAndSettle("決定");
-  app.TapAndSettle("閉じる");
-  WaitUntil([&] { return app.Sees("1/4"); });
-  app.Screenshot("ranked_online_matching");
-  WaitUntil([&] { return app.Sees("メンバーが集まりました"); });
-  EXPECT_TRUE(app.Sees(" ＣＰＵを追加して始めます"));
+  JoinAsAFreshPlayer();
   app.WaitForScene("Game", 5);
   EXPECT_TRUE(TableMode::OnlineMode());
   EXPECT_FALSE(SaveData::RoomIdSave.Get().empty());
   EXPECT_EQ(SaveData::UserName.Get(), "はじめ");
+}
+
+// Two whole games by pointer, the second of them matched at the first one's end.
+TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
+  // Slow enough for the user to make every move in time.
+  app.SetFrameLength(SingleGame::kFrameLength);
+  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
+  JoinAsAFreshPlayer();
+  WaitUntil([&] { return AtAnOnlineTable(); });
+
+  const Seen first = PlayAGame();
+  EXPECT_TRUE(first.exchange);
+  EXPECT_TRUE(first.gaugeRan) << "the user's turn gauge";
+  // The countdown starts when the room ends the round. The room plays ten times as fast here, so on
+  // a slow machine one may run out while the table still shows the round's last moves.
+  EXPECT_GE(first.countedDown, 1) << "the next round is counted down to";
+  ShowTheFinalResult();
+  EXPECT_TRUE(app.Find("gradeMeter").IsShown());
+  EXPECT_TRUE(app.Sees("ランク"));
+  EXPECT_FALSE(ui::Label(app.Find("gradePointText")).Text().empty());
+  app.Screenshot("ranked_online_final_result");
+
+  // Long enough for the matching to be seen.
+  server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 20; });
+  app.Tap("続けて対戦");
+  app.WaitForScene("OnlineHome");
+  WaitUntil([&] { return app.Sees("1/4"); });
+  app.Settle();
+  app.Screenshot("ranked_online_next_matching");
+  WaitUntil([&] { return AtAnOnlineTable(); }, 60);
+
+  EXPECT_EQ(PlayAGame().rounds, 3);
+  ShowTheFinalResult();
 }
 
 TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {

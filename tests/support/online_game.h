@@ -1,0 +1,35 @@
+// The user's seat at an online table, played by pointer against the test server's room hub.
+//
+//   const OnlinePlayed played = PlayOnlineToTheLastResult(app, server);
+//   ExpectTheRoomsFinalResult();
+#pragma once
+
+#include <functional>
+
+#include "support/driver.h"
+#include "support/test_server.h"
+#include "table/diraraz_manager.h"
+
+namespace diraraz {
+
+struct OnlinePlay {
+  // The user's stream is dropped once, at the first frame at which this holds.
+  std::function<bool(const DirarazManager&)> dropWhen;
+  // Looks at the table at each frame, before the user's move.
+  std::function<void(DirarazManager&)> watch;
+};
+
+struct OnlinePlayed {
+  int rounds = 0;
+  bool dropped = false;
+  bool caughtUpAtTripleSpeed = false;
+};
+
+// Makes each move that the user is asked for, until the last round's result offers the final one.
+OnlinePlayed PlayOnlineToTheLastResult(Driver& app, TestServer& server,
+                                       const OnlinePlay& play = {});
+
+// The final result that the table has worked out from the moves is the one that the room booked.
+void ExpectTheRoomsFinalResult();
+
+}  // namespace diraraz
