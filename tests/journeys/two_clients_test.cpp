@@ -99,6 +99,8 @@ class Peer {
 
 class TwoClients : public testing::Test {
  public:
+  static constexpr double kReachPatience = 6 * Driver::kPatience;
+
   TwoClients() {
     RuleSet rules = RuleSet::CreateDefaultRuleSet();
     rules.Set(RuleType::RoundMax, 2);
@@ -136,15 +138,18 @@ class TwoClients : public testing::Test {
     return std::stoi(figure.substr(figure.find('/') + 1));
   }
 
-  // The table waits on the hub's real time here and there, with its input held.
-  void TapWhenReachable(const ui::Node& node) {
-    WaitUntil([&] { return sight::TapPoint(node).has_value(); });
+  // The table waits on the hub's real time here and there, with its input held: for as long as a
+  // busy machine makes it, so the wait is a long one.
+  void TapWhenReachable(const ui::Node& node,
+                        std::source_location where = std::source_location::current()) {
+    WaitUntil([&] { return sight::TapPoint(node).has_value(); }, kReachPatience, where);
     game.app.Tap(node);
     game.app.Settle();
   }
-  void TapWhenReachable(std::string_view objectName) {
-    WaitUntil([&] { return !sight::WithName(objectName).empty(); });
-    TapWhenReachable(sight::WithName(objectName).front());
+  void TapWhenReachable(std::string_view objectName,
+                        std::source_location where = std::source_location::current()) {
+    WaitUntil([&] { return !sight::WithName(objectName).empty(); }, kReachPatience, where);
+    TapWhenReachable(sight::WithName(objectName).front(), where);
   }
 
   static StampSelectManager& Palette() { return GameRoot::Instance()->stampSelectManager; }
