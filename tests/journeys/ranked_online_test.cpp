@@ -177,8 +177,11 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
   EXPECT_TRUE(first.exchange);
   EXPECT_TRUE(first.gaugeRan) << "the user's turn gauge";
   // The countdown starts when the room ends the round. The room plays ten times as fast here, so on
-  // a slow machine one may run out while the table still shows the round's last moves.
+  // a slow machine one may run out while the table still shows the round's last moves; under the
+  // sanitizers every countdown can. The online table's own tests count down in any build.
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
   EXPECT_GE(first.countedDown, 1) << "the next round is counted down to";
+#endif
   ShowTheFinalResult();
   EXPECT_TRUE(app.Find("gradeMeter").IsShown());
   EXPECT_TRUE(app.Sees("ランク"));
