@@ -141,9 +141,7 @@ std::string HubTestClient::TakeAnswer(int messageId, double seconds) {
 
 std::string HubTestClient::TakeBroadcast(std::string_view method, double seconds) {
   const auto frame = Take(
-      [&](std::string_view f) {
-        return !MessageIdOf(f) && MethodOf(f) == devserver::hub::MethodId(method);
-      },
+      [&](std::string_view f) { return !MessageIdOf(f) && MethodOf(f) == HubMethodId(method); },
       seconds);
   if (!frame) throw std::runtime_error("no " + std::string(method));
   return *frame;

@@ -39,7 +39,7 @@ class HubTestClient {
     RecordWriter writer;
     writer.WriteArrayHeader(3);
     writer.WriteInt(++lastMessageId_);
-    writer.WriteInt(devserver::hub::MethodId(method));
+    writer.WriteInt(HubMethodId(method));
     EncodeFields(writer, args...);
     SendRaw(writer.TakeBytes());
     return lastMessageId_;

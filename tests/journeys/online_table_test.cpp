@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "devserver/content.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_parameter.h"
@@ -21,17 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// The ranked rooms of server 1.
-OnlineJson Lobby() {
-  OnlineJson json;
-  json.infoList.resize(4);
-  for (auto& info : json.infoList) {
-    info.emplace();
-    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
-  }
-  return json;
-}
-
 class OnlineTableJourney : public testing::Test {
  public:
   OnlineTableJourney() {
@@ -48,7 +38,7 @@ class OnlineTableJourney : public testing::Test {
 
   // Takes a seat in a ranked room, and opens the table once the computers have filled it.
   void Join() {
-    LobbyState::Get().OnlineJsonData = Lobby();
+    LobbyState::Get().OnlineJsonData = devserver::Content::OneRoomLobby();
     Room& room = *Room::Instance();
     int seated = 0;
     room.onJoinSubject.Subscribe(listener, [&](const JoinResponse& x) {

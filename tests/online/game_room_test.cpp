@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/record_codec.h"
+#include "devserver/content.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
@@ -36,22 +37,12 @@ std::vector<RoomMember> Members() {
   return members;
 }
 
-OnlineJson Lobby() {
-  OnlineJson json;
-  json.infoList.resize(4);
-  for (auto& info : json.infoList) {
-    info.emplace();
-    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
-  }
-  return json;
-}
-
 class OnlineRoomTableTest : public testing::Test {
  protected:
   OnlineRoomTableTest() {
     UserCustom::SetGenerateId("g");
     Reachability::Override(NetworkReachability::ReachableViaLocalAreaNetwork);
-    LobbyState::Get().OnlineJsonData = Lobby();
+    LobbyState::Get().OnlineJsonData = devserver::Content::OneRoomLobby();
     script.Run("♠3, ♣4, ♥5");
   }
 

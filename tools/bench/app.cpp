@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <fmt/core.h>
 
+#include "devserver/content.h"
 #include "devserver/game_service.h"
 #include "devserver/http_server.h"
 #include "devserver/hub/hub_server.h"
@@ -181,17 +182,6 @@ constexpr int kGamesWithOutages = 5;
 constexpr double kGamePatience = 300;
 constexpr int kFramesOnFinalResult = 60;
 
-// The ranked rooms of server 1.
-OnlineJson RankedLobby() {
-  OnlineJson json;
-  json.infoList.resize(4);
-  for (auto& info : json.infoList) {
-    info.emplace();
-    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
-  }
-  return json;
-}
-
 class OnlineGames {
  public:
   OnlineGames(Application& app, devserver::RoomHub& hub,
@@ -276,7 +266,7 @@ class OnlineGames {
       if (catchUpArmed_) catchingUp_ = true;
     });
 
-    LobbyState::Get().OnlineJsonData = RankedLobby();
+    LobbyState::Get().OnlineJsonData = devserver::Content::OneRoomLobby();
     if (!room.SetRoomType(RoomType::a)) throw std::runtime_error("No ranked room");
     const Pending<bool> setUp = room.SetUp();
     WaitUntil([&] { return setUp.IsReady(); });

@@ -22,6 +22,9 @@ namespace diraraz::devserver {
 struct Content {
   static Content Samples();
   static OnlineJson SampleLobby();  // lobby_content.cpp
+  // One open room of every kind on server 1 and nothing else: for clients that take a seat
+  // without loading the lobby.
+  static OnlineJson OneRoomLobby();  // lobby_content.cpp
 
   // A row of the remote configuration, which is added when there is none.
   GeneralDto& Row(GeneralId id);

@@ -58,6 +58,16 @@ OnlineJson::OnlineInfo PastRooms(int id) {
 
 }  // namespace
 
+OnlineJson Content::OneRoomLobby() {
+  OnlineJson json;
+  json.infoList.resize(4);
+  for (auto& info : json.infoList) {
+    info.emplace();
+    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
+  }
+  return json;
+}
+
 OnlineJson Content::SampleLobby() {
   OnlineJson lobby;
   lobby.dailyTicketMax = 3;

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "engine/command.h"
+#include "online/hub/hub_method_id.h"
 #include "online/records/join_records.h"
 #include "online/records/play_records.h"
 #include "online/records/result_response.h"
@@ -28,13 +29,6 @@
 namespace diraraz {
 
 class HubChannel;
-
-// The 32-bit FNV-1a hash of a method's name, as the hub names its calls and broadcasts.
-constexpr std::int32_t HubMethodId(std::string_view name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return static_cast<std::int32_t>(hash);
-}
 
 // Failed: the server sent an error, the answer did not decode, or the connection ended or was
 // closed before the call. Cancelled: the client was disposed of while the call waited.

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/record_codec.h"
 #include "base/text.h"
+#include "devserver/content.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_parameter.h"
@@ -54,14 +55,9 @@ RoomMember Seat(std::string roomId, int playerId = 2) {
 
 // One room of each kind on server 1, and the friend rooms there too.
 OnlineJson Lobby() {
-  OnlineJson json;
+  OnlineJson json = devserver::Content::OneRoomLobby();
   json.eventId = 7;
   json.friendServerNo = 1;
-  json.infoList.resize(4);
-  for (auto& info : json.infoList) {
-    info.emplace();
-    info->mstRoomDtoList = {{.id = 1, .active = 1, .server_no = 1}};
-  }
   return json;
 }
 

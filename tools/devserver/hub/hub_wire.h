@@ -6,7 +6,7 @@
 //   [message id, status, detail, text]   the call failed
 //   [method id, body]                    a broadcast
 //
-// A method id is the 32-bit FNV-1a hash of the method's name, read as a signed number.
+// A method id is the hash of the method's name that the app's client uses too.
 #pragma once
 
 #include <cstdint>
@@ -15,32 +15,24 @@
 #include <string_view>
 
 #include "base/record_codec.h"
+#include "online/hub/hub_method_id.h"
 
 namespace diraraz::devserver::hub {
 
-constexpr std::int32_t MethodId(std::string_view name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : name) {
-    hash ^= static_cast<std::uint8_t>(c);
-    hash *= 16777619u;
-  }
-  return static_cast<std::int32_t>(hash);
-}
-
 namespace method {
-inline constexpr std::int32_t kJoin = MethodId("Join");
-inline constexpr std::int32_t kFriendCreateOrJoin = MethodId("FriendCreateOrJoin");
-inline constexpr std::int32_t kComeback = MethodId("Comeback");
-inline constexpr std::int32_t kLeave = MethodId("Leave");
-inline constexpr std::int32_t kReady = MethodId("Ready");
-inline constexpr std::int32_t kCheckAlive = MethodId("CheckAlive");
-inline constexpr std::int32_t kAct = MethodId("Act");
-inline constexpr std::int32_t kStamp = MethodId("Stamp");
-inline constexpr std::int32_t kOnJoin = MethodId("OnJoin");
-inline constexpr std::int32_t kOnAct = MethodId("OnAct");
-inline constexpr std::int32_t kOnStamp = MethodId("OnStamp");
-inline constexpr std::int32_t kOnResult = MethodId("OnResult");
-inline constexpr std::int32_t kOnCheckAlive = MethodId("OnCheckAlive");
+inline constexpr std::int32_t kJoin = HubMethodId("Join");
+inline constexpr std::int32_t kFriendCreateOrJoin = HubMethodId("FriendCreateOrJoin");
+inline constexpr std::int32_t kComeback = HubMethodId("Comeback");
+inline constexpr std::int32_t kLeave = HubMethodId("Leave");
+inline constexpr std::int32_t kReady = HubMethodId("Ready");
+inline constexpr std::int32_t kCheckAlive = HubMethodId("CheckAlive");
+inline constexpr std::int32_t kAct = HubMethodId("Act");
+inline constexpr std::int32_t kStamp = HubMethodId("Stamp");
+inline constexpr std::int32_t kOnJoin = HubMethodId("OnJoin");
+inline constexpr std::int32_t kOnAct = HubMethodId("OnAct");
+inline constexpr std::int32_t kOnStamp = HubMethodId("OnStamp");
+inline constexpr std::int32_t kOnResult = HubMethodId("OnResult");
+inline constexpr std::int32_t kOnCheckAlive = HubMethodId("OnCheckAlive");
 }  // namespace method
 
 // The name of a call or a broadcast, for the log; empty for an unknown id.
