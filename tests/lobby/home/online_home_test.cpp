@@ -465,8 +465,8 @@ TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
   app.AllowLag(true);
   server.Script("Online/GetOnline", Fault::Silence);
   app.TapAndSettle("オンライン");
-  app.WaitForScene("OnlineHome");
-  // The stamp catalogue comes first, in real time.
+  // The stamp catalogue comes first, in real time, and the home opens only after it.
+  WaitInRealTime(app, [] { return Scenes::Current() == "OnlineHome"; });
   WaitInRealTime(app, [&] { return server.Count("Online/GetOnline") == 1; });
   app.Wait(2);
   app.PressEscape();
