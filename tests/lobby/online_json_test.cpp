@@ -152,11 +152,14 @@ TEST_F(FriendSettingTest, ABadRuleTextChangesNothingAndAnEmptyOneResets) {
   shortSet.rules.resize(static_cast<int>(RuleType::CPULevel));
   RuleSet swapped = rules;
   std::swap(swapped.rules[3], swapped.rules[4]);
+  RuleSet twice = rules;
+  twice.rules.push_back(rules.rules[5]);
   const std::string unreadable[] = {
       "-1",
       StringFormat::Serialize(std::optional<RuleSet>()),
       StringFormat::Serialize(shortSet),
       StringFormat::Serialize(swapped),
+      StringFormat::Serialize(twice),
   };
   for (const std::string& text : unreadable) {
     FriendSettingManager::SetCustamRule(text);

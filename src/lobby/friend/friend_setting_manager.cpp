@@ -12,13 +12,12 @@ struct FriendRoom {
   std::optional<int> cpuCount;
 };
 
-// Whether every rule has its entry where the table looks for it. A set from another player may
-// be short, or out of order.
+// Whether every rule has its entry, each where the table looks for it. A set from another player
+// may be short, out of order, or hold a rule twice.
 bool HasEveryRule(const RuleSet& set) {
-  for (int index = 0; index < static_cast<int>(RuleType::Max); ++index) {
-    if (index >= std::ssize(set.rules) || set.rules[index].type != static_cast<RuleType>(index)) {
-      return false;
-    }
+  if (std::ssize(set.rules) < static_cast<int>(RuleType::Max)) return false;
+  for (std::size_t index = 0; index < set.rules.size(); ++index) {
+    if (set.rules[index].type != static_cast<RuleType>(index)) return false;
   }
   return true;
 }
@@ -39,7 +38,8 @@ void FriendSettingManager::SetCustamRule(std::string_view ruleData) {
   }
   if (!rule) return LogWarning("The rules of the friend room cannot be read: they are nil");
   if (!HasEveryRule(*rule)) {
-    return LogWarning("The rules of the friend room cannot be read: a rule is missing");
+    return LogWarning(
+        "The rules of the friend room cannot be read: a rule is missing or out of place");
   }
   AppState<FriendRoom>().rule = std::move(rule);
 }
