@@ -13,5 +13,5 @@ DialogFrame {
     ]
 
     Picture { Layout.alignment: Qt.AlignHCenter; implicitWidth: 96; implicitHeight: 96; name: "stamps/1" }
-    Paragraph { objectName: "text"; centered: true }
+    Paragraph { objectName: "text"; centered: true; font.pixelSize: Theme.compactSize }
 }

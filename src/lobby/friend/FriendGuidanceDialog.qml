@@ -6,6 +6,8 @@ import "../gate"
 import "../../table/extras/stamps"
 
 Item {
+    component WayOn: Button { Layout.preferredWidth: 260; Layout.alignment: Qt.AlignHCenter }
+
     anchors.fill: parent
 
     Template { objectName: "stampTemplate"; StampEffect { anchors.centerIn: parent; width: 120; height: 120 } }
@@ -33,13 +35,8 @@ Item {
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gapSmall + 2
-
-            Button { objectName: "onlineHomeButton"; Layout.preferredWidth: 260; text: "オンライン対戦で遊ぶ"; skin: "primary" }
-            Button { objectName: "singleButton"; Layout.preferredWidth: 260; text: "シングルプレイで遊ぶ" }
-            Button { objectName: "stampButton"; Layout.preferredWidth: 260; text: "スタンプショップへ" }
-        }
+        WayOn { objectName: "onlineHomeButton"; text: "オンライン対戦で遊ぶ"; skin: "primary" }
+        WayOn { objectName: "singleButton"; text: "シングルプレイで遊ぶ" }
+        WayOn { objectName: "stampButton"; text: "スタンプショップへ" }
     }
 }

@@ -83,6 +83,7 @@ TEST_F(FriendBonusTest, TheLightSlowsDownAndStopsOnTheNextWinner) {
     EXPECT_FALSE(Shown("passButton"));
     EXPECT_FALSE(Shown("closeButton"));
     EXPECT_EQ(table.view.Animator("bannerAnimator").Clip(), "AfterAnimationStart");
+    if (c.winners.empty()) app.Screenshot("friend_bonus_nobody");
   }
   app.Screenshot("friend_bonus_roulette");
 }

@@ -7,6 +7,8 @@ import ".."
 
 // The roulette of a friend game's missions: the mission's banner over a row for each player.
 Item {
+    component WayOn: Button { Layout.preferredWidth: 240; Layout.alignment: Qt.AlignHCenter }
+
     Template { objectName: "node"; FriendBonusDialogNode {} }
 
     ResultFrame {
@@ -95,13 +97,8 @@ Item {
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: false
-
-            Button { objectName: "passButton"; Layout.preferredWidth: 240; text: "スキップ"; skin: "quiet" }
-            Button { objectName: "nextButton"; Layout.preferredWidth: 240; visible: false; text: "次のボーナスへ"; skin: "primary" }
-            Button { objectName: "closeButton"; Layout.preferredWidth: 240; visible: false; text: "ボーナス結果へ"; skin: "primary" }
-        }
+        WayOn { objectName: "passButton"; text: "スキップ"; skin: "quiet" }
+        WayOn { objectName: "nextButton"; visible: false; text: "次のボーナスへ"; skin: "primary" }
+        WayOn { objectName: "closeButton"; visible: false; text: "ボーナス結果へ"; skin: "primary" }
     }
 }

@@ -50,7 +50,6 @@ Item {
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 text: "獲得"
-                skin: "primary"
             }
         }
 
