@@ -102,7 +102,9 @@ TEST_F(FriendBonusTest, TheLightRestsOnARowForHalfASecondBeforeItStops) {
 
 TEST_F(FriendBonusTest, ASkipMarksTheWinnersAtOnceAndTheLightStops) {
   OpenRoulette({Double, Quick}, "02");
-  app.Wait(0.5 + FriendBonusDialog::BeforeRouletteEffectTime + 0.2);
+  app.Wait(0.7);
+  app.Screenshot("friend_bonus_banner");
+  app.Wait(FriendBonusDialog::BeforeRouletteEffectTime);
   EXPECT_EQ(Lit().size(), 1U);
   app.Screenshot("friend_bonus_turning");
   app.Tap("スキップ");
