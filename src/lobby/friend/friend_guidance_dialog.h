@@ -22,8 +22,6 @@ class FriendGuidanceDialog : public Owner {
   void Single() const;
   void Stamp() const;
 
-  int StampId() const { return stampId_; }
-
  private:
   void CreateStamp(int id);
 

@@ -113,18 +113,18 @@ void FriendBonusDialog::BuildPhase() {
 
 Routine FriendBonusDialog::RouletteEffect() {
   const int rows = static_cast<int>(nodeList_.size());
-  if (rows == 0) co_return;
   float intervalTime = IntervalDefault;
   float sumTime = 0;
   int currentIndex = 0;
 
-  while (sumTime < RouletteHighSpeedTime) {
+  // Without rows the phase ends at once.
+  while (rows > 0 && sumTime < RouletteHighSpeedTime) {
     SetRouletteEffect(currentIndex);
     currentIndex = (currentIndex + 1) % rows;
     sumTime += intervalTime;
     co_await Seconds(intervalTime);
   }
-  while (sumTime < RouletteHighSpeedTime + RouletteSpeedDownTime) {
+  while (rows > 0 && sumTime < RouletteHighSpeedTime + RouletteSpeedDownTime) {
     SetRouletteEffect(currentIndex);
     currentIndex = (currentIndex + 1) % rows;
     sumTime += intervalTime;
