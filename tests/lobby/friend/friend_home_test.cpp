@@ -10,6 +10,7 @@
 #include "platform/os/clipboard.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
+#include "shell/title/title_requests.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -144,6 +145,90 @@ TEST_F(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {
   }
   EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1) << "only the room that was made is left";
   EXPECT_FALSE(app.Sees("マッチング"));
+}
+
+TEST_F(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
+  EnterHome();
+  app.TapAndSettle("ルームに参加");
+  app.Screenshot("friend_home_join");
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("検索する");
+  ASSERT_EQ(room->requests.back().requestType, RequestType::Search);
+  EXPECT_EQ(room->requests.back().rule, "");
+  EXPECT_EQ(room->requests.back().cpuCount, 0);
+
+  RuleSet theirs = RuleSet::CreateDefaultRuleSet();
+  theirs.Set(RuleType::RoundMax, 7);
+  Answer("room-3", RoomMember::kNoSeat, StringFormat::Serialize(theirs), "<i>あおい</i>");
+  app.Screenshot("friend_home_room_check");
+  EXPECT_TRUE(app.Sees("<i>あおい</i>")) << "the host's name is plain text";
+  EXPECT_TRUE(app.Sees("ひみつきち"));
+  EXPECT_EQ(FriendSettingManager::CustamRule()->Get(RuleType::RoundMax), 7);
+  app.TapAndSettle("ルール");
+  EXPECT_FALSE(app.CanTap("プレイ")) << "the found room's rules are only shown";
+  app.PressEscape();
+  app.Settle();
+
+  app.TapAndSettle("参加する");
+  EXPECT_EQ(room->requests.back().requestType, RequestType::Join);
+  EXPECT_EQ(room->requests.back().passWord, "さくら");
+  Answer("room-3", 1, StringFormat::Serialize(theirs));
+  EXPECT_TRUE(app.Sees("マッチング"));
+  room->Members({Seated(0, "あおい"), Seated(1, "ゆうき")}, 0);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("2/4"));
+
+  app.TapAndSettle("キャンセル");
+  EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
+  EXPECT_FALSE(app.Sees("マッチング"));
+  app.TapAndSettle("ルームを作る");
+  EXPECT_FALSE(FriendSettingManager::FriendActive()) << "a tab switch drops a found room";
+}
+
+TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
+  SaveData::FriendPlayerCountSetting.Set(7);
+  SaveData::FriendTimeRuleSetting.Set(-1);
+  SaveData::FriendBonusRuleSetting.Set(5);
+  EXPECT_EQ(FriendHomeManager::GetSettingCPUCount(), 0) << "an unknown option is the default";
+  EnterHome();
+
+  Fill("roomName", "　 ");
+  app.Screenshot("friend_home_warning");
+  EXPECT_TRUE(app.Sees(FriendSettingManager::kBannedText));
+  EXPECT_FALSE(app.CanTap("作成する"));
+
+  ui::TextField(app.Find("roomName")).SetText("ひみつきち");
+  app.Settle();
+  EXPECT_FALSE(app.Sees(FriendSettingManager::kBannedText));
+  EXPECT_FALSE(app.CanTap("コピーして誘う")) << "an empty passphrase blocks without a word";
+  Fill("passWord", "さくら");
+  app.TapAndSettle("コピーして誘う");
+  app.Screenshot("friend_home_copied");
+  EXPECT_EQ(Clipboard::Text(), FriendSettingManager::ShareText("ひみつきち", "さくら"));
+  EXPECT_THAT(Clipboard::Text(),
+              testing::HasSubstr("ルーム名「ひみつきち」、あいことば「さくら」"));
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("作成する");
+  ASSERT_EQ(room->requests.size(), 1U);
+  EXPECT_EQ(room->requests[0].cpuCount, 0);
+  EXPECT_EQ(room->requests[0].timeRule, 0);
+  EXPECT_TRUE(room->requests[0].isBonus);
+  EXPECT_EQ(SaveData::FriendRoomNameSave.Get(), "ひみつきち");
+}
+
+TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
+  EnterHome();
+  SaveData::RoomIdSave.Set("room-old");
+  room->comeback.Emit(ComebackResult{});
+  app.WaitFor("対戦に復帰できません");
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "");
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("スタンプショップ");
+  app.WaitForScene("Title");
+  EXPECT_TRUE(TitleRequests::Get().IsForceStampShopOpen);
 }
 
 }  // namespace
