@@ -142,27 +142,8 @@ class RoomHubTest : public testing::Test {
     return !acts.empty() && shows(acts.back());
   }
 
-  // A friend room's call: make one (`rule` given), look one up, or join one.
-  struct Friend {
-    enum Kind { Create, Search, Join } kind = Join;
-    std::string room = "ひみつきち";
-    std::string password = "さくら";
-    std::string rule;
-    int cpuNum = 0;
-    bool bonus = false;
-  };
-  static JoinResult Ask(Person& person, const Friend& ask) {
-    const int call =
-        person.client.Call("FriendCreateOrJoin", person.id, 0, "1.5", 0, "name " + person.id,
-                           ask.kind == Friend::Create, ask.kind == Friend::Search, ask.room,
-                           ask.password, ask.rule, ask.cpuNum, 1, ask.bonus);
-    auto joined = HubTestClient::ResultOf<JoinResult>(person.client.TakeAnswer(call));
-    if (ask.kind != Friend::Search) {
-      person.seat = joined.RoomMember.PlayerId;
-      person.roomId = joined.RoomMember.RoomId;
-    }
-    return joined;
-  }
+  using Friend = HubPeer::FriendRequest;
+  static JoinResult Ask(Person& person, const Friend& request) { return person.Friend(request); }
 
   TestServer server;
   std::size_t rounds = 0;
