@@ -112,16 +112,23 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       600);
   EXPECT_FALSE(game.Engine().missionList.empty()) << "a bonus room plays for missions";
   WaitUntil([&] { return peer.GameOver(); });
-  // On through the bonus and the final result.
+  // On through the roulette of the missions, their table, the final result and the guidance.
+  bool sawRoulette = false;
+  bool sawGuidance = false;
   WaitUntil(
       [&] {
+        sawRoulette = sawRoulette || app.Sees("スキップ");
+        sawGuidance = sawGuidance || app.Sees("解放条件");
         if (app.CanTap("ホームへ")) return true;
-        for (const char* next : {"ボーナス発表へ", "最終結果へ", "閉じる", "OK"}) {
+        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
+                                 "最終結果へ", "閉じる", "OK"}) {
           if (app.CanTap(next)) app.Tap(next);
         }
         return false;
       },
       120);
+  EXPECT_TRUE(sawRoulette);
+  EXPECT_TRUE(sawGuidance);
   app.TapAndSettle("ホームへ");
   WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("作成する"); });
   EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");
