@@ -80,6 +80,7 @@ TEST_F(FriendBonusTest, TheLightSlowsDownAndStopsOnTheNextWinner) {
     EXPECT_EQ(Won(), c.winners);
     EXPECT_EQ(Lit(), "");
     EXPECT_EQ(Shown("notApplicableObje"), c.winners.empty());
+    EXPECT_EQ(Shown("bonusRow0"), !c.winners.empty()) << "nobody won: the rows give way";
     EXPECT_FALSE(Shown("passButton"));
     EXPECT_FALSE(Shown("closeButton"));
     EXPECT_EQ(table.view.Animator("bannerAnimator").Clip(), "AfterAnimationStart");

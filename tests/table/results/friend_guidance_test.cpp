@@ -89,6 +89,7 @@ TEST_F(FriendGuidanceTest, TheStampButtonOpensTheShopOnThePageOfTheStamp) {
 TEST_F(FriendGuidanceTest, SinglePlayLeavesTheRoomsBehind) {
   OpenGuidance();
   EXPECT_EQ(Take("シングルプレイで遊ぶ"), "startCPU");
+  EXPECT_FALSE(FriendSettingManager::FriendActive());
 }
 
 TEST_F(FriendGuidanceTest, TheOnlineHomeOpensOnlyWhenTheServiceIsUp) {
