@@ -126,7 +126,14 @@ ScreenFrame {
                     }
                     Option {
                         label: "ボーナス"
-                        Tabs { objectName: "bonusRuleToggle"; width: parent.width; model: ["なし", "あり"] }
+                        Tabs { objectName: "bonusRuleToggle"; width: parent.width - Theme.touchSize - Theme.gapSmall; model: ["なし", "あり"] }
+                        IconButton {
+                            objectName: "bonusHelp"
+                            x: parent.width - width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "ボーナスについて"
+                            glyph: "icons/help"
+                        }
                     }
 
                     Spacer {}
@@ -223,6 +230,9 @@ ScreenFrame {
                   + "・人数に足りない席はＣＰＵが入ります。"
         }
     }
+
+    FriendBonusHelpDialog { objectName: "friendBonusHelpDialog" }
+    FriendFirstPlayDialog { objectName: "friendFirstPlayDialog" }
 
     MatchingDialog { objectName: "matchingDialog" }
 

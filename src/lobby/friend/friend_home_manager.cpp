@@ -93,6 +93,7 @@ std::string_view FriendHomeManager::RefusalText(FriendGameSettingData::RequestTy
 
 FriendHomeManager::FriendHomeManager()
     : OnlineHomeManagerBase("lobby/friend/FriendHomeScene.qml"),
+      friendBonusHelpDialog_(view_.Child("friendBonusHelpDialog")),
       rules_(view_.Child("rules")),
       friendSettingManager_(view_, *this, rules_),
       playerCountToggle_(view_.Dropdown("playerCountToggle")),
@@ -103,6 +104,7 @@ FriendHomeManager::FriendHomeManager()
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
   view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
   view_.Button("help").OnClick(*this, [this] { welcomeDialog_.Open(); });
+  view_.Button("bonusHelp").OnClick(*this, [this] { friendBonusHelpDialog_.Open(); });
   view_.Child("matchingDialog").Button("rules").OnClick(*this, [this] { OpenRules(); });
   nameDialog_.AddUserNameText(view_.Label("userName"));
   welcomeDialog_.CloseOn("close");
@@ -118,6 +120,7 @@ void FriendHomeManager::Start() {
   bonusRuleToggle_.SetValue(BonusSetting());
   toggleInit_ = true;
   OverrideEndlessRounds();
+  friendBonusHelpDialog_.DialogCreate();
   friendSettingManager_.SetUp();
 }
 

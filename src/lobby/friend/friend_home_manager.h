@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "foundation/rules/rule_manager.h"
+#include "lobby/friend/friend_bonus_help_dialog.h"
+#include "lobby/friend/friend_first_play_dialog.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "services/analytics/google_analytics.h"
@@ -73,6 +75,7 @@ class FriendHomeManager : public OnlineHomeManagerBase {
   void OpenRules();
 
   GoogleAnalyticsScreen screenView_{"FriendHome"};
+  FriendBonusHelpDialog friendBonusHelpDialog_;
   RuleManager rules_;
   FriendSettingManager friendSettingManager_;
   ui::Dropdown playerCountToggle_;
