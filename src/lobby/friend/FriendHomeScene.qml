@@ -144,7 +144,7 @@ ScreenFrame {
                     }
                     ButtonRow {
                         Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
-                        Button { objectName: "stampSaleButton"; text: "スタンプショップ"; glyph: "icons/sparkle" }
+                        Button { objectName: "stampSaleButton"; text: "スタンプショップ" }
                     }
                     Button { objectName: "button"; Layout.fillWidth: true; text: "作成する"; skin: "bt_1_3" }
                 }
