@@ -4,6 +4,7 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../gate"
 import "../home"
+import "../rules"
 import "../../records/name"
 
 // Friend rooms: the options of a room to make, the tabs that make one or look one up, and the
@@ -235,6 +236,7 @@ ScreenFrame {
     FriendFirstPlayDialog { objectName: "friendFirstPlayDialog" }
 
     MatchingDialog { objectName: "matchingDialog" }
+    Template { objectName: "ruleViewer"; OnlineRuleManager {} }
 
     HomeMessage {
         objectName: "comebackErrorDialog"

@@ -245,5 +245,24 @@ TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
   EXPECT_TRUE(TitleRequests::Get().IsForceStampShopOpen);
 }
 
+TEST_F(FriendHomeTest, ASeatInARunningGameLeadsBackIntoItWithoutTheMembersDialog) {
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("作成する");
+  Answer("room-5", RoomMember::kNoSeat, Rules());
+  EXPECT_EQ(std::ranges::count(room->calls, "Comeback"), 1);
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-5");
+  EXPECT_FALSE(app.Sees("マッチング"));
+
+  RoomMember seat = RoomMember::Create("room-5");
+  seat.PlayerId = 2;
+  room->comeback.Emit(ComebackResult{
+      .RoomMember = seat, .Rule = Rules(), .RoomType = RoomType::Friend, .CpuNum = 1});
+  app.WaitForScene("Game", 5);
+  EXPECT_TRUE(TableMode::FriendOnlineMode());
+  EXPECT_EQ(FriendSettingManager::CPUCount(), 1);
+}
+
 }  // namespace
 }  // namespace diraraz
