@@ -116,29 +116,23 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       600);
   EXPECT_FALSE(game.Engine().missionList.empty()) << "a bonus room plays for missions";
   WaitUntil([&] { return peer.GameOver(); });
-  // On through the bonus roulette, the final result and the guidance.
-  bool roulette = false, guidance = false;
+  // On through the roulette of the missions, their table, the final result and the guidance.
+  bool sawRoulette = false;
+  bool sawGuidance = false;
   WaitUntil(
       [&] {
+        sawRoulette = sawRoulette || app.Sees("スキップ");
+        sawGuidance = sawGuidance || app.Sees("解放条件");
         if (app.CanTap("ホームへ")) return true;
-        roulette = roulette || app.CanTap("スキップ") || app.CanTap("ボーナス結果へ");
-        if (app.Sees("使い放題")) {
-          app.Tap(app.Find("friendFirstPlay").Child("close"));
-        } else if (app.Sees("解放条件")) {
-          guidance = true;
-          app.Settle();
-          app.Screenshot("friend_room_guidance");
-          app.Tap(app.Find("guidanceFrame").Child("close"));
-        }
-        for (const char* next :
-             {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ", "最終結果へ"}) {
+        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
+                                 "最終結果へ", "閉じる", "OK"}) {
           if (app.CanTap(next)) app.Tap(next);
         }
         return false;
       },
-      180);
-  EXPECT_TRUE(roulette);
-  EXPECT_TRUE(guidance);
+      120);
+  EXPECT_TRUE(sawRoulette);
+  EXPECT_TRUE(sawGuidance);
   app.TapAndSettle("ホームへ");
   WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("作成する"); });
   EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");
