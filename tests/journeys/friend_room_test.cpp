@@ -1,5 +1,6 @@
 // Friend rooms on the development server's hub, over real gRPC: the app, played by pointer, makes a
 // room or joins one, and a peer of the test's own is the friend on the other side.
+#include <chrono>
 #include <source_location>
 
 #include <fmt/format.h>
@@ -10,14 +11,17 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
+#include "lobby/home/lobby_state.h"
 #include "platform/os/settings.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
+#include "support/title.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
 
+using devserver::Content;
 using Friend = HubPeer::FriendRequest;
 
 class FriendRoomJourney : public testing::Test {
@@ -176,6 +180,80 @@ TEST_F(FriendRoomJourney, AJoinerIsTurnedAwayOnAWrongWordAndMayLeaveBeforeTheGam
   EXPECT_FALSE(FriendSettingManager::FriendActive());
   app.TapAndSettle("戻る");
   WaitUntil([&] { return Scenes::Current() == "Title"; });
+}
+
+TEST_F(FriendRoomJourney, EveryStateOfTheServerShowsItsDialogAndNoneHangs) {
+  app.AllowError("GetOnline");
+  server.Script("Online/GetOnline", Fault::Http500);
+  app.TapAndSettle("フレンド");
+  WaitUntil([&] { return app.Sees("通信に失敗しました"); });
+  app.Screenshot("friend_home_load_error");
+  WaitUntil([&] { return Scenes::Current() == "Title"; });
+  server.Script("Online/GetOnline", Fault::None);
+  ReachQuietTitle(app);
+
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  const auto refused = [&](const std::function<void(Content&)>& state, std::string_view text) {
+    server.Edit(state);
+    app.TapAndSettle("作成する");
+    if (app.Sees("ゲーム中で使用する名前を入力してください")) Named("はじめ");
+    WaitUntil([&] { return app.Sees(text); });
+    app.Settle();
+    server.Edit([](Content& content) { content.OpenOnline(); });
+    app.TapAndSettle("閉じる");
+    WaitUntil([&] { return Scenes::Current() == "Title"; });
+    ReachQuietTitle(app);
+    app.TapAndSettle("フレンド");
+    WaitUntil([&] { return app.CanTap("作成する"); });
+  };
+  refused([](Content& content) { content.StartMaintenance("15時に終了します。"); },
+          "15時に終了します。");
+
+  // The hours of the public rooms leave friend rooms open.
+  server.Edit([](Content& content) { content.Sleep(600, "朝までお休みです。"); });
+  app.TapAndSettle("作成する");
+  WaitUntil([&] { return app.Sees("1/4"); });
+  app.Settle();
+  app.TapAndSettle("キャンセル");
+  WaitUntil([&] { return !app.Sees("マッチング"); });
+
+  server.StopHub();
+  app.TapAndSettle("作成する");
+  WaitUntil([&] { return app.Sees("通信に失敗しました"); }, 4 * Driver::kPatience);
+  WaitUntil([&] { return Scenes::Current() == "Title"; });
+  server.StartHub();
+}
+
+TEST_F(FriendRoomJourney, TheHomeLeftAtOnceLeavesNothingBehind) {
+  app.AllowLag(true);
+  server.Script("Online/GetOnline", Fault::Silence);
+  app.TapAndSettle("フレンド");
+  WaitUntil([&] { return Scenes::Current() == "FriendHome"; });
+  WaitUntil([&] { return server.Count("Online/GetOnline") == 1; });
+  app.PressEscape();
+  app.WaitForScene("Title");
+  server.Script("Online/GetOnline", Fault::None);
+  WaitUntil([] { return LobbyState::Get().OnlineJsonData.has_value(); });
+  app.AllowLag(false);
+  app.Wait(4);
+  EXPECT_EQ(Scenes::Current(), "Title") << "the home's own steps ended with it";
+
+  // A room call that is still under way when the home goes.
+  ReachQuietTitle(app);
+  EnterHome();
+  server.Hub().Script("FriendCreateOrJoin", devserver::HubFault::Silence);
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("作成する");
+  if (app.Sees("ゲーム中で使用する名前を入力してください")) Named("はじめ");
+  const auto sent = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  WaitUntil([&] { return std::chrono::steady_clock::now() > sent; });
+  app.PressEscape();
+  app.WaitForScene("Title");
+  app.Wait(2);
+  EXPECT_EQ(Scenes::Current(), "Title");
 }
 
 }  // namespace

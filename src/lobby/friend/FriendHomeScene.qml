@@ -4,6 +4,7 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../gate"
 import "../home"
+import "../rules"
 import "../../records/name"
 
 // Friend rooms: the options of a room to make, the tabs that make one or look one up, and the
@@ -126,7 +127,14 @@ ScreenFrame {
                     }
                     Option {
                         label: "ボーナス"
-                        Tabs { objectName: "bonusRuleToggle"; width: parent.width; model: ["なし", "あり"] }
+                        Tabs { objectName: "bonusRuleToggle"; width: parent.width - Theme.touchSize - Theme.gapSmall; model: ["なし", "あり"] }
+                        IconButton {
+                            objectName: "bonusHelp"
+                            x: parent.width - width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "ボーナスについて"
+                            glyph: "icons/help"
+                        }
                     }
 
                     Spacer {}
@@ -137,7 +145,7 @@ ScreenFrame {
                     }
                     ButtonRow {
                         Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
-                        Button { objectName: "stampSaleButton"; text: "スタンプショップ"; glyph: "icons/sparkle" }
+                        Button { objectName: "stampSaleButton"; text: "スタンプショップ" }
                     }
                     Button { objectName: "button"; Layout.fillWidth: true; text: "作成する"; skin: "bt_1_3" }
                 }
@@ -224,7 +232,11 @@ ScreenFrame {
         }
     }
 
+    FriendBonusHelpDialog { objectName: "friendBonusHelpDialog" }
+    FriendFirstPlayDialog { objectName: "friendFirstPlayDialog" }
+
     MatchingDialog { objectName: "matchingDialog" }
+    Template { objectName: "ruleViewer"; OnlineRuleManager {} }
 
     HomeMessage {
         objectName: "comebackErrorDialog"

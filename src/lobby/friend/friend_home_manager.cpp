@@ -93,8 +93,10 @@ std::string_view FriendHomeManager::RefusalText(FriendGameSettingData::RequestTy
 
 FriendHomeManager::FriendHomeManager()
     : OnlineHomeManagerBase("lobby/friend/FriendHomeScene.qml"),
+      friendBonusHelpDialog_(view_.Child("friendBonusHelpDialog")),
       rules_(view_.Child("rules")),
       friendSettingManager_(view_, *this, rules_),
+      ruleViewer_(view_.Template("ruleViewer")),
       playerCountToggle_(view_.Dropdown("playerCountToggle")),
       timeRuleToggle_(view_.Dropdown("timeRuleToggle")),
       bonusRuleToggle_(view_.Dropdown("bonusRuleToggle")),
@@ -103,7 +105,10 @@ FriendHomeManager::FriendHomeManager()
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
   view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
   view_.Button("help").OnClick(*this, [this] { welcomeDialog_.Open(); });
-  view_.Child("matchingDialog").Button("rules").OnClick(*this, [this] { OpenRules(); });
+  view_.Button("bonusHelp").OnClick(*this, [this] { friendBonusHelpDialog_.Open(); });
+  view_.Child("matchingDialog").Button("rules").OnClick(*this, [this] {
+    ruleViewer_->Open(RoomType::Friend);
+  });
   nameDialog_.AddUserNameText(view_.Label("userName"));
   welcomeDialog_.CloseOn("close");
   playerCountToggle_.OnChosen(*this, [this](int index) { UpdatePlayerCountSetting(index); });
@@ -118,6 +123,7 @@ void FriendHomeManager::Start() {
   bonusRuleToggle_.SetValue(BonusSetting());
   toggleInit_ = true;
   OverrideEndlessRounds();
+  friendBonusHelpDialog_.DialogCreate();
   friendSettingManager_.SetUp();
 }
 
@@ -174,12 +180,6 @@ void FriendHomeManager::FriendPlay(FriendGameSettingData friendData) {
   }
   nameDialog_.OpenInputDialog([this, friendData] { OnlinePlayAsync(RoomType::Friend, friendData); },
                               /*closeAble=*/false);
-}
-
-void FriendHomeManager::NameCheck() {
-  if (!NGWord::BanNameCheck(SaveData::UserName.Get())) {
-    nameDialog_.OpenInputDialog(nullptr, /*closeAble=*/false);
-  }
 }
 
 void FriendHomeManager::OnlinePlayAsync(RoomType roomType,
@@ -337,8 +337,6 @@ void FriendHomeManager::Title() {
   friendSettingManager_.ExitAction();
   OnlineHomeManagerBase::Title();
 }
-
-void FriendHomeManager::OpenRules() { rules_.OpenInGame(true); }
 
 void FriendHomeManager::BackKey() {
   if (DialogOpenClose::CloseFrontmost()) return;

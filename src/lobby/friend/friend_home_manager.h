@@ -7,8 +7,11 @@
 #include <optional>
 
 #include "foundation/rules/rule_manager.h"
+#include "lobby/friend/friend_bonus_help_dialog.h"
+#include "lobby/friend/friend_first_play_dialog.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/online_home_manager_base.h"
+#include "lobby/rules/online_rule_manager.h"
 #include "services/analytics/google_analytics.h"
 
 namespace diraraz {
@@ -48,7 +51,6 @@ class FriendHomeManager : public OnlineHomeManagerBase {
 
   // A request made by the tabs: the name first, then the room.
   void FriendPlay(FriendGameSettingData friendData);
-  void NameCheck();
 
   void UpdatePlayerCountSetting(int index);
   void UpdateTimeRuleSetting(int index);
@@ -70,11 +72,12 @@ class FriendHomeManager : public OnlineHomeManagerBase {
   void ShowMembers(const JoinResponse& update);
   void OnComeback(const ComebackResult& result);
   void BackKey();
-  void OpenRules();
 
   GoogleAnalyticsScreen screenView_{"FriendHome"};
+  FriendBonusHelpDialog friendBonusHelpDialog_;
   RuleManager rules_;
   FriendSettingManager friendSettingManager_;
+  ui::Lazy<OnlineRuleManager> ruleViewer_;
   ui::Dropdown playerCountToggle_;
   ui::Dropdown timeRuleToggle_;
   ui::Dropdown bonusRuleToggle_;

@@ -11,6 +11,7 @@
 #include "foundation/scenes/scene_change.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/friend/friend_home_manager.h"
+#include "lobby/home/lobby_state.h"
 #include "platform/os/clipboard.h"
 #include "platform/scene/app_state.h"
 #include "records/name/ng_word.h"
@@ -147,6 +148,7 @@ FriendSettingManager::FriendSettingManager(ui::View view, FriendHomeManager& hom
       errorWarningDialog_(view.Child("errorWarningDialog")),
       errorWarningText_(view.Label("errorWarningText")),
       copiedDialog_(view.Child("copiedDialog")),
+      friendFirstPlayDialog_(view.Child("friendFirstPlayDialog")),
       friendRoomCheckDialog_(view.Child("friendRoomCheckDialog"), rules, [this] { Join(); }) {
   errorWarningDialog_.CloseOn("close");
   copiedDialog_.CloseOn("close");
@@ -158,6 +160,7 @@ FriendSettingManager::FriendSettingManager(ui::View view, FriendHomeManager& hom
   const FriendLayout& create = friendLayout_[static_cast<int>(TabType::Create)];
   create.button.OnClick(*this, [this] { Create(); });
   create.sns->OnClick(*this, [this] { SnsTouch(); });
+  create.friendFirstPlay->OnClick(*this, [this] { FriendFirstPlayDialogOpen(); });
   create.stampSaleButton->OnClick(*this, [this] { TapStampShopButton(); });
   view.Child("createLayout").Button("rules").OnClick(*this, [this] { OpenRule(); });
   friendLayout_[static_cast<int>(TabType::Join)].button.OnClick(*this, [this] { Search(); });
@@ -247,6 +250,12 @@ void FriendSettingManager::SnsTouch() {
   if (layout.UpdateWarning()) return;
   Clipboard::SetText(ShareText(layout.roomName.Text(), layout.passWord.Text()));
   copiedDialog_.Open();
+}
+
+void FriendSettingManager::FriendFirstPlayDialogOpen() {
+  if (const auto& json = LobbyState::Get().OnlineJsonData) {
+    friendFirstPlayDialog_.Open(json->free_friend_stamp, nullptr);
+  }
 }
 
 void FriendSettingManager::TapStampShopButton() {

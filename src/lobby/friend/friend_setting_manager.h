@@ -12,6 +12,7 @@
 
 #include "engine/rule_set.h"
 #include "foundation/dialogs/dialog_open_close.h"
+#include "lobby/friend/friend_first_play_dialog.h"
 #include "lobby/friend/friend_game_setting_data.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -82,6 +83,7 @@ class FriendSettingManager : public Component {
   void Join();
   void SearchResponse(std::string_view hostName);
   void SnsTouch();
+  void FriendFirstPlayDialogOpen();
   void TapStampShopButton();
   void OpenRule();
   void SetFriendFirstPlay(bool act);
@@ -120,6 +122,7 @@ class FriendSettingManager : public Component {
   DialogOpenClose errorWarningDialog_;
   ui::Label errorWarningText_;
   DialogOpenClose copiedDialog_;
+  FriendFirstPlayDialog friendFirstPlayDialog_;
   FriendRoomCheckDialog friendRoomCheckDialog_;
   TabType tab_ = TabType::Create;
 };

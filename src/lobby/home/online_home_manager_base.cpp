@@ -55,7 +55,7 @@ OnlineHomeManagerBase::OnlineHomeManagerBase(std::string_view scene)
       loadErrorDialog_(view_.Child("loadErrorDialog")),
       comebackErrorDialog_(view_.Child("comebackErrorDialog")),
       matchingDialog_(view_.Child("matchingDialog")),
-      onlineMaintenanceDialog_(view_.Template("onlineMaintenanceDialog")),
+      onlineMaintenanceDialog_(view_.Template("onlineMaintenanceDialog"), SceneName::Title),
       nameDialog_(view_.Child("nameDialog")),
       cancelButton_(view_.Child("matchingDialog").Child("cancel")) {
   comebackErrorDialog_.CloseOn("close");

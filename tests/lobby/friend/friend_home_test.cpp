@@ -30,11 +30,13 @@ class FriendHomeTest : public testing::Test {
   }
 
   // From the title's tile to the home, past the first visit's welcome.
-  void EnterHome() {
+  void EnterHome(bool picture = false) {
     room = FakeLobbyRoom::Install();
     app.TapAndSettle("フレンド");
     app.WaitForScene("FriendHome");
     app.WaitFor("フレンド対戦へようこそ");
+    app.Settle();
+    if (picture) app.Screenshot("friend_home_welcome");
     app.TapAndSettle("はじめる");
   }
 
@@ -66,7 +68,7 @@ class FriendHomeTest : public testing::Test {
 
 TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFull) {
   RuleSettingManager::SetRuleKey(RuleType::RoundMax, 1, kEndlessRoundMax);
-  EnterHome();
+  EnterHome(/*picture=*/true);
   app.Screenshot("friend_home_create");
   EXPECT_EQ(RuleSettingManager::GetRuleKey(RuleType::RoundMax, 1),
             FriendHomeManager::kForcedRoundMax);
@@ -219,7 +221,19 @@ TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
 }
 
 TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
+  server.Edit([](devserver::Content& content) { content.lobby.free_friend_stamp = 3; });
   EnterHome();
+  app.TapAndSettle("ボーナスについて");
+  app.Screenshot("friend_home_bonus_help");
+  EXPECT_TRUE(app.Sees("パスした回数が多かった"));
+  app.Tap(app.Find("helpFrame").Child("close"));
+  app.Settle();
+  app.TapAndSettle("スタンプ無料");
+  app.Screenshot("friend_home_free_stamps");
+  EXPECT_TRUE(app.Sees("フレンド対戦３回の間"));
+  app.Tap(app.Find("friendFirstPlayDialog").Child("close"));
+  app.Settle();
+
   SaveData::RoomIdSave.Set("room-old");
   room->comeback.Emit(ComebackResult{});
   app.WaitFor("対戦に復帰できません");
@@ -229,6 +243,25 @@ TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
   app.TapAndSettle("スタンプショップ");
   app.WaitForScene("Title");
   EXPECT_TRUE(TitleRequests::Get().IsForceStampShopOpen);
+}
+
+TEST_F(FriendHomeTest, ASeatInARunningGameLeadsBackIntoItWithoutTheMembersDialog) {
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("作成する");
+  Answer("room-5", RoomMember::kNoSeat, Rules());
+  EXPECT_EQ(std::ranges::count(room->calls, "Comeback"), 1);
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-5");
+  EXPECT_FALSE(app.Sees("マッチング"));
+
+  RoomMember seat = RoomMember::Create("room-5");
+  seat.PlayerId = 2;
+  room->comeback.Emit(ComebackResult{
+      .RoomMember = seat, .Rule = Rules(), .RoomType = RoomType::Friend, .CpuNum = 1});
+  app.WaitForScene("Game", 5);
+  EXPECT_TRUE(TableMode::FriendOnlineMode());
+  EXPECT_EQ(FriendSettingManager::CPUCount(), 1);
 }
 
 }  // namespace

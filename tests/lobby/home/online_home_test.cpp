@@ -363,9 +363,9 @@ TEST_F(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoin
   EXPECT_TRUE(app.Sees("更新が必要です。"));
   app.TapAndSettle("更新ページを開く");
   EXPECT_THAT(links.All(), testing::ElementsAre("https://store.example/new"));
+  app.WaitForScene("Title");
 
   // The other stages stay open, so the way in is open too.
-  app.TapAndSettle("戻る");
   ReachQuietTitle(app);
   server.Edit([stage](Content& content) {
     content.OpenOnline();
