@@ -2,6 +2,7 @@
 
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/online_home_manager.h"
+#include "lobby/limit/limit_home_manager.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/scene/scenes.h"
 #include "server/account/account_remove_manager.h"
@@ -29,6 +30,7 @@ void StartGame() {
   Register<AccountRemoveManager>(SceneName::AccountRemove);
   Register<GameRoot>(SceneName::Game);
   Register<OnlineHomeManager>(SceneName::OnlineHome);
+  Register<LimitHomeManager>(SceneName::LimitHome);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }

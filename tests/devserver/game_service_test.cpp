@@ -142,6 +142,7 @@ TEST_F(GameServiceTest, CoinsThatArePaidOnceAreRefusedTheSecondTime) {
 }
 
 TEST_F(GameServiceTest, TheScoreAttackRanksEachPlayersBest) {
+  service->EditContent([](Content& content) { content.scoreAttackRivals.clear(); });
   const auto score = [&](const char* id, const char* event, const char* tensu) {
     return Hex("Limit/LimitResult", id, {{"event_id", event}, {"tensu", tensu}, {"rule", tensu}});
   };

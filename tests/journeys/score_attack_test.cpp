@@ -1,0 +1,295 @@
+// The score attack from the title: its home, a game left and resumed, the ranking with the rules
+// behind each score, and what the server may say instead.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/string_format.h"
+#include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
+#include "lobby/limit/limit_kyoku_init.h"
+#include "lobby/limit/limit_util.h"
+#include "platform/scene/scenes.h"
+#include "server/user_custom.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "support/title.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr std::string_view kDiscarded =
+    "開催期間が過ぎた為\nスコアアタックを途中から再開できません。";
+
+constexpr std::string_view kOwnFrame = "#5c4a1c";
+
+bool BadgeShown(const Driver& app) {
+  return TriangleButton::Of(app.Find("limit")).popObject.IsActive();
+}
+
+// The row of the ranking in sight that shows the name.
+ui::View RowOf(std::string_view name) {
+  for (const ui::Node& label : sight::WithName("mainName")) {
+    if (ui::Label(label).Text() == name) return ui::View(label.Parent().Parent());
+  }
+  throw std::runtime_error("no row of " + std::string(name));
+}
+
+// The tile opens once the server has told of a running event.
+void TapTile(Driver& app) {
+  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+  app.TapAndSettle("スコアアタック");
+}
+
+class ScoreAttack : public testing::Test {
+ protected:
+  // Straight into the home, past its guidance.
+  void ToHome(Driver& app) {
+    TapTile(app);
+    app.WaitForScene("LimitHome");
+    app.Settle();
+  }
+
+  TestServer server;
+};
+
+TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
+  // One rival above the player and the rest below, some of them without a score that counts.
+  server.Edit([](devserver::Content& content) {
+    for (int i = 0; i < std::ssize(content.scoreAttackRivals); ++i) {
+      content.scoreAttackRivals[i].points = i == 0 ? 5000 : 12 - i;
+    }
+  });
+  SingleGame game({.launch = server.Launch(), .seed = 3});
+  Driver& app = game.app;
+
+  TapTile(app);
+  app.WaitForScene("LimitHome");
+  app.WaitFor("スコアアタックとは");
+  EXPECT_TRUE(app.Sees("2026/01/01 00:00 ～ 2099/12/31 23:59"));
+  for (const char* line : {"８切りあり", "11バックあり", "革命あり"}) EXPECT_TRUE(app.Sees(line));
+  app.Screenshot("limit_home_guidance");
+  app.TapAndSettle("OK");
+  app.Screenshot("limit_home");
+
+  app.TapAndSettle("プレイ");
+  app.WaitFor("スコアアタックのルール");
+  EXPECT_GE(sight::WithName("lockIcon").size(), 2) << "the categories of the fixed rules";
+  app.Tap("ゲームスタート");
+  game.WaitForNextTable();
+  ASSERT_TRUE(TableMode::LimitMode());
+  EXPECT_FALSE(SaveData::LimitGameID.Get().empty());
+  EXPECT_EQ(SingleGame::Engine().Rules().Get(RuleType::EightCuts), Rule::kOn);
+
+  game.WaitForTurn();
+  game.Choose("中断する");
+  app.WaitForScene("LimitHome");
+  app.Settle();
+  EXPECT_FALSE(SaveData::ReproductionLimitData.Get().empty());
+  EXPECT_FALSE(app.Sees("スコアアタックとは")) << "the guidance comes once";
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  app.WaitUntil([&] { return BadgeShown(app); });
+  app.Screenshot("limit_title_badge");
+
+  TapTile(app);
+  app.WaitFor("続きから再開しますか？");
+  app.Screenshot("limit_resume_question");
+  app.Tap("再開する");
+  game.WaitForNextTable();
+  ASSERT_TRUE(TableMode::LimitMode());
+  EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty()) << "the table has taken it";
+
+  for (int round = 1; round <= 3; ++round) {
+    if (round > 1) game.NextRound();
+    game.PlayRound();
+  }
+  app.Tap("最終結果へ");
+  app.WaitFor("記録更新");
+  app.Screenshot("limit_new_best");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(server.Count("Limit/LimitResult"), 1);
+
+  app.Tap("ホームへ");
+  app.WaitForScene("LimitHome");
+  app.Settle();
+  app.TapAndSettle("ランキング");
+  app.WaitFor("ゲーム中で使用する名前を入力してください");
+  app.TapNamed("nameChengeInputField");
+  app.Type("はじめ");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  app.WaitFor("報酬一覧");
+  app.Settle();
+  EXPECT_EQ(RowOf("はじめ").Label("rankText").Text(), "2");
+  EXPECT_EQ(RowOf("はじめ").Child("frame").GetText("color"), kOwnFrame);
+  EXPECT_EQ(RowOf("Leo").Label("rankText").Text(), "13") << "the last with a score above 0";
+  EXPECT_FALSE(app.Sees("ひなた")) << "no score above 0";
+  EXPECT_NE(RowOf("さくら").Child("frame").GetText("color"), kOwnFrame);
+  app.Screenshot("limit_ranking_running");
+
+  // The first event has none before it.
+  app.TapAndSettle("前回");
+  app.WaitFor("ランキングに載っている\nプレイヤーはまだいません。");
+  EXPECT_EQ(server.Last("Limit/GetLimitRanking").Text("event_id"), "0");
+}
+
+TEST_F(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::ReproductionLimitData.Set(StringFormat::Serialize(LimitKyokuInit{1, KyokuInit{}}));
+  SaveData::LimitGameID.Set("game");
+  server.Edit([](devserver::Content& content) { content.NextScoreAttack(); });
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitUntil([&] { return BadgeShown(app); });
+
+  TapTile(app);
+  app.WaitFor(kDiscarded);
+  app.Screenshot("limit_save_discarded");
+  EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
+  EXPECT_TRUE(SaveData::LimitGameID.Get().empty());
+  EXPECT_FALSE(BadgeShown(app));
+  app.TapAndSettle("閉じる");
+  app.WaitForScene("LimitHome");
+}
+
+TEST_F(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  app.AllowError("The score-attack save");
+  SaveData::FirstLimitHomeCheck.Set(true);
+  for (const std::string& save : {StringFormat::Serialize(LimitKyokuInit{1, std::nullopt}),
+                                  StringFormat::BytesToString("\xc0"), std::string("壊れた")}) {
+    SaveData::ReproductionLimitData.Set(save);
+    TapTile(app);
+    app.WaitForScene("LimitHome");
+    EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
+    app.TapAndSettle("戻る");
+    ReachQuietTitle(app);
+  }
+}
+
+// The home cannot do without its event: whatever keeps it away sends the player back.
+TEST_F(ScoreAttack, AHomeWithoutItsEventTellsWhyAndGoesBackToTheTitle) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  app.AllowError("Limit/GetLimit");
+  const std::vector<std::function<void()>> troubles = {
+      [&] { server.Script("Limit/GetLimit", Fault::Http500); },
+      [&] { server.Script("Limit/GetLimit", Fault::ErrorText); },
+      [&] { server.Edit([](devserver::Content& content) { content.scoreAttack.eventId = 0; }); },
+      [&] {
+        server.Edit(
+            [](devserver::Content& content) { content.scoreAttack.startDateTimeString = "近日"; });
+      },
+  };
+  for (const auto& trouble : troubles) {
+    app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+    trouble();
+    app.TapAndSettle("スコアアタック");
+    app.WaitForScene("LimitHome");
+    app.WaitFor("通信に失敗しました。");
+    app.Screenshot("limit_home_error");
+    app.TapAndSettle("閉じる");
+    app.WaitForScene("Title");
+    EXPECT_FALSE(app.Sees("スコアアタックとは")) << "no guidance after a failed load";
+
+    server.Edit([](devserver::Content& content) {
+      content.scoreAttack = devserver::Content::Samples().scoreAttack;
+    });
+    server.Script("Limit/GetLimit", Fault::None);
+    RevisitTitle(app);
+    ReachQuietTitle(app);
+  }
+}
+
+TEST_F(ScoreAttack, ABannedPlayerIsToldWhyAndNoGameStarts) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  ToHome(app);
+  app.TapAndSettle("OK");
+  server.Edit([](devserver::Content& content) { content.scoreAttack.ban = 1; });
+  app.TapAndSettle("プレイ");
+  app.Tap("ゲームスタート");
+  app.WaitFor("現在、お客様のプレイ履歴が");
+  app.Wait(2);
+  EXPECT_EQ(Scenes::Current(), "LimitHome");
+}
+
+TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnnounced) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.limitEvent = 1;
+    account.games = 1;
+    account.bestScore = 2000;
+  });
+  server.Edit([](devserver::Content& content) {
+    content.NextScoreAttack();
+    content.scoreAttack.rankingCheck = 1;
+    content.scoreAttack.ban_name_check = 1;
+  });
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  app.WaitFor("ユーザー名が不適切なため\n名前の変更をお願いします");
+  EXPECT_FALSE(app.CanTap("閉じる")) << "no way out but a new name";
+  app.TapNamed("nameChengeInputField");
+  app.Type("あらた");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(LimitUtil::LimitJsonData()->ban_name_check, 0);
+
+  app.WaitFor("スコアアタックで1位に入賞しました！");
+  EXPECT_EQ(server.Count("Limit/GetLimitRanking"), 1);
+  EXPECT_EQ(server.Last("Limit/GetLimitRanking").Text("event_id"), "1");
+  app.Screenshot("limit_reward");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(LimitUtil::LimitJsonData()->rankingCheck, 0);
+
+  // The reward is paid once; the ranking of the event before shows it in its table.
+  app.TapAndSettle("ランキング");
+  app.WaitFor("報酬一覧");
+  // The first table of rewards opens by itself, once.
+  app.TapAndSettle("前回");
+  app.WaitFor("11～50位");
+  EXPECT_FALSE(app.Sees("入賞しました"));
+  app.Screenshot("limit_reward_table");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(RowOf("あらた").Label("rankText").Text(), "1");
+  app.Screenshot("limit_ranking_previous");
+  app.TapAndSettle("開催中");
+  app.TapAndSettle("前回");
+  EXPECT_FALSE(app.Sees("11～50位"));
+  app.TapAndSettle("報酬一覧");
+  EXPECT_TRUE(app.Sees("11～50位"));
+}
+
+TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  server.Edit([](devserver::Content& content) { content.scoreAttack.rankingCheck = 1; });
+  SaveData::FirstLimitHomeCheck.Set(true);
+  app.AllowLag(true);
+  server.Delay("Limit/GetLimitRanking", 1);
+  TapTile(app);
+  app.WaitForScene("LimitHome");
+  WaitInRealTime(app, [&] { return server.Count("Limit/GetLimitRanking") == 1; });
+  app.PressEscape();
+  app.WaitForScene("Title");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // The late ranking arrives.
+  app.AllowLag(false);
+  app.Wait(3);
+  EXPECT_EQ(Scenes::Current(), "Title") << "the reward check ended with its home";
+  EXPECT_TRUE(sight::WithName("loading").empty());
+  TapTile(app);
+  app.WaitForScene("LimitHome");
+}
+
+}  // namespace
+}  // namespace diraraz
