@@ -5,6 +5,7 @@ import Diraraz.Platform
 import "../card"
 import "../friend"
 import "../gate"
+import "../rules"
 import "../../records/name"
 
 // The ranked room's home: who the player is, the room card of this stage, and what opens over it.
@@ -29,7 +30,6 @@ ScreenFrame {
         height: scene.height - y - Theme.margin
     }
 
-    Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
 
     OnlineHelpDialog { objectName: "helpDialog" }
@@ -77,6 +77,7 @@ ScreenFrame {
     }
 
     MatchingDialog { objectName: "matchingDialog" }
+    Template { objectName: "ruleViewer"; OnlineRuleManager {} }
 
     HomeMessage {
         objectName: "matchingInductionDialog"

@@ -5,13 +5,13 @@
 
 #include <optional>
 
-#include "foundation/rules/rule_manager.h"
 #include "lobby/card/grade_help_dialog.h"
 #include "lobby/card/gradeup_campaign_dialog.h"
 #include "lobby/card/online_help_dialog.h"
 #include "lobby/card/online_layout.h"
 #include "lobby/card/play_reward.h"
 #include "lobby/home/online_home_manager_base.h"
+#include "lobby/rules/online_rule_manager.h"
 #include "services/analytics/google_analytics.h"
 
 namespace diraraz {
@@ -50,7 +50,6 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void OnComeback(const ComebackResult& result);
   void RequestRename();
   void BackKey();
-  void OpenRules();
 
   void CheckGetDailyTicket(const OnlineJson& json);
   void AnnounceFreeCoins(int count);
@@ -62,7 +61,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
 
   GoogleAnalyticsScreen screenView_{"OnlineHome"};
   OnlineLayout onlineLayout_;
-  RuleManager rules_;
+  ui::Lazy<OnlineRuleManager> ruleViewer_;
   OnlineHelpDialog helpDialog_;
   GradeupCampaignDialog campaignDialog_;
   ui::Label haveDailyTicketText_;
