@@ -133,6 +133,19 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   EXPECT_NE(RowOf("さくら").Child("frame").GetText("color"), kOwnFrame);
   app.Screenshot("limit_ranking_running");
 
+  app.Tap(RowOf("さくら"));
+  app.WaitFor("このプレイヤーのルール");
+  app.Settle();
+  EXPECT_TRUE(app.Sees("さくら"));
+  EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "100");
+  app.Screenshot("limit_user_rule");
+  app.TapAndSettle("閉じる");
+
+  app.Tap(RowOf("はじめ"));
+  app.WaitFor("このプレイヤーのルール");
+  EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "-1") << "one's own row";
+  app.TapAndSettle("閉じる");
+
   // The first event has none before it.
   app.TapAndSettle("前回");
   app.WaitFor("ランキングに載っている\nプレイヤーはまだいません。");

@@ -82,6 +82,7 @@ ScreenFrame {
     Item { objectName: "resumeQuestion" }
 
     LimitRankingDialog { objectName: "rankingDialog" }
+    LimitUserRuleDialog { objectName: "userRuleDialog" }
     RankingRewardViewDialog { objectName: "rewardViewDialog" }
     RankingRewardDialog { objectName: "rewardDialog" }
 

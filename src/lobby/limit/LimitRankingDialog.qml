@@ -15,6 +15,12 @@ PageFrame {
         Button { objectName: "tab1"; Layout.fillWidth: true; text: "開催中"; keepsSkin: true }
     }
 
+    Caption {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        text: "プレイヤーをタップすると、そのルールを見られます"
+    }
+
     Well {
         objectName: "content"
         Layout.fillWidth: true

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
+#include "base/string_format.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/dialogs/loading.h"
 #include "foundation/save/pref.h"
@@ -32,13 +33,15 @@ constexpr int kRewardLookBack = 1;
 
 }  // namespace
 
-LimitRankingNode::LimitRankingNode(ui::View view)
+LimitRankingNode::LimitRankingNode(const Owner& owner, ui::View view)
     : view_(std::move(view)),
       frame_(view_.Child("frame")),
       mainName_(view_.Label("mainName")),
       rankText_(view_.Label("rankText")),
       pointText_(view_.Label("pointText")),
-      frameList_(std::begin(kFrames), std::end(kFrames)) {}
+      frameList_(std::begin(kFrames), std::end(kFrames)) {
+  ui::Button(view_).OnClick(owner, [this] { OpenUserRule(); });
+}
 
 void LimitRankingNode::SetInfo(LimitRankingScroll* scroll, const TblLimitRankingDto* dto, int rank,
                                int myRank) {
@@ -58,6 +61,11 @@ void LimitRankingNode::SetInfo(LimitRankingScroll* scroll, const TblLimitRanking
 
 std::string LimitRankingNode::GetRankString(int rank) {
   return rank <= 0 ? "-" : std::to_string(rank);
+}
+
+void LimitRankingNode::OpenUserRule() const {
+  if (!dto_ || !rankingScroll_) return;
+  rankingScroll_->RankingManager().OpenUserRule(*this, dto_->user_id, rankingScroll_->EventId());
 }
 
 LimitRankingScroll::LimitRankingScroll(LimitRankingManager& rankingManager, ui::View view)
@@ -80,7 +88,7 @@ void LimitRankingScroll::OnUpdateItem(int index, const ui::View& rowObject) {
   if (index < 0 || index >= ItemCount()) return rowObject.SetActive(false);
   auto node = std::ranges::find(nodes_, rowObject, [](const auto& n) { return n->View(); });
   if (node == nodes_.end()) {
-    nodes_.push_back(std::make_unique<LimitRankingNode>(rowObject));
+    nodes_.push_back(std::make_unique<LimitRankingNode>(*this, rowObject));
     node = std::prev(nodes_.end());
   }
   (*node)->SetInfo(this, &json_.rankingDtoList[static_cast<std::size_t>(index)], index + 1,
@@ -94,7 +102,8 @@ LimitRankingManager::LimitRankingManager(const ui::View& scene)
       content_(scene.Child("rankingDialog").Child("content")),
       nonRankingData_(scene.Child("rankingDialog").Child("nonRankingData")),
       rankingRewardViewDialog_(scene.Child("rewardViewDialog")),
-      rankingRewardDialog_(scene.Child("rewardDialog")) {
+      rankingRewardDialog_(scene.Child("rewardDialog")),
+      limitUserRuleDialog_(scene.Child("userRuleDialog")) {
   const ui::View view = scene.Child("rankingDialog");
   dialog_.CloseOn("close");
   for (int t = 0; t < kTabCount; ++t) {
@@ -211,6 +220,36 @@ Routine LimitRankingManager::CheckCoro(Weak<LimitRankingManager> manager, int ev
     if (manager->RewardCheck(json->limitRankingReward, json->myRank)) co_return finish(true);
   }
   finish(true);
+}
+
+void LimitRankingManager::OpenUserRule(const LimitRankingNode& rankingNode, int userId,
+                                       int eventId) {
+  if (!rankingNode.Dto() || !limitRankingJson_) return;
+  const auto& own = limitRankingJson_->myRankingDto;
+  UserRuleCall(*rankingNode.Dto(), own && own->user_id == userId ? LimitUtil::kOwnUserId : userId,
+               eventId);
+}
+
+void LimitRankingManager::UserRuleCall(const TblLimitRankingDto& dto, int userId, int eventId) {
+  Loading::Open();
+  LimitUtil::GetLimitRankingRule(
+      *this, userId, eventId, [this, dto](std::optional<LimitRankingOneJson> reply) {
+        Loading::Close();
+        if (!reply) return InstantDialog::OpenError();
+        // Written by another player: read within bounds, and a set without rules is no set.
+        std::optional<RuleSet> ruleSet;
+        try {
+          ruleSet = StringFormat::Deserialize<RuleSet>(reply->rule);
+        } catch (const DecodeError& error) {
+          LogError("The rules of a ranked player cannot be read: {}", error.what());
+          return InstantDialog::OpenError();
+        }
+        if (!ruleSet || ruleSet->rules.empty()) {
+          LogError("The rules of a ranked player cannot be read: there are none");
+          return InstantDialog::OpenError();
+        }
+        limitUserRuleDialog_.SetInfo(&dto, ruleSet);
+      });
 }
 
 }  // namespace diraraz

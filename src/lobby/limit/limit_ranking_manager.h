@@ -10,6 +10,7 @@
 
 #include "foundation/dialogs/dialog_open_close.h"
 #include "lobby/limit/limit_ranking_json.h"
+#include "lobby/limit/limit_user_rule_dialog.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/geometry.h"
 #include "records/ranking/ranking_reward_dialog.h"
@@ -23,10 +24,14 @@ class LimitRankingScroll;
 // One row of the list, filled again for each entry that scrolls into it.
 class LimitRankingNode {
  public:
-  explicit LimitRankingNode(ui::View view);
+  // The row's tap lasts as long as `owner`.
+  LimitRankingNode(const Owner& owner, ui::View view);
 
   void SetInfo(LimitRankingScroll* scroll, const TblLimitRankingDto* dto, int rank, int myRank);
   static std::string GetRankString(int rank);
+
+  // Asks the ranking for the rules of the row's player.
+  void OpenUserRule() const;
 
   const TblLimitRankingDto* Dto() const { return dto_; }
   const ui::View& View() const { return view_; }
@@ -87,6 +92,8 @@ class LimitRankingManager : public Owner {
   // the ranking could not be loaded. When the ranking's screen ends first, nothing more happens.
   void OnlyRewardCheck(int eventId, std::function<void(bool)> finish);
 
+  void OpenUserRule(const LimitRankingNode& rankingNode, int userId, int eventId);
+
   // Until the reward table has opened by itself once.
   static bool FirstOpenLimitRanking();
   static void SetFirstOpenLimitRanking(bool value);
@@ -99,6 +106,7 @@ class LimitRankingManager : public Owner {
   void RankingScrollDelete();
   bool OpenRanking(std::optional<LimitRankingJson> json, int eventId);
   bool RewardCheck(std::optional<MstLimitRankingRewardJson>& json, int myRank);
+  void UserRuleCall(const TblLimitRankingDto& dto, int userId, int eventId);
   static Routine CheckCoro(Weak<LimitRankingManager> manager, int eventId,
                            std::function<void(bool)> finish);
 
@@ -112,6 +120,7 @@ class LimitRankingManager : public Owner {
   std::optional<LimitRankingJson> limitRankingJson_;
   RankingRewardViewDialog rankingRewardViewDialog_;
   RankingRewardDialog rankingRewardDialog_;
+  LimitUserRuleDialog limitUserRuleDialog_;
 };
 
 }  // namespace diraraz

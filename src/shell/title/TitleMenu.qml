@@ -102,7 +102,7 @@ Item {
             text: "スコアアタック"
             blurb: "記録を全国と競う"
             picture: "modes/score_attack"
-            popText: "途中のゲームがあります"
+            popText: "途中のゲームあり"
         }
     }
 
