@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../../lobby/friend"
 import ".."
 
 Item {
@@ -83,6 +84,9 @@ Item {
             }
         }
     }
+
+    Template { objectName: "friendGuidanceDialog"; FriendGuidanceDialog {} }
+    Template { objectName: "friendFirstPlayDialog"; FriendFirstPlayDialog {} }
 
     Item { objectName: "appRate" }
 }

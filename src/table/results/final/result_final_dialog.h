@@ -6,6 +6,8 @@
 #include <deque>
 #include <optional>
 
+#include "lobby/friend/friend_first_play_dialog.h"
+#include "lobby/friend/friend_guidance_dialog.h"
 #include "shell/rating/app_rate_controller.h"
 #include "table/results/final/daily_video_offer.h"
 #include "table/results/final/grade_meter.h"
@@ -35,6 +37,7 @@ class ResultFinalDialog : public ResultDialogBase {
   void Celebrate() const;
   Routine ShowOnlineResult();
   void SettleGame();
+  Routine GuideFriend();
   void CPULevelCheck(bool isRentai);
   void WarnOfUnsteadyNetwork();
   void TellLimitResult() const;
@@ -50,6 +53,9 @@ class ResultFinalDialog : public ResultDialogBase {
   ui::Lazy<ResultPopUp> firstBonusDialog_;
   ui::Lazy<ResultPopUp> cpuLevelDialog_;
   ui::Lazy<ResultPopUp> wifiWarningDialog_;
+  // After a friend game.
+  ui::Lazy<FriendGuidanceDialog> friendGuidanceDialog_;
+  ui::Lazy<FriendFirstPlayDialog> friendFirstPlayDialog_;
   AppRateController appRateController_;
 };
 
