@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/hex.h"
 #include "base/string_format.h"
+#include "engine/rule_set.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/limit/limit_kyoku_init.h"
@@ -281,6 +283,60 @@ TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnno
   EXPECT_FALSE(app.Sees("11～50位"));
   app.TapAndSettle("報酬一覧");
   EXPECT_TRUE(app.Sees("11～50位"));
+}
+
+// Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.
+TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::UserName.Set("はじめ");
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  app.TapAndSettle("ランキング");
+  app.WaitFor("報酬一覧");
+  for (const char* hex : {"95 A0 C0 C0 03 C0", "93 A0 C0 C0", "95 A0 C0 C0 00 93 C0 C0 C0",
+                          "95 A0 91 94 05 A0 01 00 C0 01 C0"}) {
+    server.Answer("Limit/GetLimitRanking", FromHex(hex));
+    app.TapAndSettle("前回");
+    app.WaitFor("ランキングに載っている\nプレイヤーはまだいません。");
+    app.TapAndSettle("報酬一覧");
+    app.WaitFor("データがありません。");
+    app.TapAndSettle("閉じる");
+  }
+  app.Screenshot("limit_ranking_empty");
+
+  // A failed load leaves the list empty, and the tab chosen.
+  app.AllowError("Limit/GetLimitRanking");
+  server.Script("Limit/GetLimitRanking", Fault::ErrorText);
+  app.TapAndSettle("開催中");
+  app.WaitFor("通信に失敗しました。");
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("プレイヤーはまだいません"));
+  EXPECT_EQ(app.Find("tab1").GetText("skin"), "bt_1_1");
+}
+
+// What another player wrote is read within bounds; a text without rules opens nothing.
+TEST_F(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
+  const std::string garbage(64, 'x');
+  server.Edit([&](devserver::Content& content) {
+    content.scoreAttackRivals[0].rule = garbage;
+    content.scoreAttackRivals[1].rule = StringFormat::BytesToString("\xc0");
+    content.scoreAttackRivals[2].rule = StringFormat::Serialize(RuleSet{});
+  });
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::UserName.Set("はじめ");
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  app.TapAndSettle("ランキング");
+  app.WaitFor("報酬一覧");
+  app.AllowError("The rules of a ranked player cannot be read");
+  for (const char* name : {"さくら", "たけし", "Mika"}) {
+    app.Tap(RowOf(name));
+    app.WaitFor("通信に失敗しました。");
+    EXPECT_FALSE(app.Sees("このプレイヤーのルール"));
+    app.TapAndSettle("閉じる");
+  }
 }
 
 TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
