@@ -117,7 +117,13 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   app.TapAndSettle("閉じる");
   EXPECT_EQ(server.Count("Limit/LimitResult"), 1);
 
-  app.Tap("ホームへ");
+  // Once more: a new game, which is left for the home.
+  const std::string firstGame = SaveData::LimitGameID.Get();
+  app.Tap("もう一度");
+  game.WaitForNextTable();
+  EXPECT_NE(SaveData::LimitGameID.Get(), firstGame);
+  game.WaitForTurn();
+  game.Choose("中断する");
   app.WaitForScene("LimitHome");
   app.Settle();
   app.TapAndSettle("ランキング");
