@@ -180,6 +180,24 @@ TEST_F(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
   app.WaitForScene("LimitHome");
 }
 
+TEST_F(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
+  SingleGame game({.launch = server.Launch()});
+  Driver& app = game.app;
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  SaveData::ReproductionLimitData.Set(StringFormat::Serialize(LimitKyokuInit{1, KyokuInit{}}));
+  SaveData::LimitGameID.Set("game");
+  app.TapAndSettle("プレイ");
+  app.Tap("ゲームスタート");
+  app.WaitFor("続きから再開しますか？");
+  app.Tap("最初から");
+  game.WaitForNextTable();
+  EXPECT_TRUE(TableMode::LimitMode());
+  EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
+  EXPECT_NE(SaveData::LimitGameID.Get(), "game");
+  EXPECT_FALSE(SaveData::LimitGameID.Get().empty());
+}
+
 TEST_F(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
   Driver app({.launch = server.Launch()});
   ReachQuietTitle(app);
