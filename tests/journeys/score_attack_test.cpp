@@ -363,23 +363,41 @@ TEST_F(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
   }
 }
 
+// The home can be left by the back key while it waits; what answers after it is gone changes
+// nothing on the title, and the event is still kept.
 TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
   Driver app({.launch = server.Launch()});
   ReachQuietTitle(app);
-  server.Edit([](devserver::Content& content) { content.scoreAttack.rankingCheck = 1; });
   SaveData::FirstLimitHomeCheck.Set(true);
   app.AllowLag(true);
-  server.Delay("Limit/GetLimitRanking", 1);
+  const auto leave = [&] {
+    app.PressEscape();
+    app.WaitForScene("Title");
+  };
+
+  server.Script("Limit/GetLimit", Fault::Silence);
+  app.TapAndSettle("スコアアタック");
+  app.WaitForScene("LimitHome");
+  leave();
+  server.Edit([](devserver::Content& content) { content.scoreAttack.eventId = 7; });
+  server.Script("Limit/GetLimit", Fault::None);
+  WaitInRealTime(app, [] { return LimitUtil::EventId() == 7; });
+
+  server.Edit([](devserver::Content& content) { content.scoreAttack.rankingCheck = 1; });
+  server.Script("Limit/GetLimitRanking", Fault::Silence);
   TapTile(app);
   app.WaitForScene("LimitHome");
   WaitInRealTime(app, [&] { return server.Count("Limit/GetLimitRanking") == 1; });
-  app.PressEscape();
-  app.WaitForScene("Title");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // The late ranking arrives.
+  leave();
+  app.AllowError("Limit/GetLimitRanking");
+  server.Script("Limit/GetLimitRanking", Fault::ErrorText);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   app.AllowLag(false);
   app.Wait(3);
   EXPECT_EQ(Scenes::Current(), "Title") << "the reward check ended with its home";
+  EXPECT_FALSE(app.Sees("通信に失敗しました。"));
   EXPECT_TRUE(sight::WithName("loading").empty());
+  EXPECT_EQ(LimitUtil::LimitJsonData()->rankingCheck, 1) << "the check never finished";
   TapTile(app);
   app.WaitForScene("LimitHome");
 }
