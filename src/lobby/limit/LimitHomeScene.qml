@@ -38,7 +38,7 @@ ScreenFrame {
 
                 Heading { text: "開催期間" }
                 Paragraph { objectName: "periodText"; Layout.fillWidth: true; color: Theme.goldPale }
-                Caption { Layout.fillWidth: true; wrapMode: Text.Wrap; text: "期間中の最高ＰＴで順位を競います" }
+                Caption { Layout.fillWidth: true; wrapMode: Text.Wrap; text: "最高ＰＴで順位を競います" }
             }
         }
 
