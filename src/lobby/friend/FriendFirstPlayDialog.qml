@@ -4,7 +4,7 @@ import Diraraz.Kit
 
 // The stamps and effects that friend games lend for free, for a while.
 DialogFrame {
-    objectName: "friendFirstPlay"
+    objectName: "friendFirstPlayFrame"
     title: "フレンド対戦特典"
     closable: true
     buttons: [

@@ -51,7 +51,7 @@ TEST_F(FriendGuidanceTest, AStampToWinComesAfterEveryFriendGameAndTheFreeStampsO
   app.Screenshot("friend_first_play");
   app.Wait(3);
   EXPECT_FALSE(app.CanTap("ホームへ")) << "the result waits for the free stamps to be read";
-  app.Tap(app.Find("friendFirstPlay").Child("close"));
+  app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
 
   app.Settle();
   EXPECT_EQ(Guidance().Label("stampText").Text(), "解放条件\nシングルを３回プレイする");
