@@ -3,6 +3,7 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_home_manager.h"
 #include "lobby/home/online_home_manager.h"
+#include "lobby/limit/limit_home_manager.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/scene/scenes.h"
 #include "server/account/account_remove_manager.h"
@@ -31,6 +32,7 @@ void StartGame() {
   Register<GameRoot>(SceneName::Game);
   Register<OnlineHomeManager>(SceneName::OnlineHome);
   Register<FriendHomeManager>(SceneName::FriendHome);
+  Register<LimitHomeManager>(SceneName::LimitHome);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }

@@ -142,6 +142,7 @@ TEST_F(GameServiceTest, CoinsThatArePaidOnceAreRefusedTheSecondTime) {
 }
 
 TEST_F(GameServiceTest, TheScoreAttackRanksEachPlayersBest) {
+  service->EditContent([](Content& content) { content.scoreAttackRivals.clear(); });
   const auto score = [&](const char* id, const char* event, const char* tensu) {
     return Hex("Limit/LimitResult", id, {{"event_id", event}, {"tensu", tensu}, {"rule", tensu}});
   };
@@ -153,6 +154,44 @@ TEST_F(GameServiceTest, TheScoreAttackRanksEachPlayersBest) {
   EXPECT_EQ(Hex("Limit/GetLimitRanking", "a", {{"event_id", "1"}}),
             "95 A0 92 94 02 A0 01 09 94 01 A0 02 07 94 01 A0 02 07 02 C0");
   EXPECT_EQ(Hex("Limit/GetLimitRankingRule", "b", {{"user_id", "1"}}), "92 A0 A1 37");
+}
+
+TEST_F(GameServiceTest, TheEventBeforeRanksWithRivalsAndPaysItsRewardOnce) {
+  service->EditContent([](Content& content) {
+    content.scoreAttackRivals = {
+        {.userId = 100, .name = "r", .points = 50, .previousPoints = 30, .rule = "theirs"}};
+    content.scoreAttackRewards = {{1, 0, 1000}, {3, 0, 500}};
+  });
+  Bytes("Limit/LimitResult", "a", {{"event_id", "1"}, {"tensu", "70"}, {"rule", "mine"}});
+  service->EditContent([](Content& content) { content.NextScoreAttack(); });
+  const auto ranking = [&](const char* event) {
+    return FromBytes<LimitRankingJson>(Bytes("Limit/GetLimitRanking", "a", {{"event_id", event}}));
+  };
+
+  const LimitRankingJson before = ranking("1");
+  ASSERT_EQ(before.rankingDtoList.size(), 2);
+  EXPECT_EQ(before.rankingDtoList[1].max_tensu, 30);
+  EXPECT_EQ(before.myRank, 1);
+  ASSERT_TRUE(before.limitRankingReward && before.limitRankingReward->reward);
+  EXPECT_EQ(before.limitRankingReward->reward->reward_num, 1000);
+  EXPECT_EQ(FromBytes<VideoJson>(Bytes("Video/GetMstCoin", "a")).coin, 1000);
+  EXPECT_FALSE(ranking("1").limitRankingReward->reward) << "paid once";
+
+  const LimitRankingJson running = ranking("2");
+  ASSERT_EQ(running.rankingDtoList.size(), 1) << "the player has not played this event yet";
+  EXPECT_EQ(running.myRank, 0);
+  EXPECT_FALSE(running.limitRankingReward);
+
+  const auto rule = [&](const char* user) {
+    return FromBytes<LimitRankingOneJson>(
+               Bytes("Limit/GetLimitRankingRule", "a", {{"user_id", user}, {"event_id", "1"}}))
+        .rule;
+  };
+  EXPECT_EQ(rule("-1"), "mine");
+  EXPECT_EQ(rule("100"), "theirs");
+  EXPECT_EQ(Hex("Limit/LimitResult", "a", {{"event_id", "2"}, {"tensu", "5"}, {"rule", "5"}}),
+            "93 A0 01 00")
+      << "a new event begins without a best";
 }
 
 }  // namespace

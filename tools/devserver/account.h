@@ -39,12 +39,17 @@ struct Account {
   int dailyTicket = 0;
   DateTime lastTicketDay;
 
+  // The score-attack event of `games` and `bestScore`, and the last event whose reward was given.
+  int limitEvent = 0;
+  int limitRewardedEvent = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
-          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay);
+          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
+          self.limitRewardedEvent);
   }
 };
 

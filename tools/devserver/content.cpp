@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/string_format.h"
+#include "engine/rule_set.h"
 #include "lobby/room_type.h"
 
 namespace diraraz::devserver {
@@ -97,6 +99,26 @@ LimitJson SampleScoreAttack() {
   return event;
 }
 
+// The others in the samples' rankings, each with rules of a little difference.
+std::vector<ScoreAttackRival> SampleRivals() {
+  constexpr std::string_view kNames[] = {"さくら", "たけし", "Mika",   "ゆうと", "はるか",
+                                         "Ken",    "みどり", "そら",   "りく",   "あおい",
+                                         "ことね", "Leo",    "ひなた", "だいち", "つばさ"};
+  std::vector<ScoreAttackRival> rivals;
+  for (int i = 0; i < std::ssize(kNames); ++i) {
+    RuleSet rules = RuleSet::CreateDefaultRuleSet();
+    rules.Set(RuleType::Sandstorm, i % 2);
+    rules.Set(RuleType::Ambulance, (i / 2) % 2);
+    rules.Set(RuleType::StairsRevolution, (i / 3) % 2);
+    rivals.push_back({.userId = 100 + i,
+                      .name = std::string(kNames[i]),
+                      .points = 1500 - 80 * i,
+                      .previousPoints = i % 3 == 0 ? 0 : 1200 - 60 * i,
+                      .rule = StringFormat::Serialize(rules)});
+  }
+  return rivals;
+}
+
 void SetEveryMode(MstManagerJson& status, MstManagerDto row) {
   status.mstManagerFriend = row;
   status.mstManagerList.clear();
@@ -114,6 +136,8 @@ Content Content::Samples() {
   content.news.newsDtoList = SampleNews();
   content.legalText.list = {{MstLegalTextDto::kShownId, kLegalText}};
   content.scoreAttack = SampleScoreAttack();
+  content.scoreAttackRivals = SampleRivals();
+  content.scoreAttackRewards = {{1, 0, 1000}, {3, 0, 500}, {10, 0, 200}, {50, 0, 100}};
   content.loginBonuses = {{1, 50}, {2, 50}, {3, 60}, {4, 60}, {5, 80}, {6, 80}, {7, 150}};
   content.titleVideo = {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};

@@ -8,6 +8,7 @@
 #include "economy/coins/coin_json.h"
 #include "economy/coins/video_json.h"
 #include "lobby/limit/limit_json.h"
+#include "lobby/limit/limit_ranking_json.h"
 #include "lobby/records/mst_grade_dto.h"
 #include "lobby/records/mst_play_incentive_dto.h"
 #include "lobby/records/online_json.h"
@@ -18,6 +19,15 @@
 #include "services/ads/ad_json.h"
 
 namespace diraraz::devserver {
+
+// Another player in the score attack's rankings, with the rules behind the scores.
+struct ScoreAttackRival {
+  int userId = 0;
+  std::string name;
+  int points = 0;          // In the running event.
+  int previousPoints = 0;  // In the event before; 0 leaves the rival out of it.
+  std::string rule;        // A `RuleSet` in text form.
+};
 
 struct Content {
   static Content Samples();
@@ -42,6 +52,10 @@ struct Content {
   LegalTextJson legalText;
   AdJson ads = AdJson::Default();
   LimitJson scoreAttack;
+  std::vector<ScoreAttackRival> scoreAttackRivals;
+  std::vector<MstLimitRankingReward> scoreAttackRewards;  // By rank range, the best first.
+  // A new event of the score attack begins: the running one becomes the event before.
+  void NextScoreAttack() { ++scoreAttack.eventId; }
   // The rooms, grades and rewards of online play, which every lobby reply starts from.
   OnlineJson lobby = SampleLobby();
   std::vector<LoginBonusDto> loginBonuses;

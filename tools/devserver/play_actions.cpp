@@ -23,6 +23,22 @@ TblLimitRankingDto RankingRow(const Account& account) {
   return {account.number, account.user.name, account.games, account.bestScore};
 }
 
+// Stands for the caller in `GetLimitRankingRule`.
+constexpr int kOwnUserId = -1;
+
+// The reward of the player's rank in the event before, once: it is paid as it is announced.
+void PayRankingReward(Call& call, int eventId, LimitRankingJson& reply) {
+  Account& player = call.Player();
+  if (reply.myRank <= 0 || player.limitRewardedEvent >= eventId) return;
+  const auto& rewards = reply.limitRankingReward->rewardList;
+  const auto reward = std::ranges::find_if(
+      rewards, [&](const MstLimitRankingReward& row) { return reply.myRank <= row.rank; });
+  if (reward == rewards.end()) return;
+  player.limitRewardedEvent = eventId;
+  player.coin = SaturatingAdd(player.coin, reward->reward_num);
+  reply.limitRankingReward->reward = *reward;
+}
+
 }  // namespace
 
 CoinJson GetLoginBonus(Call& call) {
@@ -72,8 +88,14 @@ LimitJson GetLimit(Call& call) {
 }
 
 LimitResultJson LimitResult(Call& call) {
-  if (call.request.Number("event_id") != call.content.scoreAttack.eventId) return {};
+  const int eventId = call.content.scoreAttack.eventId;
+  if (call.request.Number("event_id") != eventId) return {};
   Account& player = call.Player();
+  if (player.limitEvent != eventId) {
+    player.limitEvent = eventId;
+    player.games = 0;
+    player.bestScore = 0;
+  }
   const LimitResultJson reply{{}, /*success=*/1, player.bestScore};
   const int score = call.request.Number("tensu");
   if (++player.games == 1 || score > player.bestScore) {
@@ -83,12 +105,20 @@ LimitResultJson LimitResult(Call& call) {
   return reply;
 }
 
+// The running event and the one before have rankings; the rewards are those of the event before.
 LimitRankingJson GetLimitRanking(Call& call) {
-  if (call.request.Number("event_id") != call.content.scoreAttack.eventId) return {};
+  const int running = call.content.scoreAttack.eventId;
+  const int eventId = call.request.Number("event_id");
+  if (eventId <= 0 || (eventId != running && eventId != running - 1)) return {};
+
   LimitRankingJson reply;
   std::vector<TblLimitRankingDto>& rows = reply.rankingDtoList;
   for (const Account& account : call.accounts.All()) {
-    if (account.games > 0) rows.push_back(RankingRow(account));
+    if (account.games > 0 && account.limitEvent == eventId) rows.push_back(RankingRow(account));
+  }
+  for (const ScoreAttackRival& rival : call.content.scoreAttackRivals) {
+    const int points = eventId == running ? rival.points : rival.previousPoints;
+    if (points != 0) rows.push_back({rival.userId, rival.name, 1, points});
   }
   std::ranges::stable_sort(rows, std::greater(), &TblLimitRankingDto::max_tensu);
 
@@ -97,12 +127,22 @@ LimitRankingJson GetLimitRanking(Call& call) {
     reply.myRankingDto = *own;
     reply.myRank = static_cast<int>(own - rows.begin()) + 1;
   }
+  if (eventId == running - 1 && !call.content.scoreAttackRewards.empty()) {
+    reply.limitRankingReward =
+        MstLimitRankingRewardJson{.rewardList = call.content.scoreAttackRewards};
+    PayRankingReward(call, eventId, reply);
+  }
   return reply;
 }
 
 LimitRankingOneJson GetLimitRankingRule(Call& call) {
+  const int userId = call.request.Number("user_id");
+  for (const ScoreAttackRival& rival : call.content.scoreAttackRivals) {
+    if (rival.userId == userId) return {{}, rival.rule};
+  }
+  const int number = userId == kOwnUserId ? call.Player().number : userId;
   for (const Account& account : call.accounts.All()) {
-    if (account.number == call.request.Number("user_id")) return {{}, account.bestRule};
+    if (account.number == number) return {{}, account.bestRule};
   }
   throw Refusal("no such player");
 }

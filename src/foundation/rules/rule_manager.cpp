@@ -2,9 +2,11 @@
 
 #include "base/log.h"
 #include "economy/missions/mission_bingo_record.h"
+#include "foundation/dialogs/instant_dialog.h"
 #include "foundation/rules/pages/rule_screen.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/scenes/scene_change.h"
+#include "lobby/limit/limit_home_manager.h"
 #include "shell/title/title_requests.h"
 
 namespace diraraz {
@@ -50,7 +52,8 @@ void RuleManager::Open(bool inGame, bool inLimit) {
     if (!inLimit) RuleSettingManager::SetRuleIndexKey(FirstPage());
   }
   showsOwnPages_ = !inGame && !inLimit;
-  SetUpPlayButton(inGame);
+  inLimit_ = inLimit;
+  SetUpPlayButton(inGame, inLimit);
   screen_->Open({RuleSettingManager::GetRuleIndexKey(inLimit), inGame, inLimit});
 }
 
@@ -59,7 +62,12 @@ void RuleManager::Build() {
   screen_->PlayButton().OnClick(*this, [this] { Play(); });
 }
 
-void RuleManager::SetUpPlayButton(bool inGame) const {
+void RuleManager::SetUpPlayButton(bool inGame, bool inLimit) const {
+  if (inLimit) {
+    screen_->PlayButton().SetActive(true);
+    screen_->PlayButton().SetText("ゲームスタート");
+    return;
+  }
   const bool atTable = static_cast<bool>(table_.retry);
   const bool canPlay = (atTable || toCPU_) && !SceneChange::IsCurrent(SceneName::FriendHome);
   screen_->PlayButton().SetActive(canPlay && !inGame);
@@ -67,6 +75,10 @@ void RuleManager::SetUpPlayButton(bool inGame) const {
 }
 
 void RuleManager::Play() {
+  if (inLimit_) {
+    if (toLimit_) return toLimit_();
+    return LimitHomeManager::LimitGameStart([] { InstantDialog::OpenError(); });
+  }
   if (!table_.retry) {
     toCPU_();
   } else if (table_.isEndlessModeResetCaution()) {

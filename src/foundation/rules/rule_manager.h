@@ -35,6 +35,9 @@ class RuleManager : public Owner {
   void SetToCPU(std::function<void()> toCPU) { toCPU_ = std::move(toCPU); }
   void SetTableActions(TableActions actions) { table_ = std::move(actions); }
 
+  // What the play button does on the score-attack slot. Without it a new game starts.
+  void SetToLimit(std::function<void()> toLimit) { toLimit_ = std::move(toLimit); }
+
   // All six pages.
   void OpenRule();
 
@@ -52,7 +55,7 @@ class RuleManager : public Owner {
  private:
   void Open(bool inGame, bool inLimit);
   void Build();
-  void SetUpPlayButton(bool inGame) const;
+  void SetUpPlayButton(bool inGame, bool inLimit) const;
   void Play();
   void CheckMission() const;
 
@@ -60,7 +63,9 @@ class RuleManager : public Owner {
   std::unique_ptr<RuleScreen> screen_;
   std::function<void()> toCPU_;
   TableActions table_;
+  std::function<void()> toLimit_;
   bool showsOwnPages_ = false;
+  bool inLimit_ = false;
 };
 
 }  // namespace diraraz

@@ -96,6 +96,14 @@ Item {
             blurb: "あいことばで友だちと"
             picture: "modes/friend"
         }
+
+        ModeEntry {
+            objectName: "limit"
+            text: "スコアアタック"
+            blurb: "記録を全国と競う"
+            picture: "modes/score_attack"
+            popText: "途中のゲームあり"
+        }
     }
 
     Rectangle {

@@ -33,6 +33,7 @@ ScreenFrame {
     Template { objectName: "welcomeDialog"; WelcomeDialog {} }
 
     Item { objectName: "resumeQuestion" }
+    Item { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }
 
     Template {

@@ -7,6 +7,7 @@
 #include "foundation/settings/card_design_manager.h"
 #include "foundation/settings/setting_dialog.h"
 #include "foundation/sound/play_sound.h"
+#include "lobby/limit/limit_title_manager.h"
 #include "lobby/title/online_title_manager.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -48,6 +49,7 @@ class TitleManager : public Component {
   CPUStartManager cpuStartManager_{view_.Child("resumeQuestion"), rules_,
                                    TriangleButton::Of(view_.Child("single"))};
   OnlineTitleManager onlineTitleManager_{view_};
+  LimitTitleManager limitTitleManager_{view_};
 
   // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
@@ -67,9 +69,10 @@ class TitleManager : public Component {
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
 
   GoogleAnalyticsScreen screenView_{"Title"};
-  GoogleAnalyticsEvent modeClicks_[3] = {{view_.Button("single"), "Single"},
+  GoogleAnalyticsEvent modeClicks_[4] = {{view_.Button("single"), "Single"},
                                          {view_.Button("online"), "Online"},
-                                         {view_.Button("friend"), "Friend"}};
+                                         {view_.Button("friend"), "Friend"},
+                                         {view_.Button("limit"), "Limit"}};
 };
 
 }  // namespace diraraz

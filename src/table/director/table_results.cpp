@@ -1,6 +1,8 @@
 #include "table/director/table_results.h"
 
+#include "foundation/dialogs/instant_dialog.h"
 #include "foundation/scenes/scene_change.h"
+#include "lobby/limit/limit_home_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/table_parts.h"
 
@@ -11,6 +13,7 @@ TableResults::TableResults(const ui::View& view, DirarazManager& director)
   actions.nextKyoku = TableExits::NextKyoku;
   actions.cpuRetry = [this] { director_.exits.CPURetry(); };
   actions.titleOrEndressGame = [this] { director_.exits.TitleOrEndressGame(); };
+  actions.limitRetry = [] { LimitHomeManager::LimitGameStart([] { InstantDialog::OpenError(); }); };
   actions.limitHome = TableExits::LimitHome;
   actions.cpuOnlineHome = [] { SceneChange::FadeInOut(SceneName::OnlineHome); };
   actions.returnHome = TableExits::ReturnHome;

@@ -20,10 +20,12 @@ using enum RuleType;
 struct RulesScene : Component, Singleton<RulesScene> {
   RulesScene() : Singleton(this) {
     rules.SetToCPU([this] { ++starts; });
+    rules.SetToLimit([this] { ++limitStarts; });
   }
 
   RuleManager rules{ui::Stage::GetLayer(ui::Layer::Scene)};
   int starts = 0;
+  int limitStarts = 0;
 };
 
 class RuleScreenTest : public testing::Test {
@@ -156,7 +158,8 @@ TEST_F(RuleScreenTest, TheScoreAttackKeepsItsFixedRules) {
   EXPECT_EQ(GetRuleIndexKey(), 2);
 
   app.Tap("ゲームスタート");
-  EXPECT_EQ(RulesScene::Instance()->starts, 1);
+  EXPECT_EQ(RulesScene::Instance()->limitStarts, 1);
+  EXPECT_EQ(RulesScene::Instance()->starts, 0);
 }
 
 TEST_F(RuleScreenTest, TheFriendLobbyOffersNoEndlessGameAndNoPlay) {

@@ -1,0 +1,406 @@
+// The score attack from the title: its home, a game left and resumed, the ranking with the rules
+// behind each score, and what the server may say instead.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/hex.h"
+#include "base/string_format.h"
+#include "engine/rule_set.h"
+#include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
+#include "lobby/limit/limit_kyoku_init.h"
+#include "lobby/limit/limit_util.h"
+#include "platform/scene/scenes.h"
+#include "server/user_custom.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "support/title.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr std::string_view kDiscarded =
+    "開催期間が過ぎた為\nスコアアタックを途中から再開できません。";
+
+constexpr std::string_view kOwnFrame = "#5c4a1c";
+
+bool BadgeShown(const Driver& app) {
+  return TriangleButton::Of(app.Find("limit")).popObject.IsActive();
+}
+
+// The row of the ranking in sight that shows the name.
+ui::View RowOf(std::string_view name) {
+  for (const ui::Node& label : sight::WithName("mainName")) {
+    if (ui::Label(label).Text() == name) return ui::View(label.Parent().Parent());
+  }
+  throw std::runtime_error("no row of " + std::string(name));
+}
+
+// The tile opens once the server has told of a running event.
+void TapTile(Driver& app) {
+  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+  app.TapAndSettle("スコアアタック");
+}
+
+class ScoreAttack : public testing::Test {
+ protected:
+  // Straight into the home, past its guidance.
+  void ToHome(Driver& app) {
+    TapTile(app);
+    app.WaitForScene("LimitHome");
+    app.Settle();
+  }
+
+  TestServer server;
+};
+
+TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
+  // One rival above the player and the rest below, some of them without a score that counts.
+  server.Edit([](devserver::Content& content) {
+    for (int i = 0; i < std::ssize(content.scoreAttackRivals); ++i) {
+      content.scoreAttackRivals[i].points = i == 0 ? 5000 : 12 - i;
+    }
+  });
+  SingleGame game({.launch = server.Launch(), .seed = 3});
+  Driver& app = game.app;
+
+  TapTile(app);
+  app.WaitForScene("LimitHome");
+  app.WaitFor("スコアアタックとは");
+  EXPECT_TRUE(app.Sees("2026/01/01 00:00 ～ 2099/12/31 23:59"));
+  for (const char* line : {"８切りあり", "11バックあり", "革命あり"}) EXPECT_TRUE(app.Sees(line));
+  app.Screenshot("limit_home_guidance");
+  app.TapAndSettle("OK");
+  app.Screenshot("limit_home");
+
+  app.TapAndSettle("プレイ");
+  app.WaitFor("スコアアタックのルール");
+  EXPECT_GE(sight::WithName("lockIcon").size(), 2) << "the categories of the fixed rules";
+  app.Tap("ゲームスタート");
+  game.WaitForNextTable();
+  ASSERT_TRUE(TableMode::LimitMode());
+  EXPECT_FALSE(SaveData::LimitGameID.Get().empty());
+  EXPECT_EQ(SingleGame::Engine().Rules().Get(RuleType::EightCuts), Rule::kOn);
+
+  game.WaitForTurn();
+  game.Choose("中断する");
+  app.WaitForScene("LimitHome");
+  app.Settle();
+  EXPECT_FALSE(SaveData::ReproductionLimitData.Get().empty());
+  EXPECT_FALSE(app.Sees("スコアアタックとは")) << "the guidance comes once";
+
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+  app.WaitUntil([&] { return BadgeShown(app); });
+  app.Screenshot("limit_title_badge");
+
+  TapTile(app);
+  app.WaitFor("続きから再開しますか？");
+  app.Screenshot("limit_resume_question");
+  app.Tap("再開する");
+  game.WaitForNextTable();
+  ASSERT_TRUE(TableMode::LimitMode());
+  EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty()) << "the table has taken it";
+
+  for (int round = 1; round <= 3; ++round) {
+    if (round > 1) game.NextRound();
+    game.PlayRound();
+  }
+  app.Tap("最終結果へ");
+  app.WaitFor("記録更新");
+  app.Screenshot("limit_new_best");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(server.Count("Limit/LimitResult"), 1);
+
+  // Once more: a new game, which is left for the home.
+  const std::string firstGame = SaveData::LimitGameID.Get();
+  app.Tap("もう一度");
+  game.WaitForNextTable();
+  EXPECT_NE(SaveData::LimitGameID.Get(), firstGame);
+  game.WaitForTurn();
+  game.Choose("中断する");
+  app.WaitForScene("LimitHome");
+  app.Settle();
+  app.TapAndSettle("ランキング");
+  app.WaitFor("ゲーム中で使用する名前を入力してください");
+  app.TapNamed("nameChengeInputField");
+  app.Type("はじめ");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  app.WaitFor("報酬一覧");
+  app.Settle();
+  EXPECT_EQ(RowOf("はじめ").Label("rankText").Text(), "2");
+  EXPECT_EQ(RowOf("はじめ").Child("frame").GetText("color"), kOwnFrame);
+  EXPECT_EQ(RowOf("Leo").Label("rankText").Text(), "13") << "the last with a score above 0";
+  EXPECT_FALSE(app.Sees("ひなた")) << "no score above 0";
+  EXPECT_NE(RowOf("さくら").Child("frame").GetText("color"), kOwnFrame);
+  app.Screenshot("limit_ranking_running");
+
+  app.Tap(RowOf("さくら"));
+  app.WaitFor("このプレイヤーのルール");
+  app.Settle();
+  EXPECT_TRUE(app.Sees("さくら"));
+  EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "100");
+  app.Screenshot("limit_user_rule");
+  app.TapAndSettle("閉じる");
+
+  app.Tap(RowOf("はじめ"));
+  app.WaitFor("このプレイヤーのルール");
+  EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "-1") << "one's own row";
+  app.TapAndSettle("閉じる");
+
+  // The first event has none before it.
+  app.TapAndSettle("前回");
+  app.WaitFor("ランキングに載っている\nプレイヤーはまだいません。");
+  EXPECT_EQ(server.Last("Limit/GetLimitRanking").Text("event_id"), "0");
+}
+
+TEST_F(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::ReproductionLimitData.Set(StringFormat::Serialize(LimitKyokuInit{1, KyokuInit{}}));
+  SaveData::LimitGameID.Set("game");
+  server.Edit([](devserver::Content& content) { content.NextScoreAttack(); });
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitUntil([&] { return BadgeShown(app); });
+
+  TapTile(app);
+  app.WaitFor(kDiscarded);
+  app.Screenshot("limit_save_discarded");
+  EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
+  EXPECT_TRUE(SaveData::LimitGameID.Get().empty());
+  EXPECT_FALSE(BadgeShown(app));
+  app.TapAndSettle("閉じる");
+  app.WaitForScene("LimitHome");
+}
+
+TEST_F(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
+  SingleGame game({.launch = server.Launch()});
+  Driver& app = game.app;
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  SaveData::ReproductionLimitData.Set(StringFormat::Serialize(LimitKyokuInit{1, KyokuInit{}}));
+  SaveData::LimitGameID.Set("game");
+  app.TapAndSettle("プレイ");
+  app.Tap("ゲームスタート");
+  app.WaitFor("続きから再開しますか？");
+  app.Tap("最初から");
+  game.WaitForNextTable();
+  EXPECT_TRUE(TableMode::LimitMode());
+  EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
+  EXPECT_NE(SaveData::LimitGameID.Get(), "game");
+  EXPECT_FALSE(SaveData::LimitGameID.Get().empty());
+}
+
+TEST_F(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  app.AllowError("The score-attack save");
+  SaveData::FirstLimitHomeCheck.Set(true);
+  for (const std::string& save : {StringFormat::Serialize(LimitKyokuInit{1, std::nullopt}),
+                                  StringFormat::BytesToString("\xc0"), std::string("壊れた")}) {
+    SaveData::ReproductionLimitData.Set(save);
+    TapTile(app);
+    app.WaitForScene("LimitHome");
+    EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
+    app.TapAndSettle("戻る");
+    ReachQuietTitle(app);
+  }
+}
+
+// The home cannot do without its event: whatever keeps it away sends the player back.
+TEST_F(ScoreAttack, AHomeWithoutItsEventTellsWhyAndGoesBackToTheTitle) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  app.AllowError("Limit/GetLimit");
+  const std::vector<std::function<void()>> troubles = {
+      [&] { server.Script("Limit/GetLimit", Fault::Http500); },
+      [&] { server.Script("Limit/GetLimit", Fault::ErrorText); },
+      [&] { server.Edit([](devserver::Content& content) { content.scoreAttack.eventId = 0; }); },
+      [&] {
+        server.Edit(
+            [](devserver::Content& content) { content.scoreAttack.startDateTimeString = "近日"; });
+      },
+  };
+  for (const auto& trouble : troubles) {
+    app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+    trouble();
+    app.TapAndSettle("スコアアタック");
+    app.WaitForScene("LimitHome");
+    app.WaitFor("通信に失敗しました。");
+    app.Screenshot("limit_home_error");
+    app.TapAndSettle("閉じる");
+    app.WaitForScene("Title");
+    EXPECT_FALSE(app.Sees("スコアアタックとは")) << "no guidance after a failed load";
+
+    server.Edit([](devserver::Content& content) {
+      content.scoreAttack = devserver::Content::Samples().scoreAttack;
+    });
+    server.Script("Limit/GetLimit", Fault::None);
+    RevisitTitle(app);
+    ReachQuietTitle(app);
+  }
+}
+
+TEST_F(ScoreAttack, ABannedPlayerIsToldWhyAndNoGameStarts) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  ToHome(app);
+  app.TapAndSettle("OK");
+  server.Edit([](devserver::Content& content) { content.scoreAttack.ban = 1; });
+  app.TapAndSettle("プレイ");
+  app.Tap("ゲームスタート");
+  app.WaitFor("現在、お客様のプレイ履歴が");
+  app.Wait(2);
+  EXPECT_EQ(Scenes::Current(), "LimitHome");
+}
+
+TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnnounced) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.limitEvent = 1;
+    account.games = 1;
+    account.bestScore = 2000;
+  });
+  server.Edit([](devserver::Content& content) {
+    content.NextScoreAttack();
+    content.scoreAttack.rankingCheck = 1;
+    content.scoreAttack.ban_name_check = 1;
+  });
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  app.WaitFor("ユーザー名が不適切なため\n名前の変更をお願いします");
+  EXPECT_FALSE(app.CanTap("閉じる")) << "no way out but a new name";
+  app.TapNamed("nameChengeInputField");
+  app.Type("あらた");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(LimitUtil::LimitJsonData()->ban_name_check, 0);
+
+  app.WaitFor("スコアアタックで1位に入賞しました！");
+  EXPECT_EQ(server.Count("Limit/GetLimitRanking"), 1);
+  EXPECT_EQ(server.Last("Limit/GetLimitRanking").Text("event_id"), "1");
+  app.Screenshot("limit_reward");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(LimitUtil::LimitJsonData()->rankingCheck, 0);
+
+  // The reward is paid once; the ranking of the event before shows it in its table.
+  app.TapAndSettle("ランキング");
+  app.WaitFor("報酬一覧");
+  // The first table of rewards opens by itself, once.
+  app.TapAndSettle("前回");
+  app.WaitFor("11～50位");
+  EXPECT_FALSE(app.Sees("入賞しました"));
+  app.Screenshot("limit_reward_table");
+  app.TapAndSettle("閉じる");
+  EXPECT_EQ(RowOf("あらた").Label("rankText").Text(), "1");
+  app.Screenshot("limit_ranking_previous");
+  app.TapAndSettle("開催中");
+  app.TapAndSettle("前回");
+  EXPECT_FALSE(app.Sees("11～50位"));
+  app.TapAndSettle("報酬一覧");
+  EXPECT_TRUE(app.Sees("11～50位"));
+}
+
+// Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.
+TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::UserName.Set("はじめ");
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  app.TapAndSettle("ランキング");
+  app.WaitFor("報酬一覧");
+  for (const char* hex : {"95 A0 C0 C0 03 C0", "93 A0 C0 C0", "95 A0 C0 C0 00 93 C0 C0 C0",
+                          "95 A0 91 94 05 A0 01 00 C0 01 C0"}) {
+    server.Answer("Limit/GetLimitRanking", FromHex(hex));
+    app.TapAndSettle("前回");
+    app.WaitFor("ランキングに載っている\nプレイヤーはまだいません。");
+    app.TapAndSettle("報酬一覧");
+    app.WaitFor("データがありません。");
+    app.TapAndSettle("閉じる");
+  }
+  app.Screenshot("limit_ranking_empty");
+
+  // A failed load leaves the list empty, and the tab chosen.
+  app.AllowError("Limit/GetLimitRanking");
+  server.Script("Limit/GetLimitRanking", Fault::ErrorText);
+  app.TapAndSettle("開催中");
+  app.WaitFor("通信に失敗しました。");
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("プレイヤーはまだいません"));
+  EXPECT_EQ(app.Find("tab1").GetText("skin"), "bt_1_1");
+}
+
+// What another player wrote is read within bounds; a text without rules opens nothing.
+TEST_F(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
+  const std::string garbage(64, 'x');
+  server.Edit([&](devserver::Content& content) {
+    content.scoreAttackRivals[0].rule = garbage;
+    content.scoreAttackRivals[1].rule = StringFormat::BytesToString("\xc0");
+    content.scoreAttackRivals[2].rule = StringFormat::Serialize(RuleSet{});
+  });
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::UserName.Set("はじめ");
+  SaveData::FirstLimitHomeCheck.Set(true);
+  ToHome(app);
+  app.TapAndSettle("ランキング");
+  app.WaitFor("報酬一覧");
+  app.AllowError("The rules of a ranked player cannot be read");
+  for (const char* name : {"さくら", "たけし", "Mika"}) {
+    app.Tap(RowOf(name));
+    app.WaitFor("通信に失敗しました。");
+    EXPECT_FALSE(app.Sees("このプレイヤーのルール"));
+    app.TapAndSettle("閉じる");
+  }
+}
+
+// The home can be left by the back key while it waits; what answers after it is gone changes
+// nothing on the title, and the event is still kept.
+TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
+  Driver app({.launch = server.Launch()});
+  ReachQuietTitle(app);
+  SaveData::FirstLimitHomeCheck.Set(true);
+  app.AllowLag(true);
+  const auto leave = [&] {
+    app.PressEscape();
+    app.WaitForScene("Title");
+  };
+
+  server.Script("Limit/GetLimit", Fault::Silence);
+  app.TapAndSettle("スコアアタック");
+  app.WaitForScene("LimitHome");
+  leave();
+  server.Edit([](devserver::Content& content) { content.scoreAttack.eventId = 7; });
+  server.Script("Limit/GetLimit", Fault::None);
+  WaitInRealTime(app, [] { return LimitUtil::EventId() == 7; });
+
+  server.Edit([](devserver::Content& content) { content.scoreAttack.rankingCheck = 1; });
+  server.Script("Limit/GetLimitRanking", Fault::Silence);
+  TapTile(app);
+  app.WaitForScene("LimitHome");
+  WaitInRealTime(app, [&] { return server.Count("Limit/GetLimitRanking") == 1; });
+  leave();
+  app.AllowError("Limit/GetLimitRanking");
+  server.Script("Limit/GetLimitRanking", Fault::ErrorText);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  app.AllowLag(false);
+  app.Wait(3);
+  EXPECT_EQ(Scenes::Current(), "Title") << "the reward check ended with its home";
+  EXPECT_FALSE(app.Sees("通信に失敗しました。"));
+  EXPECT_TRUE(sight::WithName("loading").empty());
+  EXPECT_EQ(LimitUtil::LimitJsonData()->rankingCheck, 1) << "the check never finished";
+  TapTile(app);
+  app.WaitForScene("LimitHome");
+}
+
+}  // namespace
+}  // namespace diraraz
