@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/date_time.h"
 #include "server/takeover/save_json.h"
@@ -39,12 +40,16 @@ struct Account {
   int dailyTicket = 0;
   DateTime lastTicketDay;
 
+  // The points of the best games in the running score event, highest first.
+  std::vector<int> eventScores;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
-          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay);
+          self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay,
+          self.eventScores);
   }
 };
 

@@ -114,6 +114,7 @@ Content Content::Samples() {
   content.news.newsDtoList = SampleNews();
   content.legalText.list = {{MstLegalTextDto::kShownId, kLegalText}};
   content.scoreAttack = SampleScoreAttack();
+  content.lobby.groupBattleJson = SampleScoreEvent();
   content.loginBonuses = {{1, 50}, {2, 50}, {3, 60}, {4, 60}, {5, 80}, {6, 80}, {7, 150}};
   content.titleVideo = {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};

@@ -5,6 +5,7 @@ import Diraraz.Platform
 import "../card"
 import "../friend"
 import "../gate"
+import "../group_battle"
 import "../../records/name"
 
 // The ranked room's home: who the player is, the room card of this stage, and what opens over it.
@@ -118,6 +119,8 @@ ScreenFrame {
         Paragraph { centered: true; text: "通信に失敗しました。\nタイトルに戻ります。" }
         Spinner { Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 32; Layout.preferredHeight: 32 }
     }
+
+    GroupBattleDialog { objectName: "groupBattleDialog" }
 
     NameChengeDialog { objectName: "nameDialog" }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../../lobby/group_battle"
 import ".."
 
 Item {
@@ -84,5 +85,6 @@ Item {
         }
     }
 
+    Template { objectName: "groupBattleDialog"; GroupBattleDialog {} }
     Item { objectName: "appRate" }
 }

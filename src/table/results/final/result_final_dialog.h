@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 
+#include "lobby/group_battle/group_battle_dialog.h"
 #include "shell/rating/app_rate_controller.h"
 #include "table/results/final/daily_video_offer.h"
 #include "table/results/final/grade_meter.h"
@@ -34,6 +35,7 @@ class ResultFinalDialog : public ResultDialogBase {
   Routine SlideInAndPay();
   void Celebrate() const;
   Routine ShowOnlineResult();
+  void GroupBattleCheck();
   void SettleGame();
   void CPULevelCheck(bool isRentai);
   void WarnOfUnsteadyNetwork();
@@ -50,6 +52,7 @@ class ResultFinalDialog : public ResultDialogBase {
   ui::Lazy<ResultPopUp> firstBonusDialog_;
   ui::Lazy<ResultPopUp> cpuLevelDialog_;
   ui::Lazy<ResultPopUp> wifiWarningDialog_;
+  ui::Lazy<GroupBattleDialog> groupBattleDialog_;
   AppRateController appRateController_;
 };
 
