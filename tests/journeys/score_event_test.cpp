@@ -192,6 +192,25 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
   EXPECT_TRUE(app.Sees(kHelp));
 }
 
+// Rows of 50 in a list 250 high: the list moves 145 short of the player's row.
+TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) {
+    content.lobby.groupBattleJson->oldData = {};
+    auto& rivals = content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
+    for (int i = 0; i < 8; ++i) rivals.push_back({"リク", 0, 0, 3000 + i});
+  });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  PlacedAtATie();
+  OpenTheHome();
+  WaitUntil([&] { return ButtonShown(); });
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("グループランキング");
+  app.Settle();
+  // Rank 11 of 14: 11 × 50 - 145, within 14 × 50 - 250.
+  EXPECT_EQ(ui::ScrollView(app.Find("rankingScroll")).Offset(), 405);
+}
+
 TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
