@@ -148,8 +148,20 @@ TEST_F(FriendSettingTest, ABadRuleTextChangesNothingAndAnEmptyOneResets) {
   rules.Set(RuleType::RoundMax, 7);
   FriendSettingManager::SetCustamRule(StringFormat::Serialize(rules));
   FriendSettingManager::SetCPUCount(2);
-  FriendSettingManager::SetCustamRule("-1");
-  EXPECT_EQ(FriendSettingManager::CustamRule(), rules);
+  RuleSet shortSet = rules;
+  shortSet.rules.resize(static_cast<int>(RuleType::CPULevel));
+  RuleSet swapped = rules;
+  std::swap(swapped.rules[3], swapped.rules[4]);
+  const std::string unreadable[] = {
+      "-1",
+      StringFormat::Serialize(std::optional<RuleSet>()),
+      StringFormat::Serialize(shortSet),
+      StringFormat::Serialize(swapped),
+  };
+  for (const std::string& text : unreadable) {
+    FriendSettingManager::SetCustamRule(text);
+    EXPECT_EQ(FriendSettingManager::CustamRule(), rules) << text;
+  }
 
   FriendSettingManager::SetCustamRule("");
   EXPECT_FALSE(FriendSettingManager::FriendActive());

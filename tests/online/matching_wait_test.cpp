@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "foundation/scenes/scene_change.h"
+#include "lobby/home/fake_lobby_room.h"
+#include "lobby/home/lobby_state.h"
 #include "online/game_fake_room.h"
 #include "online/matching/matching_game_wait_controller.h"
 #include "platform/scene/scenes.h"
@@ -68,6 +70,19 @@ TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTh
   EXPECT_EQ(started[0].size(), 3);
   EXPECT_TRUE(game.app.Sees("4/4"));
   EXPECT_FALSE(MatchingGameWaitController::Exists());
+}
+
+TEST_F(MatchingWaitTest, TheRulesOfTheRoomBeingMatchedCanBeRead) {
+  OnlineJson& json = LobbyState::Get().OnlineJsonData.emplace();
+  json.infoList.resize(4);
+  json.infoList[static_cast<int>(RoomType::d)].emplace().mstRoomDtoList = {
+      {.id = 1, .active = 1, .name = "上旬ランクマッチ"}};
+  FakeLobbyRoom::Install()->SetRoomType(RoomType::d);
+  Open();
+  game.app.TapAndSettle("ルール");
+  EXPECT_TRUE(game.app.Sees("※上旬ランクマッチの専用ルールです"));
+  game.app.TapAndSettle("閉じる");
+  EXPECT_TRUE(game.app.CanTap("離脱"));
 }
 
 TEST_F(MatchingWaitTest, AFullRoomTakesTheWayOutOfTheResultsToo) {

@@ -11,6 +11,7 @@
 #include "lobby/limit/limit_result_json.h"
 #include "lobby/records/online_json.h"
 #include "online/records/result_response.h"
+#include "records/online/online_ranking_json.h"
 #include "server/config/general_json.h"
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
@@ -46,7 +47,8 @@ constexpr Kind kKindsOf[] = {{Sample<Replies>, Read<Replies>}...};
 constexpr const auto& kKinds =
     kKindsOf<AdJson, CoinJson, DeviceChangeJson, GeneralJson, LegalTextJson, LimitJson,
              LimitRankingJson, LimitRankingOneJson, LimitResultJson, MstManagerJson, NewsJson,
-             OnlineJson, RestoreJson, ResultResponse, SaveJson, StampJson, UserMpo, VideoJson>;
+             OnlineJson, OnlineRankingJson, RestoreJson, ResultResponse, SaveJson, StampJson,
+             UserMpo, VideoJson>;
 
 }  // namespace
 

@@ -12,6 +12,17 @@ struct FriendRoom {
   std::optional<int> cpuCount;
 };
 
+// Whether every rule has its entry where the table looks for it. A set from another player may
+// be short, or out of order.
+bool HasEveryRule(const RuleSet& set) {
+  for (int index = 0; index < static_cast<int>(RuleType::Max); ++index) {
+    if (index >= std::ssize(set.rules) || set.rules[index].type != static_cast<RuleType>(index)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::optional<RuleSet>& FriendSettingManager::CustamRule() {
@@ -20,11 +31,17 @@ const std::optional<RuleSet>& FriendSettingManager::CustamRule() {
 
 void FriendSettingManager::SetCustamRule(std::string_view ruleData) {
   if (ruleData.empty()) return ResetCustamRule();
+  std::optional<RuleSet> rule;
   try {
-    AppState<FriendRoom>().rule = StringFormat::Deserialize<RuleSet>(ruleData);
+    rule = StringFormat::Deserialize<RuleSet>(ruleData);
   } catch (const DecodeError& error) {
-    LogWarning("The rules of the friend room cannot be read: {}", error.what());
+    return LogWarning("The rules of the friend room cannot be read: {}", error.what());
   }
+  if (!rule) return LogWarning("The rules of the friend room cannot be read: they are nil");
+  if (!HasEveryRule(*rule)) {
+    return LogWarning("The rules of the friend room cannot be read: a rule is missing");
+  }
+  AppState<FriendRoom>().rule = std::move(rule);
 }
 
 void FriendSettingManager::ResetCustamRule() { AppState<FriendRoom>() = {}; }

@@ -15,7 +15,7 @@ class FriendSettingManager {
   static const std::optional<RuleSet>& CustamRule();
 
   // Takes a `RuleSet` in text form. A public room sends the empty text, which resets. A text that
-  // cannot be read is logged and changes nothing.
+  // cannot be read, holds nil or lacks an entry for a rule is logged and changes nothing.
   static void SetCustamRule(std::string_view ruleData);
 
   // Forgets the computer seats too.

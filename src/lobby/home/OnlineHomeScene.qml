@@ -6,6 +6,7 @@ import "../card"
 import "../friend"
 import "../gate"
 import "../group_battle"
+import "../rules"
 import "../../records/name"
 
 // The ranked room's home: who the player is, the room card of this stage, and what opens over it.
@@ -30,7 +31,6 @@ ScreenFrame {
         height: scene.height - y - Theme.margin
     }
 
-    Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
 
     OnlineHelpDialog { objectName: "helpDialog" }
@@ -78,6 +78,7 @@ ScreenFrame {
     }
 
     MatchingDialog { objectName: "matchingDialog" }
+    Template { objectName: "ruleViewer"; OnlineRuleManager {} }
 
     HomeMessage {
         objectName: "matchingInductionDialog"

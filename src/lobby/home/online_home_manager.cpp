@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "base/outside_text.h"
 #include "foundation/dialogs/instant_dialog.h"
-#include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/setting_manager.h"
@@ -53,8 +52,8 @@ OnlineHomeManager::OnlineHomeManager()
       onlineLayout_(view_.Child("onlineLayout"),
                     {.freePlay = [this] { OnlineFreePlay(RoomType::d); },
                      .play = [this] { OnlinePlay(RoomType::d); },
-                     .openRule = [this] { OpenRules(); }}),
-      rules_(view_.Child("rules")),
+                     .openRule = [this] { ruleViewer_->Open(RoomType::d); }}),
+      ruleViewer_(view_.Template("ruleViewer")),
       helpDialog_(view_.Child("helpDialog")),
       campaignDialog_(view_.Child("campaignDialog")),
       haveDailyTicketText_(view_.Label("haveDailyTicketText")),
@@ -90,7 +89,9 @@ OnlineHomeManager::OnlineHomeManager()
   view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
   view_.Button("gradeUpCampaign").OnClick(*this, [this] { campaignDialog_.Open(); });
   view_.Button("eventInfo").OnClick(*this, [this] { eventInfoDialog_.Open(); });
-  view_.Child("matchingDialog").Button("rules").OnClick(*this, [this] { OpenRules(); });
+  view_.Child("matchingDialog").Button("rules").OnClick(*this, [this] {
+    ruleViewer_->OpenFromMatching();
+  });
   nameDialog_.AddUserNameText(view_.Label("userName"));
 
   freeCoinGetDialog_.CloseOn("close");
@@ -349,14 +350,6 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
   }
   isOnlineMatchingStart_ = true;
   onlineCanselSingleClose_ = false;
-}
-
-void OnlineHomeManager::OpenRules() {
-  // The screen shows the page chosen when it opens; the player's own choice stays theirs.
-  const int chosen = RuleSettingManager::GetRuleIndexKey();
-  RuleSettingManager::SetRuleIndexKey(kCustamRuleMax + static_cast<int>(dateId_));
-  rules_.OpenInGame(true);
-  RuleSettingManager::SetRuleIndexKey(chosen);
 }
 
 void OnlineHomeManager::GotoSingle() {

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "foundation/rules/rule_manager.h"
 #include "lobby/card/grade_help_dialog.h"
 #include "lobby/card/gradeup_campaign_dialog.h"
 #include "lobby/card/online_help_dialog.h"
@@ -13,6 +12,7 @@
 #include "lobby/card/play_reward.h"
 #include "lobby/group_battle/group_battle_manager.h"
 #include "lobby/home/online_home_manager_base.h"
+#include "lobby/rules/online_rule_manager.h"
 #include "services/analytics/google_analytics.h"
 
 namespace diraraz {
@@ -51,7 +51,6 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void OnComeback(const ComebackResult& result);
   void RequestRename();
   void BackKey();
-  void OpenRules();
 
   void CheckGetDailyTicket(const OnlineJson& json);
   void AnnounceFreeCoins(int count);
@@ -63,7 +62,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
 
   GoogleAnalyticsScreen screenView_{"OnlineHome"};
   OnlineLayout onlineLayout_;
-  RuleManager rules_;
+  ui::Lazy<OnlineRuleManager> ruleViewer_;
   OnlineHelpDialog helpDialog_;
   GradeupCampaignDialog campaignDialog_;
   ui::Label haveDailyTicketText_;

@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../lobby/rules"
 
 // Over a computer game that is played while an online room fills: the seats taken and a way to
 // leave, the start effect before the game, and the message that ends the wait.
@@ -35,26 +36,31 @@ Item {
         x: parent.width - width - 8
         y: 116
         width: 186
-        height: 88
+        height: 132
 
         Caption { x: 12; y: 8; text: "相手を探しています" }
-        Spinner { x: 12; y: 44; width: 24; height: 24 }
+        Spinner { x: 12; y: 36; width: 24; height: 24 }
         Label {
             objectName: "memberText"
             x: 44
-            y: 45
+            y: 37
             font.weight: Font.Bold
             color: Theme.goldPale
         }
 
-        Button {
-            objectName: "leaveButton"
-            x: parent.width - width - 8
-            y: 34
-            width: 72
-            visible: wait.leaveShown
-            text: "離脱"
-            skin: "quiet"
+        Row {
+            x: 8
+            y: parent.height - height - 8
+            spacing: Theme.gapSmall
+
+            Button { objectName: "ruleButton"; width: 82; text: "ルール"; skin: "quiet" }
+            Button {
+                objectName: "leaveButton"
+                width: 82
+                visible: wait.leaveShown
+                text: "離脱"
+                skin: "quiet"
+            }
         }
     }
 
@@ -130,4 +136,6 @@ Item {
         InputShield { anchors.fill: parent }
         Spinner { anchors.centerIn: parent; width: 48; height: 48 }
     }
+
+    Template { objectName: "ruleViewer"; OnlineRuleManager {} }
 }

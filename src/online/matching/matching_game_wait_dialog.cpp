@@ -11,8 +11,10 @@ MatchingGameWaitDialog::MatchingGameWaitDialog(const ui::Node& place)
       onlineMatchingMessage_(view_.Child("onlineMatchingMessage")),
       messageText_(view_.Label("messageText")),
       memberText_(view_.Label("memberText")),
-      loadingObje_(view_.Child("loadingObje")) {
+      loadingObje_(view_.Child("loadingObje")),
+      ruleViewer_(view_.Template("ruleViewer")) {
   view_.Button("leaveButton").OnClick(*this, [this] { Leave(); });
+  view_.Button("ruleButton").OnClick(*this, [this] { ruleViewer_->OpenFromMatching(); });
   view_.Animator("startAnimator").OnEnd(*this, [this](const std::string&) { StartAnimeFinish(); });
 }
 

@@ -1,10 +1,11 @@
 // What the card table shows of the wait for an online room: the start effect before the computer
-// game, the seats taken, a way to leave, and the message that ends the wait.
+// game, the seats taken, the rules of the room, a way to leave, and the message that ends the wait.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "lobby/rules/online_rule_manager.h"
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"
 #include "platform/ui/view.h"
@@ -43,6 +44,7 @@ class MatchingGameWaitDialog : public Component {
   ui::Label messageText_;
   ui::Label memberText_;
   ui::Node loadingObje_;
+  ui::Lazy<OnlineRuleManager> ruleViewer_;
   std::function<void()> startAction_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "base/date_time.h"
 #include "base/outside_text.h"
-#include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
@@ -70,6 +69,10 @@ TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
   app.Settle();
   app.Screenshot("online_home_matching");
   EXPECT_TRUE(app.Sees("1/4"));
+  EXPECT_TRUE(app.Sees("メンバーを待っています"));
+  app.TapAndSettle("ルール");
+  EXPECT_TRUE(app.Sees("の専用ルールです"));
+  app.TapAndSettle("閉じる");
   EXPECT_TRUE(app.Sees("メンバーを待っています"));
 
   room->Members({Seated(0, "ゆうき"), Seated(1, "<b>あおい</b>")}, 2);
@@ -254,10 +257,9 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   app.TapAndSettle("閉じる");
 
   app.TapAndSettle("詳しく");
-  app.Settle();
   app.Screenshot("online_home_rules");
-  EXPECT_TRUE(app.Sees("適用中のルール"));
-  EXPECT_EQ(RuleSettingManager::GetRuleIndexKey(), 0) << "the player's own page";
+  EXPECT_TRUE(app.Sees("の専用ルールです"));
+  EXPECT_FALSE(app.Sees("ＣＰＵレベル"));
 }
 
 TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {

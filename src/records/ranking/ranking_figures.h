@@ -1,0 +1,24 @@
+// The server's figures as the rankings read them. A figure that is not finite counts as 0, and
+// one beyond the range of an int stops at its end.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace diraraz::ranking_figures {
+
+inline float Finite(float value) { return std::isfinite(value) ? value : 0; }
+
+// A rate as a percentage, multiplied in single precision.
+inline float Percent(float rate) { return Finite(Finite(rate) * 100.0f); }
+
+// Rounded down.
+inline int Floor(float value) {
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  return static_cast<int>(
+      std::clamp(std::floor(static_cast<double>(Finite(value))), kLowest, kHighest));
+}
+
+}  // namespace diraraz::ranking_figures

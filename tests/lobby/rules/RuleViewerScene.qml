@@ -1,0 +1,7 @@
+import QtQuick
+import Diraraz.Kit
+import "../../../lobby/rules"
+
+ScreenFrame {
+    OnlineRuleManager { objectName: "ruleViewer" }
+}
