@@ -3,6 +3,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/group_battle/group_battle_rules.h"
+#include "records/ranking/online_ranking_node.h"
 
 namespace diraraz {
 
@@ -19,7 +20,7 @@ void GroupBattleRankingNode::SetInfo(const GroupBattleRankingScroll& /*scroll*/,
                                      int myRank) {
   // Other players chose these names: plain text.
   mainName_.SetText(SaveData::NameCheck(data.name));
-  rankText_.SetText(rank <= 0 ? "-" : std::to_string(rank));
+  rankText_.SetText(OnlineRankingNode::GetRankString(rank));
   gradeImage_.SetPicture(SpriteManager::GetGradeSprite(data.grade));
   pointText_.SetRichText(GroupBattleRules::PointText(data.score));
   myFilter_.SetActive(GroupBattleRules::IsMyRank(rank, myRank));
