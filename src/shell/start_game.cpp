@@ -1,6 +1,7 @@
 #include "shell/start_game.h"
 
 #include "foundation/scenes/scene_change.h"
+#include "lobby/friend/friend_home_manager.h"
 #include "lobby/home/online_home_manager.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/scene/scenes.h"
@@ -29,6 +30,7 @@ void StartGame() {
   Register<AccountRemoveManager>(SceneName::AccountRemove);
   Register<GameRoot>(SceneName::Game);
   Register<OnlineHomeManager>(SceneName::OnlineHome);
+  Register<FriendHomeManager>(SceneName::FriendHome);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }

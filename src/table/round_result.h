@@ -16,6 +16,8 @@ struct RoundResult {
   // Empty unless the room server has sent them.
   MissionCounts missionCount;
   HandCounts handCount;
+  // The friend games with free stamps that the room grants, once the game is over.
+  int freeFriendStamp = 0;
   bool isFinal = false;  // The last round of the game, or of a set of an endless one.
   bool isEndless = false;
 };

@@ -22,6 +22,19 @@ JoinResult HubPeer::Join(int roomType, int dateType, const std::string& name) {
   return joined;
 }
 
+JoinResult HubPeer::Friend(const FriendRequest& request) {
+  const int call = client.Call(
+      "FriendCreateOrJoin", id, 0, "1.5", 0, request.name.empty() ? "name " + id : request.name,
+      request.kind == FriendRequest::Create, request.kind == FriendRequest::Search, request.room,
+      request.password, request.rule, request.cpuNum, 1, request.bonus);
+  auto joined = HubTestClient::ResultOf<JoinResult>(client.TakeAnswer(call));
+  if (request.kind != FriendRequest::Search) {
+    seat = joined.RoomMember.PlayerId;
+    roomId = joined.RoomMember.RoomId;
+  }
+  return joined;
+}
+
 std::optional<GamePack> HubPeer::Ready(bool requestInit) {
   const int call = client.Call("Ready", roomId, id, 0, requestInit);
   return HubTestClient::ResultOf<std::optional<GamePack>>(client.TakeAnswer(call));

@@ -29,6 +29,19 @@ struct HubPeer {
 
   // Takes a seat in a public room of that type and stage.
   JoinResult Join(int roomType = 3, int dateType = 0, const std::string& name = {});
+
+  // A friend room's call: make one (with a rule text), look one up, or join one. Only a make or a
+  // join seats the peer.
+  struct FriendRequest {
+    enum Kind { Create, Search, Join } kind = Join;
+    std::string room = "ひみつきち";
+    std::string password = "さくら";
+    std::string rule;
+    int cpuNum = 0;
+    bool bonus = false;
+    std::string name;
+  };
+  JoinResult Friend(const FriendRequest& request);
   std::optional<GamePack> Ready(bool requestInit = true);
   bool Act(const Command& move, bool sub = false);
   // Sends a stamp, and leaves its answer to `Serve`, which drops it.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
+#include "base/string_format.h"
 #include "base/text.h"
 #include "devserver/hub_peer.h"
 #include "devserver/hub_test_client.h"
@@ -140,6 +141,9 @@ class RoomHubTest : public testing::Test {
     const std::vector<ActResponse> acts = Acts(person, seconds, shows);
     return !acts.empty() && shows(acts.back());
   }
+
+  using Friend = HubPeer::FriendRequest;
+  static JoinResult Ask(Person& person, const Friend& request) { return person.Friend(request); }
 
   TestServer server;
   std::size_t rounds = 0;
@@ -400,6 +404,73 @@ TEST_F(RoomHubTest, SurvivesBadFramesAndScriptedFaults) {
   server.StartHub();
   HubTestClient later(server.HubTarget());
   EXPECT_TRUE(HubTestClient::ResultOf<bool>(later.TakeAnswer(later.Call("CheckAlive", "x", 0))));
+}
+
+}  // namespace
+}  // namespace diraraz
+
+namespace diraraz {
+namespace {
+
+TEST_F(RoomHubTest, MakesFindsAndFillsAFriendRoomByItsNameAndPassphrase) {
+  Person a(server, "a"), b(server, "b"), c(server, "c");
+  RuleSet endless = RuleSet::CreateDefaultRuleSet();
+  endless.Set(RuleType::RoundMax, kEndlessRoundMax);
+  endless.Set(RuleType::PlayerCount, 3);
+  const std::string rule = StringFormat::Serialize(endless);
+
+  const JoinResult made =
+      Ask(a, {.kind = Friend::Create, .rule = rule, .cpuNum = 2, .bonus = true});
+  EXPECT_EQ(made.RoomMember.PlayerId, 0);
+  const std::optional<RuleSet> played = StringFormat::Deserialize<RuleSet>(made.Rule);
+  ASSERT_TRUE(played);
+  EXPECT_EQ(played->Get(RuleType::PlayerCount), 4);
+  EXPECT_GT(played->Get(RuleType::RoundMax), 0) << "a friend room is never endless";
+  const auto waiting = a.client.TakeBody<JoinResponse>("OnJoin");
+  EXPECT_EQ(waiting.Members->size(), 1);
+  EXPECT_EQ(waiting.CpuNum, 2);
+
+  const JoinResult taken = Ask(c, {.kind = Friend::Create, .rule = rule});
+  EXPECT_EQ(taken.RoomMember.RoomId, "");
+  EXPECT_EQ(taken.Rule, "-1") << "the pair is in use";
+  EXPECT_EQ(Ask(c, {.kind = Friend::Search, .password = "もも"}).RoomMember.RoomId, "");
+
+  const JoinResult found = Ask(b, {.kind = Friend::Search});
+  EXPECT_EQ(found.RoomMember.RoomId, made.RoomMember.RoomId);
+  EXPECT_LT(found.RoomMember.PlayerId, 0) << "a search takes no seat";
+  EXPECT_EQ(found.HostName, "name a");
+  EXPECT_EQ(found.Rule, made.Rule);
+
+  EXPECT_EQ(Ask(b, {}).RoomMember.PlayerId, 1);
+  const auto full = b.client.TakeBody<JoinResponse>("OnJoin");
+  EXPECT_EQ(full.Members->size() + full.CpuNum, 4);
+  EXPECT_EQ(Ask(c, {}).RoomMember.RoomId, "") << "the room is full";
+
+  const GamePack pack = b.Deal();
+  ASSERT_TRUE(pack.Members);
+  for (const int computer : {2, 3}) EXPECT_EQ((*pack.Members)[computer].GenerateId, "");
+  EXPECT_THAT(pack.kyokuInit->mission, SizeIs(3)) << "the bonus draws the missions";
+  EXPECT_EQ(pack.kyokuInit->ruleSet->Get(RuleType::PlayerCount), 4);
+  EXPECT_EQ(Ask(c, {.kind = Friend::Search}).RoomMember.RoomId, "") << "the game has begun";
+}
+
+TEST_F(RoomHubTest, RefusesFriendRoomsThatCannotBeMadeOrAreGone) {
+  Person a(server, "a"), b(server, "b");
+  const std::string rule = StringFormat::Serialize(RuleSet::CreateDefaultRuleSet());
+  for (const Friend& bad : {Friend{.kind = Friend::Create, .rule = "not a rule"},
+                            Friend{.kind = Friend::Create, .rule = rule, .cpuNum = 3},
+                            Friend{.kind = Friend::Create, .room = "", .rule = rule}}) {
+    const JoinResult refused = Ask(a, bad);
+    EXPECT_EQ(refused.RoomMember.RoomId, "");
+    EXPECT_NE(refused.Rule, "-1");
+  }
+
+  EXPECT_EQ(Ask(a, {.kind = Friend::Create, .rule = rule}).RoomMember.PlayerId, 0);
+  const int call = a.client.Call("Leave", a.roomId, a.id, 0);
+  EXPECT_TRUE(HubTestClient::ResultOf<bool>(a.client.TakeAnswer(call)));
+  EXPECT_EQ(Ask(b, {}).RoomMember.RoomId, "") << "the room went with its last member";
+  EXPECT_EQ(Ask(b, {.kind = Friend::Create, .rule = rule}).RoomMember.PlayerId, 0)
+      << "and its name is free again";
 }
 
 }  // namespace

@@ -108,6 +108,27 @@ TEST_F(ScoreEvent, WithoutARunningEventTheButtonStaysHiddenAndNoHelpOpens) {
   EXPECT_FALSE(app.Sees(kHelp));
 }
 
+// The parts that a record lacks are left out; none of them stops the rest.
+TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAlone) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) {
+    content.lobby.groupBattleJson->oldData = {};
+    content.lobby.groupBattleJson->currentData->mstGroupBattle = {};
+    content.lobby.groupBattleJson->currentData->rewardList = {};
+  });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  OpenTheHome();
+  WaitUntil([&] { return ButtonShown(); });
+  EXPECT_EQ(ButtonText(), "スコア\nイベント");
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("10回以上プレイで自動的に参加します。");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("ベストスコア"));
+  app.TapAndSettle("報酬");
+  EXPECT_FALSE(app.Sees("報酬一覧"));
+  EXPECT_FALSE(app.Sees("データがありません。")) << "without a table the button does nothing";
+}
+
 // The previous event's reward comes with that event's dialog; the button and the help wait for
 // both, and every visit whose record still carries the reward announces it again.
 TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceAVisitBeforeTheButtonAndTheHelp) {

@@ -1,9 +1,7 @@
 // Two people in one ranked room of the development server's hub, over real gRPC: the app, played by
 // pointer, and a peer of the test's own that plays its seat from a thread of its own, as a second
 // app would. Computers take the other two seats.
-#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <source_location>
 #include <thread>
 
@@ -11,7 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "devserver/hub_peer.h"
+#include "devserver/playing_peer.h"
 #include "economy/stamps/stamp_log.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
@@ -29,73 +27,6 @@ namespace diraraz {
 namespace {
 
 using testing::ElementsAreArray;
-
-// The other client. Its thread alone touches the stream and the copy of the round until it is
-// joined; the stamps go both ways through the lock.
-class Peer {
- public:
-  Peer(TestServer& server, int roomType, int dateType) : peer_(server.HubTarget(), "peer") {
-    peer_.Join(roomType, dateType, "ともだち");
-    thread_ = std::thread([this] { Play(); });
-  }
-  ~Peer() { Finish(); }
-
-  int Seat() const { return peer_.seat; }
-
-  void SendStamp(int id) {
-    std::scoped_lock lock(mutex_);
-    outbox_.push_back(id);
-  }
-  std::vector<StampResponse> StampsHeard() {
-    std::scoped_lock lock(mutex_);
-    return heard_;
-  }
-  bool GameOver() const { return over_; }
-
-  // Once the game is over: what the peer was told.
-  const HubPeer& Finish() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    return peer_;
-  }
-
- private:
-  void Play() {
-    try {
-      PlayRounds();
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << "the peer: " << error.what();
-    }
-    over_ = true;
-  }
-
-  void PlayRounds() {
-    while (!stop_) {
-      peer_.Deal();
-      const std::size_t results = peer_.results.size();
-      while (!stop_ && peer_.results.size() == results) {
-        peer_.Serve(/*plays=*/true);
-        Relay();
-      }
-      if (peer_.results.size() > results && peer_.results.back().Shukyoku) return;
-    }
-  }
-
-  void Relay() {
-    std::scoped_lock lock(mutex_);
-    for (const int id : outbox_) peer_.Stamp(id);
-    outbox_.clear();
-    heard_ = peer_.stamps;
-  }
-
-  HubPeer peer_;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::vector<int> outbox_;
-  std::vector<StampResponse> heard_;
-  std::atomic<bool> stop_ = false;
-  std::atomic<bool> over_ = false;
-};
 
 class TwoClients : public testing::Test {
  public:
@@ -179,8 +110,9 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   WaitUntil([&] { return app.Sees("1/4"); });
 
   const auto& lobby = *LobbyState::Get().OnlineJsonData;
-  Peer peer(server, static_cast<int>(*Room::Instance()->roomType),
-            static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType));
+  const int roomType = static_cast<int>(*Room::Instance()->roomType);
+  const int dateType = static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType);
+  PlayingPeer peer(server, [&](HubPeer& p) { p.Join(roomType, dateType, "ともだち"); });
   WaitUntil([&] { return app.Sees("2/4"); });
   EXPECT_TRUE(app.Sees("ともだち"));
   app.WaitForScene("Game", 10);

@@ -29,12 +29,8 @@ class OnlineEntryTest : public testing::Test {
   Driver app{{.launch = server.Launch()}};
 };
 
-TEST_F(OnlineEntryTest, EachEntryLeadsToItsHomeIfThereIsOne) {
+TEST_F(OnlineEntryTest, EachEntryLeadsToItsHome) {
   app.Screenshot("title");
-  app.TapAndSettle("フレンド");
-  app.Screenshot("title_gate_coming");
-  app.TapAndSettle("閉じる");
-
   ProvideHomes();
   app.TapAndSettle("フレンド");
   EXPECT_EQ(Scenes::Current(), "FriendHome");

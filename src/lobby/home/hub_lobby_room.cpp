@@ -11,8 +11,9 @@ class HubLobbyRoom final : public LobbyRoom {
   }
   std::optional<RoomType> GetRoomType() const override { return Get().roomType; }
   Pending<bool> SetUp() override { return Get().SetUp(); }
-  Pending<bool> RunJoin(bool comeback, std::optional<RoomType> roomType) override {
-    return Get().RunJoin(comeback, roomType, std::nullopt, 0);
+  Pending<bool> RunJoin(bool comeback, std::optional<RoomType> roomType,
+                        std::optional<FriendGameSettingData> friendData) override {
+    return Get().RunJoin(comeback, roomType, std::move(friendData), 0);
   }
   Pending<bool> RunLeave() override { return Get().RunLeave(); }
   Pending<bool> ContextDispose() override { return Get().ContextDispose(Get().user()); }

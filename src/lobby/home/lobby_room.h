@@ -28,7 +28,9 @@ class LobbyRoom {
   virtual std::optional<RoomType> GetRoomType() const = 0;
 
   virtual Pending<bool> SetUp() = 0;
-  virtual Pending<bool> RunJoin(bool comeback, std::optional<RoomType> roomType) = 0;
+  // `friendData` is the request of a friend room, to make, look up or join one.
+  virtual Pending<bool> RunJoin(bool comeback, std::optional<RoomType> roomType,
+                                std::optional<FriendGameSettingData> friendData) = 0;
   virtual Pending<bool> RunLeave() = 0;
   // Drops the hub connection of the present user.
   virtual Pending<bool> ContextDispose() = 0;

@@ -177,7 +177,7 @@ Routine OnlineHomeManager::Rejoin() {
   room->SetRoomType(std::nullopt);
   auto succeeded = std::make_shared<bool>(false);
   co_await AwaitRoom(room->SetUp(), succeeded);
-  if (*succeeded) co_await AwaitRoom(room->RunJoin(true, RoomType::a), succeeded);
+  if (*succeeded) co_await AwaitRoom(room->RunJoin(true, RoomType::a, std::nullopt), succeeded);
   // The answer comes through the comeback event.
   if (!*succeeded) ErrorReturn();
 }
@@ -230,7 +230,7 @@ void OnlineHomeManager::OnJoined(const JoinResult& result) {
       LobbyRoom* room = LobbyRoom::Get();
       home->ShowLoading(true);
       auto succeeded = std::make_shared<bool>(false);
-      co_await AwaitRoom(room->RunJoin(true, RoomType::a), succeeded);
+      co_await AwaitRoom(room->RunJoin(true, RoomType::a, std::nullopt), succeeded);
       home->ShowLoading(false);
       if (!*succeeded) home->ErrorReturn();
     }(this));
@@ -342,7 +342,7 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
   room->SetRoomType(roomType);
   auto succeeded = std::make_shared<bool>(false);
   co_await AwaitRoom(room->SetUp(), succeeded);
-  if (*succeeded) co_await AwaitRoom(room->RunJoin(false, roomType), succeeded);
+  if (*succeeded) co_await AwaitRoom(room->RunJoin(false, roomType, std::nullopt), succeeded);
   ShowLoading(false);
   if (!*succeeded) {
     ErrorReturn();

@@ -3,8 +3,8 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../../lobby/rules"
 
-// Over a computer game that is played while an online room fills: the seats taken and a way to
-// leave, the start effect before the game, and the message that ends the wait.
+// Over a computer game that is played while an online room fills: the seats taken, the room's rules
+// and a way to leave, the start effect before the game, and the message that ends the wait.
 Item {
     id: wait
 

@@ -51,6 +51,10 @@ struct RemoteSettings {
   // The devices that may not play online.
   std::vector<std::string> BanDeviceUniqueIdentifier;
 
+  // The app's pages in the two stores, which a friend room's invitation names.
+  std::string AndroidStoreUrl = "https://play.google.com/store/apps/details?id=jp.portario.daifugo";
+  std::string IosStoreUrl = "https://apps.apple.com/jp/app/id1468373760";
+
   UpdateNotice update;
   RatingTerms rating;
 };

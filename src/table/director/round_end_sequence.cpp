@@ -53,6 +53,7 @@ void ApplyResultResponse(RoundResult& result, const ResultResponse& response) {
 
   result.missionCount = response.MissionCount;
   result.handCount = response.HandCount;
+  result.freeFriendStamp = response.FreeFriendStamp;
   TableMode::SetMissionList(response.Shukyoku ? BonusMissions(result) : std::vector<MissionType>());
   if (TableMode::BonusMode()) {
     RoundEndPlayerData::MissionBonusPoint(result.data, result.missionCount, result.handCount);

@@ -15,6 +15,7 @@ TableResults::TableResults(const ui::View& view, DirarazManager& director)
   actions.cpuOnlineHome = [] { SceneChange::FadeInOut(SceneName::OnlineHome); };
   actions.returnHome = TableExits::ReturnHome;
   actions.returnHomeAndNextAutoMatching = TableExits::ReturnHomeAndNextAutoMatching;
+  actions.startCPU = TableExits::StartCPU;
 }
 
 const GM& TableResults::Engine() const { return director_.Engine(); }

@@ -11,6 +11,7 @@ Item {
     height: Theme.canvasHeight
 
     Template { objectName: "resultRoundDialog"; ResultRoundDialog {} }
+    Template { objectName: "friendBonusDialog"; FriendBonusDialog {} }
     Template { objectName: "resultFinalBonusDialog"; ResultFinalBonusDialog {} }
     Template { objectName: "resultFinalDialog"; ResultFinalDialog {} }
 }

@@ -31,6 +31,11 @@ struct ResultActions {
   // After an online game.
   Action returnHome;
   Action returnHomeAndNextAutoMatching;
+
+  // After a friend game: a single game instead, and the stamp shop on its stamp page or, when told
+  // true, on its effect page.
+  Action startCPU;
+  std::function<void(bool effectTab)> openStampShop;
 };
 
 class ResultHost {

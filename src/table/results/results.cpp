@@ -1,5 +1,6 @@
 #include "table/results/results.h"
 
+#include "table/results/bonus/friend_bonus_dialog.h"
 #include "table/results/bonus/result_final_bonus_dialog.h"
 #include "table/results/endless_state.h"
 #include "table/results/final/result_final_dialog.h"
@@ -15,6 +16,7 @@ Results::~Results() = default;
 void Results::Open(RoundResult result) {
   resultFinalDialog_.reset();
   resultFinalBonusDialog_.reset();
+  friendBonusDialog_.reset();
   result_ = std::move(result);
   EndlessState::Get().IsEndlessMode = result_.isFinal && result_.isEndless;
 
@@ -34,6 +36,12 @@ void Results::HideLeaveMatching() const {
 }
 
 void Results::OpenResultBonusDialog() {
+  friendBonusDialog_ = std::make_unique<FriendBonusDialog>(
+      view_.Template("friendBonusDialog").Instantiate(), host_, result_);
+  friendBonusDialog_->Open([this] { OpenResultFinalBonusDialog(); });
+}
+
+void Results::OpenResultFinalBonusDialog() {
   resultFinalBonusDialog_ = std::make_unique<ResultFinalBonusDialog>(
       view_.Template("resultFinalBonusDialog").Instantiate(), host_, result_);
   resultFinalBonusDialog_->Open([this] { OpenResultFinalDialog(); });

@@ -1,6 +1,6 @@
 // The dialogs that end a round, and the way from one to the next: the round's result, then at the
-// end of a game the bonus of its missions, if it had any, and the final result. Its view is a
-// `Results`, and no dialog is built before its turn.
+// end of a game the roulette of its missions and their table, if it had any, and the final result.
+// Its view is a `Results`, and no dialog is built before its turn.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 namespace diraraz {
 
+class FriendBonusDialog;
 class ResultFinalBonusDialog;
 class ResultFinalDialog;
 class ResultRoundDialog;
@@ -32,12 +33,14 @@ class Results {
 
  private:
   void OpenResultBonusDialog();
+  void OpenResultFinalBonusDialog();
   void OpenResultFinalDialog();
 
   ui::View view_;
   ResultHost& host_;
   RoundResult result_;
   std::unique_ptr<ResultRoundDialog> resultRoundDialog_;
+  std::unique_ptr<FriendBonusDialog> friendBonusDialog_;
   std::unique_ptr<ResultFinalBonusDialog> resultFinalBonusDialog_;
   std::unique_ptr<ResultFinalDialog> resultFinalDialog_;
 };

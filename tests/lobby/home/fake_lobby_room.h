@@ -25,7 +25,9 @@ class FakeLobbyRoom : public LobbyRoom {
   }
   std::optional<RoomType> GetRoomType() const override { return roomType; }
   Pending<bool> SetUp() override { return Call("SetUp", setUpAnswers); }
-  Pending<bool> RunJoin(bool comeback, std::optional<RoomType>) override {
+  Pending<bool> RunJoin(bool comeback, std::optional<RoomType>,
+                        std::optional<FriendGameSettingData> friendData) override {
+    if (friendData) requests.push_back(*friendData);
     return Call(comeback ? "Comeback" : "Join", joinAnswers);
   }
   Pending<bool> RunLeave() override { return Call("Leave", true); }
@@ -66,6 +68,7 @@ class FakeLobbyRoom : public LobbyRoom {
   bool cpuEntryArmed = false;
   float cpuEntryWait = 30;
   std::vector<std::string> calls;
+  std::vector<FriendGameSettingData> requests;  // Of the friend rooms, in order.
 
   Signal<JoinResult> join;
   Signal<ComebackResult> comeback;

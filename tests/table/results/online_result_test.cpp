@@ -145,11 +145,19 @@ TEST_F(OnlineResultTest, AFriendGameShowsItsMissionsAndIsRecorded) {
   RoundEndPlayerData::MissionBonusPoint(result.data, result.missionCount, result.handCount);
   TableMode::SetMissionList({Double, RankChange, Quick, static_cast<MissionType>(40)});
   OpenFinalResult("ボーナス発表へ");
+  for (int phase = 0; phase < 3; ++phase) {
+    app.Tap("スキップ");
+    app.Tap("次のボーナスへ");
+  }
+  app.Tap("スキップ");
+  app.Tap("ボーナス結果へ");
   app.Wait(0.3);
   app.Screenshot("result_bonus");
   for (const auto* text : {"4回", "2階級", "2.50秒"}) EXPECT_TRUE(app.Sees(text)) << text;
 
   app.Tap("最終結果へ");
+  app.WaitFor("解放条件");
+  app.Tap(app.Find("guidanceFrame").Child("close"));
   EXPECT_EQ(Take("ホームへ"), "returnHome");
   app.Wait(0.3);
   app.Screenshot("result_final_friend");

@@ -42,7 +42,8 @@ class ResultsScene : public Component, public Singleton<ResultsScene>, public Re
                         Note("limitRetry"),
                         Note("limitHome"),
                         Note("returnHome"),
-                        Note("returnHomeAndNextAutoMatching")};
+                        Note("returnHomeAndNextAutoMatching"),
+                        Note("startCPU")};
 
   ui::Screen view{"tests/table/results/ResultsScene.qml"};
   Results results{view.Child("results"), *this};

@@ -7,11 +7,13 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "base/string_format.h"
 #include "cpu/aic.h"
 #include "devserver/game_service.h"
 #include "devserver/hub/hub_wire.h"
 #include "engine/choices.h"
 #include "engine/gm.h"
+#include "engine/mission_manager.h"
 #include "engine/time_setting.h"
 #include "online/life_time_setting.h"
 #include "online/records/join_records.h"
@@ -98,6 +100,13 @@ std::string Bounded(std::string text, std::size_t bytes) {
 }
 
 constexpr std::size_t kNameBytes = 48;
+constexpr std::size_t kFriendWordBytes = 64;
+
+// A friend room plays a few rounds where its rules would play on without end, and draws this many
+// missions when it plays for the bonus.
+constexpr int kFriendRoundMax = 3;
+constexpr int kBonusMissions = 3;
+constexpr int kTimeRules = 3;
 
 }  // namespace
 
@@ -128,7 +137,16 @@ struct RoomHub::Room {
   float DefaultUserHaveTime() const { return LifeTimeSetting::GetDefaultUserHaveTime(timeRule); }
   float OnePlayUseHaveTime() const { return LifeTimeSetting::GetOnePlayUseHaveTime(timeRule); }
 
+  // What makes a room a friend room.
+  struct Friend {
+    std::string name;
+    std::string password;
+    std::string hostName;
+    bool bonus = false;
+  };
+
   std::string id;
+  std::optional<Friend> friendRoom;
   int roomType = 0;
   int dateType = 0;
   int timeRule = 0;  // Ranked rooms play on the first rule.
@@ -192,9 +210,7 @@ void RoomHub::Closed(const Peer& peer) {
       SendStatus(*room);
     }
   }
-  std::erase_if(rooms_, [](const auto& entry) {
-    return entry.second->phase == Room::Phase::Filling && entry.second->Humans() == 0;
-  });
+  DropEmptyRooms();
   Flush(lock);
 }
 
@@ -257,7 +273,7 @@ void RoomHub::Dispatch(const Peer& peer, std::string_view frame) {
       case hub::method::kCheckAlive:
         return Reply(caller, true);
       case hub::method::kFriendCreateOrJoin:
-        return Reply(caller, JoinResult());  // No friend rooms.
+        return FriendCreateOrJoin(caller);
       default:
         LogWarning("The hub has no call {}", head.methodId);
         if (messageId) Send(peer, hub::ErrorFrame(*messageId, 12, "no such call"));
@@ -308,18 +324,14 @@ void RoomHub::Join(Caller& caller) {
 
   Room& room = FillingRoom(roomType, dateType);
   const auto free = std::ranges::find_if(room.seats, [](const Seat& s) { return s.vacant; });
-  const int playerId = static_cast<int>(free - room.seats.begin());
-  free->vacant = false;
-  free->human = true;
+  RoomMember who;
+  who.GenerateId = generateId;
+  who.Platform = platform;
+  who.Ver = ver;
+  who.EventId = eventId;
+  who.Name = name;
+  Sit(room, *free, static_cast<int>(free - room.seats.begin()), who);
   free->peer = caller.peer;
-  free->member = RoomMember::Create(room.id);
-  free->member.GenerateId = generateId;
-  free->member.Platform = platform;
-  free->member.Ver = ver;
-  free->member.EventId = eventId;
-  free->member.Name = Bounded(name, kNameBytes);
-  free->member.Grade = service_ ? service_->GradeOf(generateId) : 0;
-  free->member = RoomMember::Create(free->member, playerId);
 
   Reply(caller, JoinResult{.RoomMember = free->member,
                            .TimeLimitSec = static_cast<float>(-Since(room.fillAt))});
@@ -340,6 +352,7 @@ void RoomHub::Comeback(Caller& caller) {
   seat->Status().SetConnectType(ConnectType::Comeback);
   seat->Status().noResponseValue = 0;
   Reply(caller, ComebackResult{.RoomMember = seat->member,
+                               .Rule = room->friendRoom ? StringFormat::Serialize(room->rules) : "",
                                .RoomType = static_cast<RoomType>(room->roomType),
                                .CpuNum = room->cpuNum});
   if (room->phase == Room::Phase::Filling) return SendOnJoin(*room);
@@ -356,6 +369,7 @@ void RoomHub::Leave(Caller& caller) {
   if (left) *seat = Seat();
   Reply(caller, left);
   if (left) SendOnJoin(*room);
+  DropEmptyRooms();
 }
 
 void RoomHub::Ready(Caller& caller) {
@@ -429,11 +443,123 @@ void RoomHub::Stamp(Caller& caller) {
   }
 }
 
+void RoomHub::FriendCreateOrJoin(Caller& caller) {
+  std::string generateId, ver, name, roomName, password, rule;
+  int platform = 0, eventId = 0, cpuNum = 0, timeRule = 0;
+  bool isCreate = false, isCheck = false, isBonus = false;
+  DecodeFields(caller.args, generateId, platform, ver, eventId, name, isCreate, isCheck, roomName,
+               password, rule, cpuNum, timeRule, isBonus);
+  joined_.insert(caller.peer);
+  roomName = Bounded(roomName, kFriendWordBytes);
+  password = Bounded(password, kFriendWordBytes);
+
+  Seat* held = nullptr;
+  if (Room* room = RoomOf(generateId, &held); room && !isCheck) {
+    if (room->phase != Room::Phase::Filling) {
+      // Seated in a running game: the client comes back to it instead.
+      return Reply(caller, JoinResult{.RoomMember = RoomMember::Create(room->id)});
+    }
+    // A new request gives up the seat of a room that has not started.
+    *held = Seat();
+    SendOnJoin(*room);
+    DropEmptyRooms();
+  }
+
+  Room* room = FriendRoom(roomName, password);
+  const auto free = [](Room& r) {
+    return r.Humans() + r.cpuNum < kSeats
+               ? std::ranges::find_if(r.seats, [](const Seat& s) { return s.vacant; })
+               : r.seats.end();
+  };
+  if (isCheck) {
+    if (!room || free(*room) == room->seats.end()) return Reply(caller, JoinResult());
+    return Reply(caller, JoinResult{.RoomMember = RoomMember::Create(room->id),
+                                    .Rule = StringFormat::Serialize(room->rules),
+                                    .HostName = room->friendRoom->hostName});
+  }
+
+  if (isCreate) {
+    if (room) return Reply(caller, JoinResult{.Rule = "-1"});
+    std::optional<RuleSet> rules;
+    try {
+      rules = StringFormat::Deserialize<RuleSet>(rule);
+    } catch (const DecodeError& error) {
+      LogWarning("A friend room's rules do not decode: {}", error.what());
+    }
+    if (!rules || roomName.empty() || password.empty() || cpuNum < 0 || cpuNum >= kSeats - 1) {
+      return Reply(caller, JoinResult());
+    }
+    rules->Set(RuleType::PlayerCount, kSeats);
+    if (rules->Get(RuleType::RoundMax) <= 0) rules->Set(RuleType::RoundMax, kFriendRoundMax);
+
+    auto made = std::make_unique<Room>();
+    made->id = fmt::format("room-{}", nextRoomNumber_++);
+    made->roomType = static_cast<int>(RoomType::Friend);
+    made->timeRule = std::clamp(timeRule, 0, kTimeRules - 1);
+    made->cpuNum = cpuNum;
+    made->random = Random(options_.dealSeed.value_or(Random::FreshSeed()));
+    made->rules = *std::move(rules);
+    made->friendRoom = Room::Friend{.name = roomName,
+                                    .password = password,
+                                    .hostName = Bounded(name, kNameBytes),
+                                    .bonus = isBonus};
+    room = rooms_.emplace(made->id, std::move(made)).first->second.get();
+  } else if (!room || free(*room) == room->seats.end()) {
+    return Reply(caller, JoinResult());
+  }
+
+  const auto seat = free(*room);
+  RoomMember who;
+  who.GenerateId = generateId;
+  who.Platform = platform;
+  who.Ver = ver;
+  who.EventId = eventId;
+  who.Name = name;
+  Sit(*room, *seat, static_cast<int>(seat - room->seats.begin()), who);
+  seat->peer = caller.peer;
+  Reply(caller, JoinResult{.RoomMember = seat->member,
+                           .Rule = StringFormat::Serialize(room->rules),
+                           .HostName = room->friendRoom->hostName});
+  SendOnJoin(*room);
+  if (room->Humans() + room->cpuNum >= kSeats) Fill(*room);
+}
+
 // Matching.
+
+// A friend room that is still filling, by its name and passphrase.
+RoomHub::Room* RoomHub::FriendRoom(std::string_view name, std::string_view password) {
+  for (auto& [id, room] : rooms_) {
+    if (room->phase == Room::Phase::Filling && room->friendRoom && room->friendRoom->name == name &&
+        room->friendRoom->password == password) {
+      return room.get();
+    }
+  }
+  return nullptr;
+}
+
+void RoomHub::Sit(Room& room, Seat& seat, int playerId, const RoomMember& caller) {
+  seat.vacant = false;
+  seat.human = true;
+  seat.member = RoomMember::Create(room.id);
+  seat.member.GenerateId = caller.GenerateId;
+  seat.member.Platform = caller.Platform;
+  seat.member.Ver = caller.Ver;
+  seat.member.EventId = caller.EventId;
+  seat.member.Name = Bounded(caller.Name, kNameBytes);
+  seat.member.Grade = service_ ? service_->GradeOf(caller.GenerateId) : 0;
+  seat.member = RoomMember::Create(seat.member, playerId);
+}
+
+// Rooms that are still filling and that nobody waits in any more.
+void RoomHub::DropEmptyRooms() {
+  std::erase_if(rooms_, [](const auto& entry) {
+    return entry.second->phase == Room::Phase::Filling && entry.second->Humans() == 0;
+  });
+}
 
 RoomHub::Room& RoomHub::FillingRoom(int roomType, int dateType) {
   for (auto& [id, room] : rooms_) {
-    if (room->phase == Room::Phase::Filling && room->roomType == roomType &&
+    if (room->phase == Room::Phase::Filling && !room->friendRoom && room->roomType == roomType &&
         room->dateType == dateType && room->Humans() < kSeats) {
       return *room;
     }
@@ -460,6 +586,7 @@ void RoomHub::SendOnJoin(Room& room) {
 
 void RoomHub::Fill(Room& room) {
   const int level = room.rules.Get(RuleType::CPULevel);
+  room.cpuNum = 0;
   const AIParameterTable names(room.random);
   std::vector<int> startOrders{0, 1, 2, 3};
   room.random.Shuffle(startOrders);
@@ -475,8 +602,11 @@ void RoomHub::Fill(Room& room) {
       ++room.cpuNum;
     } else if (service_) {
       service_->SetGameRunning(seat.member.GenerateId, true);
-      service_->ChargeOnlineGame(seat.member.GenerateId, static_cast<RoomType>(room.roomType),
-                                 static_cast<DateType>(room.dateType));
+      // A friend game costs nothing.
+      if (!room.friendRoom) {
+        service_->ChargeOnlineGame(seat.member.GenerateId, static_cast<RoomType>(room.roomType),
+                                   static_cast<DateType>(room.dateType));
+      }
     }
     first.player.emplace_back(playerId, seat.member.Name, startOrders[playerId]);
   }
@@ -489,6 +619,9 @@ void RoomHub::Fill(Room& room) {
     }
   } else {
     room.next = std::move(first);
+  }
+  if (room.friendRoom && room.friendRoom->bonus) {
+    room.next->mission = MissionManager::ChoiceMission(room.rules, kBonusMissions, room.random);
   }
   SendOnJoin(room);
   StartRound(room);
@@ -717,12 +850,14 @@ void RoomHub::EndRound(Room& room) {
   }
   std::vector<std::string> texts(humans.size());
   if (service_) {
-    texts = service_->BookOnlineResult(static_cast<RoomType>(room.roomType), places);
+    // A friend game leaves grades and coins as they are.
+    if (!room.friendRoom)
+      texts = service_->BookOnlineResult(static_cast<RoomType>(room.roomType), places);
     for (Seat* seat : humans) service_->SetGameRunning(seat->member.GenerateId, false);
   }
   for (std::size_t i = 0; i < humans.size(); ++i) {
     result.Result = texts[i];
-    if (service_)
+    if (service_ && !room.friendRoom)
       result.GroupBattleInfo = service_->GroupBattleInfoOf(humans[i]->member.GenerateId);
     if (humans[i]->peer) Send(humans[i]->peer, hub::Broadcast(hub::method::kOnResult, result));
   }
@@ -814,7 +949,8 @@ void RoomHub::Tick() {
   for (auto& [id, room] : rooms_) {
     // A room also starts once enough people are in, when a test has asked for fewer meanwhile.
     const bool due = options_.computersFill && now >= room->fillAt;
-    if (room->phase == Room::Phase::Filling && (due || room->Humans() >= HumansToWait())) {
+    if (room->phase == Room::Phase::Filling && !room->friendRoom &&
+        (due || room->Humans() >= HumansToWait())) {
       Fill(*room);
     }
     if (Since(room->lastOnAct) > kStatusEvery) SendStatus(*room);

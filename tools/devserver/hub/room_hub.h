@@ -1,5 +1,6 @@
 // The room hub: seats the clients that join, fills the empty seats with computer players, plays
-// the rounds on the engine and tells every member what happens, in one order for all.
+// the rounds on the engine and tells every member what happens, in one order for all. Friend rooms
+// are made, looked up and joined by a name and a passphrase, and start once their seats are full.
 //
 // It knows nothing of gRPC: a stream is a `HubPeer`, which the transport opens, feeds and closes.
 // All its state is guarded by one lock, and its clock runs on a thread of its own. Every wait is
@@ -109,9 +110,13 @@ class RoomHub {
   void Ready(Caller& caller);
   void Act(Caller& caller);
   void Stamp(Caller& caller);
+  void FriendCreateOrJoin(Caller& caller);
 
   // Matching.
   Room& FillingRoom(int roomType, int dateType);
+  Room* FriendRoom(std::string_view name, std::string_view password);
+  void Sit(Room& room, Seat& seat, int playerId, const RoomMember& caller);
+  void DropEmptyRooms();
   void SendOnJoin(Room& room);
   void Fill(Room& room);
 

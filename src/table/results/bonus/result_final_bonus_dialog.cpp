@@ -30,8 +30,11 @@ void FillLine(const ui::View& line, MissionType type, const MissionStanding& sta
 
 ResultFinalBonusDialog::ResultFinalBonusDialog(ui::View view, ResultHost& host,
                                                const RoundResult& result)
-    : ResultDialogBase(std::move(view), host, result) {
+    : ResultDialogBase(std::move(view), host, result),
+      friendBonusHelpDialog_(view_.Child("friendBonusHelpDialog")) {
   for (const MissionType type : TableMode::MissionList()) AddBlock(type);
+  friendBonusHelpDialog_.DialogCreate();
+  frame_.Button("bonusHelpButton").OnClick(*this, [this] { friendBonusHelpDialog_.Open(); });
 }
 
 void ResultFinalBonusDialog::Open(Action openResultFinalDialog) {

@@ -2,6 +2,7 @@
 // and a mark on the winners.
 #pragma once
 
+#include "lobby/friend/friend_bonus_help_dialog.h"
 #include "table/results/result_dialog_base.h"
 
 namespace diraraz {
@@ -14,6 +15,8 @@ class ResultFinalBonusDialog : public ResultDialogBase {
 
  private:
   void AddBlock(MissionType type) const;
+
+  FriendBonusHelpDialog friendBonusHelpDialog_;
 };
 
 }  // namespace diraraz

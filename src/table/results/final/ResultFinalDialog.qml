@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
 import "../../../lobby/group_battle"
+import "../../../lobby/friend"
 import ".."
 
 Item {
@@ -86,5 +87,8 @@ Item {
     }
 
     Template { objectName: "groupBattleDialog"; GroupBattleDialog {} }
+    Template { objectName: "friendGuidanceDialog"; FriendGuidanceDialog {} }
+    Template { objectName: "friendFirstPlayDialog"; FriendFirstPlayDialog {} }
+
     Item { objectName: "appRate" }
 }

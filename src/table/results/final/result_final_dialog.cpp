@@ -53,6 +53,12 @@ ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const Roun
       cpuLevelDialog_(view_.Template("cpuLevelDialog")),
       wifiWarningDialog_(view_.Template("wifiWarningDialog")),
       groupBattleDialog_(view_.Template("groupBattleDialog")),
+      friendGuidanceDialog_(view_.Template("friendGuidanceDialog"),
+                            [this](ui::View view) {
+                              return std::make_unique<FriendGuidanceDialog>(
+                                  std::move(view), Actions().startCPU, Actions().openStampShop);
+                            }),
+      friendFirstPlayDialog_(view_.Template("friendFirstPlayDialog")),
       appRateController_(view_.Child("appRate")) {
   if (result_.isEndless) frame_.Label("title").SetText("順位");
   for (int place = 0; const RoundEndPlayerData* data : Places()) {
@@ -134,6 +140,7 @@ Routine ResultFinalDialog::SetUp() {
   if (gradeMeter_) co_await ShowOnlineResult();
 
   SettleGame();
+  if (TableMode::FriendOnlineMode()) co_await GuideFriend();
   ShowControls();
   if (TableMode::OnlineMode()) WarnOfUnsteadyNetwork();
   if (TableMode::LimitMode()) TellLimitResult();
@@ -192,6 +199,16 @@ void ResultFinalDialog::SettleGame() {
   if (TableMode::SingleMode() && !SaveData::CpuGameOnlineRule.Get()) {
     CPULevelCheck(MyRank() <= kLastRentaiPlace);
   }
+}
+
+// The free stamps of friend games are told once, when the first game that brings them is over.
+Routine ResultFinalDialog::GuideFriend() {
+  friendGuidanceDialog_->Open();
+  if (result_.freeFriendStamp <= 0 || SaveData::FriendFirstPlayDialogOpened.Get()) co_return;
+  SaveData::FriendFirstPlayDialogOpened.Set(true);
+  const Pending<bool> closed;
+  friendFirstPlayDialog_->Open(result_.freeFriendStamp, [closed] { closed.Resolve(true); });
+  co_await closed;
 }
 
 // The first time that the user is among the best two, stronger opponents are suggested.

@@ -6,6 +6,8 @@
 #include <deque>
 #include <optional>
 
+#include "lobby/friend/friend_first_play_dialog.h"
+#include "lobby/friend/friend_guidance_dialog.h"
 #include "lobby/group_battle/group_battle_dialog.h"
 #include "shell/rating/app_rate_controller.h"
 #include "table/results/final/daily_video_offer.h"
@@ -37,6 +39,7 @@ class ResultFinalDialog : public ResultDialogBase {
   Routine ShowOnlineResult();
   void GroupBattleCheck();
   void SettleGame();
+  Routine GuideFriend();
   void CPULevelCheck(bool isRentai);
   void WarnOfUnsteadyNetwork();
   void TellLimitResult() const;
@@ -53,6 +56,9 @@ class ResultFinalDialog : public ResultDialogBase {
   ui::Lazy<ResultPopUp> cpuLevelDialog_;
   ui::Lazy<ResultPopUp> wifiWarningDialog_;
   ui::Lazy<GroupBattleDialog> groupBattleDialog_;
+  // After a friend game.
+  ui::Lazy<FriendGuidanceDialog> friendGuidanceDialog_;
+  ui::Lazy<FriendFirstPlayDialog> friendFirstPlayDialog_;
   AppRateController appRateController_;
 };
 

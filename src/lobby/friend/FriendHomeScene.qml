@@ -1,0 +1,246 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+import Diraraz.Platform
+import "../gate"
+import "../home"
+import "../../records/name"
+
+// Friend rooms: the options of a room to make, the tabs that make one or look one up, and the
+// dialogs over them.
+ScreenFrame {
+    id: scene
+
+    // A name or passphrase field, with its warning under it.
+    component Field: RowLayout {
+        id: field
+
+        required property string label
+        required property string name
+
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Label { Layout.preferredWidth: 88; Layout.alignment: Qt.AlignTop; Layout.topMargin: 12; text: field.label; font.weight: Font.Bold }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            TextField { objectName: field.name; placeholderText: "12文字まで" }
+            Caption { objectName: field.name + "Warning"; Layout.fillWidth: true; color: Theme.warning; visible: false }
+        }
+    }
+
+    // A line of the create tab: a name and a group of options.
+    component Option: RowLayout {
+        required property string label
+        default property alias tabs: slot.data
+
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Label { Layout.preferredWidth: 88; text: parent.label; font.weight: Font.Bold }
+        Item { id: slot; Layout.fillWidth: true; implicitHeight: Theme.controlHeight }
+    }
+
+    TitleBar {
+        title: "フレンド対戦"
+
+        IconButton { objectName: "help"; text: "ヘルプ"; glyph: "icons/help" }
+    }
+
+    Panel {
+        id: status
+
+        x: Theme.margin
+        y: 128
+        width: scene.width - 2 * Theme.margin
+        implicitHeight: 58
+
+        Button {
+            objectName: "nameButton"
+            anchors.fill: parent
+            anchors.margins: Theme.gapSmall
+            skin: "quiet"
+            text: " "
+
+            Picture {
+                id: pencil
+
+                x: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                name: "icons/edit"
+            }
+
+            FitLabel {
+                objectName: "userName"
+                x: pencil.x + pencil.width + Theme.gapSmall
+                width: parent.width - x - Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    Item {
+        objectName: "friendSetting"
+        x: Theme.margin
+        y: status.y + status.height + Theme.gapSmall
+        width: status.width
+        height: scene.height - y - Theme.margin
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+
+            Tabs { objectName: "tabButtons"; model: ["ルームを作る", "ルームに参加"] }
+
+            Panel {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ColumnLayout {
+                    objectName: "createLayout"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    spacing: Theme.gapSmall
+
+                    Field { label: "ルーム名"; name: "roomName" }
+                    Field { label: "あいことば"; name: "passWord" }
+
+                    Option {
+                        label: "人数"
+                        Tabs { objectName: "playerCountToggle"; width: parent.width; model: ["2人", "3人", "4人"] }
+                    }
+                    Option {
+                        label: "持ち時間"
+                        Tabs { objectName: "timeRuleToggle"; width: parent.width; model: ["3.5秒/13秒", "7秒/26秒", "10.5秒/39秒"] }
+                    }
+                    Caption {
+                        Layout.alignment: Qt.AlignRight
+                        color: Theme.textMuted
+                        text: "1手の時間 / 予備の時間"
+                    }
+                    Option {
+                        label: "ボーナス"
+                        Tabs { objectName: "bonusRuleToggle"; width: parent.width; model: ["なし", "あり"] }
+                    }
+
+                    Spacer {}
+
+                    ButtonRow {
+                        Button { objectName: "sns"; text: "コピーして誘う"; glyph: "icons/copy" }
+                        Button { objectName: "rules"; text: "ルール"; glyph: "icons/rules" }
+                    }
+                    ButtonRow {
+                        Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
+                        Button { objectName: "stampSaleButton"; text: "スタンプショップ"; glyph: "icons/sparkle" }
+                    }
+                    Button { objectName: "button"; Layout.fillWidth: true; text: "作成する"; skin: "bt_1_3" }
+                }
+
+                ColumnLayout {
+                    objectName: "joinLayout"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    spacing: Theme.gapSmall
+                    visible: false
+
+                    Paragraph {
+                        color: Theme.textMuted
+                        text: "ルームを作った人から聞いた\nルーム名とあいことばを入力してください。"
+                    }
+                    Field { label: "ルーム名"; name: "roomName" }
+                    Field { label: "あいことば"; name: "passWord" }
+
+                    Spacer {}
+
+                    Button { objectName: "button"; Layout.fillWidth: true; text: "検索する"; skin: "bt_1_3" }
+                }
+            }
+        }
+    }
+
+    HomeMessage {
+        objectName: "errorWarningDialog"
+        title: "お知らせ"
+        buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
+
+        Paragraph { objectName: "errorWarningText"; centered: true }
+    }
+
+    HomeMessage {
+        objectName: "copiedDialog"
+        title: "コピーしました"
+        buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
+
+        Paragraph {
+            centered: true
+            text: "ルーム名とあいことばを\n誘う文にしてコピーしました。\n友だちに送って一緒に遊びましょう。"
+        }
+    }
+
+    HomeMessage {
+        objectName: "friendRoomCheckDialog"
+        title: "ルームが見つかりました"
+        closable: true
+        buttons: [
+            Button { objectName: "rules"; text: "ルール" },
+            Button { objectName: "join"; text: "参加する"; skin: "primary" }
+        ]
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gapSmall
+
+            Caption { text: "作った人"; color: Theme.textMuted }
+            FitLabel { objectName: "hostName"; Layout.fillWidth: true; font.weight: Font.Bold }
+            Caption { text: "ルーム名"; color: Theme.textMuted }
+            FitLabel { objectName: "roomName"; Layout.fillWidth: true }
+            Caption { text: "あいことば"; color: Theme.textMuted }
+            FitLabel { objectName: "passward"; Layout.fillWidth: true }
+        }
+    }
+
+    Item { objectName: "rules" }
+    Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
+
+    HomeMessage {
+        objectName: "welcomeDialog"
+        title: "フレンド対戦へようこそ"
+        buttons: Button { objectName: "close"; text: "はじめる"; skin: "primary" }
+
+        Paragraph {
+            text: "友だちだけのルームで対戦できます。\n\n"
+                  + "・ルームを作る人は、ルーム名とあいことばを決めて、人数・持ち時間・ルールを選びます。\n"
+                  + "・参加する人は、同じルーム名とあいことばを入力してルームを探します。\n"
+                  + "・ルーム名とあいことばは「コピーして誘う」で友だちに送れます。\n"
+                  + "・人数に足りない席はＣＰＵが入ります。"
+        }
+    }
+
+    MatchingDialog { objectName: "matchingDialog" }
+
+    HomeMessage {
+        objectName: "comebackErrorDialog"
+        title: "対戦に復帰できません"
+        buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
+
+        Paragraph { centered: true; text: "中断した対戦はすでに終わっています。\n新しい対戦をお楽しみください。" }
+    }
+
+    HomeMessage {
+        objectName: "loadErrorDialog"
+        title: "通信エラー"
+
+        Paragraph { centered: true; text: "通信に失敗しました。\nタイトルに戻ります。" }
+        Spinner { Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 32; Layout.preferredHeight: 32 }
+    }
+
+    NameChengeDialog { objectName: "nameDialog" }
+}

@@ -1,0 +1,176 @@
+// Friend rooms on the development server's hub, over real gRPC: the app, played by pointer, makes a
+// room or joins one, and a peer of the test's own is the friend on the other side.
+#include <source_location>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "base/string_format.h"
+#include "devserver/playing_peer.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/save_data.h"
+#include "lobby/friend/friend_setting_manager.h"
+#include "platform/os/settings.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+using Friend = HubPeer::FriendRequest;
+
+class FriendRoomJourney : public testing::Test {
+ protected:
+  FriendRoomJourney() {
+    server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
+    Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
+  }
+
+  // Says which wait it was that came to nothing.
+  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
+                 std::source_location where = std::source_location::current()) {
+    try {
+      WaitInRealTime(app, condition, patience);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
+    }
+  }
+
+  void EnterHome() {
+    app.TapAndSettle("フレンド");
+    WaitUntil([&] { return app.Sees("フレンド対戦へようこそ"); });
+    app.Settle();
+    app.TapAndSettle("はじめる");
+  }
+
+  void Fill(std::string_view field, std::string_view text) {
+    app.Tap(app.Find(field));
+    app.Type(text);
+    app.Settle();
+  }
+
+  // The first request asks for a name.
+  void Named(std::string_view name) {
+    WaitUntil([&] { return app.Sees("ゲーム中で使用する名前を入力してください"); });
+    app.Settle();
+    app.TapNamed("nameChengeInputField");
+    app.Type(name);
+    app.TapAndSettle("決定");
+    app.TapAndSettle("閉じる");
+  }
+
+  TestServer server;
+  SingleGame game{{.launch = server.Launch()}};
+  Driver& app = game.app;
+};
+
+TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
+  EnterHome();
+  app.TapAndSettle("2人");
+  app.TapAndSettle("ルール");
+  app.TapAndSettle("７渡し");
+  app.TapAndSettle("ＯＦＦ");
+  for (int step = 0; step < 3 && !app.CanTap("2人"); ++step) {
+    app.PressEscape();
+    app.Settle();
+  }
+  ASSERT_TRUE(app.CanTap("2人")) << "back on the home";
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("作成する");
+  Named("はじめ");
+  WaitUntil([&] { return app.Sees("3/4"); });
+  EXPECT_TRUE(app.Sees("ルーム名「ひみつきち」"));
+
+  std::optional<JoinResult> found;
+  PlayingPeer peer(server, [&](HubPeer& b) {
+    EXPECT_EQ(b.Friend({.kind = Friend::Search, .password = "もも"}).RoomMember.RoomId, "");
+    found = b.Friend({.kind = Friend::Search});
+    EXPECT_EQ(b.Friend({.name = "ともだち"}).RoomMember.PlayerId, 1);
+  });
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->HostName, "はじめ");
+  const std::optional<RuleSet> theirs = StringFormat::Deserialize<RuleSet>(found->Rule);
+  ASSERT_TRUE(theirs);
+  EXPECT_EQ(theirs->Get(RuleType::SevenSend), Rule::kOff) << "the rules that the host edited";
+
+  WaitUntil([&] { return app.Sees("4/4"); });
+  EXPECT_TRUE(app.Sees("ともだち"));
+  app.Screenshot("friend_room_full");
+  WaitUntil([&] { return Scenes::Current() == "Game"; });
+  EXPECT_TRUE(TableMode::FriendOnlineMode());
+
+  WaitUntil(
+      [&] {
+        if (app.CanTap("最終結果へ") || app.CanTap("ボーナス発表へ")) return true;
+        const auto root = GameRoot::Instance();
+        if (!root || !root->dirarazManager.HasEngine()) return false;
+        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
+        return false;
+      },
+      600);
+  EXPECT_FALSE(game.Engine().missionList.empty()) << "a bonus room plays for missions";
+  WaitUntil([&] { return peer.GameOver(); });
+  // On through the bonus and the final result.
+  WaitUntil(
+      [&] {
+        if (app.CanTap("ホームへ")) return true;
+        for (const char* next :
+             {"ボーナス発表へ", "次のボーナスへ", "ボーナス結果へ", "最終結果へ", "閉じる", "OK"}) {
+          if (app.CanTap(next)) app.Tap(next);
+        }
+        return false;
+      },
+      120);
+  app.TapAndSettle("ホームへ");
+  WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("作成する"); });
+  EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");
+}
+
+TEST_F(FriendRoomJourney, AJoinerIsTurnedAwayOnAWrongWordAndMayLeaveBeforeTheGame) {
+  HubPeer host(server.HubTarget(), "host");
+  RuleSet rules = RuleSet::CreateDefaultRuleSet();
+  rules.Set(RuleType::SevenSend, Rule::kOff);
+  ASSERT_EQ(host.Friend({.kind = Friend::Create,
+                         .rule = StringFormat::Serialize(rules),
+                         .name = "<b>ホスト</b>"})
+                .RoomMember.PlayerId,
+            0);
+  host.client.TakeBody<JoinResponse>("OnJoin");
+
+  EnterHome();
+  app.TapAndSettle("ルームに参加");
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "もも");
+  app.TapAndSettle("検索する");
+  Named("みどり");
+  WaitUntil([&] { return app.Sees("ルームが見つかりません"); });
+  app.Settle();
+  app.TapAndSettle("閉じる");
+
+  ui::TextField(app.Find("passWord")).SetText("");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("検索する");
+  WaitUntil([&] { return app.Sees("ルームが見つかりました"); });
+  app.Settle();
+  EXPECT_TRUE(app.Sees("<b>ホスト</b>"));
+  app.TapAndSettle("ルール");
+  EXPECT_EQ(RuleSettingManager::GetRuleSet(false).Get(RuleType::SevenSend), Rule::kOff)
+      << "the screen shows the room's rules";
+  app.PressEscape();
+  app.Settle();
+
+  app.TapAndSettle("参加する");
+  WaitUntil([&] { return app.Sees("2/4"); });
+  EXPECT_EQ(host.client.TakeBody<JoinResponse>("OnJoin").Members->size(), 2);
+  app.TapAndSettle("キャンセル");
+  WaitUntil([&] { return !app.Sees("マッチング"); });
+  EXPECT_EQ(host.client.TakeBody<JoinResponse>("OnJoin").Members->size(), 1);
+  EXPECT_FALSE(FriendSettingManager::FriendActive());
+  app.TapAndSettle("戻る");
+  WaitUntil([&] { return Scenes::Current() == "Title"; });
+}
+
+}  // namespace
+}  // namespace diraraz

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "base/string_format.h"
+#include "engine/rule_set.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/save_data.h"
+#include "lobby/friend/friend_home_manager.h"
+#include "lobby/friend/friend_setting_manager.h"
+#include "lobby/home/fake_lobby_room.h"
+#include "platform/os/clipboard.h"
+#include "platform/scene/scenes.h"
+#include "server/user_custom.h"
+#include "shell/title/title_requests.h"
+#include "support/test_server.h"
+#include "support/title.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+using RequestType = FriendGameSettingData::RequestType;
+
+class FriendHomeTest : public testing::Test {
+ protected:
+  FriendHomeTest() {
+    ReachQuietTitle(app);
+    SaveData::UserName.Set("ゆうき");
+    server.EditAccount(UserCustom::GenerateId(),
+                       [](devserver::Account& account) { account.user.name = "ゆうき"; });
+  }
+
+  // From the title's tile to the home, past the first visit's welcome.
+  void EnterHome() {
+    room = FakeLobbyRoom::Install();
+    app.TapAndSettle("フレンド");
+    app.WaitForScene("FriendHome");
+    app.WaitFor("フレンド対戦へようこそ");
+    app.TapAndSettle("はじめる");
+  }
+
+  void Fill(std::string_view field, std::string_view text) {
+    app.Tap(app.Find(field));
+    app.Type(text);
+    app.Settle();
+  }
+
+  // The join answer of the last request, with the rules of a room.
+  void Answer(std::string roomId, int playerId, std::string rule, std::string hostName = "あおい") {
+    RoomMember member = RoomMember::Create(roomId);
+    member.PlayerId = playerId;
+    member.Name = "ゆうき";
+    if (!roomId.empty() && playerId >= 0) room->self = member;
+    room->join.Emit(JoinResult{.RoomMember = member,
+                               .Rule = std::move(rule),
+                               .HostName = std::move(hostName),
+                               .friendGameSettingData = room->requests.back()});
+    app.Settle();
+  }
+
+  static std::string Rules() { return StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()); }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+  std::shared_ptr<FakeLobbyRoom> room;
+};
+
+TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFull) {
+  RuleSettingManager::SetRuleKey(RuleType::RoundMax, 1, kEndlessRoundMax);
+  EnterHome();
+  app.Screenshot("friend_home_create");
+  EXPECT_EQ(RuleSettingManager::GetRuleKey(RuleType::RoundMax, 1),
+            FriendHomeManager::kForcedRoundMax);
+  EXPECT_EQ(SaveData::OverrideRoundRule.Get(), "1");
+
+  app.TapAndSettle("2人");
+  app.TapAndSettle("7秒/26秒");
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("作成する");
+  ASSERT_EQ(room->requests.size(), 1U);
+  const FriendGameSettingData& made = room->requests.front();
+  EXPECT_EQ(made.requestType, RequestType::Create);
+  EXPECT_EQ(made.roomName, "ひみつきち");
+  EXPECT_EQ(made.passWord, "さくら");
+  EXPECT_EQ(made.cpuCount, 2);
+  EXPECT_EQ(made.timeRule, 1);
+  EXPECT_TRUE(made.isBonus) << "bonus is on by default";
+  EXPECT_EQ(StringFormat::Deserialize<RuleSet>(made.rule)->Get(RuleType::RoundMax),
+            RuleSettingManager::GetRuleSet(false).Get(RuleType::RoundMax));
+  EXPECT_EQ(room->roomType, RoomType::Friend);
+
+  Answer("room-1", 0, Rules());
+  EXPECT_TRUE(app.Sees("ルーム名「ひみつきち」"));
+  room->Members({Seated(0, "ゆうき")}, 2);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("3/4"));
+  EXPECT_TRUE(app.Sees("メンバーを待っています"));
+  EXPECT_TRUE(app.Sees("ＣＰＵ"));
+
+  room->Members({Seated(0, "ゆうき"), Seated(1, "<b>あおい</b>")}, 2);
+  app.Step();
+  app.Screenshot("friend_home_members");
+  EXPECT_TRUE(app.Sees("4/4"));
+  EXPECT_TRUE(app.Sees("メンバーが集まりました"));
+  EXPECT_TRUE(app.Sees("<b>あおい</b>")) << "a peer's name is plain text";
+  EXPECT_FALSE(app.CanTap("キャンセル"));
+  room->Members({Seated(0, "ゆうき")}, 2);
+  app.Step();
+  EXPECT_TRUE(app.Sees("4/4")) << "nothing changes once the table is complete";
+
+  app.WaitForScene("Game", 5);
+  EXPECT_TRUE(TableMode::FriendOnlineMode());
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-1");
+}
+
+TEST_F(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  struct Case {
+    RequestType type;
+    std::string rule;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {RequestType::Create, "-1", "他のルームで使用されています。"},
+      {RequestType::Create, "", "作成に失敗しました"},
+      {RequestType::Search, "", "ルームが見つかりません"},
+      {RequestType::Create, "not a rule set", "作成に失敗しました"},
+  };
+  app.AllowError("The rules of the friend room cannot be read");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (c.type == RequestType::Search) app.TapAndSettle("ルームに参加");
+    app.Tap(c.type == RequestType::Search ? "検索する" : "作成する");
+    app.Settle();
+    // A room whose rules do not read was made all the same; it is left.
+    Answer(c.rule == "not a rule set" ? "room-9" : "", 0, c.rule);
+    app.WaitFor(c.text);
+    if (c.type == RequestType::Create && c.rule == "-1") app.Screenshot("friend_home_in_use");
+    EXPECT_FALSE(FriendSettingManager::FriendActive());
+    app.TapAndSettle("閉じる");
+    EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");
+    if (c.type == RequestType::Search) app.TapAndSettle("ルームを作る");
+  }
+  EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1) << "only the room that was made is left";
+  EXPECT_FALSE(app.Sees("マッチング"));
+}
+
+TEST_F(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
+  EnterHome();
+  app.TapAndSettle("ルームに参加");
+  app.Screenshot("friend_home_join");
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("検索する");
+  ASSERT_EQ(room->requests.back().requestType, RequestType::Search);
+  EXPECT_EQ(room->requests.back().rule, "");
+  EXPECT_EQ(room->requests.back().cpuCount, 0);
+
+  RuleSet theirs = RuleSet::CreateDefaultRuleSet();
+  theirs.Set(RuleType::RoundMax, 7);
+  Answer("room-3", RoomMember::kNoSeat, StringFormat::Serialize(theirs), "<i>あおい</i>");
+  app.Screenshot("friend_home_room_check");
+  EXPECT_TRUE(app.Sees("<i>あおい</i>")) << "the host's name is plain text";
+  EXPECT_TRUE(app.Sees("ひみつきち"));
+  EXPECT_EQ(FriendSettingManager::CustamRule()->Get(RuleType::RoundMax), 7);
+  app.TapAndSettle("ルール");
+  EXPECT_FALSE(app.CanTap("プレイ")) << "the found room's rules are only shown";
+  app.PressEscape();
+  app.Settle();
+
+  app.TapAndSettle("参加する");
+  EXPECT_EQ(room->requests.back().requestType, RequestType::Join);
+  EXPECT_EQ(room->requests.back().passWord, "さくら");
+  Answer("room-3", 1, StringFormat::Serialize(theirs));
+  EXPECT_TRUE(app.Sees("マッチング"));
+  room->Members({Seated(0, "あおい"), Seated(1, "ゆうき")}, 0);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("2/4"));
+
+  app.TapAndSettle("キャンセル");
+  EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
+  EXPECT_FALSE(app.Sees("マッチング"));
+  app.TapAndSettle("ルームを作る");
+  EXPECT_FALSE(FriendSettingManager::FriendActive()) << "a tab switch drops a found room";
+}
+
+TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
+  SaveData::FriendPlayerCountSetting.Set(7);
+  SaveData::FriendTimeRuleSetting.Set(-1);
+  SaveData::FriendBonusRuleSetting.Set(5);
+  EXPECT_EQ(FriendHomeManager::GetSettingCPUCount(), 0) << "an unknown option is the default";
+  EnterHome();
+
+  Fill("roomName", "　 ");
+  app.Screenshot("friend_home_warning");
+  EXPECT_TRUE(app.Sees(FriendSettingManager::kBannedText));
+  EXPECT_FALSE(app.CanTap("作成する"));
+
+  ui::TextField(app.Find("roomName")).SetText("ひみつきち");
+  app.Settle();
+  EXPECT_FALSE(app.Sees(FriendSettingManager::kBannedText));
+  EXPECT_FALSE(app.CanTap("コピーして誘う")) << "an empty passphrase blocks without a word";
+  Fill("passWord", "さくら");
+  app.TapAndSettle("コピーして誘う");
+  app.Screenshot("friend_home_copied");
+  EXPECT_EQ(Clipboard::Text(), FriendSettingManager::ShareText("ひみつきち", "さくら"));
+  EXPECT_THAT(Clipboard::Text(),
+              testing::HasSubstr("ルーム名「ひみつきち」、あいことば「さくら」"));
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("作成する");
+  ASSERT_EQ(room->requests.size(), 1U);
+  EXPECT_EQ(room->requests[0].cpuCount, 0);
+  EXPECT_EQ(room->requests[0].timeRule, 0);
+  EXPECT_TRUE(room->requests[0].isBonus);
+  EXPECT_EQ(SaveData::FriendRoomNameSave.Get(), "ひみつきち");
+}
+
+TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
+  EnterHome();
+  SaveData::RoomIdSave.Set("room-old");
+  room->comeback.Emit(ComebackResult{});
+  app.WaitFor("対戦に復帰できません");
+  EXPECT_EQ(SaveData::RoomIdSave.Get(), "");
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("スタンプショップ");
+  app.WaitForScene("Title");
+  EXPECT_TRUE(TitleRequests::Get().IsForceStampShopOpen);
+}
+
+}  // namespace
+}  // namespace diraraz
