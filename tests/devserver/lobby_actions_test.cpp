@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/record_codec.h"
@@ -65,6 +67,36 @@ TEST_F(LobbyActionsTest, FreeCoinsAreGrantedAtTheDaysFirstVisitAndARunningGameIs
   EXPECT_EQ(again.server_no, 1);
   EXPECT_EQ(again.Get(RoomType::d).grade, 4);
   EXPECT_EQ(again.name, "ゆうき");
+}
+
+// The player joins the sample rivals once placed; equal totals share a rank.
+TEST_F(LobbyActionsTest, TheScoreEventRanksThePlayerAmongTheRivalsWithTies) {
+  const OnlineJson first = Lobby();
+  const GroupBattleData& unplaced = *first.groupBattleJson->currentData;
+  ASSERT_TRUE(unplaced.groupBattleInfo);
+  EXPECT_TRUE(unplaced.groupBattleInfo->rankingDatas.empty()) << "no game played yet";
+  EXPECT_TRUE(DateTime::Parse(unplaced.mstGroupBattle->end_datetime)) << "ends with the month";
+  EXPECT_FALSE(unplaced.rewardList.empty());
+  EXPECT_GE(Lobby().groupBattleJson->oldData->getReward->rank, 1) << "the previous reward";
+
+  service.EditAccount("player", [](Account& account) {
+    account.user.name = "ゆうき";
+    account.onlineGames = 3;
+    account.eventScores = {900, 360};
+  });
+  const GroupBattleInfo standing = *Lobby().groupBattleJson->currentData->groupBattleInfo;
+  std::map<std::string, int> ranks;
+  for (const auto& row : standing.rankingDatas) ranks[row.name] = row.rank;
+  EXPECT_EQ(
+      ranks,
+      (std::map<std::string, int>{
+          {"ソウタ", 1}, {"ミナト", 2}, {"ゆうき", 3}, {"さくら", 3}, {"ひなた", 3}, {"レン", 6}}));
+  ASSERT_TRUE(standing.myData);
+  EXPECT_EQ(standing.myData->rank, 3);
+  EXPECT_THAT(standing.myData->scores, testing::ElementsAre(900, 360));
+
+  service.EditContent([](Content& content) { content.lobby.groupBattleJson->currentData = {}; });
+  EXPECT_FALSE(Lobby().groupBattleJson->currentData) << "switched off";
 }
 
 }  // namespace

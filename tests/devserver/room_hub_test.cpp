@@ -177,6 +177,7 @@ TEST_F(RoomHubTest, SpeaksTheAgreedFrames) {
 }
 
 TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
+  server.PublishScoreEvent();
   Person a(server, "alice"), b(server, "bob");
   SeatTwo(a, b);
   EXPECT_EQ(server.Service().RunningServerNo("alice"), devserver::GameService::kHubServerNo);
@@ -212,6 +213,10 @@ TEST_F(RoomHubTest, PlaysAWholeGameInOneOrderForAll) {
   const int place = std::stoi(text[5]);
   EXPECT_EQ(place, a.gm->GetRoundEndPlayerData()[a.seat].afterRank);
   EXPECT_NE(b.results.back().Result, last.Result) << "each gets a result text of their own";
+  EXPECT_FALSE(between.GroupBattleInfo);
+  ASSERT_TRUE(last.GroupBattleInfo && last.GroupBattleInfo->myData);
+  EXPECT_THAT(last.GroupBattleInfo->myData->scores, testing::ElementsAre(std::stoi(text[6])))
+      << "the game's points are the score event's";
 
   int gradePoint = -1, games = 0;
   server.EditAccount("alice", [&](devserver::Account& account) {

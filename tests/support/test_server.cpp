@@ -16,6 +16,7 @@ TestServer::TestServer()
             [this](const Request& request) { return Serve(request); }) {
   Edit([](Content& content) {
     content.news = {};
+    content.lobby.groupBattleJson = {};
     content.Row(GeneralId::Ads) = {.id = GeneralId::Ads};
   });
 }
@@ -59,6 +60,10 @@ TestServer::Request TestServer::Last(const std::string& action) const {
 
 void TestServer::PublishNews() {
   Edit([](Content& content) { content.news = Content::Samples().news; });
+}
+
+void TestServer::PublishScoreEvent() {
+  Edit([](Content& content) { content.lobby.groupBattleJson = Content::SampleScoreEvent(); });
 }
 
 void TestServer::CompleteDeletion(const std::string& generateId) {

@@ -7,7 +7,7 @@
 //   ...
 //   EXPECT_EQ(server.Last("Online/UpdateUserName").Text("name"), "たろう");
 //
-// So that nothing pops up unasked, it begins without news and without interstitials.
+// So that nothing pops up unasked, it begins without news, interstitials or a score event.
 #pragma once
 
 #include <array>
@@ -70,6 +70,8 @@ class TestServer {
   // The remote configuration, the status of online play, the news and so on.
   void Edit(const std::function<void(devserver::Content&)>& edit) { service_.EditContent(edit); }
   void PublishNews();
+  // The samples' score event: a running one, and a previous one whose reward is announced.
+  void PublishScoreEvent();
 
   void EditAccount(const std::string& generateId,
                    const std::function<void(devserver::Account&)>& edit) {

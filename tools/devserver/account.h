@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/date_time.h"
 #include "server/takeover/save_json.h"
@@ -42,6 +43,8 @@ struct Account {
   // The score-attack event of `games` and `bestScore`, and the last event whose reward was given.
   int limitEvent = 0;
   int limitRewardedEvent = 0;
+  // The points of the best games in the running score event, highest first.
+  std::vector<int> eventScores;
 
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
@@ -49,7 +52,7 @@ struct Account {
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
-          self.limitRewardedEvent);
+          self.limitRewardedEvent, self.eventScores);
   }
 };
 

@@ -138,6 +138,7 @@ Content Content::Samples() {
   content.scoreAttack = SampleScoreAttack();
   content.scoreAttackRivals = SampleRivals();
   content.scoreAttackRewards = {{1, 0, 1000}, {3, 0, 500}, {10, 0, 200}, {50, 0, 100}};
+  content.lobby.groupBattleJson = SampleScoreEvent();
   content.loginBonuses = {{1, 50}, {2, 50}, {3, 60}, {4, 60}, {5, 80}, {6, 80}, {7, 150}};
   content.titleVideo = {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};

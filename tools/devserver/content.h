@@ -32,6 +32,8 @@ struct ScoreAttackRival {
 struct Content {
   static Content Samples();
   static OnlineJson SampleLobby();  // lobby_content.cpp
+  // A running score event with a group of rivals, and the previous one with a reward won.
+  static GroupBattleJson SampleScoreEvent();  // lobby_content.cpp
   // One open room of every kind on server 1 and nothing else: for clients that take a seat
   // without loading the lobby.
   static OnlineJson OneRoomLobby();  // lobby_content.cpp

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/record_codec.h"
 #include "devserver/call.h"
+#include "devserver/score_event.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -89,6 +90,7 @@ std::string BookGame(const Content& content, RoomType roomType,
     if (reward.num == account.onlineGames) earned = SaturatingAdd(earned, reward.volume);
   }
   account.coin = SaturatingAdd(account.coin, earned);
+  score_event::Book(content, account, place.points);
 
   std::vector<std::string> needs;
   for (const MstGradeDto& grade : grades) needs.push_back(std::to_string(grade.need));
@@ -164,6 +166,11 @@ void GameService::ChargeOnlineGame(const std::string& generateId, RoomType roomT
     if (room != rooms.end()) account.coin = std::max(0, account.coin - room->need_coin);
   }
   accounts_.Store(account);
+}
+
+std::optional<GroupBattleInfo> GameService::GroupBattleInfoOf(const std::string& generateId) {
+  const std::scoped_lock lock(mutex_);
+  return score_event::StandingOf(content_, accounts_.Of(generateId));
 }
 
 int GameService::GradeOf(const std::string& generateId) {

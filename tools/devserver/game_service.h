@@ -42,6 +42,9 @@ class GameService {
   // fee of the stage's room. The app never pays by itself.
   void ChargeOnlineGame(const std::string& generateId, RoomType roomType, DateType dateType);
 
+  // The player's standing in the running score event, as a game's result tells it.
+  std::optional<GroupBattleInfo> GroupBattleInfoOf(const std::string& generateId);
+
   // The player's grade, from the grade points.
   int GradeOf(const std::string& generateId);
 

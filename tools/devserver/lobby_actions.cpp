@@ -1,5 +1,6 @@
 // The lobby of online play: the player's standing, free coins and the rooms of this stage.
 #include "devserver/call.h"
+#include "devserver/score_event.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -59,6 +60,17 @@ void FillBlocks(Call& call, OnlineJson& reply) {
   }
 }
 
+// The running event ends with the month unless the content says otherwise.
+void FillScoreEvent(Call& call, OnlineJson& reply) {
+  if (!reply.groupBattleJson || !reply.groupBattleJson->currentData) return;
+  GroupBattleData& running = *reply.groupBattleJson->currentData;
+  if (running.mstGroupBattle && running.mstGroupBattle->end_datetime.empty()) {
+    const DateTime end = call.now.Date().AddDays(1 - call.now.Day()).AddMonths(1);
+    running.mstGroupBattle->end_datetime = end.Format("yyyy/MM/dd HH:mm:ss");
+  }
+  running.groupBattleInfo = score_event::StandingOf(call.content, call.Player());
+}
+
 }  // namespace
 
 OnlineJson GetOnline(Call& call) {
@@ -73,6 +85,7 @@ OnlineJson GetOnline(Call& call) {
   reply.server_no_result = call.runningServerNo;
   reply.dailyRestTime = call.now.Date().AddDays(1) - call.now;
   FillBlocks(call, reply);
+  FillScoreEvent(call, reply);
   if (reply.playDayBonus) {
     reply.playDayBonus->start_datetime = reply.Get(RoomType::d).startDateTime;
     reply.playDayBonus->end_datetime = reply.Get(RoomType::d).endDateTime;

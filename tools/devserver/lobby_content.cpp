@@ -58,6 +58,31 @@ OnlineJson::OnlineInfo PastRooms(int id) {
 
 }  // namespace
 
+GroupBattleJson Content::SampleScoreEvent() {
+  // In coins, as the server numbers its rewards.
+  constexpr int kCoinItem = 1;
+  const std::vector<MstGroupBattleRewardDto> rewards = {
+      {1, kCoinItem, 300}, {3, kCoinItem, 150}, {10, kCoinItem, 50}};
+  GroupBattleData running{
+      .mstGroupBattle = MstGroupBattleDto{.need_play = 1},
+      // The rivals; the player joins them. Two share a total.
+      .groupBattleInfo = GroupBattleInfo{.rankingDatas = {{"ミナト", 4, 0, 1840},
+                                                          {"さくら", 2, 0, 1260},
+                                                          {"ソウタ", 7, 0, 2310},
+                                                          {"ひなた", 1, 0, 1260},
+                                                          {"レン", 3, 0, 640}}},
+      .rewardList = rewards};
+  GroupBattleData previous{
+      .mstGroupBattle = MstGroupBattleDto{.need_play = 1, .end_datetime = "2026/01/01 00:00:00"},
+      .groupBattleInfo =
+          GroupBattleInfo{
+              .myData = GroupBattleInfo::MyData{{420, 380, 260}, 2},
+              .rankingDatas = {{"ユイ", 5, 1, 1530}, {"あなた", 3, 2, 1060}, {"カイ", 2, 3, 870}}},
+      .rewardList = rewards,
+      .getReward = MstGroupBattleRewardDto{2, kCoinItem, 150}};
+  return {.currentData = std::move(running), .oldData = std::move(previous)};
+}
+
 OnlineJson Content::OneRoomLobby() {
   OnlineJson json;
   json.infoList.resize(4);

@@ -99,4 +99,16 @@ RowLayout {
             glyph: "icons/info"
         }
     }
+
+    // The score event, while one runs: the button tells when it ends.
+    Button {
+        objectName: "groupBattleButton"
+        Layout.preferredWidth: 112
+        Layout.preferredHeight: 50
+        horizontalPadding: Theme.gapSmall
+        text: "スコア\nイベント"
+        glyph: "icons/trophy"
+        glyphSize: 20
+        font.pixelSize: Theme.captionSize
+    }
 }

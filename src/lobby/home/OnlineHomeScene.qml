@@ -5,6 +5,7 @@ import Diraraz.Platform
 import "../card"
 import "../friend"
 import "../gate"
+import "../group_battle"
 import "../rules"
 import "../../records/name"
 
@@ -119,6 +120,8 @@ ScreenFrame {
         Paragraph { centered: true; text: "通信に失敗しました。\nタイトルに戻ります。" }
         Spinner { Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 32; Layout.preferredHeight: 32 }
     }
+
+    GroupBattleDialog { objectName: "groupBattleDialog" }
 
     NameChengeDialog { objectName: "nameDialog" }
 }

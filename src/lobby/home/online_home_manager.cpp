@@ -80,6 +80,8 @@ OnlineHomeManager::OnlineHomeManager()
       eventProgressText_(view_.Label("eventProgressText")),
       eventTimeText_(view_.Label("eventTimeText")),
       eventRewardVolumeText_(view_.Label("eventRewardVolumeText")),
+      groupBattleDialog_(view_.Child("groupBattleDialog")),
+      groupBattleManager_(view_.Button("groupBattleButton"), groupBattleDialog_),
       autoNextMatching_(std::exchange(LobbyState::Get().AutoNextMatching, false)) {
   view_.Button("back").OnClick(*this, [this] { Title(); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
@@ -184,6 +186,7 @@ Routine OnlineHomeManager::DialogCheck() {
   const OnlineJson& json = Json();
   if (json.ban_name_check == 1) RequestRename();
   EventLayoutUpdateAndCheck();
+  co_await groupBattleManager_.SetUp();
   if (!autoNextMatching_) co_return;
   autoNextMatching_ = false;
   co_await Until([this] { return !loading_; });

@@ -10,6 +10,7 @@
 #include "lobby/card/online_help_dialog.h"
 #include "lobby/card/online_layout.h"
 #include "lobby/card/play_reward.h"
+#include "lobby/group_battle/group_battle_manager.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "lobby/rules/online_rule_manager.h"
 #include "services/analytics/google_analytics.h"
@@ -88,6 +89,8 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   ui::Label eventProgressText_;
   ui::Label eventTimeText_;
   ui::Label eventRewardVolumeText_;
+  GroupBattleDialog groupBattleDialog_;
+  GroupBattleManager groupBattleManager_;
 
   DateType dateId_ = DateType::First;
   int matchPlayerNum_ = 0;

@@ -18,9 +18,6 @@ struct TitleRequests {
 
   // The remote configuration has been applied during this visit. Until then online play is shut.
   bool ConnectStart = false;
-
-  // The friend home's stamp-shop button: the menu opens the stamp shop.
-  bool IsForceStampShopOpen = false;
 };
 
 }  // namespace diraraz

@@ -857,6 +857,8 @@ void RoomHub::EndRound(Room& room) {
   }
   for (std::size_t i = 0; i < humans.size(); ++i) {
     result.Result = texts[i];
+    if (service_ && !room.friendRoom)
+      result.GroupBattleInfo = service_->GroupBattleInfoOf(humans[i]->member.GenerateId);
     if (humans[i]->peer) Send(humans[i]->peer, hub::Broadcast(hub::method::kOnResult, result));
   }
   room.phase = Room::Phase::Over;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../../lobby/group_battle"
 import "../../../lobby/friend"
 import ".."
 
@@ -85,6 +86,7 @@ Item {
         }
     }
 
+    Template { objectName: "groupBattleDialog"; GroupBattleDialog {} }
     Template { objectName: "friendGuidanceDialog"; FriendGuidanceDialog {} }
     Template { objectName: "friendFirstPlayDialog"; FriendFirstPlayDialog {} }
 

@@ -7,11 +7,14 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sound/sound_manager.h"
+#include "lobby/group_battle/group_battle_rules.h"
+#include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "server/status/mst_manager.h"
 #include "services/analytics/adjust_event_controller.h"
+#include "table/game_root.h"
 #include "table/results/endless_state.h"
 #include "table/results/final/game_end_records.h"
 #include "table/table_mode.h"
@@ -49,6 +52,7 @@ ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const Roun
       firstBonusDialog_(view_.Template("firstBonusDialog")),
       cpuLevelDialog_(view_.Template("cpuLevelDialog")),
       wifiWarningDialog_(view_.Template("wifiWarningDialog")),
+      groupBattleDialog_(view_.Template("groupBattleDialog")),
       friendGuidanceDialog_(view_.Template("friendGuidanceDialog"),
                             [this](ui::View view) {
                               return std::make_unique<FriendGuidanceDialog>(
@@ -86,8 +90,9 @@ bool ResultFinalDialog::OffersNextSet() const {
 }
 
 bool ResultFinalDialog::IsPopUpShowing() const {
+  const GroupBattleDialog* groupBattle = groupBattleDialog_.IfBuilt();
   return (gradeMeter_ && gradeMeter_->IsBannerShowing()) || IsShowing(firstBonusDialog_) ||
-         IsShowing(cpuLevelDialog_);
+         IsShowing(cpuLevelDialog_) || (groupBattle && groupBattle->IsActive());
 }
 
 void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
@@ -166,9 +171,23 @@ void ResultFinalDialog::Celebrate() const {
 
 Routine ResultFinalDialog::ShowOnlineResult() {
   co_await gradeMeter_->OnlineAnime();
+  GroupBattleCheck();
   if (firstBonus_ <= 0) co_return;
   firstBonusDialog_->view.Label("firstBonusNum").SetText(fmt::format("x{}", firstBonus_));
   firstBonusDialog_->Open();
+}
+
+// A game whose points entered the player's best list of the score event shows that list.
+void ResultFinalDialog::GroupBattleCheck() {
+  const auto root = GameRoot::Instance();
+  if (!root) return;
+  const std::optional<ResultResponse>& response = root->onlineGameManager.resultResponse();
+  const std::optional<OnlineJson>& json = LobbyState::Get().OnlineJsonData;
+  if (!response || !response->GroupBattleInfo || !json || !json->groupBattleJson) return;
+  const std::optional<GroupBattleData>& data = json->groupBattleJson->currentData;
+  const int myPoint = userRow_ ? userRow_->data.afterPointBonus : -1;
+  if (!data || !GroupBattleRules::EnteredBestList(*response->GroupBattleInfo, myPoint)) return;
+  groupBattleDialog_->SetUp(*data, response->GroupBattleInfo, myPoint);
 }
 
 void ResultFinalDialog::SettleGame() {

@@ -8,6 +8,7 @@
 
 #include "lobby/friend/friend_first_play_dialog.h"
 #include "lobby/friend/friend_guidance_dialog.h"
+#include "lobby/group_battle/group_battle_dialog.h"
 #include "shell/rating/app_rate_controller.h"
 #include "table/results/final/daily_video_offer.h"
 #include "table/results/final/grade_meter.h"
@@ -36,6 +37,7 @@ class ResultFinalDialog : public ResultDialogBase {
   Routine SlideInAndPay();
   void Celebrate() const;
   Routine ShowOnlineResult();
+  void GroupBattleCheck();
   void SettleGame();
   Routine GuideFriend();
   void CPULevelCheck(bool isRentai);
@@ -53,6 +55,7 @@ class ResultFinalDialog : public ResultDialogBase {
   ui::Lazy<ResultPopUp> firstBonusDialog_;
   ui::Lazy<ResultPopUp> cpuLevelDialog_;
   ui::Lazy<ResultPopUp> wifiWarningDialog_;
+  ui::Lazy<GroupBattleDialog> groupBattleDialog_;
   // After a friend game.
   ui::Lazy<FriendGuidanceDialog> friendGuidanceDialog_;
   ui::Lazy<FriendFirstPlayDialog> friendFirstPlayDialog_;

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+import Diraraz.Platform
+
+// One player of the group: place, grade, name and total. The player's own place is lit.
+Item {
+    Rectangle {
+        objectName: "myFilter"
+        anchors.fill: parent
+        anchors.margins: 2
+        visible: false
+        radius: Theme.radiusSmall
+        color: Theme.highlighted
+        border.color: Theme.gold
+        border.width: 2
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap
+        anchors.rightMargin: Theme.gap
+        spacing: Theme.gapSmall
+
+        FitLabel {
+            objectName: "rankText"
+            Layout.preferredWidth: 34
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.goldPale
+            font.pixelSize: Theme.headingSize
+            font.weight: Font.Bold
+        }
+        Picture { objectName: "gradeImage"; Layout.preferredWidth: 36; Layout.preferredHeight: 36 }
+        FitLabel { objectName: "mainName"; Layout.fillWidth: true }
+        Label {
+            objectName: "pointText"
+            Layout.preferredWidth: 104
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: 24
+            font.weight: Font.Bold
+        }
+    }
+
+    Divider { anchors.bottom: parent.bottom; width: parent.width }
+}

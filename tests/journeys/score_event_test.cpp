@@ -1,0 +1,292 @@
+// The score event by pointer: its entry on the ranked home, its dialog with the group's ranking,
+// the previous event's reward, and the best scores after a game, against the development server.
+#include <algorithm>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "foundation/save/save_data.h"
+#include "lobby/home/lobby_state.h"
+#include "server/user_custom.h"
+#include "support/online_game.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "support/title.h"
+#include "table/game_root.h"
+#include "table/table_mode.h"
+
+namespace diraraz {
+namespace {
+
+constexpr std::string_view kRewardMessage = "スコアイベントで2位になりました！";
+constexpr std::string_view kHelp = "期間中の高ＰＴ(ポイント)10戦分の合計スコアを競うイベントです。";
+
+class ScoreEvent : public testing::Test {
+ protected:
+  ScoreEvent() {
+    server.Hub().Configure([](devserver::HubOptions& options) {
+      options.timeScale = 0.05;
+      options.computersFill = false;
+    });
+    ReachQuietTitle(app);
+    SaveData::UserName.Set("ゆうき");
+    Edit([](devserver::Account& account) { account.user.name = "ゆうき"; });
+  }
+
+  void Edit(const std::function<void(devserver::Account&)>& edit) {
+    server.EditAccount(UserCustom::GenerateId(), edit);
+  }
+
+  // Placed among the sample rivals, level with two of them at rank 3.
+  void PlacedAtATie() {
+    Edit([](devserver::Account& account) {
+      account.onlineGames = 3;
+      account.eventScores = {900, 360};
+    });
+  }
+
+  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
+    WaitInRealTime(app, condition, patience);
+  }
+
+  // The day's free coins are announced at the first visit.
+  void OpenTheHome() {
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    WaitUntil([&] {
+      return app.CanTap("OK") || app.Sees(kRewardMessage) || ButtonShown() ||
+             app.CanTap("フリーコインで参加");
+    });
+    app.Settle();
+    if (app.CanTap("OK")) app.TapAndSettle("OK");
+  }
+
+  void LeaveTheHome() {
+    app.TapAndSettle("戻る");
+    app.WaitForScene("Title");
+    app.Settle();
+  }
+
+  static bool ButtonShown() { return !sight::WithName("groupBattleButton").empty(); }
+
+  static std::string ButtonText() {
+    return ui::View(sight::WithName("groupBattleButton").front()).GetText("text");
+  }
+
+  // From the top of the list down.
+  static std::vector<std::string> ShownRows(const char* part) {
+    std::vector<std::string> texts;
+    for (const ui::Node& node : sight::WithName(part)) texts.push_back(ui::Label(node).Text());
+    std::ranges::reverse(texts);
+    return texts;
+  }
+
+  void CloseFrontDialog() {
+    app.Tap("閉じる");
+    app.Settle();
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+};
+
+TEST_F(ScoreEvent, WithoutARunningEventTheButtonStaysHiddenAndNoHelpOpens) {
+  OpenTheHome();
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_FALSE(app.Sees(kHelp));
+  EXPECT_FALSE(SaveData::GroupBattleHelpDialogOpened.Get());
+
+  LeaveTheHome();
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) {
+    content.lobby.groupBattleJson->oldData = {};
+    content.lobby.groupBattleJson->currentData = {};
+  });
+  OpenTheHome();
+  EXPECT_FALSE(ButtonShown()) << "a block without a running event";
+  EXPECT_FALSE(app.Sees(kHelp));
+}
+
+// The parts that a record lacks are left out; none of them stops the rest.
+TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAlone) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) {
+    content.lobby.groupBattleJson->oldData = {};
+    content.lobby.groupBattleJson->currentData->mstGroupBattle = {};
+    content.lobby.groupBattleJson->currentData->rewardList = {};
+  });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  OpenTheHome();
+  WaitUntil([&] { return ButtonShown(); });
+  EXPECT_EQ(ButtonText(), "スコア\nイベント");
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("10回以上プレイで自動的に参加します。");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("ベストスコア"));
+  app.TapAndSettle("報酬");
+  EXPECT_FALSE(app.Sees("報酬一覧"));
+  EXPECT_FALSE(app.Sees("データがありません。")) << "without a table the button does nothing";
+}
+
+// The previous event's reward comes with that event's dialog; the button and the help wait for
+// both, and every visit whose record still carries the reward announces it again.
+TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceAVisitBeforeTheButtonAndTheHelp) {
+  server.PublishScoreEvent();
+  PlacedAtATie();
+  const int coins = SaveData::Coin();
+  OpenTheHome();
+  WaitUntil([&] { return app.Sees(kRewardMessage); });
+  app.Settle();
+  EXPECT_TRUE(app.Sees("+150"));
+  EXPECT_TRUE(app.Sees("ユイ")) << "the previous event's group behind the announcement";
+  EXPECT_FALSE(ButtonShown());
+  app.Screenshot("score_event_reward");
+
+  CloseFrontDialog();
+  EXPECT_FALSE(app.Sees(kRewardMessage));
+  EXPECT_FALSE(app.Sees(kHelp)) << "the previous event's dialog is still open";
+  EXPECT_FALSE(ButtonShown());
+  CloseFrontDialog();
+
+  app.WaitFor(kHelp);
+  EXPECT_TRUE(ButtonShown());
+  app.Screenshot("score_event_help");
+  CloseFrontDialog();
+  // The day's free coins wait below.
+  app.TapAndSettle("OK");
+  EXPECT_EQ(SaveData::Coin(), coins) << "the balance comes with the lobby record";
+
+  // The end of this month, as the button tells it.
+  const std::string& end =
+      LobbyState::Get().OnlineJsonData->groupBattleJson->currentData->mstGroupBattle->end_datetime;
+  EXPECT_EQ(ButtonText(), DateTime::Parse(end)->Format("MM/dd HH:mm") + "\nまで");
+  app.Screenshot("score_event_home");
+
+  LeaveTheHome();
+  OpenTheHome();
+  WaitUntil([&] { return app.Sees(kRewardMessage); });
+  app.Settle();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          sight::Texts(), [](const std::string& text) { return text.starts_with(kRewardMessage); }),
+      1)
+      << "once";
+  CloseFrontDialog();
+  CloseFrontDialog();
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees(kHelp)) << "the help opens by itself only once";
+  EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) { content.lobby.groupBattleJson->oldData = {}; });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  PlacedAtATie();
+  OpenTheHome();
+  WaitUntil([&] { return ButtonShown(); });
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("グループランキング");
+  app.Settle();
+
+  EXPECT_THAT(ShownRows("rankText"), testing::ElementsAre("1", "2", "3", "3", "3", "6"));
+  EXPECT_THAT(ShownRows("mainName"),
+              testing::ElementsAre("ソウタ", "ミナト", "さくら", "ひなた", "ゆうき", "レン"))
+      << "ties in the order in which they came";
+  EXPECT_EQ(sight::WithName("myFilter").size(), 3u) << "all three at the player's rank";
+  const auto none = testing::HasSubstr(">-<");
+  EXPECT_THAT(ShownRows("scoreText"),
+              testing::ElementsAre(testing::HasSubstr(">900<"), testing::HasSubstr(">360<"), none,
+                                   none, none, none, none, none, none, none));
+  app.Screenshot("score_event_dialog");
+
+  app.TapAndSettle("報酬");
+  app.WaitFor("報酬一覧");
+  for (const char* text : {"1位", "2～3位", "4～10位", "x300", "x150", "x50"}) {
+    EXPECT_TRUE(app.Sees(text)) << text;
+  }
+  app.Screenshot("score_event_reward_table");
+  CloseFrontDialog();
+
+  app.TapAndSettle("ヘルプ");
+  EXPECT_TRUE(app.Sees(kHelp));
+}
+
+// Rows of 50 in a list 250 high: the list moves 145 short of the player's row.
+TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) {
+    content.lobby.groupBattleJson->oldData = {};
+    auto& rivals = content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
+    for (int i = 0; i < 8; ++i) rivals.push_back({"リク", 0, 0, 3000 + i});
+  });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  PlacedAtATie();
+  OpenTheHome();
+  WaitUntil([&] { return ButtonShown(); });
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("グループランキング");
+  app.Settle();
+  // Rank 11 of 14: 11 × 50 - 145, within 14 × 50 - 250.
+  EXPECT_EQ(ui::ScrollView(app.Find("rankingScroll")).Offset(), 405);
+}
+
+TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) {
+    content.lobby.groupBattleJson->oldData = {};
+    content.lobby.groupBattleJson->currentData->mstGroupBattle->need_play = 5;
+  });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  OpenTheHome();
+  WaitUntil([&] { return ButtonShown(); });
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("5回以上プレイで自動的に参加します。");
+  app.Settle();
+  EXPECT_TRUE(sight::WithName("rankText").empty());
+  app.Screenshot("score_event_no_data");
+}
+
+// The room books the game's points first, so they are always among the player's best here.
+TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
+  server.PublishScoreEvent();
+  server.Edit([](devserver::Content& content) { content.lobby.groupBattleJson->oldData = {}; });
+  SaveData::GroupBattleHelpDialogOpened.Set(true);
+  app.SetFrameLength(SingleGame::kFrameLength);
+  server.Hub().Configure([](devserver::HubOptions& options) {
+    options.timeScale = 0.1;
+    options.humansToWait = 1;
+  });
+  OpenTheHome();
+  app.TapAndSettle("フリーコインで参加");
+  WaitUntil(
+      [&] {
+        return TableMode::OnlineMode() && GameRoot::Instance() &&
+               GameRoot::Instance()->dirarazManager.HasEngine();
+      },
+      60);
+  PlayOnlineToTheLastResult(app, server);
+  app.Tap("最終結果へ");
+  WaitUntil([&] {
+    if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
+    return app.Sees("ベストスコア");
+  });
+  app.Settle();
+
+  EXPECT_FALSE(app.Sees("グループランキング")) << "the table shows the scores alone";
+  const auto lit = sight::WithName("flame");
+  EXPECT_EQ(std::ranges::count_if(lit, [](const ui::Node& node) { return node.GetBool("lit"); }),
+            1);
+  EXPECT_FALSE(app.CanTap("続けて対戦")) << "the result waits under the dialog";
+  app.Screenshot("score_event_after_game");
+
+  CloseFrontDialog();
+  WaitUntil([&] {
+    if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
+    return app.CanTap("続けて対戦");
+  });
+}
+
+}  // namespace
+}  // namespace diraraz

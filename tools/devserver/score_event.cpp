@@ -1,0 +1,46 @@
+#include "devserver/score_event.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+#include "base/numbers.h"
+
+namespace diraraz::devserver::score_event {
+
+const GroupBattleData* Running(const Content& content) {
+  const std::optional<GroupBattleJson>& event = content.lobby.groupBattleJson;
+  return event && event->currentData ? &*event->currentData : nullptr;
+}
+
+void Book(const Content& content, Account& player, int points) {
+  if (!Running(content)) return;
+  std::vector<int>& scores = player.eventScores;
+  scores.push_back(points);
+  std::ranges::stable_sort(scores, std::greater{});
+  if (scores.size() > kCountedGames) scores.resize(kCountedGames);
+}
+
+std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account& player) {
+  const GroupBattleData* event = Running(content);
+  if (!event) return std::nullopt;
+  const int needPlay = event->mstGroupBattle ? event->mstGroupBattle->need_play : 0;
+  GroupBattleInfo standing;
+  if (player.eventScores.empty() || player.onlineGames < needPlay) return standing;
+
+  if (event->groupBattleInfo) standing.rankingDatas = event->groupBattleInfo->rankingDatas;
+  const int total = std::accumulate(player.eventScores.begin(), player.eventScores.end(), 0,
+                                    [](int sum, int score) { return SaturatingAdd(sum, score); });
+  const int grade = MstGradeDto::GetGrade(content.lobby.mstGradeDtoList, player.gradePoint);
+  standing.rankingDatas.push_back({.name = player.user.name, .grade = grade, .score = total});
+  for (GroupBattleInfo::RankingData& row : standing.rankingDatas) {
+    row.rank =
+        1 + static_cast<int>(std::ranges::count_if(
+                standing.rankingDatas, [&](const auto& other) { return other.score > row.score; }));
+  }
+  standing.myData = GroupBattleInfo::MyData{.scores = player.eventScores,
+                                            .rank = standing.rankingDatas.back().rank};
+  return standing;
+}
+
+}  // namespace diraraz::devserver::score_event

@@ -1,0 +1,25 @@
+// The score event: the players of one group, ranked by the sum of their best games of the period.
+// One group holds every player, beside the sample rivals of the content.
+#pragma once
+
+#include <optional>
+
+#include "devserver/account.h"
+#include "devserver/content.h"
+
+namespace diraraz::devserver::score_event {
+
+// The games that count for a player.
+inline constexpr std::size_t kCountedGames = 10;
+
+// The running event, or nothing.
+const GroupBattleData* Running(const Content& content);
+
+// Keeps a finished game's points among the player's best, while an event runs.
+void Book(const Content& content, Account& player, int points);
+
+// The player's standing in the running event: nothing without one; no rows until the player has
+// played the games that it asks for. Equal totals share their rank.
+std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account& player);
+
+}  // namespace diraraz::devserver::score_event
