@@ -16,6 +16,9 @@ struct TitleRequests {
   bool isAutoOpenOnlineRule = false;
   int lastEntryOnlineRule = 0;
 
+  // The player has asked for the stamp shop from another scene.
+  bool IsForceStampShopOpen = false;
+
   // The remote configuration has been applied during this visit. Until then online play is shut.
   bool ConnectStart = false;
 };
