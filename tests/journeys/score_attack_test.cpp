@@ -190,6 +190,7 @@ TEST_F(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
   app.TapAndSettle("プレイ");
   app.Tap("ゲームスタート");
   app.WaitFor("続きから再開しますか？");
+  app.Screenshot("limit_resume_question_home");
   app.Tap("最初から");
   game.WaitForNextTable();
   EXPECT_TRUE(TableMode::LimitMode());
