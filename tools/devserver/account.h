@@ -45,6 +45,10 @@ struct Account {
   int limitRewardedEvent = 0;
   // The points of the best games in the running score event, highest first.
   std::vector<int> eventScores;
+  // The best of the score-attack event played before `limitEvent`, which that event still ranks.
+  int previousLimitEvent = 0;
+  int previousBestScore = 0;
+  std::string previousBestRule;
 
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
@@ -52,7 +56,8 @@ struct Account {
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
-          self.limitRewardedEvent, self.eventScores);
+          self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
+          self.previousBestScore, self.previousBestRule);
   }
 };
 
