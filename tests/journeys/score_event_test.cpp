@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
 #include "server/user_custom.h"
@@ -200,6 +201,16 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
               testing::ElementsAre(testing::HasSubstr(">900<"), testing::HasSubstr(">360<"), none,
                                    none, none, none, none, none, none, none));
   app.Screenshot("score_event_dialog");
+
+  // A tapped row only notes itself.
+  std::vector<std::string> notes;
+  {
+    const LogListener listener([&](LogLevel, std::string_view line) { notes.emplace_back(line); });
+    app.TapAndSettle("ミナト");
+  }
+  EXPECT_THAT(notes, testing::Contains("groupBattleRankingNode"));
+  EXPECT_TRUE(app.Sees("グループランキング"));
+  EXPECT_EQ(sight::WithName("myFilter").size(), 3u);
 
   app.TapAndSettle("報酬");
   app.WaitFor("報酬一覧");
