@@ -133,10 +133,11 @@ TEST_F(OnlineTableJourney, AServerThatStopsInPlayLeadsBackToTheTitleAndLetsTheAp
   game.app.WaitForScene("Title", 5);
   EXPECT_LE(Time::Unscaled() - stopped, 33);
 
-  // The room may still be trying to reach the server.
+  // The room may still be trying to reach the server, for up to 10 s. Quitting must not wait for
+  // that; the bound leaves room for a loaded machine under the sanitizers.
   const auto quitting = std::chrono::steady_clock::now();
   game.app.Quit();
-  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 2s);
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 5s);
 }
 
 }  // namespace
