@@ -231,6 +231,7 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
     content.lobby.groupBattleJson->oldData = {};
     auto& rivals = content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
     for (int i = 0; i < 8; ++i) rivals.push_back({"リク", 0, 0, 3000 + i});
+    rivals.back() = {"ながいながいなまえのリク", 0, 0, 123456};
   });
   SaveData::GroupBattleHelpDialogOpened.Set(true);
   PlacedAtATie();
@@ -241,6 +242,9 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
   app.Settle();
   // Rank 11 of 14: 11 × 50 - 145, within 14 × 50 - 250.
   EXPECT_EQ(ui::ScrollView(app.Find("rankingScroll")).Offset(), 405);
+  ui::ScrollView(app.Find("rankingScroll")).SetOffset(0);
+  app.Settle();
+  app.Screenshot("score_event_long_list");
 }
 
 TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {

@@ -46,7 +46,8 @@ T.AbstractButton {
         FitLabel { objectName: "mainName"; Layout.fillWidth: true }
         Label {
             objectName: "pointText"
-            Layout.preferredWidth: 104
+            // Wide totals take room from the name rather than run over it.
+            Layout.preferredWidth: Math.max(104, implicitWidth)
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 24
             font.weight: Font.Bold
