@@ -204,11 +204,9 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
 
   // A tapped row only notes itself.
   std::vector<std::string> notes;
-  {
-    const LogListener listener([&](LogLevel, std::string_view line) { notes.emplace_back(line); });
-    app.TapAndSettle("ミナト");
-  }
-  EXPECT_THAT(notes, testing::Contains("groupBattleRankingNode"));
+  const LogListener listener([&](LogLevel, std::string_view line) { notes.emplace_back(line); });
+  app.TapAndSettle("ミナト");
+  WaitUntil([&] { return std::ranges::find(notes, "groupBattleRankingNode") != notes.end(); });
   EXPECT_TRUE(app.Sees("グループランキング"));
   EXPECT_EQ(sight::WithName("myFilter").size(), 3u);
 
