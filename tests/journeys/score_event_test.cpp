@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
 #include "server/user_custom.h"
@@ -201,6 +202,14 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
                                    none, none, none, none, none, none, none));
   app.Screenshot("score_event_dialog");
 
+  // A tapped row only notes itself.
+  std::vector<std::string> notes;
+  const LogListener listener([&](LogLevel, std::string_view line) { notes.emplace_back(line); });
+  app.TapAndSettle("ミナト");
+  WaitUntil([&] { return std::ranges::find(notes, "groupBattleRankingNode") != notes.end(); });
+  EXPECT_TRUE(app.Sees("グループランキング"));
+  EXPECT_EQ(sight::WithName("myFilter").size(), 3u);
+
   app.TapAndSettle("報酬");
   app.WaitFor("報酬一覧");
   for (const char* text : {"1位", "2～3位", "4～10位", "x300", "x150", "x50"}) {
@@ -220,6 +229,7 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
     content.lobby.groupBattleJson->oldData = {};
     auto& rivals = content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
     for (int i = 0; i < 8; ++i) rivals.push_back({"リク", 0, 0, 3000 + i});
+    rivals.back() = {"ながいながいなまえのリク", 0, 0, 123456};
   });
   SaveData::GroupBattleHelpDialogOpened.Set(true);
   PlacedAtATie();
@@ -230,6 +240,9 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
   app.Settle();
   // Rank 11 of 14: 11 × 50 - 145, within 14 × 50 - 250.
   EXPECT_EQ(ui::ScrollView(app.Find("rankingScroll")).Offset(), 405);
+  ui::ScrollView(app.Find("rankingScroll")).SetOffset(0);
+  app.Settle();
+  app.Screenshot("score_event_long_list");
 }
 
 TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {

@@ -1,17 +1,29 @@
 import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
+import QtQuick.Templates as T
 import Diraraz.Platform
 
 // One player of the group: place, grade, name and total. The player's own place is lit.
-Item {
+T.AbstractButton {
+    id: node
+
+    objectName: "groupBattleRankingNode"
+    focusPolicy: Qt.NoFocus
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.rowHovered
+        opacity: node.down ? 0.6 : 0
+    }
+
     Rectangle {
         objectName: "myFilter"
         anchors.fill: parent
         anchors.margins: 2
         visible: false
         radius: Theme.radiusSmall
-        color: Theme.highlighted
+        color: Theme.goldLine
         border.color: Theme.gold
         border.width: 2
     }
@@ -34,7 +46,8 @@ Item {
         FitLabel { objectName: "mainName"; Layout.fillWidth: true }
         Label {
             objectName: "pointText"
-            Layout.preferredWidth: 104
+            // Wide totals take room from the name rather than run over it.
+            Layout.preferredWidth: Math.max(104, implicitWidth)
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 24
             font.weight: Font.Bold

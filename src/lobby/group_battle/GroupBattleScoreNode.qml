@@ -8,6 +8,8 @@ Item {
     implicitHeight: 36
 
     Rectangle {
+        id: flame
+
         objectName: "flame"
 
         property color tint: "white"
@@ -15,7 +17,7 @@ Item {
 
         anchors.fill: parent
         radius: Theme.radiusSmall
-        color: lit ? Qt.rgba(tint.r, tint.g, tint.b, 0.22) : Theme.well
+        color: lit ? tint : Theme.well
         border.color: lit ? Theme.gold : Theme.line
         border.width: lit ? 2 : 1
     }
@@ -23,6 +25,7 @@ Item {
     Label {
         objectName: "scoreText"
         anchors.centerIn: parent
+        color: flame.lit ? Theme.textOnGold : Theme.text
         font.pixelSize: 24
         font.weight: Font.Bold
     }

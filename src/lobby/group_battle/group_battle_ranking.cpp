@@ -1,5 +1,8 @@
 #include "lobby/group_battle/group_battle_ranking.h"
 
+#include <algorithm>
+
+#include "base/log.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/group_battle/group_battle_rules.h"
@@ -39,11 +42,20 @@ void GroupBattleRankingScroll::SetData(GroupBattleInfo& info) {
   list_.SetCount(max_);
 }
 
-void GroupBattleRankingScroll::OnUpdateItem(int index, const ui::View& row) const {
+void GroupBattleRankingScroll::OnUpdateItem(int index, const ui::View& row) {
   if (!info_ || index < 0 || index >= max_) return row.SetActive(false);
+  std::erase_if(tappableRows_, [](const ui::View& gone) { return !gone; });
+  if (std::ranges::find(tappableRows_, row) == tappableRows_.end()) {
+    tappableRows_.push_back(row);
+    ui::Button(row).OnClick(*this, [this, row] { SelectNode(row); });
+  }
   const GroupBattleInfo::RankingData& data = info_->rankingDatas[static_cast<std::size_t>(index)];
   GroupBattleRankingNode(row).SetInfo(*this, data, data.rank, myRank_);
   row.SetActive(true);
+}
+
+void GroupBattleRankingScroll::SelectNode(const ui::View& node) const {
+  LogInfo("{}", node.GetText("objectName"));
 }
 
 GroupBattleRankingLayout::GroupBattleRankingLayout(ui::View view)

@@ -1,6 +1,8 @@
 // The group's ranking in the score event: one row a player, the player's own place lit.
 #pragma once
 
+#include <vector>
+
 #include "lobby/records/group_battle_json.h"
 #include "platform/scene/owner.h"
 #include "platform/ui/view.h"
@@ -32,13 +34,17 @@ class GroupBattleRankingScroll : public Owner {
 
   // Sorts the rows of `info` by rank, and shows them.
   void SetData(GroupBattleInfo& info);
-  void OnUpdateItem(int index, const ui::View& row) const;
+  void OnUpdateItem(int index, const ui::View& row);
+  // A tapped row: its name goes to the log.
+  void SelectNode(const ui::View& node) const;
 
   int Max() const { return max_; }
   int MyRank() const { return myRank_; }
 
  private:
   ui::RecyclingList list_;
+  // The row objects that answer a tap; the list reuses them as it scrolls.
+  std::vector<ui::View> tappableRows_;
   const GroupBattleInfo* info_ = nullptr;
   int myRank_ = 0;
   int max_ = -1;
