@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,13 +47,21 @@ struct Account {
   // The points of the best games in the running score event, highest first.
   std::vector<int> eventScores;
 
+  // The friend games played. The first lends the stamps for free for the next
+  // `kFreeFriendGames` friend games.
+  int friendGames = 0;
+  static constexpr int kFreeFriendGames = 3;
+  int FreeFriendGamesLeft() const {
+    return friendGames == 0 ? 0 : std::max(0, kFreeFriendGames + 1 - friendGames);
+  }
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
-          self.limitRewardedEvent, self.eventScores);
+          self.limitRewardedEvent, self.eventScores, self.friendGames);
   }
 };
 
