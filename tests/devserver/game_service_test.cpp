@@ -192,6 +192,8 @@ TEST_F(GameServiceTest, TheEventBeforeRanksWithRivalsAndPaysItsRewardOnce) {
   EXPECT_EQ(Hex("Limit/LimitResult", "a", {{"event_id", "2"}, {"tensu", "5"}, {"rule", "5"}}),
             "93 A0 01 00")
       << "a new event begins without a best";
+  EXPECT_EQ(ranking("1").rankingDtoList[0].max_tensu, 70) << "the event before keeps its best";
+  EXPECT_EQ(rule("-1"), "mine");
 }
 
 }  // namespace

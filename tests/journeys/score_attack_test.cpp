@@ -190,6 +190,7 @@ TEST_F(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
   app.TapAndSettle("プレイ");
   app.Tap("ゲームスタート");
   app.WaitFor("続きから再開しますか？");
+  app.Screenshot("limit_resume_question_home");
   app.Tap("最初から");
   game.WaitForNextTable();
   EXPECT_TRUE(TableMode::LimitMode());
@@ -328,6 +329,18 @@ TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
     app.TapAndSettle("閉じる");
   }
   app.Screenshot("limit_ranking_empty");
+
+  // Without the own row the server's rank still marks the player's, and a tap on it asks for the
+  // rules by the row's id.
+  server.Answer("Limit/GetLimitRanking",
+                FromHex("95 A0 92 94 64 A1 61 01 0A 94 65 A1 62 01 05 C0 02 C0"));
+  app.TapAndSettle("前回");
+  EXPECT_EQ(RowOf("b").Child("frame").GetText("color"), kOwnFrame);
+  EXPECT_NE(RowOf("a").Child("frame").GetText("color"), kOwnFrame);
+  app.Tap(RowOf("b"));
+  app.WaitFor("このプレイヤーのルール");
+  EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "101");
+  app.TapAndSettle("閉じる");
 
   // A failed load leaves the list empty, and the tab chosen.
   app.AllowError("Limit/GetLimitRanking");

@@ -46,6 +46,10 @@ struct Account {
   int limitRewardedEvent = 0;
   // The points of the best games in the running score event, highest first.
   std::vector<int> eventScores;
+  // The best of the score-attack event played before `limitEvent`, which that event still ranks.
+  int previousLimitEvent = 0;
+  int previousBestScore = 0;
+  std::string previousBestRule;
 
   // The friend games played. The first lends the stamps for free for the next
   // `kFreeFriendGames` friend games.
@@ -61,7 +65,8 @@ struct Account {
           self.takeoverPassword, self.takeoverExpiry, self.coin, self.loginCount, self.lastBonusDay,
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
-          self.limitRewardedEvent, self.eventScores, self.friendGames);
+          self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
+          self.previousBestScore, self.previousBestRule, self.friendGames);
   }
 };
 

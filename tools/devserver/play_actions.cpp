@@ -92,6 +92,11 @@ LimitResultJson LimitResult(Call& call) {
   if (call.request.Number("event_id") != eventId) return {};
   Account& player = call.Player();
   if (player.limitEvent != eventId) {
+    if (player.games > 0) {
+      player.previousLimitEvent = player.limitEvent;
+      player.previousBestScore = player.bestScore;
+      player.previousBestRule = player.bestRule;
+    }
     player.limitEvent = eventId;
     player.games = 0;
     player.bestScore = 0;
@@ -114,7 +119,11 @@ LimitRankingJson GetLimitRanking(Call& call) {
   LimitRankingJson reply;
   std::vector<TblLimitRankingDto>& rows = reply.rankingDtoList;
   for (const Account& account : call.accounts.All()) {
-    if (account.games > 0 && account.limitEvent == eventId) rows.push_back(RankingRow(account));
+    if (account.games > 0 && account.limitEvent == eventId) {
+      rows.push_back(RankingRow(account));
+    } else if (account.previousLimitEvent == eventId) {
+      rows.push_back({account.number, account.user.name, 1, account.previousBestScore});
+    }
   }
   for (const ScoreAttackRival& rival : call.content.scoreAttackRivals) {
     const int points = eventId == running ? rival.points : rival.previousPoints;
@@ -141,8 +150,12 @@ LimitRankingOneJson GetLimitRankingRule(Call& call) {
     if (rival.userId == userId) return {{}, rival.rule};
   }
   const int number = userId == kOwnUserId ? call.Player().number : userId;
+  const int eventId = call.request.Number("event_id");
   for (const Account& account : call.accounts.All()) {
-    if (account.number == number) return {{}, account.bestRule};
+    if (account.number != number) continue;
+    const bool before = account.previousLimitEvent > 0 && eventId == account.previousLimitEvent &&
+                        eventId != account.limitEvent;
+    return {{}, before ? account.previousBestRule : account.bestRule};
   }
   throw Refusal("no such player");
 }

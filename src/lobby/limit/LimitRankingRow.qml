@@ -14,6 +14,8 @@ T.AbstractButton {
         objectName: "frame"
         anchors.fill: parent
         anchors.bottomMargin: 4
+        // Clear of the list's scroll bar.
+        anchors.rightMargin: 12
         radius: Theme.radius
         color: Theme.row
         border.color: row.hovered ? Theme.goldLine : Theme.line

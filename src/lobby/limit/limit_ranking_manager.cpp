@@ -78,8 +78,8 @@ LimitRankingScroll::~LimitRankingScroll() { view_.Destroy(); }
 
 void LimitRankingScroll::SetData(LimitRankingJson json, int eventId) {
   json_ = std::move(json);
-  // Without the player's own row, no row is the player's.
-  myRank_ = json_.myRankingDto ? json_.myRank : 0;
+  // The highlight follows the server's rank of the player, whether or not it sent the own row.
+  myRank_ = json_.myRank;
   eventId_ = eventId;
   ui::RecyclingList(view_).SetCount(ItemCount());
 }

@@ -127,7 +127,10 @@ void OnlineRuleManager::Open(RoomType roomType) {
   } catch (const DecodeError& error) {
     return LogError("The rules of the room cannot be read: {}", error.what());
   }
-  if (!rules) return LogError("The rules of the room cannot be read: they are nil");
+  // A set without rules is no set, whether its list is nil or empty.
+  if (!rules || rules->rules.empty()) {
+    return LogError("The rules of the room cannot be read: there are none");
+  }
   Show(title, footer, *rules);
 }
 

@@ -180,6 +180,11 @@ TEST_F(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
   room->Members({Seated(0, "あおい"), Seated(1, "ゆうき")}, 0);
   app.Settle();
   EXPECT_TRUE(app.Sees("2/4"));
+  app.Tap(app.Find("matchingDialog").Button("rules"));
+  app.Settle();
+  EXPECT_TRUE(app.Sees("※フレンド対戦のカスタムルールです")) << "the joined room's own rules";
+  app.PressEscape();
+  app.Settle();
 
   app.TapAndSettle("キャンセル");
   EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);

@@ -138,13 +138,14 @@ TEST_F(OnlineRuleViewerTest, UnreadableRulesOrNoRoomTypeOpenNothing) {
   app.AllowError("The rules of the room cannot be read");
   app.AllowError("Room.Instance.roomType == null");
   for (const std::string& rule :
-       {std::string("not a rule set"), StringFormat::Serialize(std::optional<RuleSet>())}) {
+       {std::string("not a rule set"), StringFormat::Serialize(std::optional<RuleSet>()),
+        StringFormat::Serialize(RuleSet())}) {
     SetRoom("ルーム", rule);
     Viewer().Open(RoomType::d);
     app.Settle();
     EXPECT_FALSE(Viewer().IsOpen());
   }
-  EXPECT_EQ(app.TimesLogged("The rules of the room cannot be read"), 2);
+  EXPECT_EQ(app.TimesLogged("The rules of the room cannot be read"), 3);
 
   SetRoom("ルーム", "");
   const std::shared_ptr<FakeLobbyRoom> room = FakeLobbyRoom::Install();

@@ -89,6 +89,10 @@ TEST(OnlineRankingNodeTest, EachTypeShowsItsFigureWithItsUnit) {
       {9, {.average_tensu = 12.7f}, "12<size=20>pt</size>"},
       {9, {.average_tensu = -3.2f}, "-4<size=20>pt</size>"},
       {10, {.max_tensu = 88}, "88<size=20>pt</size>"},
+      // Halves go away from zero, and a rate becomes a percentage in single precision.
+      {2, {.average_rank = 1.0625f}, "1.063<size=20>位</size>"},
+      {2, {.average_rank = -0.0625f}, "-0.063<size=20>位</size>"},
+      {5, {.average_top = 0.000625f}, "0.063<size=20>％</size>"},
       // What is no type, and figures that are not finite or too large for an int.
       {11, {.kyoku = 12}, "0<size=20>回</size>"},
       {-1, {.kyoku = 12}, "0<size=20>回</size>"},
