@@ -70,6 +70,16 @@ TEST_F(LobbyActionsTest, FreeCoinsAreGrantedAtTheDaysFirstVisitAndARunningGameIs
 }
 
 // The player joins the sample rivals once placed; equal totals share a rank.
+TEST_F(LobbyActionsTest, TheFirstFriendGameLendsFreeStampsForTheNextThree) {
+  EXPECT_EQ(Lobby().free_friend_stamp, 0);
+  // Each game's result tells what is left after it, and so does the lobby.
+  for (const int left : {3, 2, 1, 0, 0}) {
+    EXPECT_EQ(service.CountFriendGame("player"), left);
+    EXPECT_EQ(Lobby().free_friend_stamp, left);
+  }
+  EXPECT_EQ(Lobby("other").free_friend_stamp, 0) << "counted for each account";
+}
+
 TEST_F(LobbyActionsTest, TheScoreEventRanksThePlayerAmongTheRivalsWithTies) {
   const OnlineJson first = Lobby();
   const GroupBattleData& unplaced = *first.groupBattleJson->currentData;

@@ -119,10 +119,19 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   // On through the roulette of the missions, their table, the final result and the guidance.
   bool sawRoulette = false;
   bool sawGuidance = false;
+  bool sawFreeStamps = false;
   WaitUntil(
       [&] {
         sawRoulette = sawRoulette || app.Sees("スキップ");
         sawGuidance = sawGuidance || app.Sees("解放条件");
+        if (app.Sees("フレンド対戦特典")) {
+          // Over the guidance, which has a close button of its own.
+          EXPECT_FALSE(sawFreeStamps) << "the free stamps are told once";
+          sawFreeStamps = true;
+          app.Settle();
+          app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
+          app.Settle();
+        }
         if (app.CanTap("ホームへ")) return true;
         for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
                                  "最終結果へ", "閉じる", "OK"}) {
@@ -133,6 +142,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       120);
   EXPECT_TRUE(sawRoulette);
   EXPECT_TRUE(sawGuidance);
+  EXPECT_TRUE(sawFreeStamps) << "the first friend game lends the stamps";
   app.TapAndSettle("ホームへ");
   WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("作成する"); });
   EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");

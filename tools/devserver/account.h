@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ struct Account {
   int previousBestScore = 0;
   std::string previousBestRule;
 
+  // The friend games played. The first lends the stamps for free for the next
+  // `kFreeFriendGames` friend games.
+  int friendGames = 0;
+  static constexpr int kFreeFriendGames = 3;
+  int FreeFriendGamesLeft() const {
+    return friendGames == 0 ? 0 : std::max(0, kFreeFriendGames + 1 - friendGames);
+  }
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -57,7 +66,7 @@ struct Account {
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
-          self.previousBestScore, self.previousBestRule);
+          self.previousBestScore, self.previousBestRule, self.friendGames);
   }
 };
 

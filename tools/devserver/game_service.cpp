@@ -168,6 +168,15 @@ void GameService::ChargeOnlineGame(const std::string& generateId, RoomType roomT
   accounts_.Store(account);
 }
 
+int GameService::CountFriendGame(const std::string& generateId) {
+  const std::scoped_lock lock(mutex_);
+  Account account = accounts_.Of(generateId);
+  // Past the free games the count stays where it is.
+  account.friendGames = std::min(account.friendGames, Account::kFreeFriendGames) + 1;
+  accounts_.Store(account);
+  return account.FreeFriendGamesLeft();
+}
+
 std::optional<GroupBattleInfo> GameService::GroupBattleInfoOf(const std::string& generateId) {
   const std::scoped_lock lock(mutex_);
   return score_event::StandingOf(content_, accounts_.Of(generateId));

@@ -42,6 +42,10 @@ class GameService {
   // fee of the stage's room. The app never pays by itself.
   void ChargeOnlineGame(const std::string& generateId, RoomType roomType, DateType dateType);
 
+  // Counts a finished friend game of the player's, and returns the friend games with free stamps
+  // that are left after it (`Account::FreeFriendGamesLeft`).
+  int CountFriendGame(const std::string& generateId);
+
   // The player's standing in the running score event, as a game's result tells it.
   std::optional<GroupBattleInfo> GroupBattleInfoOf(const std::string& generateId);
 

@@ -81,6 +81,7 @@ OnlineJson GetOnline(Call& call) {
   reply.name = player.user.name;
   GrantDailyTickets(call, reply);
   reply.dailyTicket = player.dailyTicket;
+  reply.free_friend_stamp = std::max(reply.free_friend_stamp, player.FreeFriendGamesLeft());
   reply.server_no = call.runningServerNo;
   reply.server_no_result = call.runningServerNo;
   reply.dailyRestTime = call.now.Date().AddDays(1) - call.now;

@@ -859,6 +859,8 @@ void RoomHub::EndRound(Room& room) {
     result.Result = texts[i];
     if (service_ && !room.friendRoom)
       result.GroupBattleInfo = service_->GroupBattleInfoOf(humans[i]->member.GenerateId);
+    if (service_ && room.friendRoom)
+      result.FreeFriendStamp = service_->CountFriendGame(humans[i]->member.GenerateId);
     if (humans[i]->peer) Send(humans[i]->peer, hub::Broadcast(hub::method::kOnResult, result));
   }
   room.phase = Room::Phase::Over;
