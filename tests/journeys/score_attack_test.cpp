@@ -61,7 +61,10 @@ class ScoreAttack : public testing::Test {
 
 TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   // One rival above the player and the rest below, some of them without a score that counts.
-  server.Edit([](devserver::Content& content) {
+  std::string period;
+  server.Edit([&period](devserver::Content& content) {
+    period =
+        content.scoreAttack.startDateTimeString + " ～ " + content.scoreAttack.endDateTimeString;
     for (int i = 0; i < std::ssize(content.scoreAttackRivals); ++i) {
       content.scoreAttackRivals[i].points = i == 0 ? 5000 : 12 - i;
     }
@@ -72,7 +75,7 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   TapTile(app);
   app.WaitForScene("LimitHome");
   app.WaitFor("スコアアタックとは");
-  EXPECT_TRUE(app.Sees("2026/01/01 00:00 ～ 2099/12/31 23:59"));
+  EXPECT_TRUE(app.Sees(period)) << period;
   for (const char* line : {"８切りあり", "11バックあり", "革命あり"}) EXPECT_TRUE(app.Sees(line));
   app.Screenshot("limit_home_guidance");
   app.TapAndSettle("OK");

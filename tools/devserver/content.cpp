@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/date_time.h"
 #include "base/string_format.h"
 #include "engine/rule_set.h"
 #include "lobby/room_type.h"
@@ -86,12 +87,15 @@ std::vector<GeneralDto> SampleConfiguration() {
   };
 }
 
+// A week's event: from this Monday's start to Sunday's last minute.
 LimitJson SampleScoreAttack() {
+  const DateTime today = DateTime::Now().Date();
+  const DateTime monday = today.AddDays(-((today.DayOfWeek() + 6) % 7));
   LimitJson event;
   event.eventId = 1;
   event.name = "第１回スコアアタック";
-  event.startDateTimeString = "2026/01/01 00:00";
-  event.endDateTimeString = "2099/12/31 23:59";
+  event.startDateTimeString = monday.Format("yyyy/MM/dd HH:mm");
+  event.endDateTimeString = monday.AddDays(7).AddMinutes(-1).Format("yyyy/MM/dd HH:mm");
   event.fixRule = FixRule{.rules = {{RuleType::EightCuts, Rule::kOn},
                                     {RuleType::ElevenBack, Rule::kOn},
                                     {RuleType::PareRevolution, Rule::kOn}},

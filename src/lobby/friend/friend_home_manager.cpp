@@ -218,8 +218,6 @@ void FriendHomeManager::SubscribeSetUp() {
   if (!room) return;
   room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
   room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
-  room->ComebackSubject().Subscribe(*this,
-                                    [this](const ComebackResult& result) { OnComeback(result); });
 }
 
 void FriendHomeManager::OnJoined(const JoinResult& result) {
@@ -305,32 +303,9 @@ void FriendHomeManager::ShowMembers(const JoinResponse& update) {
       Clock::Unscaled);
 }
 
-void FriendHomeManager::OnComeback(const ComebackResult& result) {
-  if (matchingEnd_) return;
-  ShowLoading(false);
-  OnlineLog::Add("ComeBack : OnlineHome");
-  if (result.RoomMember.RoomId.empty()) {
-    StartRoutine(ComebackGone());
-    return;
-  }
-  SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
-  if (LobbyRoom* room = LobbyRoom::Get()) room->SetRoomType(result.RoomType);
-  FriendSettingManager::SetCustamRule(result.Rule);
-  FriendSettingManager::SetCPUCount(result.CpuNum);
-  TableMode::SetMode(GameMode::Online);
-  SceneChange::FadeInOut(SceneName::Game);
-}
-
-Routine FriendHomeManager::ComebackGone() {
-  auto disposed = std::make_shared<bool>(false);
-  co_await AwaitRoom(LobbyRoom::Get()->ContextDispose(), disposed);
-  ShowLoading(true);
-  GetOnline(*this, [this](bool) {
-    ShowLoading(false);
-    ComebackError();
-    const auto& json = LobbyState::Get().OnlineJsonData;
-    friendSettingManager_.SetFriendFirstPlay(json && json->free_friend_stamp > 0);
-  });
+void FriendHomeManager::AfterComebackGone() {
+  const auto& json = LobbyState::Get().OnlineJsonData;
+  friendSettingManager_.SetFriendFirstPlay(json && json->free_friend_stamp > 0);
 }
 
 void FriendHomeManager::Title() {

@@ -62,15 +62,14 @@ class FriendHomeManager : public OnlineHomeManagerBase {
   void SubscribeSetUp() override;
   void Title() override;
   void OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData> friendData) override;
+  void AfterComebackGone() override;
 
   Routine Play(FriendGameSettingData friendData);
   Routine Rejoin();
   Routine Refused(std::string_view text, bool seated);
-  Routine ComebackGone();
   void OnJoined(const JoinResult& result);
   void OnMembers(const JoinResponse& update);
   void ShowMembers(const JoinResponse& update);
-  void OnComeback(const ComebackResult& result);
   void BackKey();
 
   GoogleAnalyticsScreen screenView_{"FriendHome"};

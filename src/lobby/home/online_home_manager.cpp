@@ -215,8 +215,6 @@ void OnlineHomeManager::SubscribeSetUp() {
   if (!room) return;
   room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
   room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
-  room->ComebackSubject().Subscribe(*this,
-                                    [this](const ComebackResult& result) { OnComeback(result); });
 }
 
 void OnlineHomeManager::OnJoined(const JoinResult& result) {
@@ -264,33 +262,10 @@ void OnlineHomeManager::OnMembers(const JoinResponse& update) {
       Clock::Unscaled);
 }
 
-void OnlineHomeManager::OnComeback(const ComebackResult& result) {
-  if (matchingEnd_) return;
-  ShowLoading(false);
-  OnlineLog::Add("ComeBack : OnlineHome");
-  if (result.RoomMember.RoomId.empty()) {
-    StartRoutine(ComebackGone());
-    return;
-  }
-  SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
-  if (LobbyRoom* room = LobbyRoom::Get()) room->SetRoomType(result.RoomType);
-  FriendSettingManager::SetCustamRule(result.Rule);
-  FriendSettingManager::SetCPUCount(result.CpuNum);
-  TableMode::SetMode(GameMode::Online);
-  SceneChange::FadeInOut(SceneName::Game);
-}
-
-Routine OnlineHomeManager::ComebackGone() {
-  auto disposed = std::make_shared<bool>(false);
-  co_await AwaitRoom(LobbyRoom::Get()->ContextDispose(), disposed);
-  ShowLoading(true);
-  GetOnline(*this, [this](bool) {
-    ShowLoading(false);
-    ComebackError();
-    CheckGetDailyTicket(Json());
-    autoNextMatching_ = false;
-    StartRoutine(DialogCheck());
-  });
+void OnlineHomeManager::AfterComebackGone() {
+  CheckGetDailyTicket(Json());
+  autoNextMatching_ = false;
+  StartRoutine(DialogCheck());
 }
 
 void OnlineHomeManager::OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData>) {

@@ -38,6 +38,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void SubscribeSetUp() override;
   void ComebackError() override;
   void OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData> friendData) override;
+  void AfterComebackGone() override;
 
   void LayOut(bool start);
   void ShowPlayer();
@@ -45,10 +46,8 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   Routine Play(RoomType roomType, int needCoin);
   Routine Join(RoomType roomType);
   Routine Rejoin();
-  Routine ComebackGone();
   void OnJoined(const JoinResult& result);
   void OnMembers(const JoinResponse& response);
-  void OnComeback(const ComebackResult& result);
   void RequestRename();
   void BackKey();
 

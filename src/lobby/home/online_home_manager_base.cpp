@@ -127,6 +127,35 @@ void OnlineHomeManagerBase::SubscribeSetUp() {
         },
         Clock::Unscaled);
   });
+  room->ComebackSubject().Subscribe(*this,
+                                    [this](const ComebackResult& result) { OnComeback(result); });
+}
+
+void OnlineHomeManagerBase::OnComeback(const ComebackResult& result) {
+  if (matchingEnd_) return;
+  ShowLoading(false);
+  OnlineLog::Add("ComeBack : OnlineHome");
+  if (result.RoomMember.RoomId.empty()) {
+    StartRoutine(ComebackGone());
+    return;
+  }
+  SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
+  if (LobbyRoom* room = LobbyRoom::Get()) room->SetRoomType(result.RoomType);
+  FriendSettingManager::SetCustamRule(result.Rule);
+  FriendSettingManager::SetCPUCount(result.CpuNum);
+  TableMode::SetMode(GameMode::Online);
+  SceneChange::FadeInOut(SceneName::Game);
+}
+
+Routine OnlineHomeManagerBase::ComebackGone() {
+  auto disposed = std::make_shared<bool>(false);
+  co_await AwaitRoom(LobbyRoom::Get()->ContextDispose(), disposed);
+  ShowLoading(true);
+  GetOnline(*this, [this](bool) {
+    ShowLoading(false);
+    ComebackError();
+    AfterComebackGone();
+  });
 }
 
 void OnlineHomeManagerBase::StartGameOnce(const std::optional<std::vector<RoomMember>>& members) {

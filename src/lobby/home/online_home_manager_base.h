@@ -62,6 +62,8 @@ class OnlineHomeManagerBase : public Component {
   virtual void Title();
   virtual void OnlinePlayAsync(RoomType roomType,
                                std::optional<FriendGameSettingData> friendData) = 0;
+  // After a comeback has found its room gone and the lobby has been loaded again.
+  virtual void AfterComebackGone() {}
 
   // Awaits a call of the room, for at most `kRoomCallLimit` seconds; false on failure or expiry.
   static Routine AwaitRoom(Pending<bool> call, std::shared_ptr<bool> succeeded);
@@ -87,6 +89,10 @@ class OnlineHomeManagerBase : public Component {
   void ShowLoading(bool shown);
 
  private:
+  // A comeback's answer: back into the running game, or, when its room has gone, the lobby again
+  // and the comeback-error dialog.
+  void OnComeback(const ComebackResult& result);
+  Routine ComebackGone();
   Routine Leave();
   Routine ReturnTitle(float wait);
 };
