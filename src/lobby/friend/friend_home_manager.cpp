@@ -212,14 +212,6 @@ Routine FriendHomeManager::Play(FriendGameSettingData friendData) {
   if (!*succeeded) ErrorReturn();
 }
 
-void FriendHomeManager::SubscribeSetUp() {
-  OnlineHomeManagerBase::SubscribeSetUp();
-  LobbyRoom* room = LobbyRoom::Get();
-  if (!room) return;
-  room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
-  room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
-}
-
 void FriendHomeManager::OnJoined(const JoinResult& result) {
   if (matchingEnd_) return;
   const std::optional<FriendGameSettingData>& request = result.friendGameSettingData;

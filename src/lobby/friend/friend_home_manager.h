@@ -59,7 +59,6 @@ class FriendHomeManager : public OnlineHomeManagerBase {
  private:
   void Start() override;
   void DataCheck(bool start) override;
-  void SubscribeSetUp() override;
   void Title() override;
   void OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData> friendData) override;
   void AfterComebackGone() override;
@@ -67,8 +66,8 @@ class FriendHomeManager : public OnlineHomeManagerBase {
   Routine Play(FriendGameSettingData friendData);
   Routine Rejoin();
   Routine Refused(std::string_view text, bool seated);
-  void OnJoined(const JoinResult& result);
-  void OnMembers(const JoinResponse& update);
+  void OnJoined(const JoinResult& result) override;
+  void OnMembers(const JoinResponse& update) override;
   void ShowMembers(const JoinResponse& update);
   void BackKey();
 

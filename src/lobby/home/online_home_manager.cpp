@@ -209,14 +209,6 @@ void OnlineHomeManager::ComebackError() {
   if (Json().ban_name_check == 1) RequestRename();
 }
 
-void OnlineHomeManager::SubscribeSetUp() {
-  OnlineHomeManagerBase::SubscribeSetUp();
-  LobbyRoom* room = LobbyRoom::Get();
-  if (!room) return;
-  room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
-  room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
-}
-
 void OnlineHomeManager::OnJoined(const JoinResult& result) {
   if (result.RoomMember.RoomId.empty()) return ErrorReturn();
   FriendSettingManager::SetCustamRule(result.Rule);

@@ -35,7 +35,6 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void Update() override;
 
   void DataCheck(bool start) override;
-  void SubscribeSetUp() override;
   void ComebackError() override;
   void OnlinePlayAsync(RoomType roomType, std::optional<FriendGameSettingData> friendData) override;
   void AfterComebackGone() override;
@@ -46,8 +45,8 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   Routine Play(RoomType roomType, int needCoin);
   Routine Join(RoomType roomType);
   Routine Rejoin();
-  void OnJoined(const JoinResult& result);
-  void OnMembers(const JoinResponse& response);
+  void OnJoined(const JoinResult& result) override;
+  void OnMembers(const JoinResponse& response) override;
   void RequestRename();
   void BackKey();
 

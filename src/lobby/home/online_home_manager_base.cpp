@@ -127,6 +127,8 @@ void OnlineHomeManagerBase::SubscribeSetUp() {
         },
         Clock::Unscaled);
   });
+  room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
+  room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
   room->ComebackSubject().Subscribe(*this,
                                     [this](const ComebackResult& result) { OnComeback(result); });
 }

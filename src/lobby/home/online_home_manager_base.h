@@ -62,6 +62,9 @@ class OnlineHomeManagerBase : public Component {
   virtual void Title();
   virtual void OnlinePlayAsync(RoomType roomType,
                                std::optional<FriendGameSettingData> friendData) = 0;
+  // The room's answer to the home's own join, and the members of its table as they come.
+  virtual void OnJoined(const JoinResult& result) = 0;
+  virtual void OnMembers(const JoinResponse& update) = 0;
   // After a comeback has found its room gone and the lobby has been loaded again.
   virtual void AfterComebackGone() {}
 
