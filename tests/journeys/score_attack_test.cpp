@@ -56,6 +56,16 @@ class ScoreAttack : public testing::Test {
     app.Settle();
   }
 
+  // From a quiet title to the running event's ranking, under an acceptable name.
+  void ToRanking(Driver& app) {
+    ReachQuietTitle(app);
+    SaveData::UserName.Set("はじめ");
+    SaveData::FirstLimitHomeCheck.Set(true);
+    ToHome(app);
+    app.TapAndSettle("ランキング");
+    app.WaitFor("報酬一覧");
+  }
+
   TestServer server;
 };
 
@@ -316,12 +326,7 @@ TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnno
 // Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.
 TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
   Driver app({.launch = server.Launch()});
-  ReachQuietTitle(app);
-  SaveData::UserName.Set("はじめ");
-  SaveData::FirstLimitHomeCheck.Set(true);
-  ToHome(app);
-  app.TapAndSettle("ランキング");
-  app.WaitFor("報酬一覧");
+  ToRanking(app);
   for (const char* hex : {"95 A0 C0 C0 03 C0", "93 A0 C0 C0", "95 A0 C0 C0 00 93 C0 C0 C0",
                           "95 A0 91 94 05 A0 01 00 C0 01 C0"}) {
     server.Answer("Limit/GetLimitRanking", FromHex(hex));
@@ -364,12 +369,7 @@ TEST_F(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
     content.scoreAttackRivals[2].rule = StringFormat::Serialize(RuleSet{});
   });
   Driver app({.launch = server.Launch()});
-  ReachQuietTitle(app);
-  SaveData::UserName.Set("はじめ");
-  SaveData::FirstLimitHomeCheck.Set(true);
-  ToHome(app);
-  app.TapAndSettle("ランキング");
-  app.WaitFor("報酬一覧");
+  ToRanking(app);
   app.AllowError("The rules of a ranked player cannot be read");
   for (const char* name : {"さくら", "たけし", "Mika"}) {
     app.Tap(RowOf(name));

@@ -71,6 +71,16 @@ class ScoreEvent : public testing::Test {
 
   static bool ButtonShown() { return !sight::WithName("groupBattleButton").empty(); }
 
+  // Into the home, past its help, and the event's dialog open once `shown` is seen.
+  void OpenTheDialog(std::string_view shown) {
+    SaveData::GroupBattleHelpDialogOpened.Set(true);
+    OpenTheHome();
+    WaitUntil([&] { return ButtonShown(); });
+    app.Tap(sight::WithName("groupBattleButton").front());
+    app.WaitFor(shown);
+    app.Settle();
+  }
+
   static std::string ButtonText() {
     return ui::View(sight::WithName("groupBattleButton").front()).GetText("text");
   }
@@ -183,13 +193,8 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceAVisitBeforeTheButtonAndTheHe
 TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) { content.lobby.groupBattleJson->oldData = {}; });
-  SaveData::GroupBattleHelpDialogOpened.Set(true);
   PlacedAtATie();
-  OpenTheHome();
-  WaitUntil([&] { return ButtonShown(); });
-  app.Tap(sight::WithName("groupBattleButton").front());
-  app.WaitFor("グループランキング");
-  app.Settle();
+  OpenTheDialog("グループランキング");
 
   EXPECT_THAT(ShownRows("rankText"), testing::ElementsAre("1", "2", "3", "3", "3", "6"));
   EXPECT_THAT(ShownRows("mainName"),
@@ -231,13 +236,8 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
     for (int i = 0; i < 8; ++i) rivals.push_back({"リク", 0, 0, 3000 + i});
     rivals.back() = {"ながいながいなまえのリク", 0, 0, 123456};
   });
-  SaveData::GroupBattleHelpDialogOpened.Set(true);
   PlacedAtATie();
-  OpenTheHome();
-  WaitUntil([&] { return ButtonShown(); });
-  app.Tap(sight::WithName("groupBattleButton").front());
-  app.WaitFor("グループランキング");
-  app.Settle();
+  OpenTheDialog("グループランキング");
   // Rank 11 of 14: 11 × 50 - 145, within 14 × 50 - 250.
   EXPECT_EQ(ui::ScrollView(app.Find("rankingScroll")).Offset(), 405);
   ui::ScrollView(app.Find("rankingScroll")).SetOffset(0);
@@ -251,12 +251,7 @@ TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
     content.lobby.groupBattleJson->oldData = {};
     content.lobby.groupBattleJson->currentData->mstGroupBattle->need_play = 5;
   });
-  SaveData::GroupBattleHelpDialogOpened.Set(true);
-  OpenTheHome();
-  WaitUntil([&] { return ButtonShown(); });
-  app.Tap(sight::WithName("groupBattleButton").front());
-  app.WaitFor("5回以上プレイで自動的に参加します。");
-  app.Settle();
+  OpenTheDialog("5回以上プレイで自動的に参加します。");
   EXPECT_TRUE(sight::WithName("rankText").empty());
   app.Screenshot("score_event_no_data");
 }

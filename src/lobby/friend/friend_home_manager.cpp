@@ -148,30 +148,10 @@ void FriendHomeManager::DataCheck(bool start) {
       SaveData::FirstFriendHomeCheck.Set(true);
       welcomeDialog_.Open();
     }
-    if (!start) return;
-    SubscribeSetUp();
-    LobbyRoom* room = LobbyRoom::Get();
-    if (LobbyState::Get().Restore() && room && room->SetRoomType(std::nullopt)) {
-      StartRoutine(Rejoin());
-      return;
-    }
-    if (!SaveData::RoomIdSave.Get().empty()) ComebackError();
+    if (!start || !FollowRoom()) return;
     friendSettingManager_.SetFriendFirstPlay(LobbyState::Get().OnlineJsonData->free_friend_stamp >
                                              0);
   });
-}
-
-Routine FriendHomeManager::Rejoin() {
-  LobbyRoom* room = LobbyRoom::Get();
-  ShowLoading(true);
-  room->SetRoomType(std::nullopt);
-  auto succeeded = std::make_shared<bool>(false);
-  co_await AwaitRoom(room->SetUp(), succeeded);
-  if (*succeeded) {
-    co_await AwaitRoom(room->RunJoin(true, RoomType::a, std::nullopt), succeeded);
-  }
-  // The answer comes through the comeback event.
-  if (!*succeeded) ErrorReturn();
 }
 
 void FriendHomeManager::FriendPlay(FriendGameSettingData friendData) {
@@ -199,17 +179,8 @@ void FriendHomeManager::OnlinePlayAsync(RoomType roomType,
 Routine FriendHomeManager::Play(FriendGameSettingData friendData) {
   // A friend game books no coins.
   LobbyState::Get().UseCoin = 0;
-  ShowLoading(true);
-  LobbyRoom* room = LobbyRoom::Get();
-  room->SetRoomType(RoomType::Friend);
-  auto succeeded = std::make_shared<bool>(false);
-  co_await AwaitRoom(room->SetUp(), succeeded);
-  if (*succeeded) {
-    co_await AwaitRoom(room->RunJoin(false, RoomType::Friend, std::move(friendData)), succeeded);
-  }
-  ShowLoading(false);
-  // The answer comes through the join event.
-  if (!*succeeded) ErrorReturn();
+  auto joined = std::make_shared<bool>(false);
+  co_await JoinRoom(RoomType::Friend, std::move(friendData), joined);
 }
 
 void FriendHomeManager::OnJoined(const JoinResult& result) {
@@ -236,14 +207,7 @@ void FriendHomeManager::OnJoined(const JoinResult& result) {
   }
   if (result.RoomMember.PlayerId < 0) {
     // The player still sits in this room's running game.
-    SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
-    StartRoutine([](FriendHomeManager* home) -> Routine {
-      home->ShowLoading(true);
-      auto succeeded = std::make_shared<bool>(false);
-      co_await AwaitRoom(LobbyRoom::Get()->RunJoin(true, RoomType::a, std::nullopt), succeeded);
-      home->ShowLoading(false);
-      if (!*succeeded) home->ErrorReturn();
-    }(this));
+    ReturnToRunningGame(result.RoomMember.RoomId);
     return;
   }
   memberText_ = fmt::format("0/{}", kSeats);

@@ -64,7 +64,6 @@ class FriendHomeManager : public OnlineHomeManagerBase {
   void AfterComebackGone() override;
 
   Routine Play(FriendGameSettingData friendData);
-  Routine Rejoin();
   Routine Refused(std::string_view text, bool seated);
   void OnJoined(const JoinResult& result) override;
   void OnMembers(const JoinResponse& update) override;

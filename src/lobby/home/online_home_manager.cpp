@@ -130,15 +130,7 @@ void OnlineHomeManager::DataCheck(bool start) {
     ShowLoading(false);
     if (!loaded) return ErrorReturn();
     LayOut(start);
-    if (!start) return;
-    SubscribeSetUp();
-    LobbyRoom* room = LobbyRoom::Get();
-    if (LobbyState::Get().Restore() && room && room->SetRoomType(std::nullopt)) {
-      StartRoutine(Rejoin());
-      return;
-    }
-    if (!SaveData::RoomIdSave.Get().empty()) ComebackError();
-    StartRoutine(DialogCheck());
+    if (start && FollowRoom()) StartRoutine(DialogCheck());
   });
 }
 
@@ -169,17 +161,6 @@ void OnlineHomeManager::LayOut(bool start) {
 void OnlineHomeManager::ShowPlayer() {
   coinText_.SetText(fmt::format("{}", SaveData::Coin()));
   nameDialog_.UpdateUserNameTexts();
-}
-
-Routine OnlineHomeManager::Rejoin() {
-  LobbyRoom* room = LobbyRoom::Get();
-  ShowLoading(true);
-  room->SetRoomType(std::nullopt);
-  auto succeeded = std::make_shared<bool>(false);
-  co_await AwaitRoom(room->SetUp(), succeeded);
-  if (*succeeded) co_await AwaitRoom(room->RunJoin(true, RoomType::a, std::nullopt), succeeded);
-  // The answer comes through the comeback event.
-  if (!*succeeded) ErrorReturn();
 }
 
 Routine OnlineHomeManager::DialogCheck() {
@@ -213,18 +194,8 @@ void OnlineHomeManager::OnJoined(const JoinResult& result) {
   if (result.RoomMember.RoomId.empty()) return ErrorReturn();
   FriendSettingManager::SetCustamRule(result.Rule);
   cancelButton_.SetActive(!matchingEnd_);
-  if (result.RoomMember.PlayerId < 0) {
-    // The player still sits in a running game.
-    SaveData::RoomIdSave.Set(result.RoomMember.RoomId);
-    StartRoutine([](OnlineHomeManager* home) -> Routine {
-      LobbyRoom* room = LobbyRoom::Get();
-      home->ShowLoading(true);
-      auto succeeded = std::make_shared<bool>(false);
-      co_await AwaitRoom(room->RunJoin(true, RoomType::a, std::nullopt), succeeded);
-      home->ShowLoading(false);
-      if (!*succeeded) home->ErrorReturn();
-    }(this));
-  }
+  // The player still sits in a running game.
+  if (result.RoomMember.PlayerId < 0) ReturnToRunningGame(result.RoomMember.RoomId);
 }
 
 void OnlineHomeManager::OnMembers(const JoinResponse& update) {
@@ -303,18 +274,10 @@ Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
   matchingDialog_.topText.SetText("メンバーを待っています");
   matchingDialog_.matchingText.SetText(kWaitingText);
   matchingDialog_.Open();
-  ShowLoading(true);
-  LobbyRoom* room = LobbyRoom::Get();
-  room->ClearCPUEntryTime();
-  room->SetRoomType(roomType);
-  auto succeeded = std::make_shared<bool>(false);
-  co_await AwaitRoom(room->SetUp(), succeeded);
-  if (*succeeded) co_await AwaitRoom(room->RunJoin(false, roomType, std::nullopt), succeeded);
-  ShowLoading(false);
-  if (!*succeeded) {
-    ErrorReturn();
-    co_return;
-  }
+  LobbyRoom::Get()->ClearCPUEntryTime();
+  auto joined = std::make_shared<bool>(false);
+  co_await JoinRoom(roomType, std::nullopt, joined);
+  if (!*joined) co_return;
   isOnlineMatchingStart_ = true;
   onlineCanselSingleClose_ = false;
 }

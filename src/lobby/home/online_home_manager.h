@@ -43,8 +43,6 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void ShowPlayer();
   Routine DialogCheck();
   Routine Play(RoomType roomType, int needCoin);
-  Routine Join(RoomType roomType);
-  Routine Rejoin();
   void OnJoined(const JoinResult& result) override;
   void OnMembers(const JoinResponse& response) override;
   void RequestRename();

@@ -133,6 +133,54 @@ void OnlineHomeManagerBase::SubscribeSetUp() {
                                     [this](const ComebackResult& result) { OnComeback(result); });
 }
 
+bool OnlineHomeManagerBase::FollowRoom() {
+  SubscribeSetUp();
+  LobbyRoom* room = LobbyRoom::Get();
+  if (LobbyState::Get().Restore() && room && room->SetRoomType(std::nullopt)) {
+    StartRoutine(Rejoin());
+    return false;
+  }
+  if (!SaveData::RoomIdSave.Get().empty()) ComebackError();
+  return true;
+}
+
+Routine OnlineHomeManagerBase::Rejoin() {
+  LobbyRoom* room = LobbyRoom::Get();
+  ShowLoading(true);
+  room->SetRoomType(std::nullopt);
+  auto succeeded = std::make_shared<bool>(false);
+  co_await AwaitRoom(room->SetUp(), succeeded);
+  if (*succeeded) co_await AwaitRoom(room->RunJoin(true, RoomType::a, std::nullopt), succeeded);
+  // The answer comes through the comeback event.
+  if (!*succeeded) ErrorReturn();
+}
+
+Routine OnlineHomeManagerBase::JoinRoom(RoomType roomType,
+                                        std::optional<FriendGameSettingData> friendData,
+                                        std::shared_ptr<bool> joined) {
+  ShowLoading(true);
+  LobbyRoom* room = LobbyRoom::Get();
+  room->SetRoomType(roomType);
+  co_await AwaitRoom(room->SetUp(), joined);
+  if (*joined) co_await AwaitRoom(room->RunJoin(false, roomType, std::move(friendData)), joined);
+  ShowLoading(false);
+  // The answer comes through the join event.
+  if (!*joined) ErrorReturn();
+}
+
+void OnlineHomeManagerBase::ReturnToRunningGame(const std::string& roomId) {
+  SaveData::RoomIdSave.Set(roomId);
+  StartRoutine(ComeBackIntoGame());
+}
+
+Routine OnlineHomeManagerBase::ComeBackIntoGame() {
+  ShowLoading(true);
+  auto succeeded = std::make_shared<bool>(false);
+  co_await AwaitRoom(LobbyRoom::Get()->RunJoin(true, RoomType::a, std::nullopt), succeeded);
+  ShowLoading(false);
+  if (!*succeeded) ErrorReturn();
+}
+
 void OnlineHomeManagerBase::OnComeback(const ComebackResult& result) {
   if (matchingEnd_) return;
   ShowLoading(false);

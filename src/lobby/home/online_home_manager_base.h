@@ -71,6 +71,18 @@ class OnlineHomeManagerBase : public Component {
   // Awaits a call of the room, for at most `kRoomCallLimit` seconds; false on failure or expiry.
   static Routine AwaitRoom(Pending<bool> call, std::shared_ptr<bool> succeeded);
 
+  // Once the lobby has loaded on opening: follows the room connection, and goes back into a game
+  // that a restart left running. False when it has gone back in, which ends the opening.
+  bool FollowRoom();
+
+  // The room calls of both homes. Each shows the home's wait while it lasts and leads back to the
+  // title when the room fails; the room's answers come through its events.
+  // A seat in a new room of `roomType`; `joined` tells whether the room took the request.
+  Routine JoinRoom(RoomType roomType, std::optional<FriendGameSettingData> friendData,
+                   std::shared_ptr<bool> joined);
+  // Into the running game that a join answer has found the player still seated in.
+  void ReturnToRunningGame(const std::string& roomId);
+
   // Starts the game once, whichever of the normal and the forced start comes first.
   void StartGameOnce(const std::optional<std::vector<RoomMember>>& members);
 
@@ -96,6 +108,9 @@ class OnlineHomeManagerBase : public Component {
   // and the comeback-error dialog.
   void OnComeback(const ComebackResult& result);
   Routine ComebackGone();
+  // After a restart: back into the game that the player was left in.
+  Routine Rejoin();
+  Routine ComeBackIntoGame();
   Routine Leave();
   Routine ReturnTitle(float wait);
 };
