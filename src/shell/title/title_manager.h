@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
+#include "records/records/record_manager.h"
 #include "server/legal/legal_text_dialog.h"
 #include "server/news/news_dialog.h"
 #include "server/takeover/device_chenge_controller.h"
@@ -55,6 +56,7 @@ class TitleManager : public Component {
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
   SupportScreens support_{view_.Child("support"), settings_, [this] { OpenTutorialList(); }};
   std::optional<TutorialListDialog> tutorialList_;
+  RecordManager records_{view_.Child("records"), view_.Child("recordFlagIcon")};
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
   ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};
   ui::Lazy<LegalTextDialog> legalText_{view_.Template("legalText")};
