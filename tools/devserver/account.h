@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "records/stats/record_content.h"
 #include "server/takeover/save_json.h"
 #include "server/user_dto.h"
 
@@ -59,6 +60,9 @@ struct Account {
     return friendGames == 0 ? 0 : std::max(0, kFreeFriendGames + 1 - friendGames);
   }
 
+  // The counters of the player's ranked online games, which the records show.
+  RecordCounters onlineRecord;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -66,7 +70,8 @@ struct Account {
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
-          self.previousBestScore, self.previousBestRule, self.friendGames);
+          self.previousBestScore, self.previousBestRule, self.friendGames,
+          self.onlineRecord.values);
   }
 };
 
