@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "debug/diraraz_debug_manager.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/save/save_data.h"
@@ -211,6 +212,35 @@ TEST_F(RecordManagerTest, WithoutFriendGamesTheTabHoldsOnlyTheNotice) {
   EXPECT_TRUE(app.Sees("フレンド対戦の記録はまだありません"));
   EXPECT_THAT(sight::WithName("timeText"), IsEmpty());
   EXPECT_THAT(sight::WithName("nameText"), IsEmpty());
+}
+
+TEST_F(RecordManagerTest, TheDevelopersAidsActOnlyWhileTheDebugSwitchIsOn) {
+  RecordContent::Single().SetKey(RecordType::TotalKyoku, 3);
+  Records().SetDebugRecord();
+  RecordManager::LoadTest();
+  RecordManager::SetFriendRecordTestValue();
+  RecordManager::SetTestValue();
+  app.Wait(3);
+  EXPECT_EQ(RecordContent::Single().GetInheritanceString(),
+            "3ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0");
+  EXPECT_THAT(SaveData::GetFriendRecord(), IsEmpty());
+  Open(Tab::Single);
+  EXPECT_FALSE(app.Sees("移行テスト"));
+
+  DirarazDebugManager::SetDebugMode(true);
+  Reload();
+  Open(Tab::Single);
+  app.Screenshot("records_debug");
+  app.Tap("フレンド追加");
+  ASSERT_EQ(SaveData::GetFriendRecord().size(), 1u);
+  EXPECT_EQ(SaveData::GetFriendRecord()[0].players[3].name, "ddd");
+  app.Tap("移行テスト");
+  EXPECT_EQ(app.TimesLogged("r = 51"), 1) << "twenty-six counters";
+  EXPECT_EQ(RecordContent::Single().GetKey(RecordType::TotalKyoku), 3) << "carried through";
+  EXPECT_EQ(SaveData::GetFriendRecord().size(), 0u) << "the friend games are not among the texts";
+  app.Tap("記録差替");
+  EXPECT_EQ(RecordContent::Single().GetKey(RecordType::TotalKyoku), 0);
+  app.WaitUntil([] { return SceneChange::IsActive(); });
 }
 
 }  // namespace

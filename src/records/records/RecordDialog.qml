@@ -39,21 +39,23 @@ Item {
 
         ScrollView { objectName: "scroll"; Layout.preferredHeight: 470; spacing: 4 }
 
-        RowLayout {
+        GridLayout {
             objectName: "debugButtons"
             Layout.fillWidth: true
             visible: false
-            spacing: Theme.gapSmall
+            columns: 2
+            rowSpacing: Theme.gapSmall
+            columnSpacing: Theme.gapSmall
 
             component DebugButton: Button {
                 Layout.fillWidth: true
                 font.pixelSize: Theme.captionSize
             }
 
-            DebugButton { objectName: "debugTestValue"; text: "乱数" }
-            DebugButton { objectName: "debugFriendRecord"; text: "フレンド" }
-            DebugButton { objectName: "debugLoadTest"; text: "移行" }
-            DebugButton { objectName: "debugRecord"; text: "差替" }
+            DebugButton { objectName: "debugTestValue"; text: "乱数記録" }
+            DebugButton { objectName: "debugFriendRecord"; text: "フレンド追加" }
+            DebugButton { objectName: "debugLoadTest"; text: "移行テスト" }
+            DebugButton { objectName: "debugRecord"; text: "記録差替" }
         }
     }
 
