@@ -11,6 +11,7 @@
 #include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
+#include "records/online/user_online_json.h"
 #include "records/records/record_json.h"
 #include "server/takeover/device_change_json.h"
 
@@ -69,5 +70,8 @@ StampJson GetStampList(Call& call);
 OnlineJson GetOnline(Call& call);
 // record_actions.cpp
 RecordJson GetOnlineRecord(Call& call);
+
+// profile_actions.cpp
+UserOnlineJson GetUserOnline(Call& call);
 
 }  // namespace diraraz::devserver
