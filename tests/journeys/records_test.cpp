@@ -158,6 +158,7 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
               testing::Contains(testing::Field(&FriendGame::Player::name, stored)));
 
   EXPECT_TRUE(Shown("recordFlagIcon"));
+  app.Screenshot("title_new_friend_record");
   app.TapAndSettle("記録");
   EXPECT_FALSE(Shown("recordFlagIcon")) << "any tab lowers the footer's badge";
   EXPECT_TRUE(Shown("friendTabFlagIcon"));
