@@ -9,6 +9,7 @@
 #include "devserver/playing_peer.h"
 #include "foundation/save/save_data.h"
 #include "platform/os/settings.h"
+#include "platform/sdk/local/sdk_journal.h"
 #include "records/stats/record_content.h"
 #include "server/user_custom.h"
 #include "support/sight.h"
@@ -166,6 +167,8 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
   app.Screenshot("records_friend_game");
   EXPECT_FALSE(Shown("friendTabFlagIcon"));
   EXPECT_FALSE(SaveData::FriendRecordTabFlag.Get());
+  constexpr char kFirstOpen[] = "analytics event diraraz_first_friend_record_open";
+  EXPECT_EQ(SdkJournal::Count(kFirstOpen), 1);
 
   const auto frameOf = [&](std::string_view name) {
     for (const ui::Node& label : sight::WithName("nameText")) {
@@ -176,6 +179,14 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
   };
   EXPECT_EQ(frameOf("はじめ"), "#5c4a1c");
   EXPECT_NE(frameOf(stored), "#5c4a1c");
+
+  // On another visit the tab is built again, and the first opening has been told already.
+  app.TapAndSettle("閉じる");
+  RevisitTitle(app);
+  app.TapAndSettle("記録");
+  app.TapAndSettle("フレンド");
+  EXPECT_TRUE(app.Sees(stored));
+  EXPECT_EQ(SdkJournal::Count(kFirstOpen), 1);
 }
 
 }  // namespace
