@@ -250,6 +250,12 @@ void Driver::PressEnter() {
   Step();
 }
 
+void Driver::EraseText() {
+  QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&TheWindow(), Qt::Key_Backspace);
+  Step();
+}
+
 void Driver::PressEscape() {
   QTest::keyClick(&TheWindow(), Qt::Key_Escape);
   Step();

@@ -81,6 +81,7 @@ class Driver {
   void Type(std::string_view text);     // As an input method commits it.
   void Compose(std::string_view text);  // Still being composed.
   void PressEnter();
+  void EraseText();  // Selects all that the focused field holds, and deletes it.
   void PressEscape();
 
   void SetPaused(bool paused);

@@ -11,6 +11,7 @@
 #include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
+#include "records/record_ranking/tbl_record_ranking_dto.h"
 #include "server/takeover/device_change_json.h"
 
 namespace diraraz::devserver {
@@ -61,6 +62,11 @@ LimitJson GetLimit(Call& call);
 LimitResultJson LimitResult(Call& call);
 LimitRankingJson GetLimitRanking(Call& call);
 LimitRankingOneJson GetLimitRankingRule(Call& call);
+
+// record_ranking_actions.cpp
+Done SetRecordRanking(Call& call);
+Done AddRecordRanking(Call& call);
+RecordRankingJson GetRecordRanking(Call& call);
 
 // stamp_actions.cpp
 StampJson GetStampList(Call& call);

@@ -124,6 +124,7 @@ Item {
             spacing: Theme.gapSmall + 2
 
             FooterEntry { objectName: "howToPlay"; text: "遊び方"; glyph: "icons/book" }
+            FooterEntry { objectName: "recordRanking"; text: "ランキング"; glyph: "icons/crown" }
 
             FooterEntry {
                 objectName: "openSettings"

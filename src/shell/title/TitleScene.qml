@@ -4,6 +4,7 @@ import Diraraz.Platform
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
+import "../../records/record_ranking"
 import "../../server/legal"
 import "../../server/news"
 import "../../server/takeover"
@@ -17,6 +18,8 @@ ScreenFrame {
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
+
+    Template { objectName: "recordRankingDialog"; RecordRankingDialog {} }
 
     Item { objectName: "settings" }
     Item { objectName: "support" }
