@@ -221,8 +221,9 @@ void Driver::MoveTo(Vec2 position) {
   Step();
 }
 
-void Driver::Release() {
-  QTest::mouseRelease(&TheWindow(), Qt::LeftButton, {}, InWindow(ui::Pointer::Position()));
+void Driver::Release(double heldSeconds) {
+  const int delay = heldSeconds > 0 ? static_cast<int>(heldSeconds * 1000) : -1;
+  QTest::mouseRelease(&TheWindow(), Qt::LeftButton, {}, InWindow(ui::Pointer::Position()), delay);
   Step();
 }
 

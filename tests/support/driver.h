@@ -75,7 +75,8 @@ class Driver {
   void TapAt(Vec2 position);
   void Press(Vec2 position);
   void MoveTo(Vec2 position);
-  void Release();
+  // After `heldSeconds` of holding still, which stops a list from flying on.
+  void Release(double heldSeconds = 0);
   void Drag(Vec2 from, Vec2 to, int frames = 10);
 
   void Type(std::string_view text);     // As an input method commits it.
