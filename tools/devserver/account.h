@@ -61,7 +61,7 @@ struct Account {
   }
 
   // The record ranking: the totals of single play that the app uploaded, and the sums of the rounds
-  // that it sent in the month `recordMonth` (`RecordMonthOf`). Names are left empty here.
+  // that it sent in the month `recordMonth` (the year times 12 plus the month). Names stay empty.
   std::optional<TblRecordRankingDto> recordTotals;
   TblRecordRankingDto recordRounds;
   int recordMonth = 0;

@@ -11,6 +11,7 @@
 #include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
+#include "records/online/user_online_json.h"
 #include "records/record_ranking/tbl_record_ranking_dto.h"
 #include "server/takeover/device_change_json.h"
 
@@ -72,5 +73,8 @@ RecordRankingJson GetRecordRanking(Call& call);
 StampJson GetStampList(Call& call);
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
+
+// profile_actions.cpp
+UserOnlineJson GetUserOnline(Call& call);
 
 }  // namespace diraraz::devserver
