@@ -1,7 +1,7 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
 // its start and its idle title in real time, then a long level-3 game on a stepped clock. Then, in
-// a process of its own, online games against the development server's room hub over real gRPC on
-// loopback.
+// a process of its own with the development server, the record ranking scrolled through a thousand
+// rows, and online games against the server's room hub over real gRPC on loopback.
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -164,6 +164,97 @@ class LongGame {
   std::vector<double> frameMs_;
 };
 
+// The record ranking with a thousand rows, drawn at every frame while it scrolls from the top to
+// the end at a steady pace. A frame above the app's frame interval is a dropped one.
+constexpr int kLongRankingRows = 1000;
+constexpr double kScrollPerFrame = 40;
+constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
+
+QQuickItem* ItemNamed(QQuickItem& root, QStringView name) {
+  if (root.objectName() == name && root.isVisible()) return &root;
+  for (QQuickItem* child : root.childItems()) {
+    if (QQuickItem* found = ItemNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+QQuickItem* ListIn(QQuickItem& root) {
+  if (root.inherits("QQuickListView") && root.isVisible()) return &root;
+  for (QQuickItem* child : root.childItems()) {
+    if (QQuickItem* found = ListIn(*child)) return found;
+  }
+  return nullptr;
+}
+
+class LongRanking {
+ public:
+  LongRanking(Application& app, devserver::GameService& service) : app_(app) {
+    service.EditContent([](devserver::Content& content) {
+      const auto samples = devserver::Content::SampleRecordRankingRivals();
+      content.recordRankingType = 0;
+      content.recordRankingRivals.clear();
+      for (int i = 0; i < kLongRankingRows; ++i) {
+        devserver::RecordRankingRival rival = samples[static_cast<std::size_t>(i) % samples.size()];
+        rival.month = rival.total;
+        content.recordRankingRivals.push_back(rival);
+      }
+    });
+  }
+
+  // From a quiet title.
+  void Measure() {
+    QQuickItem& root = *app_.GetWindow().contentItem();
+    QQuickItem* button = nullptr;
+    Until([&] { return (button = ItemNamed(root, u"recordRanking")) != nullptr; });
+    QMetaObject::invokeMethod(button, "clicked");
+    QQuickItem* list = nullptr;
+    Until([&] {
+      list = ListIn(root);
+      return list && list->property("count").toInt() >= kLongRankingRows;
+    });
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+
+    std::vector<double> frameMs;
+    const double end = list->property("contentHeight").toDouble() - list->height();
+    for (double y = 0; y < end; y += kScrollPerFrame) {
+      list->setProperty("contentY", y);
+      frameMs.push_back(Frame());
+    }
+    const auto dropped =
+        std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; });
+    fmt::print("records.ranking_scroll_frame_p99_ms {:.2f}\n", Percentile(frameMs, 0.99));
+    fmt::print("records.ranking_scroll_frame_max_ms {:.2f}\n", Percentile(frameMs, 1));
+    fmt::print("records.ranking_scroll_dropped_frames {}\n", dropped);
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(ItemNamed(root, u"close"), "clicked");
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+  }
+
+ private:
+  static constexpr int kSettleFrames = 30;
+  static constexpr double kPatienceMs = 30'000;
+
+  // A frame with its drawing.
+  double Frame() {
+    app_.Pump();
+    const Stopwatch stopwatch;
+    app_.Frame(kFrameSeconds);
+    app_.GetWindow().Grab();
+    return stopwatch.Milliseconds();
+  }
+
+  void Until(const std::function<bool()>& condition) {
+    const double end = MonotonicMs() + kPatienceMs;
+    while (!condition()) {
+      if (MonotonicMs() > end) throw std::runtime_error("The record ranking does not come");
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  Application& app_;
+};
+
 // Online games against the development server's room hub, over real gRPC on loopback. The hub
 // plays ten times faster than real time, and the table's frames come as much more often, so that
 // both keep pace and a game takes a tenth of its length. While an own move waits for its echo the
@@ -190,12 +281,14 @@ class OnlineGames {
     app.GetWindow().SetDrawing(false);
   }
 
-  void Measure() {
+  // `atTitle` runs once the first title has come.
+  void Measure(const std::function<void()>& atTitle) {
     StartGame();
     WaitUntil([] {
       return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
              UserCustom::IsRegistered();
     });
+    atTitle();
     double warmMb = 0;
     for (int game = 0; game <= kOnlineGames; ++game) {
       Play(/*outages=*/game >= 1 && game <= kGamesWithOutages);
@@ -370,7 +463,8 @@ void MeasureOnline() {
                    .server = http.Url(),
                    .settings = {{"hub/port", std::to_string(hubServer->Port())}}});
   Chance() = Random(1);
-  OnlineGames(app, hub, hubServer).Measure();
+  LongRanking ranking(app, service);
+  OnlineGames(app, hub, hubServer).Measure([&ranking] { ranking.Measure(); });
 }
 
 }  // namespace
