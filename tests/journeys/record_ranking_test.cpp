@@ -219,13 +219,18 @@ TEST_F(RecordRanking, AFailedLoadSaysSoAndARankingWithoutRowsShowsItsMarker) {
   EXPECT_TRUE(app.Sees("累計"));
   EXPECT_FALSE(app.Sees(kNoData));
 
-  // Rows the server left nil are dropped, and one without a name is a guest's.
+  // Rows the server left nil are dropped, and so are those without a figure: the ranks count the
+  // rows that remain, and the own frame goes to the position of the player's rank.
   server.Answer("Record/GetRecordRanking",
-                FromHex("95 C0 93 C0 92 A0 05 92 A3 3C 62 3E 03 C0 00 00"));
+                FromHex("95 C0 94 C0 92 A0 05 92 A1 7A 00 92 A3 3C 62 3E 03 C0 02 00"));
   app.TapAndSettle("今月");
-  EXPECT_THAT(RowsInSight(), testing::SizeIs(2));
-  EXPECT_EQ(NameOf(RowsInSight().at(1)), "ゲスト");
-  EXPECT_EQ(NameOf(RowsInSight().at(2)), "<b>");
+  const auto rows = RowsInSight();
+  ASSERT_THAT(rows, testing::SizeIs(2));
+  EXPECT_EQ(NameOf(rows.at(1)), "ゲスト");
+  EXPECT_EQ(NameOf(rows.at(2)), "<b>");
+  EXPECT_NE(rows.at(1).Child("frame").GetText("color"), kOwnFrame);
+  EXPECT_EQ(rows.at(2).Child("frame").GetText("color"), kOwnFrame);
+  EXPECT_FALSE(app.Sees("z"));
   EXPECT_TRUE(app.Sees("プレイ数"));
 }
 
