@@ -51,9 +51,6 @@ class RecordRankingManager : public Owner {
   void Open();
   void TabChenge(int t);
 
-  int RankingType() const { return rankingType_; }
-  int RankingRange() const { return rankingRange_; }
-
  private:
   void UpdateTab() const;
   void RankingLoadStart(bool all);
