@@ -3,11 +3,13 @@
 #include "base/hex.h"
 #include "base/record_codec.h"
 #include "engine/round_end_player_data.h"
+#include "foundation/dialogs/common_dialogs.h"
 #include "platform/os/device.h"
 #include "records/record_ranking/record_ranking_manager.h"
 #include "records/stats/record_content.h"
 #include "server/user_custom.h"
 #include "support/request_test.h"
+#include "support/test_server.h"
 
 namespace diraraz {
 namespace {
@@ -126,6 +128,36 @@ TEST_F(RecordRankingUploadTest, ARoundTellsItsGainAndOnlyTheLastItsStanding) {
                                "round_num=1&tensu=-3&max_tensu=9&rank=2&greatmillionaire=0&"
                                "millionaire=0&poor=0&greatpoor=0")));
   EXPECT_EQ(errors.size(), 3u) << "each error answer is only logged";
+}
+
+struct RankingScene : Component, Singleton<RankingScene> {
+  RankingScene() : Singleton(this) {}
+
+  ui::Screen view{"tests/records/record_ranking/RankingScene.qml"};
+  CommonDialogs dialogs;
+  RecordRankingManager ranking{view.Child("ranking")};
+};
+
+struct Elsewhere : Component {};
+
+TEST(RecordRankingManagerTest, AnAnswerThatComesAfterItsScreenHasGoneIsDropped) {
+  TestServer server;
+  server.Script("Record/GetRecordRanking", Fault::Silence);
+  Driver app({.boot = BootScene<RankingScene>, .launch = server.Launch()});
+  app.AllowLag(true);
+  UserCustom::SetGenerateId("me");
+  RankingScene::Instance()->ranking.Open();
+  WaitInRealTime(app, [&] { return server.Count("Record/GetRecordRanking") == 1; });
+
+  Scenes::Register("Elsewhere", [] { Scenes::Add<Elsewhere>(); });
+  Scenes::Load("Elsewhere");
+  app.Step(2);
+  ASSERT_FALSE(RankingScene::Instance());
+  // The request outlives the screen, and its answer comes with the next frames.
+  server.Script("Record/GetRecordRanking", Fault::None);
+  app.AllowLag(false);
+  app.Step(3);
+  EXPECT_FALSE(app.Sees("累計"));
 }
 
 }  // namespace
