@@ -7,6 +7,7 @@
 
 #include "base/date_time.h"
 #include "records/record_ranking/tbl_record_ranking_dto.h"
+#include "records/stats/record_content.h"
 #include "server/takeover/save_json.h"
 #include "server/user_dto.h"
 
@@ -66,6 +67,9 @@ struct Account {
   TblRecordRankingDto recordRounds;
   int recordMonth = 0;
 
+  // The counters of the player's ranked online games, which the records show.
+  RecordCounters onlineRecord;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -74,7 +78,8 @@ struct Account {
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
-          self.recordRounds, self.recordMonth);
+          self.recordRounds, self.recordMonth,
+          self.onlineRecord.values);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "lobby/limit/limit_result_json.h"
 #include "records/online/user_online_json.h"
 #include "records/record_ranking/tbl_record_ranking_dto.h"
+#include "records/records/record_json.h"
 #include "server/takeover/device_change_json.h"
 
 namespace diraraz::devserver {
@@ -73,6 +74,8 @@ RecordRankingJson GetRecordRanking(Call& call);
 StampJson GetStampList(Call& call);
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
+// record_actions.cpp
+RecordJson GetOnlineRecord(Call& call);
 
 // profile_actions.cpp
 UserOnlineJson GetUserOnline(Call& call);

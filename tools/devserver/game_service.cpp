@@ -53,6 +53,7 @@ constexpr Route kRoutes[] = {
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
     {"Online/GetOnline", Run<GetOnline>},
+    {"Online/GetOnlineRecord", Run<GetOnlineRecord>},
     {"Online/GetUserOnline", Run<GetUserOnline>},
     {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
@@ -156,6 +157,17 @@ std::vector<std::string> GameService::BookOnlineResult(RoomType roomType,
     }
   });
   return texts;
+}
+
+void GameService::BookOnlineRound(const std::vector<OnlineRound>& rounds, bool gameEnd) {
+  const std::scoped_lock lock(mutex_);
+  accounts_.Transact([&] {
+    for (const OnlineRound& round : rounds) {
+      Account account = accounts_.Of(round.generateId);
+      account.onlineRecord.Count(gameEnd, round.data);
+      accounts_.Store(account);
+    }
+  });
 }
 
 void GameService::ChargeOnlineGame(const std::string& generateId, RoomType roomType,

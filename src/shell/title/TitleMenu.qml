@@ -124,6 +124,15 @@ Item {
             spacing: Theme.gapSmall + 2
 
             FooterEntry { objectName: "howToPlay"; text: "遊び方"; glyph: "icons/book" }
+
+            FooterEntry {
+                objectName: "openRecords"
+                text: "記録"
+                glyph: "icons/chart"
+
+                Badge { objectName: "recordFlagIcon"; text: "NEW"; pinned: true; visible: false }
+            }
+
             FooterEntry { objectName: "recordRanking"; text: "ランキング"; glyph: "icons/crown" }
 
             FooterEntry {

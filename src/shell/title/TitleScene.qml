@@ -4,6 +4,7 @@ import Diraraz.Platform
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
+import "../../records/records"
 import "../../records/record_ranking"
 import "../../server/legal"
 import "../../server/news"
@@ -24,6 +25,7 @@ ScreenFrame {
     Item { objectName: "settings" }
     Item { objectName: "support" }
     Item { objectName: "tutorialList" }
+    RecordDialog { objectName: "records" }
     NameChengeDialog { objectName: "nameDialog" }
     Template { objectName: "takeover"; DeviceChenge {} }
     Template { objectName: "legalText"; LegalTextDialog {} }

@@ -13,6 +13,7 @@
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
 #include "records/record_ranking/record_ranking_manager.h"
+#include "records/records/record_manager.h"
 #include "server/legal/legal_text_dialog.h"
 #include "server/news/news_dialog.h"
 #include "server/takeover/device_chenge_controller.h"
@@ -59,6 +60,7 @@ class TitleManager : public Component {
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
   SupportScreens support_{view_.Child("support"), settings_, [this] { OpenTutorialList(); }};
   std::optional<TutorialListDialog> tutorialList_;
+  RecordManager records_{view_.Child("records"), view_.Child("recordFlagIcon")};
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
   ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};
   ui::Lazy<LegalTextDialog> legalText_{view_.Template("legalText")};
