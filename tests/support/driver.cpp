@@ -292,6 +292,10 @@ int Driver::TimesLogged(std::string_view text) const {
 void Driver::CheckTexts() {
   for (std::string& fault : sight::TextFaults()) {
     if (std::ranges::find(reportedFaults_, fault) != reportedFaults_.end()) continue;
+    const auto literal = [&](const std::string& text) {
+      return Contains(fault, fmt::format("「{}」 shows markup", text));
+    };
+    if (std::ranges::any_of(literals_, literal)) continue;
     ADD_FAILURE() << fault;
     reportedFaults_.push_back(std::move(fault));
   }

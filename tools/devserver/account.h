@@ -59,6 +59,12 @@ struct Account {
     return friendGames == 0 ? 0 : std::max(0, kFreeFriendGames + 1 - friendGames);
   }
 
+  // The result of the last period's pick-up ranking in one room type, which waits to be announced
+  // with the reward of its rank.
+  bool pickUpResultPending = false;
+  int pickUpResultRoom = 0;
+  int pickUpResultRank = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -66,7 +72,8 @@ struct Account {
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
-          self.previousBestScore, self.previousBestRule, self.friendGames);
+          self.previousBestScore, self.previousBestRule, self.friendGames, self.pickUpResultPending,
+          self.pickUpResultRoom, self.pickUpResultRank);
   }
 };
 

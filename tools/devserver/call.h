@@ -11,6 +11,7 @@
 #include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
+#include "records/online/online_ranking_json.h"
 #include "server/takeover/device_change_json.h"
 
 namespace diraraz::devserver {
@@ -66,5 +67,14 @@ LimitRankingOneJson GetLimitRankingRule(Call& call);
 StampJson GetStampList(Call& call);
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
+// The monthly ranking event of a moment: 2 in July 2019, and one more each month.
+int EventIdOf(DateTime now);
+
+// ranking_actions.cpp
+OnlineRankingJson GetOnlineRanking(Call& call);
+// The pick-up rankings of the sample lobby, this period's and the last one's.
+void SampleRankingKinds(OnlineJson& lobby);
+// Marks the room whose last pick-up result waits for the player.
+void FillPickUpResult(Call& call, OnlineJson& reply);
 
 }  // namespace diraraz::devserver

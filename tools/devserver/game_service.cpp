@@ -53,6 +53,7 @@ constexpr Route kRoutes[] = {
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
     {"Online/GetOnline", Run<GetOnline>},
+    {"Online/GetOnlineRanking", Run<GetOnlineRanking>},
     {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
     {"Save/GetUserSave", Run<GetUserSave>},
