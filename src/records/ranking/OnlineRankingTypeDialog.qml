@@ -68,22 +68,23 @@ DialogFrame {
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.gapSmall
 
-        Label { text: "今期のプレイ数" }
+        Label { text: "プレイ数" }
         Label { objectName: "playCountNumText"; color: Theme.gold; font.weight: Font.Bold }
     }
     Caption { objectName: "playCountTextObject"; Layout.alignment: Qt.AlignHCenter; text: "規定数に達するとランキングに参加できます" }
     Caption { objectName: "joinTextObject"; Layout.alignment: Qt.AlignHCenter; color: Theme.success; text: "ランキングに参加しています" }
 
-    Button { objectName: "ptButton"; Layout.fillWidth: true; text: "累計ＰＴ" }
+    Template { objectName: "typeButton"; Button { Layout.fillWidth: true; Layout.preferredWidth: 1 } }
 
-    Template { objectName: "typeButton"; Button { Layout.fillWidth: true } }
-
+    // The total points first, then one button for each other kind.
     GridLayout {
         objectName: "typeContent"
         Layout.fillWidth: true
-        columns: 2
+        columns: 3
         columnSpacing: Theme.gapSmall
         rowSpacing: Theme.gapSmall
+
+        Button { objectName: "ptButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "累計ＰＴ" }
     }
 
     Button { objectName: "oldRankingOpenButton"; Layout.fillWidth: true; text: "過去のルーム"; skin: "quiet"; visible: !chooser.isOldRanking }

@@ -92,25 +92,29 @@ float OnlineRankingTypeManager::BlinkAlpha(float alphaTime) {
 void OnlineRankingTypeManager::Open() {
   if (!isOldRanking_) {
     roomType_ = RoomType::d;
-    if (oldRankingOpenButton_) {
-      bool anyActive = false;
-      for (const RoomType room : {RoomType::a, RoomType::b, RoomType::c}) {
-        const auto row = LobbyState::Get().GetNowRoom(room);
-        if (row && row->active == 1) {
-          anyActive = true;
-          break;
-        }
-      }
-      oldRankingOpenButton_.SetActive(anyActive);
-    }
   } else if (!IsEarlierRoom(roomType_)) {
     roomType_ = RoomType::a;
   }
   Open(roomType_);
 }
 
+void OnlineRankingTypeManager::ShowOldRankingOpenButton() const {
+  if (!oldRankingOpenButton_) return;
+  bool anyActive = false;
+  for (const RoomType room : {RoomType::a, RoomType::b, RoomType::c}) {
+    const auto row = LobbyState::Get().GetNowRoom(room);
+    if (row && row->active == 1) {
+      anyActive = true;
+      break;
+    }
+  }
+  oldRankingOpenButton_.SetActive(anyActive);
+}
+
 void OnlineRankingTypeManager::Open(RoomType roomType) {
   roomType_ = roomType;
+  // Also when the pick-up ranking of the entry opens the chooser.
+  ShowOldRankingOpenButton();
   const OnlineJson::OnlineInfo& info = InfoOf(roomType);
   const int pickUpType = PickUpType(info, isOldRanking_);
   pickUpActive_ = pickUpType >= 0;

@@ -67,6 +67,8 @@ class OnlineRankingTypeManager : public Component {
  private:
   void Update() override;
   void CreateNodes();
+  // The way to the earlier rooms, while one of them is open.
+  void ShowOldRankingOpenButton() const;
 
   ui::View view_;
   DialogOpenClose dialog_;
