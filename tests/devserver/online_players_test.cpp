@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "base/record_codec.h"
+#include "devserver/game_service.h"
+#include "records/online/user_online_json.h"
+#include "support/temp_folder.h"
 
 namespace diraraz::devserver::online_players {
 namespace {
@@ -91,6 +94,45 @@ TEST(OnlinePlayersTest, TheOwnRowTakesTheAccountsGradeWithinItsGradeAndItsRanked
   const TblUserOnlineDto earlier = OwnRow(Samples(), account, RoomType::b);
   EXPECT_EQ(earlier.grade, 3);
   EXPECT_EQ(earlier.total_kyoku, 0);
+}
+
+TEST(OnlinePlayersTest, TheServerAnswersForTheCallerForAMadeUpPlayerAndForAnotherAccount) {
+  TempFolder data;
+  GameService service{data.Path()};
+  service.EditAccount("other", [](Account& account) { account.user.name = "となり"; });
+  service.EditAccount("player", [](Account& account) {
+    account.user.name = "わたし";
+    account.onlineGames = 3;
+  });
+  const auto ask = [&](int userId, int roomType, const std::string& caller = "player") {
+    return FromBytes<UserOnlineJson>(service
+                                         .Answer({"Online/GetUserOnline",
+                                                  {{"generateId", caller},
+                                                   {"userId", std::to_string(userId)},
+                                                   {"platform", "0"},
+                                                   {"roomType", std::to_string(roomType)}}})
+                                         .body);
+  };
+  const auto nameOf = [](const UserOnlineJson& json) {
+    return json.userOnline ? json.userOnline->name : "no row";
+  };
+
+  const UserOnlineJson own = ask(-1, 3);
+  EXPECT_EQ(own.error, "");
+  EXPECT_EQ(nameOf(own), "わたし");
+  EXPECT_EQ(own.userOnline->total_kyoku, 3);
+
+  const UserOnlineJson madeUp = ask(kFirstUserId + 20, 1);
+  EXPECT_EQ(ToBytes(madeUp.userOnline.value()),
+            ToBytes(Row(Samples(), RoomType::b, kFirstUserId + 20).value()));
+
+  const int otherId = ask(-1, 3, "other").userOnline->user_id;
+  EXPECT_NE(otherId, own.userOnline->user_id);
+  EXPECT_EQ(nameOf(ask(otherId, 0)), "となり");
+
+  EXPECT_EQ(ask(kFirstUserId + kCount, 3).error, "no such player");
+  EXPECT_EQ(ask(-1, 4).error, "no such room type");
+  EXPECT_EQ(ask(-1, -1).error, "no such room type");
 }
 
 }  // namespace

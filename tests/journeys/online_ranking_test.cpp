@@ -138,6 +138,18 @@ TEST_F(OnlineRanking, AWaitingResultIsAnnouncedOnceAndThenEveryRangeAndMonthCanB
   ScrollUntil([&] { return std::ranges::count(Shown("rankText"), "100") > 0; });
   EXPECT_THAT(Shown("rankText"), Contains("100"));
 
+  // The profile of the player in the hundredth place.
+  const std::vector<ui::Node> ranks = sight::WithName("rankText");
+  const auto hundredth = std::ranges::find_if(
+      ranks, [](const ui::Node& rank) { return ui::Label(rank).Text() == "100"; });
+  ASSERT_TRUE(hundredth != ranks.end());
+  app.Tap(*hundredth);
+  app.WaitFor("プロフィール");
+  app.Settle();
+  EXPECT_GT(server.Last("Online/GetUserOnline").Number("userId"), 0);
+  app.Screenshot("online_ranking_profile");
+  app.TapAndSettle("閉じる");
+
   app.TapAndSettle("累計");
   WaitUntil([&] { return LastRanking().Text("all") == "1"; });
   app.Settle();

@@ -12,6 +12,7 @@
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
 #include "records/online/online_ranking_json.h"
+#include "records/online/user_online_json.h"
 #include "server/takeover/device_change_json.h"
 
 namespace diraraz::devserver {
@@ -76,5 +77,8 @@ OnlineRankingJson GetOnlineRanking(Call& call);
 void SampleRankingKinds(OnlineJson& lobby);
 // Marks the room whose last pick-up result waits for the player.
 void FillPickUpResult(Call& call, OnlineJson& reply);
+
+// profile_actions.cpp
+UserOnlineJson GetUserOnline(Call& call);
 
 }  // namespace diraraz::devserver

@@ -8,6 +8,7 @@ import "../gate"
 import "../group_battle"
 import "../rules"
 import "../../records/name"
+import "../../records/profile"
 import "../../records/ranking"
 
 // The ranked room's home: who the player is, the room card of this stage, and what opens over it.
@@ -128,6 +129,7 @@ ScreenFrame {
     OnlineRankingTypeDialog { objectName: "newRankingType" }
     OnlineRankingTypeDialog { objectName: "oldRankingType"; isOldRanking: true }
     OnlineRankingDialog { objectName: "onlineRankingDialog" }
+    OnlineUserProfileDialog { objectName: "onlineUserProfileDialog" }
     RankingRewardViewDialog { objectName: "onlineRankingRewardView" }
     RankingRewardDialog { objectName: "onlineRankingReward" }
 

@@ -12,6 +12,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/home/lobby_state.h"
+#include "lobby/home/online_home_manager_base.h"
 #include "platform/ui/geometry.h"
 #include "records/ranking/online_ranking_node.h"
 #include "server/mvc_request_extensions.h"
@@ -121,6 +122,7 @@ OnlineRankingManager::OnlineRankingManager(const ui::View& scene)
       rankingScroll_(scene.Child("onlineRankingDialog").Template("rankingScroll")),
       content_(scene.Child("onlineRankingDialog").Child("scrollRectNormal")),
       rankingLoadFailureDialog_(scene.Child("onlineRankingFailure")),
+      userProfileDialog_(scene.Child("onlineUserProfileDialog")),
       titleText_(scene.Child("onlineRankingDialog").Label("title")),
       nonRankingData_(scene.Child("onlineRankingDialog").Child("nonRankingData")),
       kyokuMinText_(scene.Child("onlineRankingDialog").Label("kyokuMinText")),
@@ -387,7 +389,17 @@ void OnlineRankingManager::OpenRewardViewDialog() {
 
 void OnlineRankingManager::OpenProfile(std::shared_ptr<Dto> dto, int userId) {
   if (!dto) return;
-  (void)userId;
+  // The server knows the player's own row as -1.
+  const int requested = userId == userId_ ? -1 : dto->userId;
+  Loading::Open();
+  OnlineHomeManagerBase::GetUserProfile(
+      *this,
+      [this, dto, requested](const UserOnlineJson& reply) {
+        Loading::Close();
+        if (!reply.userOnline) return;
+        userProfileDialog_.SetInfo(reply, dto, requested == -1, rankingType_, roomType_);
+      },
+      [] { Loading::Close(); }, dto->iOS, requested, roomType_);
 }
 
 }  // namespace diraraz

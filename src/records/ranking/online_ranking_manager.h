@@ -14,6 +14,7 @@
 #include "lobby/records/online_json.h"
 #include "lobby/room_type.h"
 #include "records/online/online_ranking_json.h"
+#include "records/profile/online_user_profile_dialog.h"
 #include "records/ranking/online_successive_manager.h"
 #include "records/ranking/ranking_reward_dialog.h"
 #include "records/ranking/ranking_reward_view_dialog.h"
@@ -163,6 +164,7 @@ class OnlineRankingManager : public Owner {
   std::vector<std::unique_ptr<OnlineRankingScroll>> rankingScrollCreated_;
   int userId_ = -1;
   DialogOpenClose rankingLoadFailureDialog_;
+  OnlineUserProfileDialog userProfileDialog_;
   ui::Label titleText_;
   std::vector<ui::Button> tabButton_;
   ui::Node nonRankingData_;

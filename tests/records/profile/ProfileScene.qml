@@ -1,0 +1,7 @@
+import QtQuick
+import Diraraz.Kit
+import "../../../records/profile"
+
+ScreenFrame {
+    OnlineUserProfileDialog { objectName: "profileDialog" }
+}
