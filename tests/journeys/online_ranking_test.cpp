@@ -150,13 +150,17 @@ TEST_F(OnlineRanking, AWaitingResultIsAnnouncedOnceAndThenEveryRangeAndMonthCanB
   app.Screenshot("online_ranking_profile");
   app.TapAndSettle("閉じる");
 
+  const int eventId = LobbyState::Get().OnlineJsonData->eventId;
+  app.TapAndSettle("先月");
+  WaitUntil([&] { return LastRanking().Number("eventId") == eventId - 1; });
+  EXPECT_EQ(LastRanking().Text("all"), "0");
   app.TapAndSettle("累計");
   WaitUntil([&] { return LastRanking().Text("all") == "1"; });
   app.Settle();
+  EXPECT_EQ(LastRanking().Number("eventId"), eventId);
   EXPECT_EQ(Shown("rankText").front(), "1") << "a new list starts at its top";
   app.Screenshot("online_ranking_all_time");
 
-  const int eventId = LobbyState::Get().OnlineJsonData->eventId;
   const int requests = server.Count("Online/GetOnlineRanking");
   app.TapAndSettle("過去の月");
   EXPECT_EQ(server.Count("Online/GetOnlineRanking"), requests) << "the months are the app's own";
