@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "records/ranking/online_ranking_node.h"
@@ -55,7 +56,7 @@ OnlineUserProfileDialog::Info OnlineUserProfileDialog::MakeInfo(const TblUserOnl
 
   if (roomType != RoomType::d) {
     const std::optional<MstRoomDto> room = lobby.GetNowRoom(roomType);
-    info.roomName = room ? room->name : "";
+    info.roomName = room ? BoundedText(room->name, kRoomNameLimit) : "";
   }
 
   for (int type = 0; type < static_cast<int>(OnlineRankingNode::RankingType::Max); ++type) {

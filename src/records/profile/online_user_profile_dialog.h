@@ -64,8 +64,6 @@ class OnlineUserProfileDialog : public Owner {
   static Info MakeInfo(const TblUserOnlineDto& stats, std::string_view name,
                        const LobbyState& lobby, RoomType roomType);
 
-  bool IsOpen() const { return dialog_.IsOpen(); }
-
  private:
   DialogOpenClose dialog_;
   ui::View content_;
