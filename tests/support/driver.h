@@ -82,6 +82,7 @@ class Driver {
   void Compose(std::string_view text);  // Still being composed.
   void PressEnter();
   void PressEscape();
+  void EraseText();  // All that the field being edited holds, as select-all and backspace do.
 
   void SetPaused(bool paused);
   void SetFocus(bool hasFocus);
