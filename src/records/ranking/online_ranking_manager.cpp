@@ -231,10 +231,6 @@ void OnlineRankingManager::OpenPickUp(RoomType roomType, Action successResult,
            std::move(finishResult));
 }
 
-void OnlineRankingManager::OpenFromProflie(int type) {
-  OpenInit(type, DefaultTab(roomType_, false), false, roomType_, nullptr, nullptr);
-}
-
 void OnlineRankingManager::TabChenge(int t) {
   const Selection selection = Select(InfoOf(roomType_), isPickUp_, t, rankingType_);
   rankingRange_ = selection.range;

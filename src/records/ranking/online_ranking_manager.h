@@ -93,10 +93,10 @@ class OnlineRankingManager : public Owner {
   // the opening has ended, opened or not.
   void OpenInit(int type, int tab, bool isPickUp, RoomType roomType, Action successResult,
                 Action finishResult);
+  // A ranking of a kind, on the room's first tab.
   void Open(int type, RoomType roomType);
   void OpenPT(RoomType roomType);
   void OpenPickUp(RoomType roomType, Action successResult, Action finishResult);
-  void OpenFromProflie(int type);
 
   void TabChenge(int t);
   void OpenRankingFromSuccssive(int eventID);

@@ -160,15 +160,10 @@ void OnlineRankingTypeManager::OpenRight() {
 }
 
 void OnlineRankingTypeManager::Select(const OnlineRankingTypeNode& node) {
-  onlineRankingManager_.OpenInit(node.Index(), OnlineRankingManager::DefaultTab(roomType_, false),
-                                 false, roomType_, nullptr, nullptr);
+  onlineRankingManager_.Open(node.Index(), roomType_);
 }
 
-void OnlineRankingTypeManager::OpenPT() {
-  onlineRankingManager_.OpenInit(static_cast<int>(_累計ＰＴ),
-                                 OnlineRankingManager::DefaultTab(roomType_, false), false,
-                                 roomType_, nullptr, nullptr);
-}
+void OnlineRankingTypeManager::OpenPT() { onlineRankingManager_.OpenPT(roomType_); }
 
 void OnlineRankingTypeManager::OpenPickUp() {
   const int tab =
