@@ -13,8 +13,8 @@
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "lobby/home/online_home_manager_base.h"
-#include "platform/ui/geometry.h"
 #include "records/ranking/online_ranking_node.h"
+#include "records/ranking/ranking_row_frames.h"
 #include "server/mvc_request_extensions.h"
 
 namespace diraraz {
@@ -24,10 +24,6 @@ constexpr Pref<int> kFirstOpenPickUp{OnlineRankingManager::kFirstOpenPickUpSave,
 
 // The looks of a tab: chosen, and not.
 constexpr std::string_view kTab[] = {"bt_1_1", "bt_1_2"};
-
-// The backgrounds of the rows, one after the other, and that of the player's own place.
-constexpr Color kFrames[] = {Color{0x282f5c}, Color{0x1f2550}};
-constexpr Color kMyRankFrame{0x5c4a1c};
 
 constexpr std::string_view kKyokuMinText = "※規定数{0}回以上でランキングに参加できます";
 
@@ -76,12 +72,8 @@ void OnlineRankingRow::SetInfo(OnlineRankingScroll* scroll,
         OnlineRankingNode::GetPointText(scroll->RankingManager().RankingType(), *dto_));
   }
   if (!frame_) return;
-  if (rank == myRank) {
-    frame_.Set("color", kMyRankFrame);
-  } else {
-    const auto count = static_cast<int>(std::size(kFrames));
-    frame_.Set("color", kFrames[static_cast<std::size_t>(((rank - 1) % count + count) % count)]);
-  }
+  frame_.Set("color",
+             rank == myRank ? ranking_row_frames::kMyRank : ranking_row_frames::Of(rank - 1));
 }
 
 void OnlineRankingRow::OpenProfile() const {

@@ -6,13 +6,10 @@
 #include <fmt/format.h>
 
 #include "lobby/home/lobby_state.h"
-#include "platform/ui/geometry.h"
+#include "records/ranking/ranking_row_frames.h"
 
 namespace diraraz {
 namespace {
-
-// The backgrounds of the rows, one after the other.
-constexpr Color kFrames[] = {Color{0x282f5c}, Color{0x1f2550}};
 
 struct Month {
   int year;
@@ -51,7 +48,7 @@ void OnlineSuccessiveNode::SetInfo(OnlineSuccessiveManager* successiveManager,
   successiveManager_ = successiveManager;
   data_ = data;
   title_.SetRichText(data->title);
-  if (frame_) frame_.Set("color", kFrames[static_cast<std::size_t>(index) % std::size(kFrames)]);
+  if (frame_) frame_.Set("color", ranking_row_frames::Of(index));
 }
 
 void OnlineSuccessiveNode::Select() const {
