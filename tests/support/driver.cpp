@@ -262,6 +262,12 @@ void Driver::PressEscape() {
   Step();
 }
 
+void Driver::EraseText() {
+  QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&TheWindow(), Qt::Key_Backspace);
+  Step();
+}
+
 void Driver::SetPaused(bool paused) {
   Q_EMIT TheWindow().windowStateChanged(paused ? Qt::WindowMinimized : Qt::WindowNoState);
   Step();
@@ -299,6 +305,10 @@ int Driver::TimesLogged(std::string_view text) const {
 void Driver::CheckTexts() {
   for (std::string& fault : sight::TextFaults()) {
     if (std::ranges::find(reportedFaults_, fault) != reportedFaults_.end()) continue;
+    const auto literal = [&](const std::string& text) {
+      return Contains(fault, fmt::format("「{}」 shows markup", text));
+    };
+    if (std::ranges::any_of(literals_, literal)) continue;
     ADD_FAILURE() << fault;
     reportedFaults_.push_back(std::move(fault));
   }

@@ -84,6 +84,7 @@ class Driver {
   void PressEnter();
   void EraseText();  // Selects all that the focused field holds, and deletes it.
   void PressEscape();
+  void EraseText();  // All that the field being edited holds, as select-all and backspace do.
 
   void SetPaused(bool paused);
   void SetFocus(bool hasFocus);
@@ -103,6 +104,9 @@ class Driver {
 
   // From now on, warnings and errors that contain `text` do not fail the test.
   void AllowError(std::string text) { allowed_.push_back(std::move(text)); }
+  // From now on, a shown text that is exactly `text` may hold markup: a name that another player
+  // wrote, which is meant to read as it stands.
+  void AllowLiteral(std::string text) { literals_.push_back(std::move(text)); }
   int TimesLogged(std::string_view text) const;
 
  private:
@@ -120,6 +124,7 @@ class Driver {
   TempFolder profile_;
   std::vector<Line> log_;
   std::vector<std::string> allowed_;
+  std::vector<std::string> literals_;
   std::vector<std::string> reportedFaults_;
   std::unique_ptr<LogListener> listener_;
   std::unique_ptr<Application> app_;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <fmt/core.h>
 
+#include "base/record_codec.h"
 #include "devserver/content.h"
 #include "devserver/game_service.h"
 #include "devserver/http_server.h"
@@ -31,6 +32,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/window.h"
+#include "records/online/online_ranking_json.h"
 #include "samples.h"
 #include "server/user_custom.h"
 #include "shell/start_game.h"
@@ -467,6 +469,122 @@ void MeasureOnline() {
   OnlineGames(app, hub, hubServer).Measure([&ranking] { ranking.Measure(); });
 }
 
+// The online home's ranking with a thousand rows, flicked through from the first to the last
+// with every frame drawn. The list makes only the rows in sight, so no frame should take longer
+// than the others for the length of the list.
+constexpr int kRankingRows = 1000;
+constexpr double kScrollPerFrame = 48;  // Canvas units a frame: a quick flick.
+constexpr double kRankingPatience = 60;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+std::string ThousandRankedPlayers() {
+  OnlineRankingJson reply;
+  for (int i = 0; i < kRankingRows; ++i) {
+    OnlineRankingJson::RankingDto row;
+    row.userId = kRankingRows + i;
+    row.name = fmt::format("プレイヤー{}", i + 1);
+    row.grade = i % 10;
+    row.kyoku = kRankingRows - i;
+    row.total_tensu = (kRankingRows - i) * 10;
+    reply.rankingDtoList.push_back(std::move(row));
+  }
+  return ToBytes(reply);
+}
+
+QQuickItem* FindShown(QQuickItem* item, std::string_view name) {
+  if (!item->isVisible()) return nullptr;
+  if (item->objectName().toStdString() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindShown(child, name)) return found;
+  }
+  return nullptr;
+}
+
+QQuickItem* FindFlickable(QQuickItem* item) {
+  if (item->inherits("QQuickFlickable")) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindFlickable(child)) return found;
+  }
+  return nullptr;
+}
+
+class RankingScroll {
+ public:
+  explicit RankingScroll(Application& app) : app_(app) {}
+
+  void Measure() {
+    StartGame();
+    WaitUntil([] {
+      return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
+             UserCustom::IsRegistered();
+    });
+    SceneChange::FadeInOut(SceneName::OnlineHome);
+    Click("rakingButton");
+    Click("ptButton");
+    WaitUntil([&] { return Shown("rankText") != nullptr; });
+    QQuickItem* list = FindFlickable(Shown("scrollRectNormal"));
+    const double end = list->property("contentHeight").toDouble() - list->height();
+    std::vector<double> frameMs;
+    for (double y = 0; y < end; y += kScrollPerFrame) {
+      list->setProperty("contentY", y);
+      const Stopwatch stopwatch;
+      Step();
+      frameMs.push_back(stopwatch.Milliseconds());
+    }
+    fmt::print("ranking.scroll_frame_p99_ms {:.2f}\n", Percentile(frameMs, 0.99));
+    fmt::print("ranking.scroll_frame_max_ms {:.2f}\n", std::ranges::max(frameMs));
+    fmt::print("ranking.scroll_frames_over_budget {}\n",
+               std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; }));
+    fmt::print("ranking.scroll_frames {}\n", frameMs.size());
+    std::fflush(stdout);
+  }
+
+ private:
+  QQuickItem* Shown(std::string_view name) const {
+    return FindShown(app_.GetWindow().contentItem(), name);
+  }
+
+  // Presses a control by its name as soon as it shows.
+  void Click(std::string_view name) {
+    WaitUntil([&] { return Shown(name) != nullptr && Shown(name)->isEnabled(); });
+    // Past the dialogs that open by themselves, which a player would close first.
+    QMetaObject::invokeMethod(Shown(name), "clicked");
+    for (int i = 0; i < kFramesToSettle; ++i) Step();
+  }
+
+  void Step() {
+    app_.Pump();
+    app_.Frame(kFrameSeconds);
+    app_.GetWindow().Grab();
+  }
+
+  void WaitUntil(const std::function<bool()>& condition) {
+    const double end = MonotonicMs() + kRankingPatience * 1000;
+    while (!condition()) {
+      if (MonotonicMs() > end) throw std::runtime_error("The ranking did not open");
+      Step();
+    }
+  }
+
+  static constexpr int kFramesToSettle = 30;
+
+  Application& app_;
+};
+
+void MeasureRanking() {
+  const QTemporaryDir data;
+  const QTemporaryDir profile;
+  devserver::GameService service(data.path().toStdString());
+  const std::string rows = ThousandRankedPlayers();
+  const devserver::HttpServer http(0, [&](const devserver::Request& request) {
+    if (request.action == "Online/GetOnlineRanking") return devserver::Response{.body = rows};
+    return service.Answer(request);
+  });
+  Application app({.profile = profile.path().toStdString(), .server = http.Url()});
+  Chance() = Random(1);
+  RankingScroll(app).Measure();
+}
+
 }  // namespace
 }  // namespace diraraz
 
@@ -476,6 +594,10 @@ int main(int argc, char** argv) {
   qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (argc == 2 && std::string_view(argv[1]) == "online") {
     MeasureOnline();
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "ranking") {
+    MeasureRanking();
     return 0;
   }
   // The program starts itself anew with the time, so that loading its libraries is counted.
@@ -490,13 +612,16 @@ int main(int argc, char** argv) {
     LongGame(app).Measure();
   }
   std::fflush(stdout);
-  char online[] = "online";
-  char* arguments[] = {argv[0], online, nullptr};
-  pid_t child = 0;
-  int status = 0;
-  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0 ||
-      waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fmt::print(stderr, "The online figures could not be measured\n");
-    return 1;
+  // Each in a process of its own, so that one's memory does not weigh on the other's figures.
+  for (const char* part : {"online", "ranking"}) {
+    std::string name = part;
+    char* arguments[] = {argv[0], name.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      fmt::print(stderr, "The {} figures could not be measured\n", part);
+      return 1;
+    }
   }
 }

@@ -70,6 +70,12 @@ struct Account {
   // The counters of the player's ranked online games, which the records show.
   RecordCounters onlineRecord;
 
+  // The result of the last period's pick-up ranking in one room type, which waits to be announced
+  // with the reward of its rank.
+  bool pickUpResultPending = false;
+  int pickUpResultRoom = 0;
+  int pickUpResultRank = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -79,7 +85,8 @@ struct Account {
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
           self.recordRounds, self.recordMonth,
-          self.onlineRecord.values);
+          self.onlineRecord.values, self.pickUpResultPending,
+          self.pickUpResultRoom, self.pickUpResultRank);
   }
 };
 

@@ -54,6 +54,7 @@ constexpr Route kRoutes[] = {
     {"Online/GetManagerList", Publish<&Content::status>},
     {"Online/GetOnline", Run<GetOnline>},
     {"Online/GetOnlineRecord", Run<GetOnlineRecord>},
+    {"Online/GetOnlineRanking", Run<GetOnlineRanking>},
     {"Online/GetUserOnline", Run<GetUserOnline>},
     {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
