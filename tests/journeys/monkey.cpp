@@ -162,6 +162,11 @@ void Monkey::Pursue(Aim aim, bool (*reached)(), std::string_view failure) {
                                            failure, lastControl_, Scenes::Current(),
                                            fmt::join(sight::Texts(), " | ")));
     }
+    // A dialog may hold the way until it has been given an acceptable text.
+    if (sight::IsEditing() && OneIn(3)) {
+      Do(OneIn(2) ? &Monkey::Erase : &Monkey::Type);
+      continue;
+    }
     Do(OneIn(5) ? &Monkey::Wait : &Monkey::TapControl);
   }
   aim_ = Aim::Roam;
@@ -253,9 +258,13 @@ void Monkey::Drag() {
 
 void Monkey::Type() {
   if (OneIn(6)) return app_.PressEnter();
+  // A field that holds what is refused would otherwise hold it for good.
+  if (OneIn(8)) return app_.EraseText();
   const char* text = random_.Pick(kTexts);
   OneIn(6) ? app_.Compose(text) : app_.Type(text);
 }
+
+void Monkey::Erase() { app_.EraseText(); }
 
 void Monkey::Escape() { app_.PressEscape(); }
 

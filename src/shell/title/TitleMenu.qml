@@ -133,6 +133,8 @@ Item {
                 Badge { objectName: "recordFlagIcon"; text: "NEW"; pinned: true; visible: false }
             }
 
+            FooterEntry { objectName: "recordRanking"; text: "ランキング"; glyph: "icons/crown" }
+
             FooterEntry {
                 objectName: "openSettings"
                 text: "設定"

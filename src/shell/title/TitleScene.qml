@@ -5,6 +5,7 @@ import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
 import "../../records/records"
+import "../../records/record_ranking"
 import "../../server/legal"
 import "../../server/news"
 import "../../server/takeover"
@@ -18,6 +19,8 @@ ScreenFrame {
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
+
+    Template { objectName: "recordRankingDialog"; RecordRankingDialog {} }
 
     Item { objectName: "settings" }
     Item { objectName: "support" }

@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
+#include "records/record_ranking/record_ranking_manager.h"
 #include "records/records/record_manager.h"
 #include "server/legal/legal_text_dialog.h"
 #include "server/news/news_dialog.h"
@@ -51,6 +52,9 @@ class TitleManager : public Component {
                                    TriangleButton::Of(view_.Child("single"))};
   OnlineTitleManager onlineTitleManager_{view_};
   LimitTitleManager limitTitleManager_{view_};
+
+  // The records.
+  ui::Lazy<RecordRankingManager> recordRanking_{view_.Template("recordRankingDialog")};
 
   // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
