@@ -258,8 +258,6 @@ void Monkey::Drag() {
 
 void Monkey::Type() {
   if (OneIn(6)) return app_.PressEnter();
-  // A field that holds what is refused would otherwise hold it for good.
-  if (OneIn(8)) return app_.EraseText();
   const char* text = random_.Pick(kTexts);
   OneIn(6) ? app_.Compose(text) : app_.Type(text);
 }

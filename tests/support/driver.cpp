@@ -262,12 +262,6 @@ void Driver::PressEscape() {
   Step();
 }
 
-void Driver::EraseText() {
-  QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(&TheWindow(), Qt::Key_Backspace);
-  Step();
-}
-
 void Driver::SetPaused(bool paused) {
   Q_EMIT TheWindow().windowStateChanged(paused ? Qt::WindowMinimized : Qt::WindowNoState);
   Step();

@@ -84,7 +84,6 @@ class Driver {
   void PressEnter();
   void EraseText();  // Selects all that the focused field holds, and deletes it.
   void PressEscape();
-  void EraseText();  // All that the field being edited holds, as select-all and backspace do.
 
   void SetPaused(bool paused);
   void SetFocus(bool hasFocus);

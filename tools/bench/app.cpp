@@ -473,9 +473,8 @@ void MeasureOnline() {
 // with every frame drawn. The list makes only the rows in sight, so no frame should take longer
 // than the others for the length of the list.
 constexpr int kRankingRows = 1000;
-constexpr double kScrollPerFrame = 48;  // Canvas units a frame: a quick flick.
+constexpr double kFlickPerFrame = 48;  // Canvas units a frame: a quick flick.
 constexpr double kRankingPatience = 60;
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 std::string ThousandRankedPlayers() {
   OnlineRankingJson reply;
@@ -525,7 +524,7 @@ class RankingScroll {
     QQuickItem* list = FindFlickable(Shown("scrollRectNormal"));
     const double end = list->property("contentHeight").toDouble() - list->height();
     std::vector<double> frameMs;
-    for (double y = 0; y < end; y += kScrollPerFrame) {
+    for (double y = 0; y < end; y += kFlickPerFrame) {
       list->setProperty("contentY", y);
       const Stopwatch stopwatch;
       Step();

@@ -84,8 +84,7 @@ struct Account {
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
-          self.recordRounds, self.recordMonth,
-          self.onlineRecord.values, self.pickUpResultPending,
+          self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
           self.pickUpResultRoom, self.pickUpResultRank);
   }
 };
