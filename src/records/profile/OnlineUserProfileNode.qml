@@ -13,14 +13,24 @@ Well {
         anchors.rightMargin: Theme.gap
         spacing: Theme.gapSmall
 
-        FitLabel { objectName: "name"; Layout.fillWidth: true; font.pixelSize: Theme.compactSize }
-        FitLabel {
-            objectName: "value"
-            Layout.preferredWidth: 170
-            horizontalAlignment: Text.AlignRight
-            color: Theme.goldPale
-            font.pixelSize: Theme.titleSize
-            font.weight: Font.Bold
+        FitLabel { objectName: "name"; font.pixelSize: Theme.compactSize }
+
+        // The figure comes as rich text, which does not shrink by itself: a long one is drawn
+        // smaller instead.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Label {
+                objectName: "value"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                transformOrigin: Item.Right
+                scale: implicitWidth > parent.width ? parent.width / implicitWidth : 1
+                color: Theme.goldPale
+                font.pixelSize: Theme.titleSize
+                font.weight: Font.Bold
+            }
         }
     }
 }
