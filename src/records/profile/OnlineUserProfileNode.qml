@@ -15,22 +15,14 @@ Well {
 
         FitLabel { objectName: "name"; font.pixelSize: Theme.compactSize }
 
-        // The figure comes as rich text, which does not shrink by itself: a long one is drawn
-        // smaller instead.
-        Item {
+        // Rich text does not shrink to fit, so the figure takes what the name leaves.
+        Label {
+            objectName: "value"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            Label {
-                objectName: "value"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                transformOrigin: Item.Right
-                scale: implicitWidth > parent.width ? parent.width / implicitWidth : 1
-                color: Theme.goldPale
-                font.pixelSize: Theme.titleSize
-                font.weight: Font.Bold
-            }
+            horizontalAlignment: Text.AlignRight
+            color: Theme.goldPale
+            font.pixelSize: Theme.titleSize
+            font.weight: Font.Bold
         }
     }
 }
