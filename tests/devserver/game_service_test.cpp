@@ -5,6 +5,7 @@
 #include "base/hex.h"
 #include "base/record_codec.h"
 #include "lobby/limit/limit_ranking_json.h"
+#include "records/records/record_json.h"
 #include "server/takeover/device_change_json.h"
 #include "support/temp_folder.h"
 
@@ -227,6 +228,32 @@ TEST_F(GameServiceTest, AnOnlineResultIsBookedByPlaceAndDays) {
   EXPECT_EQ(service->RunningServerNo("second"), 0);
   service->SetGameRunning("first", false);
   EXPECT_EQ(service->RunningServerNo("first"), 0);
+}
+
+}  // namespace
+}  // namespace diraraz::devserver
+
+namespace diraraz::devserver {
+namespace {
+
+TEST_F(GameServiceTest, TheOnlineRecordCountsEachRankedRoundAndTheGame) {
+  // Twenty-six zeros, joined by a character of three bytes.
+  EXPECT_EQ(Hex("Online/GetOnlineRecord", "p"),
+            "92 A0 D9 65 " + ToHex("0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0"));
+
+  const RoundEndPlayerData first{.beforeJob = Job::Commoner, .afterJob = Job::GreatMillionaire};
+  RoundEndPlayerData last{.beforeJob = Job::GreatMillionaire, .afterJob = Job::GreatMillionaire};
+  last.afterRankDisconnect = 1;
+  last.afterPointDisconnect = 230;
+  service->BookOnlineRound({{"p", first}, {"q", first}}, /*gameEnd=*/false);
+  service->BookOnlineRound({{"p", last}}, /*gameEnd=*/true);
+
+  const auto record = [&](const std::string& id) {
+    return FromBytes<RecordJson>(Bytes("Online/GetOnlineRecord", id)).record.value_or("");
+  };
+  // Two rounds ended as 大富豪, begun as 平民 and as 大富豪, and a game won with 230 points.
+  EXPECT_EQ(record("p"), "1ↇ2ↇ1ↇ2ↇ0ↇ0ↇ0ↇ0ↇ1ↇ0ↇ0ↇ0ↇ1ↇ1ↇ1ↇ0ↇ1ↇ0ↇ0ↇ1ↇ0ↇ0ↇ0ↇ0ↇ230ↇ230");
+  EXPECT_EQ(record("q"), "0ↇ1ↇ0ↇ1ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ1ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0");
 }
 
 }  // namespace

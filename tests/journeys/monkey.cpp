@@ -162,6 +162,11 @@ void Monkey::Pursue(Aim aim, bool (*reached)(), std::string_view failure) {
                                            failure, lastControl_, Scenes::Current(),
                                            fmt::join(sight::Texts(), " | ")));
     }
+    // A dialog may hold the way until it has been given an acceptable text.
+    if (sight::IsEditing() && OneIn(3)) {
+      Do(OneIn(2) ? &Monkey::Erase : &Monkey::Type);
+      continue;
+    }
     Do(OneIn(5) ? &Monkey::Wait : &Monkey::TapControl);
   }
   aim_ = Aim::Roam;
@@ -256,6 +261,8 @@ void Monkey::Type() {
   const char* text = random_.Pick(kTexts);
   OneIn(6) ? app_.Compose(text) : app_.Type(text);
 }
+
+void Monkey::Erase() { app_.EraseText(); }
 
 void Monkey::Escape() { app_.PressEscape(); }
 

@@ -51,6 +51,7 @@ class Monkey {
   void TapAnywhere();
   void Drag();
   void Type();
+  void Erase();
   void Escape();
   void Wait();
   void LookAway();

@@ -15,7 +15,7 @@ namespace diraraz {
 namespace {
 
 // This seed sits down to an ordinary game, where many others spend so short a run in the lessons.
-constexpr int kUsualSeed = 2;
+constexpr int kUsualSeed = 1;
 constexpr int kUsualActions = 1000;
 constexpr int kActionsPerMonkey = 5000;
 

@@ -12,6 +12,7 @@
 #include "online/room/room.h"
 #include "platform/os/settings.h"
 #include "platform/scene/clock.h"
+#include "server/user_custom.h"
 #include "support/online_game.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
@@ -80,6 +81,12 @@ TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
   game.app.Screenshot("online_last_round_result");
   game.app.Tap("最終結果へ");
   game.app.WaitFor("ホームへ");
+
+  RecordCounters record;
+  server.EditAccount(UserCustom::GenerateId(),
+                     [&](const devserver::Account& account) { record = account.onlineRecord; });
+  EXPECT_EQ(record[RecordType::TotalKyoku], 1) << "the online record counts the game";
+  EXPECT_EQ(record[RecordType::TotalRoundNum], 3);
 }
 
 // A stream that ends is come back from, and the game ends as the room's does. Within a round the

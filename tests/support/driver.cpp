@@ -221,8 +221,9 @@ void Driver::MoveTo(Vec2 position) {
   Step();
 }
 
-void Driver::Release() {
-  QTest::mouseRelease(&TheWindow(), Qt::LeftButton, {}, InWindow(ui::Pointer::Position()));
+void Driver::Release(double heldSeconds) {
+  const int delay = heldSeconds > 0 ? static_cast<int>(heldSeconds * 1000) : -1;
+  QTest::mouseRelease(&TheWindow(), Qt::LeftButton, {}, InWindow(ui::Pointer::Position()), delay);
   Step();
 }
 
@@ -247,6 +248,12 @@ void Driver::Compose(std::string_view text) {
 
 void Driver::PressEnter() {
   QTest::keyClick(&TheWindow(), Qt::Key_Return);
+  Step();
+}
+
+void Driver::EraseText() {
+  QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&TheWindow(), Qt::Key_Backspace);
   Step();
 }
 
@@ -292,6 +299,10 @@ int Driver::TimesLogged(std::string_view text) const {
 void Driver::CheckTexts() {
   for (std::string& fault : sight::TextFaults()) {
     if (std::ranges::find(reportedFaults_, fault) != reportedFaults_.end()) continue;
+    const auto literal = [&](const std::string& text) {
+      return Contains(fault, fmt::format("「{}」 shows markup", text));
+    };
+    if (std::ranges::any_of(literals_, literal)) continue;
     ADD_FAILURE() << fault;
     reportedFaults_.push_back(std::move(fault));
   }

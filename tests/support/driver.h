@@ -75,12 +75,14 @@ class Driver {
   void TapAt(Vec2 position);
   void Press(Vec2 position);
   void MoveTo(Vec2 position);
-  void Release();
+  // After `heldSeconds` of holding still, which stops a list from flying on.
+  void Release(double heldSeconds = 0);
   void Drag(Vec2 from, Vec2 to, int frames = 10);
 
   void Type(std::string_view text);     // As an input method commits it.
   void Compose(std::string_view text);  // Still being composed.
   void PressEnter();
+  void EraseText();  // Selects all that the focused field holds, and deletes it.
   void PressEscape();
 
   void SetPaused(bool paused);
@@ -101,6 +103,9 @@ class Driver {
 
   // From now on, warnings and errors that contain `text` do not fail the test.
   void AllowError(std::string text) { allowed_.push_back(std::move(text)); }
+  // From now on, a shown text that is exactly `text` may hold markup: a name that another player
+  // wrote, which is meant to read as it stands.
+  void AllowLiteral(std::string text) { literals_.push_back(std::move(text)); }
   int TimesLogged(std::string_view text) const;
 
  private:
@@ -118,6 +123,7 @@ class Driver {
   TempFolder profile_;
   std::vector<Line> log_;
   std::vector<std::string> allowed_;
+  std::vector<std::string> literals_;
   std::vector<std::string> reportedFaults_;
   std::unique_ptr<LogListener> listener_;
   std::unique_ptr<Application> app_;

@@ -1,7 +1,7 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
 // its start and its idle title in real time, then a long level-3 game on a stepped clock. Then, in
-// a process of its own, online games against the development server's room hub over real gRPC on
-// loopback.
+// a process of its own with the development server, the record ranking scrolled through a thousand
+// rows, and online games against the server's room hub over real gRPC on loopback.
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <fmt/core.h>
 
+#include "base/record_codec.h"
 #include "devserver/content.h"
 #include "devserver/game_service.h"
 #include "devserver/http_server.h"
@@ -31,6 +32,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/window.h"
+#include "records/online/online_ranking_json.h"
 #include "samples.h"
 #include "server/user_custom.h"
 #include "shell/start_game.h"
@@ -164,6 +166,97 @@ class LongGame {
   std::vector<double> frameMs_;
 };
 
+// The record ranking with a thousand rows, drawn at every frame while it scrolls from the top to
+// the end at a steady pace. A frame above the app's frame interval is a dropped one.
+constexpr int kLongRankingRows = 1000;
+constexpr double kScrollPerFrame = 40;
+constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
+
+QQuickItem* ItemNamed(QQuickItem& root, QStringView name) {
+  if (root.objectName() == name && root.isVisible()) return &root;
+  for (QQuickItem* child : root.childItems()) {
+    if (QQuickItem* found = ItemNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+QQuickItem* ListIn(QQuickItem& root) {
+  if (root.inherits("QQuickListView") && root.isVisible()) return &root;
+  for (QQuickItem* child : root.childItems()) {
+    if (QQuickItem* found = ListIn(*child)) return found;
+  }
+  return nullptr;
+}
+
+class LongRanking {
+ public:
+  LongRanking(Application& app, devserver::GameService& service) : app_(app) {
+    service.EditContent([](devserver::Content& content) {
+      const auto samples = devserver::Content::SampleRecordRankingRivals();
+      content.recordRankingType = 0;
+      content.recordRankingRivals.clear();
+      for (int i = 0; i < kLongRankingRows; ++i) {
+        devserver::RecordRankingRival rival = samples[static_cast<std::size_t>(i) % samples.size()];
+        rival.month = rival.total;
+        content.recordRankingRivals.push_back(rival);
+      }
+    });
+  }
+
+  // From a quiet title.
+  void Measure() {
+    QQuickItem& root = *app_.GetWindow().contentItem();
+    QQuickItem* button = nullptr;
+    Until([&] { return (button = ItemNamed(root, u"recordRanking")) != nullptr; });
+    QMetaObject::invokeMethod(button, "clicked");
+    QQuickItem* list = nullptr;
+    Until([&] {
+      list = ListIn(root);
+      return list && list->property("count").toInt() >= kLongRankingRows;
+    });
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+
+    std::vector<double> frameMs;
+    const double end = list->property("contentHeight").toDouble() - list->height();
+    for (double y = 0; y < end; y += kScrollPerFrame) {
+      list->setProperty("contentY", y);
+      frameMs.push_back(Frame());
+    }
+    const auto dropped =
+        std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; });
+    fmt::print("records.ranking_scroll_frame_p99_ms {:.2f}\n", Percentile(frameMs, 0.99));
+    fmt::print("records.ranking_scroll_frame_max_ms {:.2f}\n", Percentile(frameMs, 1));
+    fmt::print("records.ranking_scroll_dropped_frames {}\n", dropped);
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(ItemNamed(root, u"close"), "clicked");
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+  }
+
+ private:
+  static constexpr int kSettleFrames = 30;
+  static constexpr double kPatienceMs = 30'000;
+
+  // A frame with its drawing.
+  double Frame() {
+    app_.Pump();
+    const Stopwatch stopwatch;
+    app_.Frame(kFrameSeconds);
+    app_.GetWindow().Grab();
+    return stopwatch.Milliseconds();
+  }
+
+  void Until(const std::function<bool()>& condition) {
+    const double end = MonotonicMs() + kPatienceMs;
+    while (!condition()) {
+      if (MonotonicMs() > end) throw std::runtime_error("The record ranking does not come");
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  Application& app_;
+};
+
 // Online games against the development server's room hub, over real gRPC on loopback. The hub
 // plays ten times faster than real time, and the table's frames come as much more often, so that
 // both keep pace and a game takes a tenth of its length. While an own move waits for its echo the
@@ -190,12 +283,14 @@ class OnlineGames {
     app.GetWindow().SetDrawing(false);
   }
 
-  void Measure() {
+  // `atTitle` runs once the first title has come.
+  void Measure(const std::function<void()>& atTitle) {
     StartGame();
     WaitUntil([] {
       return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
              UserCustom::IsRegistered();
     });
+    atTitle();
     double warmMb = 0;
     for (int game = 0; game <= kOnlineGames; ++game) {
       Play(/*outages=*/game >= 1 && game <= kGamesWithOutages);
@@ -370,7 +465,123 @@ void MeasureOnline() {
                    .server = http.Url(),
                    .settings = {{"hub/port", std::to_string(hubServer->Port())}}});
   Chance() = Random(1);
-  OnlineGames(app, hub, hubServer).Measure();
+  LongRanking ranking(app, service);
+  OnlineGames(app, hub, hubServer).Measure([&ranking] { ranking.Measure(); });
+}
+
+// The online home's ranking with a thousand rows, flicked through from the first to the last
+// with every frame drawn. The list makes only the rows in sight, so no frame should take longer
+// than the others for the length of the list.
+constexpr int kRankingRows = 1000;
+constexpr double kFlickPerFrame = 48;  // Canvas units a frame: a quick flick.
+constexpr double kRankingPatience = 60;
+
+std::string ThousandRankedPlayers() {
+  OnlineRankingJson reply;
+  for (int i = 0; i < kRankingRows; ++i) {
+    OnlineRankingJson::RankingDto row;
+    row.userId = kRankingRows + i;
+    row.name = fmt::format("プレイヤー{}", i + 1);
+    row.grade = i % 10;
+    row.kyoku = kRankingRows - i;
+    row.total_tensu = (kRankingRows - i) * 10;
+    reply.rankingDtoList.push_back(std::move(row));
+  }
+  return ToBytes(reply);
+}
+
+QQuickItem* FindShown(QQuickItem* item, std::string_view name) {
+  if (!item->isVisible()) return nullptr;
+  if (item->objectName().toStdString() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindShown(child, name)) return found;
+  }
+  return nullptr;
+}
+
+QQuickItem* FindFlickable(QQuickItem* item) {
+  if (item->inherits("QQuickFlickable")) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindFlickable(child)) return found;
+  }
+  return nullptr;
+}
+
+class RankingScroll {
+ public:
+  explicit RankingScroll(Application& app) : app_(app) {}
+
+  void Measure() {
+    StartGame();
+    WaitUntil([] {
+      return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
+             UserCustom::IsRegistered();
+    });
+    SceneChange::FadeInOut(SceneName::OnlineHome);
+    Click("rakingButton");
+    Click("ptButton");
+    WaitUntil([&] { return Shown("rankText") != nullptr; });
+    QQuickItem* list = FindFlickable(Shown("scrollRectNormal"));
+    const double end = list->property("contentHeight").toDouble() - list->height();
+    std::vector<double> frameMs;
+    for (double y = 0; y < end; y += kFlickPerFrame) {
+      list->setProperty("contentY", y);
+      const Stopwatch stopwatch;
+      Step();
+      frameMs.push_back(stopwatch.Milliseconds());
+    }
+    fmt::print("ranking.scroll_frame_p99_ms {:.2f}\n", Percentile(frameMs, 0.99));
+    fmt::print("ranking.scroll_frame_max_ms {:.2f}\n", std::ranges::max(frameMs));
+    fmt::print("ranking.scroll_frames_over_budget {}\n",
+               std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; }));
+    fmt::print("ranking.scroll_frames {}\n", frameMs.size());
+    std::fflush(stdout);
+  }
+
+ private:
+  QQuickItem* Shown(std::string_view name) const {
+    return FindShown(app_.GetWindow().contentItem(), name);
+  }
+
+  // Presses a control by its name as soon as it shows.
+  void Click(std::string_view name) {
+    WaitUntil([&] { return Shown(name) != nullptr && Shown(name)->isEnabled(); });
+    // Past the dialogs that open by themselves, which a player would close first.
+    QMetaObject::invokeMethod(Shown(name), "clicked");
+    for (int i = 0; i < kFramesToSettle; ++i) Step();
+  }
+
+  void Step() {
+    app_.Pump();
+    app_.Frame(kFrameSeconds);
+    app_.GetWindow().Grab();
+  }
+
+  void WaitUntil(const std::function<bool()>& condition) {
+    const double end = MonotonicMs() + kRankingPatience * 1000;
+    while (!condition()) {
+      if (MonotonicMs() > end) throw std::runtime_error("The ranking did not open");
+      Step();
+    }
+  }
+
+  static constexpr int kFramesToSettle = 30;
+
+  Application& app_;
+};
+
+void MeasureRanking() {
+  const QTemporaryDir data;
+  const QTemporaryDir profile;
+  devserver::GameService service(data.path().toStdString());
+  const std::string rows = ThousandRankedPlayers();
+  const devserver::HttpServer http(0, [&](const devserver::Request& request) {
+    if (request.action == "Online/GetOnlineRanking") return devserver::Response{.body = rows};
+    return service.Answer(request);
+  });
+  Application app({.profile = profile.path().toStdString(), .server = http.Url()});
+  Chance() = Random(1);
+  RankingScroll(app).Measure();
 }
 
 }  // namespace
@@ -382,6 +593,10 @@ int main(int argc, char** argv) {
   qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (argc == 2 && std::string_view(argv[1]) == "online") {
     MeasureOnline();
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "ranking") {
+    MeasureRanking();
     return 0;
   }
   // The program starts itself anew with the time, so that loading its libraries is counted.
@@ -396,13 +611,16 @@ int main(int argc, char** argv) {
     LongGame(app).Measure();
   }
   std::fflush(stdout);
-  char online[] = "online";
-  char* arguments[] = {argv[0], online, nullptr};
-  pid_t child = 0;
-  int status = 0;
-  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0 ||
-      waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fmt::print(stderr, "The online figures could not be measured\n");
-    return 1;
+  // Each in a process of its own, so that one's memory does not weigh on the other's figures.
+  for (const char* part : {"online", "ranking"}) {
+    std::string name = part;
+    char* arguments[] = {argv[0], name.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      fmt::print(stderr, "The {} figures could not be measured\n", part);
+      return 1;
+    }
   }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "records/record_ranking/tbl_record_ranking_dto.h"
+#include "records/stats/record_content.h"
 #include "server/takeover/save_json.h"
 #include "server/user_dto.h"
 
@@ -59,6 +61,21 @@ struct Account {
     return friendGames == 0 ? 0 : std::max(0, kFreeFriendGames + 1 - friendGames);
   }
 
+  // The record ranking: the totals of single play that the app uploaded, and the sums of the rounds
+  // that it sent in the month `recordMonth` (the year times 12 plus the month). Names stay empty.
+  std::optional<TblRecordRankingDto> recordTotals;
+  TblRecordRankingDto recordRounds;
+  int recordMonth = 0;
+
+  // The counters of the player's ranked online games, which the records show.
+  RecordCounters onlineRecord;
+
+  // The result of the last period's pick-up ranking in one room type, which waits to be announced
+  // with the reward of its rank.
+  bool pickUpResultPending = false;
+  int pickUpResultRoom = 0;
+  int pickUpResultRank = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -66,7 +83,9 @@ struct Account {
           self.lastDoubledDay, self.nextVideo, self.games, self.bestScore, self.bestRule,
           self.gradePoint, self.onlineGames, self.dailyTicket, self.lastTicketDay, self.limitEvent,
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
-          self.previousBestScore, self.previousBestRule, self.friendGames);
+          self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
+          self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
+          self.pickUpResultRoom, self.pickUpResultRank);
   }
 };
 

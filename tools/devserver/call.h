@@ -11,7 +11,10 @@
 #include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
+#include "records/online/online_ranking_json.h"
 #include "records/online/user_online_json.h"
+#include "records/record_ranking/tbl_record_ranking_dto.h"
+#include "records/records/record_json.h"
 #include "server/takeover/device_change_json.h"
 
 namespace diraraz::devserver {
@@ -63,10 +66,26 @@ LimitResultJson LimitResult(Call& call);
 LimitRankingJson GetLimitRanking(Call& call);
 LimitRankingOneJson GetLimitRankingRule(Call& call);
 
+// record_ranking_actions.cpp
+Done SetRecordRanking(Call& call);
+Done AddRecordRanking(Call& call);
+RecordRankingJson GetRecordRanking(Call& call);
+
 // stamp_actions.cpp
 StampJson GetStampList(Call& call);
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
+// record_actions.cpp
+RecordJson GetOnlineRecord(Call& call);
+// The monthly ranking event of a moment: 2 in July 2019, and one more each month.
+int EventIdOf(DateTime now);
+
+// ranking_actions.cpp
+OnlineRankingJson GetOnlineRanking(Call& call);
+// The pick-up rankings of the sample lobby, this period's and the last one's.
+void SampleRankingKinds(OnlineJson& lobby);
+// Marks the room whose last pick-up result waits for the player.
+void FillPickUpResult(Call& call, OnlineJson& reply);
 
 // profile_actions.cpp
 UserOnlineJson GetUserOnline(Call& call);

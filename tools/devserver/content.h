@@ -1,6 +1,7 @@
 // What the server tells every player alike. It begins as the samples in content.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "lobby/records/mst_grade_dto.h"
 #include "lobby/records/mst_play_incentive_dto.h"
 #include "lobby/records/online_json.h"
+#include "records/record_ranking/tbl_record_ranking_dto.h"
 #include "server/config/general_json.h"
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
@@ -29,9 +31,17 @@ struct ScoreAttackRival {
   std::string rule;        // A `RuleSet` in text form.
 };
 
+// Another player of single play in the record ranking: the sums of this month and of all time.
+struct RecordRankingRival {
+  TblRecordRankingDto month;
+  TblRecordRankingDto total;
+};
+
 struct Content {
   static Content Samples();
-  static OnlineJson SampleLobby();  // lobby_content.cpp
+  // 130 rivals, a few of them with markup or the record separators in their names.
+  static std::vector<RecordRankingRival> SampleRecordRankingRivals();  // record_ranking_actions.cpp
+  static OnlineJson SampleLobby();                                     // lobby_content.cpp
   // A running score event with a group of rivals, and the previous one with a reward won.
   static GroupBattleJson SampleScoreEvent();  // lobby_content.cpp
   // One open room of every kind on server 1 and nothing else: for clients that take a seat
@@ -63,6 +73,9 @@ struct Content {
   std::vector<LoginBonusDto> loginBonuses;
   MstVideoCoinDto titleVideo;
   std::vector<int> coinsByRank;  // For a single game, from the first place down.
+  // The record ranking ranks by a statistic of the day, unless this names one.
+  std::optional<int> recordRankingType;
+  std::vector<RecordRankingRival> recordRankingRivals = SampleRecordRankingRivals();
 };
 
 }  // namespace diraraz::devserver

@@ -53,9 +53,14 @@ constexpr Route kRoutes[] = {
     {"Online/GetLegalText", Publish<&Content::legalText>},
     {"Online/GetManagerList", Publish<&Content::status>},
     {"Online/GetOnline", Run<GetOnline>},
+    {"Online/GetOnlineRecord", Run<GetOnlineRecord>},
+    {"Online/GetOnlineRanking", Run<GetOnlineRanking>},
     {"Online/GetUserOnline", Run<GetUserOnline>},
     {"Online/InsertMuteStamp", Blank},
     {"Online/UpdateUserName", Run<UpdateUserName>},
+    {"Record/AddRecordRanking", Run<AddRecordRanking>},
+    {"Record/GetRecordRanking", Run<GetRecordRanking>},
+    {"Record/SetRecordRanking", Run<SetRecordRanking>},
     {"Save/GetUserSave", Run<GetUserSave>},
     {"Save/SetUserSave", Run<SetUserSave>},
     {"Stamp/GetStampList", Run<GetStampList>},
@@ -153,6 +158,17 @@ std::vector<std::string> GameService::BookOnlineResult(RoomType roomType,
     }
   });
   return texts;
+}
+
+void GameService::BookOnlineRound(const std::vector<OnlineRound>& rounds, bool gameEnd) {
+  const std::scoped_lock lock(mutex_);
+  accounts_.Transact([&] {
+    for (const OnlineRound& round : rounds) {
+      Account account = accounts_.Of(round.generateId);
+      account.onlineRecord.Count(gameEnd, round.data);
+      accounts_.Store(account);
+    }
+  });
 }
 
 void GameService::ChargeOnlineGame(const std::string& generateId, RoomType roomType,

@@ -11,6 +11,7 @@
 #include "devserver/accounts.h"
 #include "devserver/content.h"
 #include "devserver/request.h"
+#include "engine/round_end_player_data.h"
 #include "lobby/room_type.h"
 
 namespace diraraz::devserver {
@@ -37,6 +38,14 @@ class GameService {
   // in the same order, the result text that the hub sends.
   std::vector<std::string> BookOnlineResult(RoomType roomType,
                                             const std::vector<OnlinePlace>& places);
+
+  // Counts a finished round of a ranked game, and with `gameEnd` the game, into each player's
+  // online record.
+  struct OnlineRound {
+    std::string generateId;
+    RoundEndPlayerData data;
+  };
+  void BookOnlineRound(const std::vector<OnlineRound>& rounds, bool gameEnd);
 
   // Pays for a ranked game as it starts: with a free coin while the player holds one, else with the
   // fee of the stage's room. The app never pays by itself.

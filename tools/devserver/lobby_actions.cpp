@@ -5,14 +5,6 @@
 namespace diraraz::devserver {
 namespace {
 
-// Ranking events are numbered by month, from 2 in July 2019.
-int EventIdOf(DateTime now) {
-  constexpr int kFirstYear = 2019;
-  constexpr int kFirstMonth = 7;
-  constexpr int kFirstEvent = 2;
-  return (now.Year() - kFirstYear) * 12 + now.Month() - kFirstMonth + kFirstEvent;
-}
-
 DateType StageOf(DateTime now) {
   constexpr int kFirstEnds = 10;
   constexpr int kMiddleEnds = 20;
@@ -73,6 +65,13 @@ void FillScoreEvent(Call& call, OnlineJson& reply) {
 
 }  // namespace
 
+int EventIdOf(DateTime now) {
+  constexpr int kFirstYear = 2019;
+  constexpr int kFirstMonth = 7;
+  constexpr int kFirstEvent = 2;
+  return (now.Year() - kFirstYear) * 12 + now.Month() - kFirstMonth + kFirstEvent;
+}
+
 OnlineJson GetOnline(Call& call) {
   Account& player = call.Player();
   OnlineJson reply = call.content.lobby;
@@ -87,6 +86,7 @@ OnlineJson GetOnline(Call& call) {
   reply.dailyRestTime = call.now.Date().AddDays(1) - call.now;
   FillBlocks(call, reply);
   FillScoreEvent(call, reply);
+  FillPickUpResult(call, reply);
   if (reply.playDayBonus) {
     reply.playDayBonus->start_datetime = reply.Get(RoomType::d).startDateTime;
     reply.playDayBonus->end_datetime = reply.Get(RoomType::d).endDateTime;

@@ -1,6 +1,7 @@
 // The lobby that every player sees alike: the ranked rooms, the grade table and the rewards.
 #include <fmt/format.h>
 
+#include "devserver/call.h"
 #include "devserver/content.h"
 #include "foundation/save/save_data.h"
 
@@ -106,6 +107,7 @@ OnlineJson Content::SampleLobby() {
   lobby.onlineVideoList = {{.max_count = 100, .volume = 30}};
   lobby.onlineVideoDailyMax = 3;
   lobby.playDayBonus = {.min_grade = 0, .max_grade = 3, .bonus = 150, .day_need = 3};
+  SampleRankingKinds(lobby);
   return lobby;
 }
 

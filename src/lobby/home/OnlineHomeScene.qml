@@ -8,6 +8,8 @@ import "../gate"
 import "../group_battle"
 import "../rules"
 import "../../records/name"
+import "../../records/profile"
+import "../../records/ranking"
 
 // The ranked room's home: who the player is, the room card of this stage, and what opens over it.
 ScreenFrame {
@@ -16,6 +18,7 @@ ScreenFrame {
     TitleBar {
         title: "ランクマッチ"
 
+        IconButton { objectName: "rakingButton"; text: "ランキング"; glyph: "icons/trophy" }
         IconButton { objectName: "help"; text: "ヘルプ"; glyph: "icons/help" }
     }
 
@@ -122,6 +125,21 @@ ScreenFrame {
     }
 
     GroupBattleDialog { objectName: "groupBattleDialog" }
+
+    OnlineRankingTypeDialog { objectName: "newRankingType" }
+    OnlineRankingTypeDialog { objectName: "oldRankingType"; isOldRanking: true }
+    OnlineRankingDialog { objectName: "onlineRankingDialog" }
+    OnlineUserProfileDialog { objectName: "onlineUserProfileDialog" }
+    RankingRewardViewDialog { objectName: "onlineRankingRewardView" }
+    RankingRewardDialog { objectName: "onlineRankingReward" }
+
+    HomeMessage {
+        objectName: "onlineRankingFailure"
+        title: "通信エラー"
+        buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
+
+        Paragraph { centered: true; text: "ランキングを読み込めませんでした。\n時間をおいてもう一度お試しください。" }
+    }
 
     NameChengeDialog { objectName: "nameDialog" }
 }

@@ -82,10 +82,20 @@ OnlineHomeManager::OnlineHomeManager()
       eventRewardVolumeText_(view_.Label("eventRewardVolumeText")),
       groupBattleDialog_(view_.Child("groupBattleDialog")),
       groupBattleManager_(view_.Button("groupBattleButton"), groupBattleDialog_),
+      onlineRankingManager_(view_),
+      newRankingTypeManager_(view_.Child("newRankingType"), onlineRankingManager_,
+                             /*isOldRanking=*/false),
+      oldRankingTypeManager_(view_.Child("oldRankingType"), onlineRankingManager_,
+                             /*isOldRanking=*/true),
+      rakingButton_(view_.Child("rakingButton")),
       autoNextMatching_(std::exchange(LobbyState::Get().AutoNextMatching, false)) {
   view_.Button("back").OnClick(*this, [this] { Title(); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
   view_.Button("help").OnClick(*this, [this] { helpDialog_.Open(); });
+  ui::Button(rakingButton_).OnClick(*this, [this] { newRankingTypeManager_.Open(); });
+  view_.Child("newRankingType").Button("oldRankingOpenButton").OnClick(*this, [this] {
+    oldRankingTypeManager_.Open();
+  });
   view_.Button("nameButton").OnClick(*this, [this] { nameDialog_.OpenInputDialog(); });
   view_.Button("gradeUpCampaign").OnClick(*this, [this] { campaignDialog_.Open(); });
   view_.Button("eventInfo").OnClick(*this, [this] { eventInfoDialog_.Open(); });
@@ -119,6 +129,7 @@ OnlineHomeManager::OnlineHomeManager()
 
 void OnlineHomeManager::Start() {
   OnlineHomeManagerBase::Start();
+  rakingButton_.SetActive(false);
   if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
   SaveData::OnlineTitleNewIcon.Set(0);
   isOnlineMatchingStart_ = false;
@@ -165,15 +176,34 @@ void OnlineHomeManager::ShowPlayer() {
 
 Routine OnlineHomeManager::DialogCheck() {
   const OnlineJson& json = Json();
+  OpenPendingPickUp();
   if (json.ban_name_check == 1) RequestRename();
+  rakingButton_.SetActive(true);
   EventLayoutUpdateAndCheck();
   co_await groupBattleManager_.SetUp();
   if (!autoNextMatching_) co_return;
   autoNextMatching_ = false;
   co_await Until([this] { return !loading_; });
   const bool blocked = comebackErrorDialog_.IsOpen() || freeCoinGetDialog_.IsOpen() ||
-                       nameDialog_.IsInputDialogOpen();
+                       IsOpenRankingReward() || nameDialog_.IsInputDialogOpen();
   if (onlineLayout_.isPlayAble() && !blocked) onlineLayout_.OnlinePlay();
+}
+
+void OnlineHomeManager::OpenPendingPickUp() {
+  const OnlineJson& json = Json();
+  for (const RoomType roomType : {RoomType::a, RoomType::b, RoomType::c, RoomType::d}) {
+    if (json.Get(roomType).lc != 1) continue;
+    ShowLoading(true);
+    OnlineRankingTypeManager& chooser =
+        roomType == RoomType::d ? newRankingTypeManager_ : oldRankingTypeManager_;
+    chooser.OpenPickUp(roomType, Bind([this] { ShowLoading(false); }));
+    return;
+  }
+}
+
+bool OnlineHomeManager::IsOpenRankingReward() const {
+  return newRankingTypeManager_.IsOpenRankingReward() ||
+         oldRankingTypeManager_.IsOpenRankingReward();
 }
 
 void OnlineHomeManager::RequestRename() {

@@ -13,6 +13,8 @@
 #include "lobby/group_battle/group_battle_manager.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "lobby/rules/online_rule_manager.h"
+#include "records/ranking/online_ranking_manager.h"
+#include "records/ranking/online_ranking_type_manager.h"
 #include "services/analytics/google_analytics.h"
 
 namespace diraraz {
@@ -40,6 +42,9 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void AfterComebackGone() override;
 
   void LayOut(bool start);
+  // The pick-up ranking of the first room whose last period's result waits to be announced.
+  void OpenPendingPickUp();
+  bool IsOpenRankingReward() const;
   void ShowPlayer();
   Routine DialogCheck();
   Routine Play(RoomType roomType, int needCoin);
@@ -87,6 +92,10 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   ui::Label eventRewardVolumeText_;
   GroupBattleDialog groupBattleDialog_;
   GroupBattleManager groupBattleManager_;
+  OnlineRankingManager onlineRankingManager_;
+  OnlineRankingTypeManager newRankingTypeManager_;
+  OnlineRankingTypeManager oldRankingTypeManager_;
+  ui::Node rakingButton_;
 
   DateType dateId_ = DateType::First;
   int matchPlayerNum_ = 0;

@@ -15,6 +15,7 @@
 #include "lobby/limit/limit_util.h"
 #include "records/name/name_chenge_dialog.h"
 #include "records/name/ng_word.h"
+#include "records/ranking/ranking_row_frames.h"
 
 namespace diraraz {
 namespace {
@@ -24,9 +25,6 @@ constexpr Pref<int> kFirstOpenLimitRanking{LimitRankingManager::kFirstOpenLimitR
 
 // The looks of a tab: chosen, and not.
 constexpr std::string_view kTab[] = {"bt_1_1", "bt_1_2"};
-
-// The backgrounds of the rows, one after the other.
-constexpr Color kFrames[] = {Color{0x282f5c}, Color{0x1f2550}};
 
 // How many events before the given one the reward check looks at.
 constexpr int kRewardLookBack = 1;
@@ -39,7 +37,7 @@ LimitRankingNode::LimitRankingNode(const Owner& owner, ui::View view)
       mainName_(view_.Label("mainName")),
       rankText_(view_.Label("rankText")),
       pointText_(view_.Label("pointText")),
-      frameList_(std::begin(kFrames), std::end(kFrames)) {
+      frameList_(std::begin(ranking_row_frames::kFrames), std::end(ranking_row_frames::kFrames)) {
   ui::Button(view_).OnClick(owner, [this] { OpenUserRule(); });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/geometry.h"
 #include "records/ranking/ranking_reward_dialog.h"
 #include "records/ranking/ranking_reward_view_dialog.h"
+#include "records/ranking/ranking_row_frames.h"
 
 namespace diraraz {
 
@@ -36,7 +37,7 @@ class LimitRankingNode {
   const TblLimitRankingDto* Dto() const { return dto_; }
   const ui::View& View() const { return view_; }
 
-  static constexpr Color kMyRankFrame{0x5c4a1c};
+  static constexpr Color kMyRankFrame = ranking_row_frames::kMyRank;
 
  private:
   ui::View view_;

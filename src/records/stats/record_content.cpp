@@ -30,7 +30,45 @@ RecordType ForJob(RecordType first, Job job) {
 
 bool IsJob(Job job) { return job >= Job::GreatPoor && job <= Job::GreatMillionaire; }
 
+void Add(RecordCounters& counters, RecordType type, int plus) {
+  counters[type] = SaturatingAdd(counters[type], plus);
+}
+
+void RaiseTo(RecordCounters& counters, RecordType type, int value) {
+  if (counters[type] < value) counters[type] = value;
+}
+
+void CountGame(RecordCounters& counters, int rank, int points) {
+  Add(counters, TotalKyoku, 1);
+  Add(counters, TotalRank, rank);
+  Add(counters, TotalPoint, points);
+  RaiseTo(counters, BestPoint, points);
+  if (rank == 1) {
+    Add(counters, NowRensho, 1);
+    RaiseTo(counters, BestRensho, counters[NowRensho]);
+  } else {
+    counters[NowRensho] = 0;
+  }
+  if (rank >= 1 && rank <= kStandingCount) Add(counters, Behind(TotalTop, rank - 1), 1);
+}
+
 }  // namespace
+
+void RecordCounters::Count(bool shukyoku, const RoundEndPlayerData& data) {
+  if (shukyoku) CountGame(*this, data.afterRankDisconnect, data.afterPointDisconnect);
+  Add(*this, TotalRoundNum, 1);
+  if (IsJob(data.beforeJob)) Add(*this, ForJob(GreatMillionaireStartCount, data.beforeJob), 1);
+  if (IsJob(data.afterJob)) {
+    Add(*this, ForJob(TotalGreatMillionaire, data.afterJob), 1);
+    if (data.beforeJob == data.afterJob) {
+      Add(*this, ForJob(GreatMillionairePersistenceCount, data.afterJob), 1);
+    }
+  }
+}
+
+std::string RecordCounters::Text() const {
+  return BackupText(kCount, [this](int i) { return (*this)[RecordType{i}]; });
+}
 
 int RecordContent::GetKey(RecordType type) const { return Prefs::GetInt(KeyOf(type)); }
 
@@ -45,21 +83,17 @@ void RecordContent::DeleteAllValue() const {
 }
 
 void RecordContent::UpdateValue(bool shukyoku, const RoundEndPlayerData& data) const {
-  if (shukyoku) CountGame(data.afterRankDisconnect, data.afterPointDisconnect);
-  UpdateKey(TotalRoundNum, 1);
-  if (IsJob(data.beforeJob)) UpdateKey(ForJob(GreatMillionaireStartCount, data.beforeJob), 1);
-  if (IsJob(data.afterJob)) {
-    UpdateKey(ForJob(TotalGreatMillionaire, data.afterJob), 1);
-    if (data.beforeJob == data.afterJob) {
-      UpdateKey(ForJob(GreatMillionairePersistenceCount, data.afterJob), 1);
-    }
+  const RecordCounters before = Load();
+  RecordCounters after = before;
+  after.Count(shukyoku, data);
+  // Only what the round changed, so that counters never written stay absent.
+  for (int i = 0; i < kCount; ++i) {
+    if (after[RecordType{i}] != before[RecordType{i}]) SetKey(RecordType{i}, after[RecordType{i}]);
   }
   Prefs::Flush();
 }
 
-std::string RecordContent::GetInheritanceString() const {
-  return BackupText(kCount, [this](int i) { return GetKey(RecordType{i}); });
-}
+std::string RecordContent::GetInheritanceString() const { return Load().Text(); }
 
 void RecordContent::SetInheritanceString(std::string_view data) const {
   DeleteAllValue();
@@ -82,28 +116,16 @@ std::string RecordContent::KeyOf(RecordType type) const {
   return fmt::format("{}{}", prefsKey_, static_cast<int>(type));
 }
 
-void RecordContent::RaiseTo(RecordType type, int value) const {
-  if (GetKey(type) < value) SetKey(type, value);
+RecordCounters RecordContent::Load() const {
+  RecordCounters counters;
+  for (int i = 0; i < kCount; ++i) counters[RecordType{i}] = GetKey(RecordType{i});
+  return counters;
 }
 
 int RecordContent::Sum(RecordType first, RecordType last) const {
   int sum = 0;
   for (RecordType type = first; type <= last; type = Behind(type, 1)) sum += GetKey(type);
   return sum;
-}
-
-void RecordContent::CountGame(int rank, int points) const {
-  UpdateKey(TotalKyoku, 1);
-  UpdateKey(TotalRank, rank);
-  UpdateKey(TotalPoint, points);
-  RaiseTo(BestPoint, points);
-  if (rank == 1) {
-    UpdateKey(NowRensho, 1);
-    RaiseTo(BestRensho, GetKey(NowRensho));
-  } else {
-    SetKey(NowRensho, 0);
-  }
-  if (rank >= 1 && rank <= kStandingCount) UpdateKey(Behind(TotalTop, rank - 1), 1);
 }
 
 }  // namespace diraraz

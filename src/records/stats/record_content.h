@@ -2,6 +2,8 @@
 // after every round. A second set holds a copy of the online record, which the server keeps.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,21 @@ enum class RecordType {
   Max,
 };
 
+// The counters as values, and the rules by which a round advances them. The app counts single play
+// by them, and a server can count its players' online games the same way.
+struct RecordCounters {
+  std::array<int, static_cast<std::size_t>(RecordType::Max)> values{};
+
+  int& operator[](RecordType type) { return values[static_cast<std::size_t>(type)]; }
+  int operator[](RecordType type) const { return values[static_cast<std::size_t>(type)]; }
+
+  // Counts the player's round, and with `shukyoku` the game that it ends.
+  void Count(bool shukyoku, const RoundEndPlayerData& data);
+
+  // The text of the cloud save.
+  std::string Text() const;
+};
+
 class RecordContent {
  public:
   static constexpr RecordContent Single() { return RecordContent("Record"); }
@@ -77,9 +94,8 @@ class RecordContent {
   explicit constexpr RecordContent(std::string_view prefsKey) : prefsKey_(prefsKey) {}
 
   std::string KeyOf(RecordType type) const;
-  void RaiseTo(RecordType type, int value) const;
+  RecordCounters Load() const;
   int Sum(RecordType first, RecordType last) const;
-  void CountGame(int rank, int points) const;
 
   std::string_view prefsKey_;
 };

@@ -126,6 +126,16 @@ Item {
             FooterEntry { objectName: "howToPlay"; text: "遊び方"; glyph: "icons/book" }
 
             FooterEntry {
+                objectName: "openRecords"
+                text: "記録"
+                glyph: "icons/chart"
+
+                Badge { objectName: "recordFlagIcon"; text: "NEW"; pinned: true; visible: false }
+            }
+
+            FooterEntry { objectName: "recordRanking"; text: "ランキング"; glyph: "icons/crown" }
+
+            FooterEntry {
                 objectName: "openSettings"
                 text: "設定"
                 glyph: "icons/settings"

@@ -4,6 +4,8 @@ import Diraraz.Platform
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
+import "../../records/records"
+import "../../records/record_ranking"
 import "../../server/legal"
 import "../../server/news"
 import "../../server/takeover"
@@ -18,9 +20,12 @@ ScreenFrame {
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
 
+    Template { objectName: "recordRankingDialog"; RecordRankingDialog {} }
+
     Item { objectName: "settings" }
     Item { objectName: "support" }
     Item { objectName: "tutorialList" }
+    RecordDialog { objectName: "records" }
     NameChengeDialog { objectName: "nameDialog" }
     Template { objectName: "takeover"; DeviceChenge {} }
     Template { objectName: "legalText"; LegalTextDialog {} }

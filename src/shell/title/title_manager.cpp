@@ -77,6 +77,8 @@ void TitleManager::Start() {
 void TitleManager::BindMenu() {
   view_.Button("single").OnClick(*this, [this] { cpuStartManager_.ToCPU(); });
   view_.Button("howToPlay").OnClick(*this, [this] { support_.OpenHowToPlay(); });
+  view_.Button("recordRanking").OnClick(*this, [this] { recordRanking_->Open(); });
+  view_.Button("openRecords").OnClick(*this, [this] { records_.Open(); });
   view_.Button("openSettings").OnClick(*this, [this] { welcomeDialog_.OpenSetting(); });
   view_.Button("exit").OnClick(*this, [this] { AskToExit(); });
   rules_.SetToCPU([this] { cpuStartManager_.ToCPU(); });

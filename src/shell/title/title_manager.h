@@ -12,6 +12,8 @@
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
+#include "records/record_ranking/record_ranking_manager.h"
+#include "records/records/record_manager.h"
 #include "server/legal/legal_text_dialog.h"
 #include "server/news/news_dialog.h"
 #include "server/takeover/device_chenge_controller.h"
@@ -51,10 +53,14 @@ class TitleManager : public Component {
   OnlineTitleManager onlineTitleManager_{view_};
   LimitTitleManager limitTitleManager_{view_};
 
+  // The records.
+  ui::Lazy<RecordRankingManager> recordRanking_{view_.Template("recordRankingDialog")};
+
   // The settings, and what opens from them.
   SettingDialog settings_{view_.Child("settings"), SettingDialog::Host::Title};
   SupportScreens support_{view_.Child("support"), settings_, [this] { OpenTutorialList(); }};
   std::optional<TutorialListDialog> tutorialList_;
+  RecordManager records_{view_.Child("records"), view_.Child("recordFlagIcon")};
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
   ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};
   ui::Lazy<LegalTextDialog> legalText_{view_.Template("legalText")};

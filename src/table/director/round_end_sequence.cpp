@@ -9,6 +9,7 @@
 #include "lobby/limit/limit_util.h"
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
+#include "records/record_ranking/record_ranking_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/director/play_counters.h"
 #include "table/extras/stamps/stamp_select_manager.h"
@@ -100,6 +101,9 @@ Routine RoundEndSequence::Report(RoundEndPlayerData user) {
   const bool gameEnd = director_.IsGameEnd();
   if (TableMode::SingleMode()) {
     CountSingleRound(gameEnd, user);
+    // The totals that go up already hold this game.
+    if (gameEnd) RecordRankingManager::SetRecordRanking();
+    RecordRankingManager::AddRecordRanking(gameEnd, user);
     CardDesignManager::CardDesignGuidanceFragCheck();
     if (gameEnd) co_await RequestCoins(user.afterRankDisconnect);
   } else if (TableMode::LimitMode() && gameEnd) {

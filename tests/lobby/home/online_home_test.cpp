@@ -203,6 +203,28 @@ TEST_F(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
   EXPECT_FALSE(LobbyState::Get().AutoNextMatching);
 }
 
+// The announcement of a ranking reward keeps the next matching from starting under it.
+TEST_F(OnlineHomeTest, ARankingRewardOnEntryHoldsBackTheNextMatching) {
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.pickUpResultPending = true;
+    account.pickUpResultRoom = static_cast<int>(RoomType::d);
+    account.pickUpResultRank = 1;
+  });
+  LobbyState::Get().AutoNextMatching = true;
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitFor("オンラインランキングで1位に入賞しました！");
+  app.Wait(3);
+  EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
+  EXPECT_FALSE(LobbyState::Get().AutoNextMatching);
+}
+
 TEST_F(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
   Named("ゆうき");
   server.Edit([](Content& content) {

@@ -831,6 +831,7 @@ void RoomHub::EndRound(Room& room) {
     result.DisconnectHandCount.push_back(seat.Status().disconnectHandCount);
   result.HandCount = room.handCount;
   result.MissionCount = gm.missionManager.missionCounts;
+  BookRecords(room, gm.gameEnd || !room.next);
 
   if (!gm.gameEnd && room.next) {
     room.phase = Room::Phase::Between;
@@ -864,6 +865,21 @@ void RoomHub::EndRound(Room& room) {
     if (humans[i]->peer) Send(humans[i]->peer, hub::Broadcast(hub::method::kOnResult, result));
   }
   room.phase = Room::Phase::Over;
+}
+
+// The records count a ranked game's rounds as the game's result counts its places.
+void RoomHub::BookRecords(const Room& room, bool gameEnd) {
+  if (!service_ || room.friendRoom) return;
+  const std::vector<RoundEndPlayerData> rows = room.gm->GetRoundEndPlayerData();
+  std::vector<GameService::OnlineRound> rounds;
+  for (const Seat& seat : room.seats) {
+    if (!seat.human) continue;
+    RoundEndPlayerData data = rows.at(seat.member.PlayerId);
+    data.afterRankDisconnect = data.afterRank;
+    data.afterPointDisconnect = data.afterPoint;
+    rounds.push_back({seat.member.GenerateId, std::move(data)});
+  }
+  service_->BookOnlineRound(rounds, gameEnd);
 }
 
 // Sending.

@@ -131,6 +131,7 @@ class RoomHub {
   void MoveForComputer(Room& room, int playerId);
   void MoveFor(Room& room, int playerId);
   void EndRound(Room& room);
+  void BookRecords(const Room& room, bool gameEnd);
 
   // Sending. Frames wait in the outbox until the lock is released.
   void Send(const Peer& peer, std::string frame);

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+
+// The record ranking, and what it says when its ranking cannot be loaded. The two stand side by
+// side, since the message may come while the ranking is still closed.
+Item {
+    anchors.fill: parent
+
+    PageFrame {
+        objectName: "rankingDialog"
+        title: "ランキング"
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            Button { objectName: "tab0"; Layout.fillWidth: true; text: "今月"; keepsSkin: true }
+            Button { objectName: "tab1"; Layout.fillWidth: true; text: "累計"; keepsSkin: true }
+        }
+
+        Heading {
+            objectName: "titleText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.gold
+        }
+
+        Well {
+            objectName: "content"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Template {
+                objectName: "rankingScroll"
+
+                RecyclingList {
+                    anchors.fill: parent
+                    anchors.margins: Theme.gapSmall
+
+                    RecordRankingRow {}
+                }
+            }
+
+            Paragraph {
+                objectName: "nonRankingData"
+                anchors.centerIn: parent
+                centered: true
+                visible: false
+                text: "この部門のランキングに\n載っているプレイヤーはまだいません。"
+            }
+        }
+    }
+
+    DialogFrame {
+        objectName: "rankingLoadFailureDialog"
+        title: "通信エラー"
+        buttons: Button { objectName: "failureClose"; text: "閉じる" }
+
+        Paragraph {
+            centered: true
+            text: "ランキングを読み込めませんでした。\n通信環境の良い場所で\n再度お試しください。"
+        }
+    }
+}

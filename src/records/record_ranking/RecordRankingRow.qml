@@ -1,0 +1,49 @@
+import QtQuick
+import Diraraz.Kit
+
+// One ranked player: the rank, the name and the figure ranked by. The player's own row is framed.
+Item {
+    property bool own: false
+
+    implicitHeight: 56
+
+    Rectangle {
+        objectName: "frame"
+        anchors.fill: parent
+        anchors.bottomMargin: 4
+        // Clear of the list's scroll bar.
+        anchors.rightMargin: 12
+        radius: Theme.radius
+        color: Theme.row
+        border.color: own ? Theme.gold : Theme.line
+        border.width: own ? 2 : 1
+
+        FitLabel {
+            objectName: "rankText"
+            x: Theme.gapSmall
+            width: 56
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.goldPale
+            font.pixelSize: Theme.titleSize
+            font.weight: Font.ExtraBold
+        }
+
+        FitLabel {
+            objectName: "mainName"
+            x: 72
+            width: parent.width - x - 150
+            anchors.verticalCenter: parent.verticalCenter
+            font.weight: Font.Bold
+        }
+
+        Label {
+            objectName: "pointText"
+            x: parent.width - width - Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.gold
+            font.pixelSize: Theme.titleSize
+            font.weight: Font.Bold
+        }
+    }
+}

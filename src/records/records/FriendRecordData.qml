@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+
+// One player of a past friend game: the name and the points.
+Item {
+    Layout.fillWidth: true
+    implicitHeight: 40
+
+    Rectangle {
+        objectName: "frame"
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: "transparent"
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            spacing: Theme.gap
+
+            FitLabel { objectName: "nameText"; Layout.fillWidth: true; font.weight: Font.Bold }
+            Label { objectName: "pointNumText"; font.pixelSize: Theme.headingSize; font.weight: Font.Bold }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+
+// One past friend game: when it was played and the players by their places; or the notice that
+// there is none yet.
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    radius: Theme.radius
+    color: Theme.raised
+    border.color: Theme.line
+
+    ColumnLayout {
+        id: column
+
+        x: Theme.gap
+        y: Theme.gap
+        width: parent.width - 2 * x
+        spacing: Theme.gapSmall
+
+        Label {
+            objectName: "timeText"
+            color: Theme.textMuted
+            font.pixelSize: Theme.captionSize
+        }
+
+        ColumnLayout {
+            objectName: "rankGroup"
+            Layout.fillWidth: true
+            spacing: 4
+
+            FriendRecordData { objectName: "player0" }
+            FriendRecordData { objectName: "player1" }
+            FriendRecordData { objectName: "player2" }
+            FriendRecordData { objectName: "player3" }
+        }
+
+        Paragraph {
+            objectName: "noDataText"
+            Layout.topMargin: Theme.gap
+            Layout.bottomMargin: Theme.gap
+            centered: true
+            visible: false
+            text: "フレンド対戦の記録はまだありません。\nフレンドと遊ぶと、ここに結果が残ります。"
+        }
+    }
+}

@@ -1,0 +1,214 @@
+#include "records/records/record_manager.h"
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "debug/diraraz_debug_manager.h"
+#include "economy/missions/mission_bingo_record.h"
+#include "economy/stamps/stamp_record.h"
+#include "foundation/dialogs/loading.h"
+#include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/save_data.h"
+#include "foundation/scenes/scene_change.h"
+#include "foundation/settings/setting_manager.h"
+#include "platform/scene/chance.h"
+#include "platform/store/prefs.h"
+#include "records/records/record_json.h"
+#include "records/stats/record_content.h"
+#include "records/stats/record_item.h"
+#include "server/mvc_request_extensions.h"
+#include "services/analytics/app_analytics.h"
+
+namespace diraraz {
+namespace {
+
+using enum RecordManager::RecordTabType;
+
+constexpr double kSpacing = 4;
+constexpr double kFriendSpacing = 10;
+
+constexpr int kTestPlayers = 4;
+constexpr int kTestPointsMore = 500;
+
+void SetActive(const auto& rows, bool active) {
+  for (const auto& row : rows) row->View().SetActive(active);
+}
+
+}  // namespace
+
+RecordManager::RecordManager(ui::View view, ui::Node footerFlagIcon)
+    : dialog_(view.Child("recordDialog")),
+      errorDialog_(view.Child("errorDialog")),
+      recordTemplate_(view.Child("recordDialog").Template("recordNode")),
+      friendTemplate_(view.Child("recordDialog").Template("friendRecordNode")),
+      content_(view.Child("recordDialog").Child("scroll").Child("content")),
+      scroll_(view.Child("recordDialog").ScrollView("scroll")),
+      footerFlagIcon_(std::move(footerFlagIcon)),
+      friendTabFlagIcon_(view.Child("recordDialog").Child("friendTabFlagIcon")),
+      tabs_(view.Child("recordDialog").Dropdown("tabs")) {
+  dialog_.CloseOn("close");
+  errorDialog_.CloseOn("close");
+  tabs_.OnChosen(*this, [this](int tab) { Open(RecordTabType{tab}); });
+  // Each opening ends with a look at the mission, which the first opening has just counted.
+  dialog_.openEndEvent.Subscribe(*this, [this] { CheckMission(); });
+  BindDebugButtons(view.Child("recordDialog"));
+  footerFlagIcon_.SetActive(SaveData::FriendRecordFooterFlag.Get());
+  friendTabFlagIcon_.SetActive(SaveData::FriendRecordTabFlag.Get());
+}
+
+void RecordManager::Open(RecordTabType tab) {
+  if (!initOpen_ && tab == recordTabType_) return dialog_.Open();
+  recordTabType_ = tab;
+  initOpen_ = false;
+  if (tab == Friend && SaveData::FirstFriendRecordTabOpen.Get() == 0) {
+    AppAnalytics::FirstFriendRecodeOpenFirebaseEventSend();
+  }
+  if (tab == Online && !initOnlineRecord_) {
+    LoadOnline();
+  } else {
+    Disp();
+  }
+  MissionBingoRecord::UpdateKey(MissionBingoRecordType::CheckYourRecord, 1);
+}
+
+void RecordManager::CheckMission() {
+  if (!MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecordType::CheckYourRecord)) return;
+  LogInfo("CheckYourRecordクリア！");
+  missionCardDue.Emit();
+}
+
+void RecordManager::LoadOnline() {
+  Loading::Open();
+  GetOnlineRecord([this](bool success) {
+    Loading::Close();
+    if (success) {
+      initOnlineRecord_ = true;
+      // Rows that an earlier failure built show the old copy.
+      for (const auto& row : onlineList_) row->View().Destroy();
+      onlineList_.clear();
+    } else {
+      errorDialog_.Open();
+    }
+    recordTabType_ = Online;
+    Disp();
+  });
+}
+
+void RecordManager::GetOnlineRecord(std::function<void(bool)> result) {
+  const Form form = Form().GenerateId("generateId").Ver();
+  MvcRequestExtensions::Post<RecordJson>(
+      Owner::App(), Url::Online("GetOnlineRecord"), form,
+      [result = Bind(std::move(result))](std::optional<RecordJson> reply) mutable {
+        if (reply) SetOnlineRecord(reply->record.value_or(""));
+        result(reply.has_value());
+      });
+}
+
+void RecordManager::SetOnlineRecord(std::string_view data) {
+  RecordContent::Online().SetInheritanceString(data);
+}
+
+void RecordManager::Disp() {
+  const bool friendTab = recordTabType_ == Friend;
+  scroll_.Set("spacing", friendTab ? kFriendSpacing : kSpacing);
+  scroll_.ScrollToTop();
+  footerFlagIcon_.SetActive(false);
+  SaveData::FriendRecordFooterFlag.Set(false);
+  if (friendTab) {
+    FriendCreate();
+    friendTabFlagIcon_.SetActive(false);
+    SaveData::FriendRecordTabFlag.Set(false);
+  } else {
+    Create();
+  }
+  TabChange();
+  dialog_.Open();
+}
+
+void RecordManager::Create() {
+  auto& list = recordTabType_ == Single ? recordList_ : onlineList_;
+  if (!list.empty()) return;
+  const RecordContent record =
+      recordTabType_ == Single ? RecordContent::Single() : RecordContent::Online();
+  for (int index = 0; const RecordItem& item : RecordItem::ValueSetUp(record)) {
+    auto node = std::make_unique<RecordNode>(recordTemplate_.Instantiate(content_));
+    node->SetUp(index++, item.name, item.GetValueString());
+    list.push_back(std::move(node));
+  }
+}
+
+void RecordManager::FriendCreate() {
+  if (!friendRecordList_.empty()) return;
+  for (const FriendGame& game : SaveData::GetFriendRecord()) {
+    auto node = std::make_unique<FriendRecordNode>(friendTemplate_.Instantiate(content_));
+    node->SetUp(game.date, game.myIndex, game.players);
+    friendRecordList_.push_back(std::move(node));
+  }
+  if (!friendRecordList_.empty()) return;
+  auto notice = std::make_unique<FriendRecordNode>(friendTemplate_.Instantiate(content_));
+  notice->SetNoData();
+  friendRecordList_.push_back(std::move(notice));
+}
+
+void RecordManager::TabChange() const {
+  SetActive(recordList_, recordTabType_ == Single);
+  SetActive(onlineList_, recordTabType_ == Online);
+  SetActive(friendRecordList_, recordTabType_ == Friend);
+  tabs_.SetValue(static_cast<int>(recordTabType_));
+}
+
+void RecordManager::BindDebugButtons(const ui::View& view) {
+  view.Child("debugButtons").SetActive(DirarazDebugManager::DebugMode());
+  view.Button("debugTestValue").OnClick(*this, [] { SetTestValue(); });
+  view.Button("debugFriendRecord").OnClick(*this, [] { SetFriendRecordTestValue(); });
+  view.Button("debugLoadTest").OnClick(*this, [] { LoadTest(); });
+  view.Button("debugRecord").OnClick(*this, [this] { SetDebugRecord(); });
+}
+
+void RecordManager::SetDebugRecord() const {
+  if (!DirarazDebugManager::DebugMode()) return;
+  const RecordContent record = RecordContent::Single();
+  record.DeleteAllValue();
+  record.SetInheritanceString(debugRecordString_);
+  SettingManager::SetInheritanceString(debugSetteiString_);
+  RuleSettingManager::SetInheritanceString(debugRuleString_);
+  SceneChange::FadeInOut(SceneName::Title);
+}
+
+void RecordManager::SetTestValue() { RecordContent::Single().SetTestRecord(); }
+
+void RecordManager::LoadTest() {
+  if (!DirarazDebugManager::DebugMode()) return;
+  const std::string records = RecordContent::Single().GetInheritanceString();
+  const std::string settings = SettingManager::GetInheritanceString();
+  const std::string rules = RuleSettingManager::GetInheritanceString();
+  const std::string stamps = StampRecord::GetInheritanceString();
+  const std::string missions = MissionBingoRecord::GetInheritanceString();
+  LogInfo("r = {}", Utf16Length(records));
+  LogInfo("s = {}", Utf16Length(settings));
+  LogInfo("rs = {}", Utf16Length(rules));
+  LogInfo("sr = {}", Utf16Length(stamps));
+  LogInfo("mbr = {}", Utf16Length(missions));
+  Prefs::DeleteAll();
+  Prefs::Flush();
+  RecordContent::Single().SetInheritanceString(records);
+  SettingManager::SetInheritanceString(settings);
+  RuleSettingManager::SetInheritanceString(rules);
+  StampRecord::SetInheritanceString(stamps);
+  MissionBingoRecord::SetInheritanceString(missions);
+  Prefs::Flush();
+  LogInfo("end");
+}
+
+void RecordManager::SetFriendRecordTestValue() {
+  if (!DirarazDebugManager::DebugMode()) return;
+  const int myIndex = Chance().Below(kTestPlayers);
+  std::vector<FriendGame::Player> players;
+  for (int i = 0; const char* name : {"aaa", "bbb", "ccc", "ddd"}) {
+    players.push_back({name, (kTestPlayers - 1 - i++) * 1000 + Chance().Below(kTestPointsMore)});
+  }
+  SaveData::AddFriendRecord(myIndex, players);
+}
+
+}  // namespace diraraz

@@ -1,0 +1,193 @@
+// The records of the title, played by pointer: what a finished game counts, the online record as
+// the server keeps it, and the last friend games.
+#include <regex>
+#include <source_location>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "devserver/playing_peer.h"
+#include "foundation/save/save_data.h"
+#include "platform/os/settings.h"
+#include "platform/sdk/local/sdk_journal.h"
+#include "records/stats/record_content.h"
+#include "server/user_custom.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+constexpr char kGetOnlineRecord[] = "Online/GetOnlineRecord";
+
+// The value that the shown row of the figure `name` gives, without the unit's markup.
+std::string Figure(std::string_view name) {
+  for (const ui::Node& label : sight::WithName("mainName")) {
+    if (ui::Label(label).Text() != name) continue;
+    const std::string value = ui::View(label.Parent()).Label("countName").Text();
+    return std::regex_replace(value, std::regex("<[^>]*>"), "");
+  }
+  return "(not shown)";
+}
+
+class RecordsJourney : public testing::Test {
+ protected:
+  RecordsJourney() {
+    server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
+    Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
+  }
+
+  // Says which wait it was that came to nothing.
+  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
+                 std::source_location where = std::source_location::current()) {
+    try {
+      WaitInRealTime(app, condition, patience);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
+    }
+  }
+
+  static bool Shown(std::string_view badge) { return !sight::WithName(badge).empty(); }
+
+  TestServer server;
+  SingleGame game{{.launch = server.Launch()}};
+  Driver& app = game.app;
+};
+
+TEST_F(RecordsJourney, AFinishedGameCountsAfterARestartAndTheOnlineTabFollowsTheServer) {
+  game.Start();
+  for (int round = 1; round <= 3; ++round) {
+    if (round > 1) game.NextRound();
+    game.PlayRound();
+  }
+  game.ShowFinalResult();
+  app.Tap("タイトルへ");
+  ReachQuietTitle(app);
+  app.Restart();
+  ReachQuietTitle(app);
+
+  app.TapAndSettle("記録");
+  EXPECT_EQ(Figure("プレイ数"), "1回");
+  EXPECT_EQ(Figure("ラウンド数"), "3回");
+
+  app.AllowError(kGetOnlineRecord);
+  server.Script(TestServer::kEveryAction, Fault::Http500);
+  app.Tap("オンライン");
+  app.WaitFor("オンラインの記録を取得できませんでした");
+  app.Settle();
+  EXPECT_EQ(Figure("プレイ数"), "0回") << "no copy has been fetched yet";
+  app.TapAndSettle("閉じる");
+
+  server.Script(TestServer::kEveryAction, Fault::None);
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.onlineRecord[RecordType::TotalKyoku] = 4;
+    account.onlineRecord[RecordType::TotalRoundNum] = 12;
+    account.onlineRecord[RecordType::TotalPoint] = 30;
+  });
+  app.Tap("シングル");
+  app.Settle();
+  app.Tap("オンライン");
+  WaitUntil([] { return Figure("プレイ数") == "4回"; });
+  app.Settle();
+  app.Screenshot("records_online");
+  EXPECT_EQ(Figure("ラウンド数"), "12回");
+  EXPECT_EQ(Figure("平均ＰＴ"), "2.50pt") << "by the round";
+  EXPECT_FALSE(app.Sees("取得できませんでした"));
+}
+
+TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedThemselves) {
+  const std::string friendName = "<b>とも</b>ↇだちↂ1";
+  app.TapAndSettle("フレンド");
+  WaitUntil([&] { return app.Sees("フレンド対戦へようこそ"); });
+  app.Settle();
+  app.TapAndSettle("はじめる");
+  app.TapAndSettle("2人");
+  for (const auto& [field, text] : {std::pair{"roomName", "ひみつきち"}, {"passWord", "さくら"}}) {
+    app.Tap(app.Find(field));
+    app.Type(text);
+    app.Settle();
+  }
+  app.TapAndSettle("作成する");
+  WaitUntil([&] { return app.Sees("ゲーム中で使用する名前を入力してください"); });
+  app.Settle();
+  app.TapNamed("nameChengeInputField");
+  app.Type("はじめ");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  WaitUntil([&] { return app.Sees("3/4"); });
+
+  PlayingPeer peer(server, [&](HubPeer& b) { b.Friend({.name = friendName}); });
+  WaitUntil([&] { return Scenes::Current() == "Game"; });
+  WaitUntil(
+      [&] {
+        if (app.CanTap("最終結果へ") || app.CanTap("ボーナス発表へ")) return true;
+        const auto root = GameRoot::Instance();
+        if (!root || !root->dirarazManager.HasEngine()) return false;
+        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
+        return false;
+      },
+      600);
+  WaitUntil([&] { return peer.GameOver(); });
+  WaitUntil(
+      [&] {
+        if (app.Sees("フレンド対戦特典")) {
+          app.Settle();
+          app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
+          app.Settle();
+        }
+        if (app.CanTap("ホームへ")) return true;
+        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
+                                 "最終結果へ", "閉じる", "OK"}) {
+          if (app.CanTap(next)) app.Tap(next);
+        }
+        return false;
+      },
+      120);
+  app.TapAndSettle("ホームへ");
+  WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("戻る"); });
+  app.TapAndSettle("戻る");
+  ReachQuietTitle(app);
+
+  // The stored game reads back whole, with the separators in the name replaced.
+  const std::vector<FriendGame> games = SaveData::GetFriendRecord();
+  ASSERT_EQ(games.size(), 1u);
+  ASSERT_EQ(games[0].players.size(), 4u);
+  const std::string stored = "<b>とも</b>〓だち〓1";
+  EXPECT_THAT(games[0].players,
+              testing::Contains(testing::Field(&FriendGame::Player::name, stored)));
+
+  EXPECT_TRUE(Shown("recordFlagIcon"));
+  app.Screenshot("title_new_friend_record");
+  app.TapAndSettle("記録");
+  EXPECT_FALSE(Shown("recordFlagIcon")) << "any tab lowers the footer's badge";
+  EXPECT_TRUE(Shown("friendTabFlagIcon"));
+  app.TapAndSettle("フレンド");
+  app.Screenshot("records_friend_game");
+  EXPECT_FALSE(Shown("friendTabFlagIcon"));
+  EXPECT_FALSE(SaveData::FriendRecordTabFlag.Get());
+  constexpr char kFirstOpen[] = "analytics event diraraz_first_friend_record_open";
+  EXPECT_EQ(SdkJournal::Count(kFirstOpen), 1);
+
+  const auto frameOf = [&](std::string_view name) {
+    for (const ui::Node& label : sight::WithName("nameText")) {
+      if (ui::Label(label).Text() == name) return label.Parent().Parent().GetText("color");
+    }
+    ADD_FAILURE() << name << " is not listed";
+    return std::string();
+  };
+  EXPECT_EQ(frameOf("はじめ"), "#5c4a1c");
+  EXPECT_NE(frameOf(stored), "#5c4a1c");
+
+  // On another visit the tab is built again, and the first opening has been told already.
+  app.TapAndSettle("閉じる");
+  RevisitTitle(app);
+  app.TapAndSettle("記録");
+  app.TapAndSettle("フレンド");
+  EXPECT_TRUE(app.Sees(stored));
+  EXPECT_EQ(SdkJournal::Count(kFirstOpen), 1);
+}
+
+}  // namespace
+}  // namespace diraraz
