@@ -238,8 +238,13 @@ TEST_F(RecordManagerTest, TheDevelopersAidsActOnlyWhileTheDebugSwitchIsOn) {
   EXPECT_EQ(app.TimesLogged("r = 51"), 1) << "twenty-six counters";
   EXPECT_EQ(RecordContent::Single().GetKey(RecordType::TotalKyoku), 3) << "carried through";
   EXPECT_EQ(SaveData::GetFriendRecord().size(), 0u) << "the friend games are not among the texts";
+  // The replacement's texts come from the screen.
+  RecordScene::Instance()
+      ->view.Child("records")
+      .Child("recordDialog")
+      .Set("debug_recordString", "8ↇ2");
   app.Tap("記録差替");
-  EXPECT_EQ(RecordContent::Single().GetKey(RecordType::TotalKyoku), 0);
+  EXPECT_THAT(RecordContent::Single().GetInheritanceString(), testing::StartsWith("8ↇ2ↇ0ↇ"));
   app.WaitUntil([] { return SceneChange::IsActive(); });
 }
 

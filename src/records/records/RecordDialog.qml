@@ -9,6 +9,12 @@ Item {
     height: Theme.canvasHeight
 
     DialogFrame {
+        // The cloud-save texts of the records, the settings and the rules that 記録差替 puts in
+        // place of the stored ones, so that a player's data can be replayed on a developer build.
+        property string debug_recordString
+        property string debug_setteiString
+        property string debug_ruleString
+
         objectName: "recordDialog"
         title: "記録"
         buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }

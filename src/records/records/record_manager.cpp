@@ -46,7 +46,8 @@ RecordManager::RecordManager(ui::View view, ui::Node footerFlagIcon)
       scroll_(view.Child("recordDialog").ScrollView("scroll")),
       footerFlagIcon_(std::move(footerFlagIcon)),
       friendTabFlagIcon_(view.Child("recordDialog").Child("friendTabFlagIcon")),
-      tabs_(view.Child("recordDialog").Dropdown("tabs")) {
+      tabs_(view.Child("recordDialog").Dropdown("tabs")),
+      debugTexts_(view.Child("recordDialog")) {
   dialog_.CloseOn("close");
   errorDialog_.CloseOn("close");
   tabs_.OnChosen(*this, [this](int tab) { Open(RecordTabType{tab}); });
@@ -170,9 +171,9 @@ void RecordManager::SetDebugRecord() const {
   if (!DirarazDebugManager::DebugMode()) return;
   const RecordContent record = RecordContent::Single();
   record.DeleteAllValue();
-  record.SetInheritanceString(debugRecordString_);
-  SettingManager::SetInheritanceString(debugSetteiString_);
-  RuleSettingManager::SetInheritanceString(debugRuleString_);
+  record.SetInheritanceString(debugTexts_.GetText("debug_recordString"));
+  SettingManager::SetInheritanceString(debugTexts_.GetText("debug_setteiString"));
+  RuleSettingManager::SetInheritanceString(debugTexts_.GetText("debug_ruleString"));
   SceneChange::FadeInOut(SceneName::Title);
 }
 

@@ -71,10 +71,8 @@ class RecordManager : public Owner {
   std::vector<std::unique_ptr<RecordNode>> onlineList_;
   std::vector<std::unique_ptr<FriendRecordNode>> friendRecordList_;
 
-  // What the developers' replacement of the records puts in.
-  std::string debugRecordString_;
-  std::string debugSetteiString_;
-  std::string debugRuleString_;
+  // Holds the texts that the developers' replacement of the records puts in.
+  ui::Node debugTexts_;
 };
 
 }  // namespace diraraz
