@@ -1,10 +1,15 @@
 import QtQuick
+import QtQuick.Templates as T
 import Diraraz.Kit
 
 // One ranked player: the rank, the name and the figure ranked by. The player's own row is framed.
-Item {
+T.AbstractButton {
+    id: node
+
     property bool own: false
 
+    objectName: "recordRankingNode"
+    focusPolicy: Qt.NoFocus
     implicitHeight: 56
 
     Rectangle {
@@ -17,6 +22,13 @@ Item {
         color: Theme.row
         border.color: own ? Theme.gold : Theme.line
         border.width: own ? 2 : 1
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.rowHovered
+            opacity: node.down ? 0.6 : 0
+        }
 
         FitLabel {
             objectName: "rankText"
