@@ -44,12 +44,15 @@ T.AbstractButton {
         FitLabel {
             objectName: "mainName"
             x: 72
-            width: parent.width - x - 150
+            // A wide figure takes room from the name rather than run over it.
+            width: Math.min(parent.width - 150, pointText.x - Theme.gapSmall) - x
             anchors.verticalCenter: parent.verticalCenter
             font.weight: Font.Bold
         }
 
         Label {
+            id: pointText
+
             objectName: "pointText"
             x: parent.width - width - Theme.margin
             anchors.verticalCenter: parent.verticalCenter
