@@ -1,4 +1,7 @@
 // The lobby that every player sees alike: the ranked rooms, the grade table and the rewards.
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "devserver/call.h"
@@ -50,10 +53,11 @@ std::vector<MstRoomDto> SampleRankedRooms() {
   return rooms;
 }
 
-// The rooms of earlier periods stay for their rankings, closed.
-OnlineJson::OnlineInfo PastRooms(int id) {
+// A room of an earlier period, kept for its rankings. An open one leads the way to them.
+OnlineJson::OnlineInfo PastRoom(int id, std::string_view name, bool open) {
   OnlineJson::OnlineInfo info;
-  info.mstRoomDtoList = {{.id = id, .active = 0, .name = "過去のルーム", .server_no = kRoomServer}};
+  info.mstRoomDtoList = {
+      {.id = id, .active = open ? 1 : 0, .name = std::string(name), .server_no = kRoomServer}};
   return info;
 }
 
@@ -99,7 +103,8 @@ OnlineJson Content::SampleLobby() {
   lobby.dailyTicketMax = 3;
   lobby.friendServerNo = kRoomServer;
   lobby.mstGradeDtoList = SampleGrades();
-  lobby.infoList = {PastRooms(1), PastRooms(11), PastRooms(21), OnlineJson::OnlineInfo{}};
+  lobby.infoList = {PastRoom(1, "初級ルーム", true), PastRoom(11, "中級ルーム", false),
+                    PastRoom(21, "上級ルーム", false), OnlineJson::OnlineInfo{}};
   OnlineJson::OnlineInfo& ranked = *lobby.infoList[static_cast<int>(RoomType::d)];
   ranked.kyokuMin = 10;
   ranked.mstRoomDtoList = SampleRankedRooms();
