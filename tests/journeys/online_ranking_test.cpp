@@ -248,6 +248,23 @@ TEST_F(OnlineRanking, TheEarlierRoomsStepRoundAndAFailedLoadSaysSo) {
   EXPECT_TRUE(app.CanTap("プレイ数")) << "the chooser stays, and no empty ranking opens";
 }
 
+// A period without a pick-up ranking leaves its button dimmed and out of use; the count of games
+// against those needed tells whether the player takes part.
+TEST_F(OnlineRanking, TheChooserFollowsThePickUpKindAndTheGamesPlayed) {
+  server.Edit([](devserver::Content& content) {
+    content.lobby.infoList[static_cast<int>(RoomType::d)]->pt = -1;
+  });
+  Edit([](devserver::Account& account) { account.onlineGames = 12; });
+  OpenTheHome();
+  OpenTheChooser();
+  EXPECT_TRUE(app.Sees("準備中"));
+  EXPECT_FALSE(app.CanTap("特別ランキングを見る"));
+  EXPECT_TRUE(app.Sees("12/10"));
+  EXPECT_TRUE(app.Sees("ランキングに参加しています"));
+  EXPECT_FALSE(app.Sees("規定数に達するとランキングに参加できます"));
+  app.Screenshot("online_ranking_chooser_without_pick_up");
+}
+
 // With every earlier room closed, the chooser has no way to their rankings.
 TEST_F(OnlineRanking, NoWayToTheEarlierRoomsWhileAllAreClosed) {
   server.Edit([](devserver::Content& content) {
