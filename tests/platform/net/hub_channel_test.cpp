@@ -1,15 +1,20 @@
 #include "platform/net/hub_channel.h"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <future>
 #include <grpcpp/generic/async_generic_service.h>
 #include <grpcpp/security/server_credentials.h>
 #include <grpcpp/server.h>
 #include <grpcpp/server_builder.h>
 #include <mutex>
+#include <netinet/in.h>
 #include <optional>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +40,9 @@ class LoopbackHub {
     builder.RegisterCallbackGenericService(&service_);
     server_ = builder.BuildAndStart();
   }
-  ~LoopbackHub() { server_->Shutdown(std::chrono::system_clock::now()); }
+  ~LoopbackHub() {
+    if (server_) server_->Shutdown(std::chrono::system_clock::now());
+  }
 
   int Port() const { return port_; }
   std::vector<std::string> Methods() const {
@@ -125,12 +132,27 @@ TEST(HubChannelTest, CarriesMessagesBothWaysOverTheHubsMethod) {
   EXPECT_EQ(server.Methods(), std::vector<std::string>{"/IRoomHub/Connect"});
 }
 
-TEST(HubChannelTest, WaitsThroughRefusalsUntilTheServerComesOrTimeRunsOut) {
-  int port = 0;
-  {
-    const LoopbackHub probe(Echo);
-    port = probe.Port();
+// A free port below those that the system hands out by itself, so that no other test's server can
+// take it while this one waits for its late server.
+int PortNobodyIsGiven() {
+  int lowestGiven = 32768;
+  std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> lowestGiven;
+  for (int port = lowestGiven - 1 - getpid() % 2000; port > 1024; --port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    if (free) return port;
   }
+  return 0;
+}
+
+TEST(HubChannelTest, WaitsThroughRefusalsUntilTheServerComesOrTimeRunsOut) {
+  const int port = PortNobodyIsGiven();
+  ASSERT_NE(port, 0);
   const auto channel = ChannelTo(port);
   const auto start = Clock::now();
   EXPECT_FALSE(channel->WaitForConnected(0.6, {}));
@@ -139,6 +161,7 @@ TEST(HubChannelTest, WaitsThroughRefusalsUntilTheServerComesOrTimeRunsOut) {
   auto waited = std::async(std::launch::async, [&] { return channel->WaitForConnected(10, {}); });
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const LoopbackHub late(Echo, port);
+  ASSERT_EQ(late.Port(), port);
   EXPECT_TRUE(waited.get());
 }
 
