@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kRoomFee = 100;
 constexpr int kRoomServer = 1;
+// The games that a room's ranking asks of a player.
+constexpr int kKyokuMin = 10;
 
 std::vector<MstGradeDto> SampleGrades() {
   // Four metals of three steps each. Every grade asks for more points than the one below, and the
@@ -56,6 +58,7 @@ std::vector<MstRoomDto> SampleRankedRooms() {
 // A room of an earlier period, kept for its rankings. An open one leads the way to them.
 OnlineJson::OnlineInfo PastRoom(int id, std::string_view name, bool open) {
   OnlineJson::OnlineInfo info;
+  info.kyokuMin = kKyokuMin;
   info.mstRoomDtoList = {
       {.id = id, .active = open ? 1 : 0, .name = std::string(name), .server_no = kRoomServer}};
   return info;
@@ -106,7 +109,7 @@ OnlineJson Content::SampleLobby() {
   lobby.infoList = {PastRoom(1, "初級ルーム", true), PastRoom(11, "中級ルーム", false),
                     PastRoom(21, "上級ルーム", false), OnlineJson::OnlineInfo{}};
   OnlineJson::OnlineInfo& ranked = *lobby.infoList[static_cast<int>(RoomType::d)];
-  ranked.kyokuMin = 10;
+  ranked.kyokuMin = kKyokuMin;
   ranked.mstRoomDtoList = SampleRankedRooms();
   ranked.inceList = {{5, 0, 50}, {10, 0, 100}, {20, 0, 200}, {40, 0, 300}};
   lobby.onlineVideoList = {{.max_count = 100, .volume = 30}};
