@@ -223,19 +223,23 @@ TEST_F(OnlineRanking, AWaitingResultWithoutAPickUpKindLeavesTheHomeFree) {
 }
 
 TEST_F(OnlineRanking, TheEarlierRoomsStepRoundAndAFailedLoadSaysSo) {
-  server.Edit([](devserver::Content& content) {
-    content.lobby.infoList[static_cast<int>(RoomType::a)]->mstRoomDtoList[0].active = 1;
-  });
   OpenTheHome();
   OpenTheChooser();
   app.TapAndSettle("過去のルーム");
+  EXPECT_TRUE(app.Sees("初級ルーム"));
   EXPECT_TRUE(app.Sees("大富豪数")) << "room a's last pick-up kind";
   app.Screenshot("online_ranking_old_chooser");
   app.TapAndSettle("次のルーム");
+  EXPECT_TRUE(app.Sees("中級ルーム"));
   EXPECT_TRUE(app.Sees("このルームの特別ランキングは"));
   app.Screenshot("online_ranking_old_chooser_without_pick_up");
   app.TapAndSettle("次のルーム");
-  EXPECT_TRUE(app.Sees("最高ＰＴ")) << "room c";
+  EXPECT_TRUE(app.Sees("上級ルーム"));
+  EXPECT_FALSE(app.Sees("このルームの特別ランキングは")) << "room c has one again";
+  app.TapAndSettle("次のルーム");
+  EXPECT_TRUE(app.Sees("初級ルーム")) << "round to room a";
+  app.TapAndSettle("前のルーム");
+  EXPECT_TRUE(app.Sees("上級ルーム")) << "and back to room c";
 
   server.Script("Online/GetOnlineRanking", Fault::Http500);
   app.AllowError("GetOnlineRanking");
@@ -245,6 +249,37 @@ TEST_F(OnlineRanking, TheEarlierRoomsStepRoundAndAFailedLoadSaysSo) {
   app.Screenshot("online_ranking_failure");
   app.TapAndSettle("閉じる");
   EXPECT_TRUE(app.CanTap("プレイ数")) << "the chooser stays, and no empty ranking opens";
+}
+
+// A period without a pick-up ranking leaves its button dimmed and out of use; the count of games
+// against those needed tells whether the player takes part.
+TEST_F(OnlineRanking, TheChooserFollowsThePickUpKindAndTheGamesPlayed) {
+  server.Edit([](devserver::Content& content) {
+    content.lobby.infoList[static_cast<int>(RoomType::d)]->pt = -1;
+  });
+  Edit([](devserver::Account& account) { account.onlineGames = 12; });
+  OpenTheHome();
+  OpenTheChooser();
+  EXPECT_TRUE(app.Sees("準備中"));
+  EXPECT_FALSE(app.CanTap("特別ランキングを見る"));
+  EXPECT_TRUE(app.Sees("12/10"));
+  EXPECT_TRUE(app.Sees("ランキングに参加しています"));
+  EXPECT_FALSE(app.Sees("規定数に達するとランキングに参加できます"));
+  app.Screenshot("online_ranking_chooser_without_pick_up");
+}
+
+// With every earlier room closed, the chooser has no way to their rankings.
+TEST_F(OnlineRanking, NoWayToTheEarlierRoomsWhileAllAreClosed) {
+  server.Edit([](devserver::Content& content) {
+    for (const RoomType room : {RoomType::a, RoomType::b, RoomType::c}) {
+      for (MstRoomDto& row : content.lobby.infoList[static_cast<int>(room)]->mstRoomDtoList) {
+        row.active = 0;
+      }
+    }
+  });
+  OpenTheHome();
+  OpenTheChooser();
+  EXPECT_FALSE(app.CanTap("過去のルーム"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The lobby that every player sees alike: the ranked rooms, the grade table and the rewards.
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "devserver/call.h"
@@ -10,6 +13,8 @@ namespace {
 
 constexpr int kRoomFee = 100;
 constexpr int kRoomServer = 1;
+// The games that a room's ranking asks of a player.
+constexpr int kKyokuMin = 10;
 
 std::vector<MstGradeDto> SampleGrades() {
   // Four metals of three steps each. Every grade asks for more points than the one below, and the
@@ -50,10 +55,12 @@ std::vector<MstRoomDto> SampleRankedRooms() {
   return rooms;
 }
 
-// The rooms of earlier periods stay for their rankings, closed.
-OnlineJson::OnlineInfo PastRooms(int id) {
+// A room of an earlier period, kept for its rankings. An open one leads the way to them.
+OnlineJson::OnlineInfo PastRoom(int id, std::string_view name, bool open) {
   OnlineJson::OnlineInfo info;
-  info.mstRoomDtoList = {{.id = id, .active = 0, .name = "過去のルーム", .server_no = kRoomServer}};
+  info.kyokuMin = kKyokuMin;
+  info.mstRoomDtoList = {
+      {.id = id, .active = open ? 1 : 0, .name = std::string(name), .server_no = kRoomServer}};
   return info;
 }
 
@@ -99,9 +106,10 @@ OnlineJson Content::SampleLobby() {
   lobby.dailyTicketMax = 3;
   lobby.friendServerNo = kRoomServer;
   lobby.mstGradeDtoList = SampleGrades();
-  lobby.infoList = {PastRooms(1), PastRooms(11), PastRooms(21), OnlineJson::OnlineInfo{}};
+  lobby.infoList = {PastRoom(1, "初級ルーム", true), PastRoom(11, "中級ルーム", false),
+                    PastRoom(21, "上級ルーム", false), OnlineJson::OnlineInfo{}};
   OnlineJson::OnlineInfo& ranked = *lobby.infoList[static_cast<int>(RoomType::d)];
-  ranked.kyokuMin = 10;
+  ranked.kyokuMin = kKyokuMin;
   ranked.mstRoomDtoList = SampleRankedRooms();
   ranked.inceList = {{5, 0, 50}, {10, 0, 100}, {20, 0, 200}, {40, 0, 300}};
   lobby.onlineVideoList = {{.max_count = 100, .volume = 30}};

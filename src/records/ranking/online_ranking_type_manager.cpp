@@ -166,16 +166,12 @@ void OnlineRankingTypeManager::Select(const OnlineRankingTypeNode& node) {
 void OnlineRankingTypeManager::OpenPT() { onlineRankingManager_.OpenPT(roomType_); }
 
 void OnlineRankingTypeManager::OpenPickUp() {
-  const int tab =
-      roomType_ == RoomType::d ? OnlineRankingManager::kCurrent : OnlineRankingManager::kPrevious;
-  onlineRankingManager_.OpenInit(-1, tab, true, roomType_, nullptr, nullptr);
+  onlineRankingManager_.OpenPickUp(roomType_, nullptr, nullptr);
 }
 
 void OnlineRankingTypeManager::OpenPickUp(RoomType roomType, std::function<void()> finishResult) {
-  const int tab =
-      roomType == RoomType::d ? OnlineRankingManager::kCurrent : OnlineRankingManager::kPrevious;
-  onlineRankingManager_.OpenInit(
-      -1, tab, true, roomType, Bind([this, roomType] { Open(roomType); }), std::move(finishResult));
+  onlineRankingManager_.OpenPickUp(roomType, Bind([this, roomType] { Open(roomType); }),
+                                   std::move(finishResult));
 }
 
 void OnlineRankingTypeManager::Update() {
