@@ -16,6 +16,7 @@ TestServer::TestServer()
             [this](const Request& request) { return Serve(request); }) {
   Edit([](Content& content) {
     content.news = {};
+    content.incentives = {};
     content.lobby.groupBattleJson = {};
     content.Row(GeneralId::Ads) = {.id = GeneralId::Ads};
   });
@@ -60,6 +61,10 @@ TestServer::Request TestServer::Last(const std::string& action) const {
 
 void TestServer::PublishNews() {
   Edit([](Content& content) { content.news = Content::Samples().news; });
+}
+
+void TestServer::PublishIncentive() {
+  Edit([](Content& content) { content.incentives = Content::Samples().incentives; });
 }
 
 void TestServer::PublishScoreEvent() {

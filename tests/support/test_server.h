@@ -7,7 +7,8 @@
 //   ...
 //   EXPECT_EQ(server.Last("Online/UpdateUserName").Text("name"), "たろう");
 //
-// So that nothing pops up unasked, it begins without news, interstitials or a score event.
+// So that nothing pops up unasked, it begins without news, interstitials, a score event or an
+// incentive.
 #pragma once
 
 #include <array>
@@ -70,6 +71,8 @@ class TestServer {
   // The remote configuration, the status of online play, the news and so on.
   void Edit(const std::function<void(devserver::Content&)>& edit) { service_.EditContent(edit); }
   void PublishNews();
+  // The samples' incentive, at the title's spot.
+  void PublishIncentive();
   // The samples' score event: a running one, and a previous one whose reward is announced.
   void PublishScoreEvent();
 

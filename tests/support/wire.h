@@ -23,6 +23,13 @@ struct Wire {
     for (const Wire& item : items) bytes += item.bytes;
   }
 
+  // A timestamp of whole seconds since 1970 (UTC), in its 32-bit form.
+  static Wire Timestamp(std::uint32_t unixSeconds) {
+    Wire wire(kNil);
+    wire.bytes = "\xD6\xFF" + Head('\0', unixSeconds).substr(1);
+    return wire;
+  }
+
   std::string bytes;
 
  private:

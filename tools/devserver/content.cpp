@@ -138,6 +138,7 @@ Content Content::Samples() {
   content.general.generalList = SampleConfiguration();
   content.OpenOnline();
   content.news.newsDtoList = SampleNews();
+  content.incentives.incentiveList = {SampleIncentive()};
   content.legalText.list = {{MstLegalTextDto::kShownId, kLegalText}};
   content.scoreAttack = SampleScoreAttack();
   content.scoreAttackRivals = SampleRivals();
@@ -148,6 +149,20 @@ Content Content::Samples() {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};
   content.coinsByRank = {10, 5, 3, 1};
   return content;
+}
+
+IncentiveDto Content::SampleIncentive() {
+  return {.id = 1,
+          .spot = 1,
+          .active = true,
+          .last = true,
+          .title = "公式サイトのご案内",
+          .message = "遊び方のコツや最新情報を公式サイトで紹介しています。\nのぞいてみませんか？",
+          .textOk = "見てみる",
+          .textNg = "あとで",
+          .url = "https://diraraz.example/news",
+          .start = DateTime(2020, 1, 1),
+          .end = DateTime(2099, 12, 31, 23, 59, 59)};
 }
 
 GeneralDto& Content::Row(GeneralId id) {

@@ -8,6 +8,7 @@
 
 #include "economy/coins/coin_json.h"
 #include "economy/coins/video_json.h"
+#include "economy/incentives/incentive_json.h"
 #include "lobby/limit/limit_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/records/mst_grade_dto.h"
@@ -47,6 +48,8 @@ struct Content {
   // One open room of every kind on server 1 and nothing else: for clients that take a seat
   // without loading the lobby.
   static OnlineJson OneRoomLobby();  // lobby_content.cpp
+  // One record for the title's spot, shown at every visit until the player accepts it.
+  static IncentiveDto SampleIncentive();
 
   // A row of the remote configuration, which is added when there is none.
   GeneralDto& Row(GeneralId id);
@@ -61,6 +64,7 @@ struct Content {
   GeneralJson general;
   MstManagerJson status;
   NewsJson news;
+  IncentiveJson incentives;
   LegalTextJson legalText;
   AdJson ads = AdJson::Default();
   LimitJson scoreAttack;

@@ -44,6 +44,7 @@ constexpr Route kRoutes[] = {
     {"General/GetGeneralList", Publish<&Content::general>},
     {"History/InsertDefectReport", Blank},
     {"History/InsertKyokuCPU", Blank},
+    {"Incentive/GetIncentiveList", Publish<&Content::incentives>},
     {"InstallReferrer/InsertInstallReferrer", Blank},
     {"Limit/GetLimit", Run<GetLimit>},
     {"Limit/GetLimitRanking", Run<GetLimitRanking>},

@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../economy/incentives"
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
@@ -36,6 +37,7 @@ ScreenFrame {
     Template { objectName: "notificationRequest"; RequestNotificationDialog {} }
     Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
     Template { objectName: "welcomeDialog"; WelcomeDialog {} }
+    IncentiveDialog { objectName: "incentive" }
 
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }

@@ -1,6 +1,7 @@
 // The title scene: the main menu, to which every other screen returns.
 #pragma once
 
+#include "economy/incentives/incentive_manager2.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/question_dialog.h"
 #include "foundation/rules/rule_manager.h"
@@ -32,6 +33,8 @@ class TitleManager : public Component {
   TitleManager();
 
  private:
+  static constexpr int kIncentiveSpot = 1;
+
   void Awake() override;
   void Start() override;
 
@@ -71,6 +74,7 @@ class TitleManager : public Component {
   NewsDialog newsDialog_{view_.Child("news")};
   RequestNotificationDialog requestNotificationDialog_{view_.Template("notificationRequest")};
   CardDesignManager cardDesign_{view_.Child("cardDesign")};
+  IncentiveManager2 incentive_{view_.Child("incentive"), kIncentiveSpot, /*onceFlag=*/true};
 
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
 
