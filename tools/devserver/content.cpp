@@ -157,7 +157,7 @@ IncentiveDto Content::SampleIncentive() {
           .active = true,
           .last = true,
           .title = "公式サイトのご案内",
-          .message = "遊び方のコツや最新情報を公式サイトで紹介しています。\nのぞいてみませんか？",
+          .message = "遊び方のコツや最新情報を\n公式サイトで紹介しています。\nのぞいてみませんか？",
           .textOk = "見てみる",
           .textNg = "あとで",
           .url = "https://diraraz.example/news",

@@ -1,0 +1,116 @@
+// The server's incentive on the title: one popup a run at most, whose link opens when accepted.
+#include "economy/incentives/incentive.h"
+
+#include <chrono>
+
+#include <gmock/gmock.h>
+
+#include "foundation/dialogs/dialog_open_close.h"
+#include "platform/store/prefs.h"
+#include "support/opened_links.h"
+#include "support/single_game.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kAction[] = "Incentive/GetIncentiveList";
+constexpr char kTitle[] = "公式サイトのご案内";
+constexpr char kAccept[] = "見てみる";
+constexpr char kLink[] = "https://diraraz.example/news";
+
+constexpr double kPopUpWait = 0.5;
+constexpr int kMostPopUps = 10;
+
+// Dismisses the title's other pop-ups as they come, until the incentive shows.
+void AwaitIncentive(Driver& app) {
+  for (int dismissed = 0; dismissed < kMostPopUps && !app.Sees(kTitle); ++dismissed) {
+    app.Wait(kPopUpWait);
+    if (!app.Sees(kTitle) && DialogOpenClose::AnyOpen()) app.PressEscape();
+  }
+  app.Settle();
+  ASSERT_TRUE(app.Sees(kTitle));
+}
+
+class IncentiveJourney : public testing::Test {
+ protected:
+  IncentiveJourney() { server.PublishIncentive(); }
+
+  TestServer server;
+};
+
+TEST_F(IncentiveJourney, APopUpComesOnceARunUntilItsLinkIsOpened) {
+  Driver app({.launch = server.Launch()});
+  AwaitIncentive(app);
+  app.Screenshot("title_incentive");
+  app.TapAndSettle("あとで");
+  EXPECT_FALSE(app.Sees(kTitle));
+
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  EXPECT_EQ(server.Count(kAction), 1);
+
+  // Declined, it comes back in the next run.
+  app.Restart();
+  const OpenedLinks links;
+  AwaitIncentive(app);
+  app.TapAndSettle(kAccept);
+  EXPECT_THAT(links.All(), ElementsAre(kLink));
+  EXPECT_FALSE(app.Sees(kTitle));
+
+  // Accepted, it never comes again.
+  app.Restart();
+  ReachQuietTitle(app);
+  EXPECT_EQ(server.Count(kAction), 3);
+  EXPECT_FALSE(app.Sees(kTitle));
+}
+
+TEST_F(IncentiveJourney, ALinkOfAnotherKindIsNotOpenedYetCountsAsAccepted) {
+  server.Edit([](devserver::Content& content) {
+    content.incentives.incentiveList[0].url = "javascript:alert(1)";
+  });
+  Driver app({.launch = server.Launch()});
+  const OpenedLinks links;
+  app.AllowError("not an allowed link");
+  AwaitIncentive(app);
+  app.TapAndSettle(kAccept);
+  EXPECT_THAT(links.All(), IsEmpty());
+  EXPECT_FALSE(app.Sees(kTitle));
+
+  app.Restart();
+  ReachQuietTitle(app);
+  EXPECT_EQ(server.Count(kAction), 2);
+  EXPECT_FALSE(app.Sees(kTitle));
+}
+
+TEST_F(IncentiveJourney, ALateAnswerAfterTheTitleIsGoneShowsAndCountsNothing) {
+  constexpr int kFirstView = 3;
+  constexpr double kLate = 1;
+  server.Edit([](devserver::Content& content) {
+    content.incentives.incentiveList[0].firstView = kFirstView;
+  });
+  SingleGame game({.launch = server.Launch()});
+  const IncentiveDto record = devserver::Content::SampleIncentive();
+  EXPECT_EQ(Prefs::GetInt(Incentive::GetKey(record, "firstViewKey")), 1);
+
+  server.Delay(kAction, kLate);
+  game.app.AllowLag(true);
+  game.app.Restart();
+  game.Start();
+  const auto asked = std::chrono::steady_clock::now();
+  WaitInRealTime(game.app, [&] {
+    return std::chrono::steady_clock::now() - asked > std::chrono::duration<double>(kLate + 1);
+  });
+  game.app.AllowLag(false);
+  game.app.Wait(1);
+
+  EXPECT_FALSE(game.app.Sees(kTitle));
+  EXPECT_EQ(Prefs::GetInt(Incentive::GetKey(record, "firstViewKey")), 1);
+}
+
+}  // namespace
+}  // namespace diraraz
