@@ -5,6 +5,7 @@
 #include "base/record_codec.h"
 #include "devserver/game_service.h"
 #include "lobby/records/online_json.h"
+#include "records/online/online_ranking_json.h"
 #include "support/temp_folder.h"
 
 namespace diraraz::devserver {
@@ -107,6 +108,36 @@ TEST_F(LobbyActionsTest, TheScoreEventRanksThePlayerAmongTheRivalsWithTies) {
 
   service.EditContent([](Content& content) { content.lobby.groupBattleJson->currentData = {}; });
   EXPECT_FALSE(Lobby().groupBattleJson->currentData) << "switched off";
+}
+
+// An earlier room has no ranking of the last month, yet the result that waits for it is announced,
+// once, and the lobby stops asking for it.
+TEST_F(LobbyActionsTest, AWaitingPickUpResultOfAnEarlierRoomIsAnnouncedOnce) {
+  service.EditAccount("player", [](Account& account) {
+    account.pickUpResultPending = true;
+    account.pickUpResultRoom = static_cast<int>(RoomType::a);
+    account.pickUpResultRank = 2;
+  });
+  const OnlineJson lobby = Lobby();
+  ASSERT_EQ(lobby.Get(RoomType::a).lc, 1);
+  auto ranking = [&] {
+    return FromBytes<OnlineRankingJson>(
+        service
+            .Answer({"Online/GetOnlineRanking",
+                     {{"generateId", "player"},
+                      {"eventId", std::to_string(lobby.eventId - 1)},
+                      {"all", "0"},
+                      {"type", std::to_string(lobby.Get(RoomType::a).lpt)},
+                      {"pickUp", "1"},
+                      {"roomType", "0"}}})
+            .body);
+  };
+  const OnlineRankingJson first = ranking();
+  EXPECT_EQ(first.myRank, 2);
+  ASSERT_TRUE(first.pr);
+  EXPECT_THAT(first.pr->pr, Optional(Field(&MstPickUpRankingReward::rank, 3)));
+  EXPECT_FALSE(ranking().pr->pr) << "announced once";
+  EXPECT_EQ(Lobby().Get(RoomType::a).lc, 0);
 }
 
 }  // namespace

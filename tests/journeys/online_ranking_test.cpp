@@ -104,6 +104,9 @@ TEST_F(OnlineRanking, AWaitingResultIsAnnouncedOnceAndThenEveryRangeAndMonthCanB
                                   [](const std::string& text) { return text == kRewardMessage; }),
             1);
   EXPECT_EQ(SaveData::Coin(), coins + 500);
+  ASSERT_FALSE(sight::WithName("coinText").empty());
+  EXPECT_EQ(ui::Label(sight::WithName("coinText").front()).Text(), std::to_string(coins + 500))
+      << "the home shows the new balance";
   EXPECT_EQ(LastRanking().Text("pickUp"), "1");
   EXPECT_EQ(LastRanking().Text("type"), "7") << "the last period's kind";
   EXPECT_EQ(LastRanking().Number("eventId"), LobbyState::Get().OnlineJsonData->eventId - 1);

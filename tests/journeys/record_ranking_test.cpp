@@ -1,4 +1,5 @@
 // The record ranking: what a single game sends to it, and its two tabs from the title.
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
+#include "base/record_codec.h"
 #include "records/record_ranking/record_ranking_node.h"
 #include "records/stats/record_content.h"
 #include "server/user_custom.h"
@@ -232,6 +234,17 @@ TEST_F(RecordRanking, AFailedLoadSaysSoAndARankingWithoutRowsShowsItsMarker) {
   EXPECT_EQ(rows.at(2).Child("frame").GetText("color"), kOwnFrame);
   EXPECT_FALSE(app.Sees("z"));
   EXPECT_TRUE(app.Sees("プレイ数"));
+
+  // The widest figure there is keeps clear of a long name.
+  RecordRankingJson wide;
+  wide.rankingType = kPlayCount;
+  wide.rankingDtoList = {{.name = "とても長い名前のプレイヤーです", .kyoku = INT32_MAX}};
+  server.Answer("Record/GetRecordRanking", ToBytes(wide));
+  app.TapAndSettle("累計");
+  const ui::View row = RowsInSight().at(1);
+  const ui::Node name = row.Child("mainName");
+  EXPECT_LE(name.GetFloat("x") + name.GetFloat("width"), row.Child("pointText").GetFloat("x"));
+  app.Screenshot("record_ranking_wide_figure");
 }
 
 }  // namespace

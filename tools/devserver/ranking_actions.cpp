@@ -90,6 +90,28 @@ void AnnouncePickUp(Call& call, RoomType room, OnlineRankingJson& reply) {
   }
 }
 
+// The players of the room who took part, ranked, with the caller among them.
+void FillRanking(Call& call, RoomType room, int eventId, bool allTime, int type,
+                 OnlineRankingJson& reply) {
+  const Account& player = call.Player();
+  const int kyokuMin = call.content.lobby.Get(room).kyokuMin;
+  std::vector<Dto> rows;
+  for (const TblUserOnlineDto& statistics : online_players::Rows(call.content, room)) {
+    if (!allTime && (statistics.user_id + eventId) % kMonthOff == 0) continue;
+    if (statistics.total_kyoku >= kyokuMin) rows.push_back(RowOf(statistics));
+  }
+  const Dto own = RowOf(online_players::OwnRow(call.content, player, room));
+  if (own.kyoku >= kyokuMin && own.kyoku > 0) rows.push_back(own);
+  Rank(rows, type);
+
+  reply.myRankingDto = own;
+  const auto place = std::ranges::find(rows, own.userId, &Dto::userId);
+  if (place != rows.end() && place->CheckEffective(type)) {
+    reply.myRank = static_cast<int>(place - rows.begin()) + 1;
+  }
+  reply.rankingDtoList = std::move(rows);
+}
+
 }  // namespace
 
 void SampleRankingKinds(OnlineJson& lobby) {
@@ -128,26 +150,11 @@ OnlineRankingJson GetOnlineRanking(Call& call) {
   if (type < 0 || type >= static_cast<int>(Max) || room < RoomType::a || room >= RoomType::Max) {
     return reply;
   }
-  const Account& player = call.Player();
   const int running = EventIdOf(call.now);
-  if (allTime ? eventId != running : !MonthOfRoom(room, eventId, running)) return reply;
-
-  const int kyokuMin = call.content.lobby.Get(room).kyokuMin;
-  std::vector<Dto> rows;
-  for (const TblUserOnlineDto& statistics : online_players::Rows(call.content, room)) {
-    if (!allTime && (statistics.user_id + eventId) % kMonthOff == 0) continue;
-    if (statistics.total_kyoku >= kyokuMin) rows.push_back(RowOf(statistics));
+  if (allTime ? eventId == running : MonthOfRoom(room, eventId, running)) {
+    FillRanking(call, room, eventId, allTime, type, reply);
   }
-  const Dto own = RowOf(online_players::OwnRow(call.content, player, room));
-  if (own.kyoku >= kyokuMin && own.kyoku > 0) rows.push_back(own);
-  Rank(rows, type);
-
-  reply.myRankingDto = own;
-  const auto place = std::ranges::find(rows, own.userId, &Dto::userId);
-  if (place != rows.end() && place->CheckEffective(type)) {
-    reply.myRank = static_cast<int>(place - rows.begin()) + 1;
-  }
-  reply.rankingDtoList = std::move(rows);
+  // A waiting result is announced whether or not the month had a ranking of the room.
   if (call.request.Text("pickUp") == "1") AnnouncePickUp(call, room, reply);
   return reply;
 }

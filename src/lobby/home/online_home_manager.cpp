@@ -196,7 +196,11 @@ void OnlineHomeManager::OpenPendingPickUp() {
     ShowLoading(true);
     OnlineRankingTypeManager& chooser =
         roomType == RoomType::d ? newRankingTypeManager_ : oldRankingTypeManager_;
-    chooser.OpenPickUp(roomType, Bind([this] { ShowLoading(false); }));
+    // An announced coin reward has been added to the balance by then.
+    chooser.OpenPickUp(roomType, Bind([this] {
+                         ShowLoading(false);
+                         ShowPlayer();
+                       }));
     return;
   }
 }

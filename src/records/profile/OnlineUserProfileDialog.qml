@@ -34,10 +34,15 @@ DialogFrame {
                 Layout.fillWidth: true
                 spacing: Theme.gapSmall
 
-                ProgressBar { objectName: "gradeMeter"; implicitHeight: 16 }
+                ProgressBar {
+                    objectName: "gradeMeter"
+                    Layout.fillWidth: true
+                    implicitHeight: 16
+                }
                 FitLabel {
                     objectName: "gradePoint"
-                    Layout.preferredWidth: 92
+                    Layout.preferredWidth: Math.max(92, implicitWidth)
+                    Layout.maximumWidth: parent.width * 0.6
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: Theme.compactSize
                     font.weight: Font.Bold

@@ -13,10 +13,12 @@ Well {
         anchors.rightMargin: Theme.gap
         spacing: Theme.gapSmall
 
-        FitLabel { objectName: "name"; Layout.fillWidth: true; font.pixelSize: Theme.compactSize }
-        FitLabel {
+        FitLabel { objectName: "name"; font.pixelSize: Theme.compactSize }
+
+        // Rich text does not shrink to fit, so the figure takes what the name leaves.
+        Label {
             objectName: "value"
-            Layout.preferredWidth: 170
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: Theme.goldPale
             font.pixelSize: Theme.titleSize

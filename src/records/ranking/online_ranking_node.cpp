@@ -39,19 +39,19 @@ std::string OnlineRankingNode::GetPointText(int type, const OnlineRankingJson::R
     case _プレイ数:
       return Times(dto.kyoku);
     case _平均順位:
-      return FormatFixed(Finite(dto.average_rank), 3) + std::string(kPlace);
+      return FormatFixed(Bounded(dto.average_rank), 3) + std::string(kPlace);
     case _大富豪数:
       return Times(dto.total_greatmillionaire);
     case _富豪以上回数:
       return Times(dto.total_millionaire_or_more);
     case _１位率:
-      return FormatFixed(Percent(dto.average_top), 3) + std::string(kPercent);
+      return FormatFixed(Bounded(Percent(dto.average_top)), 3) + std::string(kPercent);
     case _２位以上率:
-      return FormatFixed(Percent(dto.average_rentai), 3) + std::string(kPercent);
+      return FormatFixed(Bounded(Percent(dto.average_rentai)), 3) + std::string(kPercent);
     case _最大連勝数:
       return Times(dto.winning);
     case _大富豪率:
-      return FormatFixed(Percent(dto.average_greatmillionaire), 3) + std::string(kPercent);
+      return FormatFixed(Bounded(Percent(dto.average_greatmillionaire)), 3) + std::string(kPercent);
     case _平均ＰＴ:
       return std::to_string(Floor(dto.average_tensu)) + std::string(kPt);
     case _最高ＰＴ:

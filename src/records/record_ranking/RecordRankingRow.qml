@@ -1,10 +1,15 @@
 import QtQuick
+import QtQuick.Templates as T
 import Diraraz.Kit
 
 // One ranked player: the rank, the name and the figure ranked by. The player's own row is framed.
-Item {
+T.AbstractButton {
+    id: node
+
     property bool own: false
 
+    objectName: "recordRankingNode"
+    focusPolicy: Qt.NoFocus
     implicitHeight: 56
 
     Rectangle {
@@ -17,6 +22,13 @@ Item {
         color: Theme.row
         border.color: own ? Theme.gold : Theme.line
         border.width: own ? 2 : 1
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.rowHovered
+            opacity: node.down ? 0.6 : 0
+        }
 
         FitLabel {
             objectName: "rankText"
@@ -32,12 +44,15 @@ Item {
         FitLabel {
             objectName: "mainName"
             x: 72
-            width: parent.width - x - 150
+            // A wide figure takes room from the name rather than run over it.
+            width: Math.min(parent.width - 150, pointText.x - Theme.gapSmall) - x
             anchors.verticalCenter: parent.verticalCenter
             font.weight: Font.Bold
         }
 
         Label {
+            id: pointText
+
             objectName: "pointText"
             x: parent.width - width - Theme.margin
             anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/log.h"
 #include "engine/round_end_player_data.h"
 #include "foundation/dialogs/loading.h"
 #include "records/stats/record_content.h"
@@ -16,6 +17,15 @@ constexpr std::string_view kTab[] = {"bt_1_1", "bt_1_2"};
 
 // The record calls name the player's id so.
 Form RecordForm() { return Form().GenerateId("generate_id").Ver().Platform(); }
+
+// Sent once; a failure is only logged.
+void Upload(std::string_view action, const Form& form) {
+  MvcRequestExtensions::Post<MessagePackObjectBase>(
+      Owner::App(), Url::Record(action), form,
+      [](const std::optional<MessagePackObjectBase>& reply) {
+        if (!reply) LogInfo("failure");
+      });
+}
 
 int Flag(bool set) { return set ? 1 : 0; }
 
@@ -43,7 +53,7 @@ void RecordRankingManager::SetRecordRanking() {
       .Add("now_winning", count(NowRensho))
       .Add("max_winning", count(BestRensho))
       .Add("max_tensu", count(BestPoint));
-  MvcRequestExtensions::Post(Url::Record("SetRecordRanking"), form);
+  Upload("SetRecordRanking", form);
 }
 
 void RecordRankingManager::AddRecordRanking(bool gameEnd, const RoundEndPlayerData& playerData) {
@@ -57,7 +67,7 @@ void RecordRankingManager::AddRecordRanking(bool gameEnd, const RoundEndPlayerDa
       .Add("millionaire", Flag(job == Job::Millionaire))
       .Add("poor", Flag(job == Job::Poor))
       .Add("greatpoor", Flag(job == Job::GreatPoor));
-  MvcRequestExtensions::Post(Url::Record("AddRecordRanking"), form);
+  Upload("AddRecordRanking", form);
 }
 
 RecordRankingScroll::RecordRankingScroll(ui::View view) : view_(std::move(view)) {
@@ -79,10 +89,15 @@ void RecordRankingScroll::OnUpdateItem(int itemCount, const ui::View& obj) {
   if (node == nodes_.end()) {
     nodes_.push_back(std::make_unique<RecordRankingNode>(obj));
     node = std::prev(nodes_.end());
+    ui::Button(obj).OnClick(*this, [this, obj] { SelectNode(obj); });
   }
   (*node)->SetInfo(json_.rankingDtoList[static_cast<std::size_t>(itemCount)], json_.rankingType,
                    itemCount + 1, myRank_);
   obj.SetActive(true);
+}
+
+void RecordRankingScroll::SelectNode(const ui::View& node) const {
+  LogInfo("{}", node.GetText("objectName"));
 }
 
 RecordRankingManager::RecordRankingManager(ui::View view)

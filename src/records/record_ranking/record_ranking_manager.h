@@ -24,6 +24,8 @@ class RecordRankingScroll : public Owner {
 
   void SetData(RecordRankingJson json);
   void OnUpdateItem(int itemCount, const ui::View& obj);
+  // A row was tapped.
+  void SelectNode(const ui::View& node) const;
 
   int ItemCount() const { return static_cast<int>(json_.rankingDtoList.size()); }
   const ui::View& View() const { return view_; }

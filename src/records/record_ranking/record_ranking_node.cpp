@@ -75,7 +75,7 @@ RecordRankingNode::RecordRankingNode(ui::View view)
       mainName_(view_.Label("mainName")),
       rankText_(view_.Label("rankText")),
       pointText_(view_.Label("pointText")),
-      frameList_(std::begin(kFrameList), std::end(kFrameList)) {}
+      frameList_(std::begin(ranking_row_frames::kFrames), std::end(ranking_row_frames::kFrames)) {}
 
 void RecordRankingNode::SetInfo(const TblRecordRankingDto& dto, int rankingType, int rank,
                                 int myRank) {

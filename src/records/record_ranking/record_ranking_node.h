@@ -6,6 +6,7 @@
 
 #include "platform/ui/geometry.h"
 #include "platform/ui/view.h"
+#include "records/ranking/ranking_row_frames.h"
 #include "records/record_ranking/tbl_record_ranking_dto.h"
 
 namespace diraraz {
@@ -41,8 +42,7 @@ class RecordRankingNode {
   // "-" for a rank of 0 or less.
   static std::string GetRankString(int rank);
 
-  static constexpr Color kMyRankFrame{0x5c4a1c};
-  static constexpr Color kFrameList[] = {Color{0x282f5c}, Color{0x1f2550}};
+  static constexpr Color kMyRankFrame = ranking_row_frames::kMyRank;
 
   explicit RecordRankingNode(ui::View view);
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -180,6 +181,19 @@ TEST_F(OnlineUserProfileDialogTest, TheOwnRowGoesByTheLocalNameAndAnotherPlayers
   EXPECT_TRUE(app.Sees("ルームA"));
   EXPECT_TRUE(app.Sees("12/30"));
   EXPECT_TRUE(app.Sees("最高ＰＴ"));
+}
+
+TEST_F(OnlineUserProfileDialogTest, TheWidestFiguresStayInTheirRows) {
+  TblUserOnlineDto huge = Graded(0, std::numeric_limits<int>::min());
+  huge.total_tensu = std::numeric_limits<int>::min();
+  huge.average_rank = 3.4e38f;
+  huge.average_top = -3.4e36f;
+  huge.average_tensu = -3.4e38f;
+  Show(huge, std::make_shared<Dto>(), false, RoomType::d);
+  app.Settle();
+  app.Screenshot("online_user_profile_huge_figures");
+  EXPECT_TRUE(app.Sees("-2147483648pt"));
+  EXPECT_TRUE(app.Sees("-2147483648.000％"));
 }
 
 class GetUserProfileTest : public RequestTest {

@@ -100,6 +100,8 @@ TEST(OnlineRankingNodeTest, EachTypeShowsItsFigureWithItsUnit) {
       {8, {.average_greatmillionaire = kInfinity}, "0.000<size=20>％</size>"},
       {8, {.average_greatmillionaire = 1e37f}, "0.000<size=20>％</size>"},
       {9, {.average_tensu = 1e30f}, "2147483647<size=20>pt</size>"},
+      {2, {.average_rank = 3e38f}, "2147483647.000<size=20>位</size>"},
+      {5, {.average_top = -1e30f}, "-2147483648.000<size=20>％</size>"},
       {9, {.average_tensu = -kInfinity}, "0<size=20>pt</size>"},
   };
   for (const Case& c : cases) {

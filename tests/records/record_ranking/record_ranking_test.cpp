@@ -85,6 +85,11 @@ class RecordRankingUploadTest : public RequestTest {
     return "/Android/Record/" + action + " generate_id=me&ver=" + Device::AppVersion() +
            "&platform=0&" + fields;
   }
+
+  int failures = 0;  // The uploads' own word of a failed call.
+  LogListener failureListener{[this](LogLevel, std::string_view line) {
+    if (line == "failure") ++failures;
+  }};
 };
 
 TEST_F(RecordRankingUploadTest, TheTotalsGoUpAsTheCountersHoldThem) {
@@ -103,6 +108,7 @@ TEST_F(RecordRankingUploadTest, TheTotalsGoUpAsTheCountersHoldThem) {
                                "total_millionaire=104&total_poor=106&total_greatpoor=107&"
                                "total_millionaire_or_more=207&now_winning=112&max_winning=113&"
                                "max_tensu=125")));
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(RecordRankingUploadTest, ARoundTellsItsGainAndOnlyTheLastItsStanding) {
@@ -128,6 +134,7 @@ TEST_F(RecordRankingUploadTest, ARoundTellsItsGainAndOnlyTheLastItsStanding) {
                                "round_num=1&tensu=-3&max_tensu=9&rank=2&greatmillionaire=0&"
                                "millionaire=0&poor=0&greatpoor=0")));
   EXPECT_EQ(errors.size(), 3u) << "each error answer is only logged";
+  EXPECT_EQ(failures, 3);
 }
 
 struct RankingScene : Component, Singleton<RankingScene> {
