@@ -102,20 +102,10 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       [&] {
         sawRoulette = sawRoulette || app.Sees("スキップ");
         sawGuidance = sawGuidance || app.Sees("解放条件");
-        if (app.Sees("フレンド対戦特典")) {
-          // Over the guidance, which has a close button of its own.
+        return PressOnThroughFriendResults([&] {
           EXPECT_FALSE(sawFreeStamps) << "the free stamps are told once";
           sawFreeStamps = true;
-          app.Settle();
-          app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
-          app.Settle();
-        }
-        if (app.CanTap("ホームへ")) return true;
-        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
-                                 "最終結果へ", "閉じる", "OK"}) {
-          if (app.CanTap(next)) app.Tap(next);
-        }
-        return false;
+        });
       },
       120);
   EXPECT_TRUE(sawRoulette);

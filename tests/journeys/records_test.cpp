@@ -108,21 +108,7 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
       },
       600);
   WaitUntil([&] { return peer.GameOver(); });
-  WaitUntil(
-      [&] {
-        if (app.Sees("フレンド対戦特典")) {
-          app.Settle();
-          app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
-          app.Settle();
-        }
-        if (app.CanTap("ホームへ")) return true;
-        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
-                                 "最終結果へ", "閉じる", "OK"}) {
-          if (app.CanTap(next)) app.Tap(next);
-        }
-        return false;
-      },
-      120);
+  WaitUntil([&] { return PressOnThroughFriendResults(); }, 120);
   app.TapAndSettle("ホームへ");
   WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("戻る"); });
   app.TapAndSettle("戻る");

@@ -23,4 +23,20 @@ void HubJourney::WaitUntil(const std::function<bool()>& condition, double patien
   }
 }
 
+bool HubJourney::PressOnThroughFriendResults(const std::function<void()>& freeStampsClosed) {
+  if (app.Sees("フレンド対戦特典")) {
+    // Over the guidance, which has a close button of its own.
+    app.Settle();
+    app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
+    app.Settle();
+    if (freeStampsClosed) freeStampsClosed();
+  }
+  if (app.CanTap("ホームへ")) return true;
+  for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
+                           "最終結果へ", "閉じる", "OK"}) {
+    if (app.CanTap(next)) app.Tap(next);
+  }
+  return false;
+}
+
 }  // namespace diraraz

@@ -27,6 +27,11 @@ class HubJourney : public testing::Test {
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
                  std::source_location where = std::source_location::current());
 
+  // One look at the results of a friend game, as a player presses on through them: closes the
+  // notice of the free stamps when it shows (and tells `freeStampsClosed`), and taps the next step.
+  // True once ホームへ can be tapped.
+  bool PressOnThroughFriendResults(const std::function<void()>& freeStampsClosed = {});
+
   TestServer server;
   SingleGame game{{.launch = server.Launch()}};
   Driver& app = game.app;
