@@ -223,7 +223,7 @@ TEST_F(IncentiveFetchTest, AHolderIsSharedBeforeItsAnswerAndOutlivesItsReplaceme
   EXPECT_TRUE(during);
   EXPECT_EQ(during, Incentive::DefaultIncentive());
   Reachability::Override(std::nullopt);
-  errors.clear();
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(IncentiveFetchTest, AReplacedHolderStillTakesItsAnswer) {
