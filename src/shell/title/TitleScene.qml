@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../economy/coins"
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
@@ -16,6 +17,12 @@ ScreenFrame {
     id: scene
 
     TitleMenu { anchors.fill: scene.area }
+
+    VideoIcon {
+        objectName: "movieReward"
+        x: scene.area.x + scene.area.width - width - Theme.margin
+        y: scene.area.y + 72
+    }
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
@@ -36,6 +43,10 @@ ScreenFrame {
     Template { objectName: "notificationRequest"; RequestNotificationDialog {} }
     Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
     Template { objectName: "welcomeDialog"; WelcomeDialog {} }
+
+    VideoOfferDialog { objectName: "videoOffer"; coinsName: "videoOfferCoins" }
+    VideoCoinsDialog { objectName: "videoShowDialog"; coinsName: "getCoinInfo" }
+    VideoErrorDialog { objectName: "videoError" }
 
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }

@@ -1,6 +1,8 @@
 // The title scene: the main menu, to which every other screen returns.
 #pragma once
 
+#include "economy/coins/login_bonus_manager.h"
+#include "economy/coins/video_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/question_dialog.h"
 #include "foundation/rules/rule_manager.h"
@@ -73,6 +75,12 @@ class TitleManager : public Component {
   CardDesignManager cardDesign_{view_.Child("cardDesign")};
 
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
+
+  // Free coins.
+  LoginBonusManager loginBonus_{LoginBonusManager::AskAtStart{}};
+  VideoShowDialog videoShowDialog_{view_.Child("videoShowDialog")};
+  VideoManager video_{
+      {view_.Child("movieReward"), view_.Child("videoOffer"), view_.Child("videoError")}};
 
   GoogleAnalyticsScreen screenView_{"Title"};
   GoogleAnalyticsEvent modeClicks_[4] = {{view_.Button("single"), "Single"},

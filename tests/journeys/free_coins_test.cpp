@@ -1,0 +1,52 @@
+// The coins that cost nothing: the title's video, the online home's videos and the login bonus.
+#include <gmock/gmock.h>
+
+#include "foundation/save/save_data.h"
+#include "server/user_custom.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+class FreeCoins : public testing::Test {
+ protected:
+  int ServerBalance() {
+    int coin = 0;
+    server.EditAccount(UserCustom::GenerateId(),
+                       [&](devserver::Account& account) { coin = account.coin; });
+    return coin;
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+};
+
+TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
+  ReachQuietTitle(app);
+  EXPECT_EQ(server.Count("Video/GetMstCoin"), 0) << "the first visit comes before the player's id";
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitFor("x30");
+  app.Wait(1);
+  app.Screenshot("title_video_icon");
+
+  app.TapAndSettle("動画");
+  app.Screenshot("title_video_offer");
+  app.Tap("動画を見る");
+  app.WaitFor("コインを受け取りました！", 40);
+  app.Wait(1);
+  app.Screenshot("title_video_coins");
+  EXPECT_EQ(SaveData::Coin(), ServerBalance());
+  EXPECT_GE(SaveData::Coin(), 30);
+  app.TapAndSettle("ＯＫ");
+
+  app.WaitFor("00:29:");
+  app.Screenshot("title_video_countdown");
+  app.TapAndSettle("動画");
+  EXPECT_FALSE(app.Sees("動画でコインGET")) << "no offer while the cool-down runs";
+  EXPECT_EQ(server.Count("Video/GetCoin"), 1);
+}
+
+}  // namespace
+}  // namespace diraraz
