@@ -1,4 +1,5 @@
 // The coins that cost nothing: the title's video, the online home's videos and the login bonus.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
@@ -46,6 +47,31 @@ TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
   app.TapAndSettle("動画");
   EXPECT_FALSE(app.Sees("動画でコインGET")) << "no offer while the cool-down runs";
   EXPECT_EQ(server.Count("Video/GetCoin"), 1);
+}
+
+TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitUntil([&] { return app.CanTap("OK"); });
+  app.TapAndSettle("OK");  // The day's free coins.
+
+  // The samples pay 20 coins for each of the first three videos, and allow three a day.
+  for (const int left : {3, 2, 1}) {
+    app.TapAndSettle("動画で\nコイン");
+    app.WaitFor(fmt::format("本日残り{}回", left));
+    if (left == 3) app.Screenshot("online_video_offer");
+    app.Tap("動画を見る");
+    app.WaitFor("コインを受け取りました！", 40);
+    app.Settle();
+    if (left == 3) app.Screenshot("online_video_coins");
+    EXPECT_EQ(SaveData::Coin(), ServerBalance());
+    app.TapAndSettle("ＯＫ");
+  }
+  EXPECT_EQ(server.Count("Video/GetOnlineVideoCoin"), 3);
+  app.WaitFor("次の動画まで");
+  EXPECT_FALSE(app.Sees("動画で\nコイン")) << "the offer no longer opens today";
+  app.Screenshot("online_video_countdown");
 }
 
 }  // namespace

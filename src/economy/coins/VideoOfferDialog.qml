@@ -17,6 +17,8 @@ DialogFrame {
     ]
 
     Paragraph { id: message; centered: true; text: "動画を最後まで見ると\nコインがもらえます。" }
+    // The views left today, where there is a limit.
+    Paragraph { objectName: "dayCountText"; centered: true; visible: text !== "" }
 
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
