@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
+#include "platform/sdk/local/sdk_script.h"
 #include "server/user_custom.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -47,6 +48,23 @@ TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
   app.TapAndSettle("動画");
   EXPECT_FALSE(app.Sees("動画でコインGET")) << "no offer while the cool-down runs";
   EXPECT_EQ(server.Count("Video/GetCoin"), 1);
+}
+
+TEST_F(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
+  SdkScript::Get().fill = false;
+  app.AllowError("no fill");
+  ReachQuietTitle(app);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitFor("x30");
+  app.TapAndSettle("動画");
+  app.Tap("動画を見る");
+  app.WaitFor("失敗しました", 30);
+  app.Settle();
+  app.Screenshot("title_video_error");
+  app.TapAndSettle("ＯＫ");
+  EXPECT_TRUE(app.CanTap("動画を見る")) << "the offer stays for another try";
+  EXPECT_EQ(server.Count("Video/GetCoin"), 0);
 }
 
 TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
