@@ -30,10 +30,11 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
+  # With large binaries this linker can end the read-only-after-relocation region on a page that
+  # no segment maps, and the loader then refuses to start the program. Test programs and
+  # sanitizer builds do without that protection.
+  set(DIRARAZ_NORELRO -Wl,-z,norelro)
   if(DIRARAZ_SANITIZE)
-    # With the sanitizers' large binaries this linker can end the read-only-after-relocation
-    # region on a page that no segment maps, and the loader then refuses to start the program.
-    # Test builds do without that protection.
-    add_link_options(-Wl,-z,norelro)
+    add_link_options(${DIRARAZ_NORELRO})
   endif()
 endif()

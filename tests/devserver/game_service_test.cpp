@@ -1,5 +1,6 @@
 #include "devserver/game_service.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
@@ -142,6 +143,19 @@ TEST_F(GameServiceTest, CoinsThatArePaidOnceAreRefusedTheSecondTime) {
   }
 }
 
+TEST_F(GameServiceTest, OnlineVideosPayByTierUntilTheDayIsSpent) {
+  const auto claim = [&] { return FromBytes<VideoJson>(Bytes("Video/GetOnlineVideoCoin", "a")); };
+  for (int video = 0; video < 3; ++video) EXPECT_EQ(claim().getCoin, 20);
+  EXPECT_FALSE(claim().error.empty()) << "three a day";
+  EXPECT_EQ(FromBytes<OnlineJson>(Bytes("Online/GetOnline", "a")).online_video_daily_count, 3);
+
+  service->EditAccount("a", [](Account& account) { account.lastOnlineVideoDay = {}; });
+  EXPECT_EQ(FromBytes<OnlineJson>(Bytes("Online/GetOnline", "a")).online_video_daily_count, 0);
+  const VideoJson next = claim();
+  EXPECT_EQ(next.getCoin, 30) << "the second tier";
+  EXPECT_EQ(next.coin, 90);
+}
+
 TEST_F(GameServiceTest, TheScoreAttackRanksEachPlayersBest) {
   service->EditContent([](Content& content) { content.scoreAttackRivals.clear(); });
   const auto score = [&](const char* id, const char* event, const char* tensu) {
@@ -208,10 +222,12 @@ TEST_F(GameServiceTest, AnOnlineResultIsBookedByPlaceAndDays) {
   const std::vector<std::string> texts = service->BookOnlineResult(
       RoomType::d, {{"first", 1, 120}, {"second", 2, 80}, {"fourth", 4, -40}});
   ASSERT_EQ(texts.size(), 3);
-  EXPECT_THAT(texts[0], StartsWith("0$0$30,45,60,"));
-  EXPECT_THAT(texts[0], EndsWith("$20$20$1$120$ランクマッチ$$0$0$0$0$0$0"));
-  EXPECT_THAT(texts[1], EndsWith("$10$10$2$80$ランクマッチ$$0$0$0$0$0$0"));
-  EXPECT_THAT(texts[2], EndsWith("$0$0$4$-40$ランクマッチ$$0$0$0$0$0$0"))
+  // The day's first game brings the login bonus, which these players have not had yet.
+  constexpr std::string_view kBonus = "1%50,2%50,3%60,4%70,5%75,6%80,7%85=1%50=1=50";
+  EXPECT_THAT(texts[0], StartsWith("50$0$30,45,60,"));
+  EXPECT_THAT(texts[0], EndsWith(fmt::format("$20$20$1$120$ランクマッチ${}$0$0$0$0$0$0", kBonus)));
+  EXPECT_THAT(texts[1], EndsWith(fmt::format("$10$10$2$80$ランクマッチ${}$0$0$0$0$0$0", kBonus)));
+  EXPECT_THAT(texts[2], EndsWith(fmt::format("$0$0$4$-40$ランクマッチ${}$0$0$0$0$0$0", kBonus)))
       << "the lowest grade loses none";
 
   service->EditAccount("first", [](Account& account) {
@@ -221,7 +237,9 @@ TEST_F(GameServiceTest, AnOnlineResultIsBookedByPlaceAndDays) {
   EXPECT_EQ(service->GradeOf("first"), 3);
   const std::string later = service->BookOnlineResult(RoomType::d, {{"first", 4, 0}})[0];
   EXPECT_THAT(later, testing::HasSubstr("$128$-7$4$")) << "the last place of the fourth grade";
-  EXPECT_THAT(later, StartsWith("50$50$")) << "the fifth game pays its reward";
+  EXPECT_THAT(later, StartsWith("100$50$")) << "the fifth game pays its reward";
+  EXPECT_THAT(later, testing::HasSubstr("$ランクマッチ$$"))
+      << "the bonus comes with the day's first game";
 
   service->SetGameRunning("first", true);
   EXPECT_EQ(service->RunningServerNo("first"), GameService::kHubServerNo);

@@ -141,16 +141,24 @@ class RankedOnline : public testing::Test {
     return seen;
   }
 
-  // From the last round's result to the final one's ways on, past all that pops up over it.
-  void ShowTheFinalResult() {
+  // From the last round's result to the final one's ways on, past all that pops up over it. True
+  // when the login bonus was among it.
+  bool ShowTheFinalResult() {
     app.Tap("最終結果へ");
+    bool loginBonus = false;
     WaitUntil([&] {
+      if (!loginBonus && app.Sees("本日のログインボーナスを獲得しました！")) {
+        loginBonus = true;
+        app.Settle();
+        app.Screenshot("ranked_online_login_bonus");
+      }
       for (const char* button : {"ＯＫ", "閉じる"}) {
         if (app.CanTap(button)) app.Tap(button);
       }
       return app.CanTap("続けて対戦");
     });
     app.Settle();
+    return loginBonus;
   }
 
   TestServer server;
@@ -182,7 +190,7 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
 #if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
   EXPECT_GE(first.countedDown, 1) << "the next round is counted down to";
 #endif
-  ShowTheFinalResult();
+  EXPECT_TRUE(ShowTheFinalResult()) << "the day's first online game brings the login bonus";
   EXPECT_TRUE(app.Find("gradeMeter").IsShown());
   EXPECT_TRUE(app.Sees("ランク"));
   EXPECT_FALSE(ui::Label(app.Find("gradePointText")).Text().empty());
@@ -198,7 +206,7 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
   WaitUntil([&] { return AtAnOnlineTable(); }, 60);
 
   EXPECT_EQ(PlayAGame().rounds, 3);
-  ShowTheFinalResult();
+  EXPECT_FALSE(ShowTheFinalResult()) << "once a day";
 }
 
 TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {

@@ -36,6 +36,11 @@ TEST(Title, CarriesOutWhatOtherScenesAskOnce) {
   TitleRequests::Get().lastEntryOnlineRule = 1;
   LobbyState::Get().OnlineCancelSinglePlay = true;
   SaveData::SetCoin(5);
+  // Until the server tells the balance again, which these calls would.
+  for (const char* action : {"Coin/GetLoginBonus", "Video/GetMstCoin"}) {
+    server.Script(action, Fault::ErrorText);
+    app.AllowError(action);
+  }
   RevisitTitle(app);
   EXPECT_EQ(server.Count("User/NewLogin"), 2);
   EXPECT_TRUE(app.Sees("オンライン中盤ルール"));

@@ -76,6 +76,14 @@ struct Account {
   int pickUpResultRoom = 0;
   int pickUpResultRank = 0;
 
+  // The day's first online game brings the login bonus with its result.
+  DateTime lastOnlineBonusDay;
+
+  // The videos of the online home: in all, which chooses the tier, and on the day of the last.
+  int onlineVideoCount = 0;
+  int onlineVideoDailyCount = 0;
+  DateTime lastOnlineVideoDay;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -85,7 +93,8 @@ struct Account {
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
-          self.pickUpResultRoom, self.pickUpResultRank);
+          self.pickUpResultRoom, self.pickUpResultRank, self.lastOnlineBonusDay,
+          self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay);
   }
 };
 

@@ -58,6 +58,10 @@ DeviceChangeJson ExecuteDeviceChange(Call& call);
 
 // play_actions.cpp
 CoinJson GetLoginBonus(Call& call);
+// Pays the login bonus of `now`'s day unless it has been paid. The record names the day in any
+// case.
+CoinJson LoginBonusOfDay(const Content& content, Account& player, DateTime now);
+VideoJson GetOnlineVideoCoin(Call& call);
 VideoJson GetMstCoin(Call& call);
 VideoJson GetCoin(Call& call);
 VideoJson GetDailyVideoCoin(Call& call);

@@ -144,7 +144,7 @@ Content Content::Samples() {
   content.scoreAttackRivals = SampleRivals();
   content.scoreAttackRewards = {{1, 0, 1000}, {3, 0, 500}, {10, 0, 200}, {50, 0, 100}};
   content.lobby.groupBattleJson = SampleScoreEvent();
-  content.loginBonuses = {{1, 50}, {2, 50}, {3, 60}, {4, 60}, {5, 80}, {6, 80}, {7, 150}};
+  content.loginBonuses = {{1, 50}, {2, 50}, {3, 60}, {4, 70}, {5, 75}, {6, 80}, {7, 85}};
   content.titleVideo = {
       .id = 1, .place = static_cast<int>(VideoPlace::Title), .volume = 30, .percent = 100};
   content.coinsByRank = {10, 5, 3, 1};

@@ -73,6 +73,7 @@ constexpr Route kRoutes[] = {
     {"Video/GetCoin", Run<GetCoin>},
     {"Video/GetDailyVideoCoin", Run<GetDailyVideoCoin>},
     {"Video/GetMstCoin", Run<GetMstCoin>},
+    {"Video/GetOnlineVideoCoin", Run<GetOnlineVideoCoin>},
     {"Video/UseRedo", Run<GetMstCoin>},
     {"Video/UseShuffle", Run<GetMstCoin>},
 };
@@ -98,6 +99,14 @@ std::string BookGame(const Content& content, RoomType roomType,
   }
   account.coin = SaturatingAdd(account.coin, earned);
   score_event::Book(content, account, place.points);
+  const DateTime now = DateTime::UtcNow();
+  std::string loginBonus;
+  if (account.lastOnlineBonusDay != now.Date()) {
+    account.lastOnlineBonusDay = now.Date();
+    CoinJson bonus = LoginBonusOfDay(content, account, now);
+    bonus.coin = account.coin;
+    loginBonus = bonus.ToString();
+  }
 
   std::vector<std::string> needs;
   for (const MstGradeDto& grade : grades) needs.push_back(std::to_string(grade.need));
@@ -105,9 +114,9 @@ std::string BookGame(const Content& content, RoomType roomType,
                                              "ランクマッチ"};
   const auto type = static_cast<std::size_t>(roomType);
   const std::string_view roomName = type < std::size(kRoomNames) ? kRoomNames[type] : "";
-  return fmt::format("{}${}${}${}${}${}${}${}$${}${}${}${}${}${}", account.coin, earned,
+  return fmt::format("{}${}${}${}${}${}${}${}${}${}${}${}${}${}${}", account.coin, earned,
                      fmt::join(needs, ","), account.gradePoint, account.gradePoint - before,
-                     place.place, place.points, roomName, 0, 0, 0, 0, 0, 0);
+                     place.place, place.points, roomName, loginBonus, 0, 0, 0, 0, 0, 0);
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ OnlineJson GetOnline(Call& call) {
   reply.name = player.user.name;
   GrantDailyTickets(call, reply);
   reply.dailyTicket = player.dailyTicket;
+  reply.online_video_count = player.onlineVideoCount;
+  reply.online_video_daily_count =
+      player.lastOnlineVideoDay == call.now.Date() ? player.onlineVideoDailyCount : 0;
   reply.free_friend_stamp = std::max(reply.free_friend_stamp, player.FreeFriendGamesLeft());
   reply.server_no = call.runningServerNo;
   reply.server_no_result = call.runningServerNo;

@@ -112,7 +112,7 @@ OnlineJson Content::SampleLobby() {
   ranked.kyokuMin = kKyokuMin;
   ranked.mstRoomDtoList = SampleRankedRooms();
   ranked.inceList = {{5, 0, 50}, {10, 0, 100}, {20, 0, 200}, {40, 0, 300}};
-  lobby.onlineVideoList = {{.max_count = 100, .volume = 30}};
+  lobby.onlineVideoList = {{.max_count = 3, .volume = 20}, {.max_count = 100, .volume = 30}};
   lobby.onlineVideoDailyMax = 3;
   lobby.playDayBonus = {.min_grade = 0, .max_grade = 3, .bonus = 150, .day_need = 3};
   SampleRankingKinds(lobby);

@@ -41,20 +41,26 @@ void PayRankingReward(Call& call, int eventId, LimitRankingJson& reply) {
 
 }  // namespace
 
-CoinJson GetLoginBonus(Call& call) {
-  Account& player = call.Player();
+CoinJson LoginBonusOfDay(const Content& content, Account& player, DateTime now) {
+  const std::vector<LoginBonusDto>& table = content.loginBonuses;
   CoinJson reply;
-  reply.isLoginBonus = player.lastBonusDay != call.now.Date();
+  reply.isLoginBonus = player.lastBonusDay != now.Date() && !table.empty();
   if (reply.isLoginBonus) {
-    player.lastBonusDay = call.now.Date();
-    const std::vector<LoginBonusDto>& table = call.content.loginBonuses;
-    reply.todayBonus = table[player.loginCount++ % table.size()];
-    Pay(call, reply.todayBonus->volume);
+    player.lastBonusDay = now.Date();
+    ++player.loginCount;
   }
-  reply.loginBonusList = call.content.loginBonuses;
+  if (!table.empty() && player.loginCount > 0) {
+    reply.todayBonus = table[(player.loginCount - 1) % table.size()];
+    if (reply.isLoginBonus) player.coin = SaturatingAdd(player.coin, reply.todayBonus->volume);
+  }
+  reply.loginBonusList = table;
   reply.loginCount = player.loginCount;
   reply.coin = player.coin;
   return reply;
+}
+
+CoinJson GetLoginBonus(Call& call) {
+  return LoginBonusOfDay(call.content, call.Player(), call.now);
 }
 
 VideoJson GetMstCoin(Call& call) { return Pay(call, 0); }
@@ -68,6 +74,25 @@ VideoJson GetCoin(Call& call) {
   const int rank = call.request.Number("rank");
   if (rank < 1 || rank > std::ssize(call.content.coinsByRank)) throw Refusal("no such rank");
   return Pay(call, call.content.coinsByRank[rank - 1]);
+}
+
+// The tier is that of the videos watched in all; the day's count starts again each day.
+VideoJson GetOnlineVideoCoin(Call& call) {
+  Account& player = call.Player();
+  if (player.lastOnlineVideoDay != call.now.Date()) {
+    player.lastOnlineVideoDay = call.now.Date();
+    player.onlineVideoDailyCount = 0;
+  }
+  const OnlineJson& lobby = call.content.lobby;
+  if (player.onlineVideoDailyCount >= lobby.onlineVideoDailyMax) throw Refusal("no more today");
+  std::vector<OnlineJson::MstOnlineVideoDto> tiers = lobby.onlineVideoList;
+  std::ranges::stable_sort(tiers, std::less(), &OnlineJson::MstOnlineVideoDto::max_count);
+  const auto tier = std::ranges::find_if(
+      tiers, [&](const auto& row) { return player.onlineVideoCount < row.max_count; });
+  if (tier == tiers.end()) throw Refusal("no more videos");
+  ++player.onlineVideoCount;
+  ++player.onlineVideoDailyCount;
+  return Pay(call, tier->volume);
 }
 
 // Pays the day's login bonus a second time.

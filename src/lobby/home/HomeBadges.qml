@@ -100,6 +100,36 @@ RowLayout {
         }
     }
 
+    // Videos for coins: the button while one may be watched today, else the time until tomorrow's.
+    Item {
+        objectName: "onlineVideoRoot"
+        Layout.preferredWidth: 96
+        Layout.preferredHeight: 50
+
+        Button {
+            objectName: "onlineVideoGetRoot"
+            anchors.fill: parent
+            horizontalPadding: Theme.gapSmall
+            skin: "positive"
+            text: "動画で\nコイン"
+            glyph: "icons/video"
+            glyphSize: 20
+            font.pixelSize: Theme.captionSize
+        }
+
+        Well {
+            objectName: "onlineVideoRestTimeRoot"
+            anchors.fill: parent
+
+            Column {
+                anchors.centerIn: parent
+
+                Caption { anchors.horizontalCenter: parent.horizontalCenter; text: "次の動画まで"; color: Theme.textMuted }
+                Label { objectName: "onlineVideoRestTimeText"; anchors.horizontalCenter: parent.horizontalCenter; font.weight: Font.Bold }
+            }
+        }
+    }
+
     // The score event, while one runs: the button tells when it ends.
     Button {
         objectName: "groupBattleButton"

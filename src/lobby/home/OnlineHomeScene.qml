@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../economy/coins"
 import "../card"
 import "../friend"
 import "../gate"
@@ -140,6 +141,10 @@ ScreenFrame {
 
         Paragraph { centered: true; text: "ランキングを読み込めませんでした。\n時間をおいてもう一度お試しください。" }
     }
+
+    VideoOfferDialog { objectName: "onlineVideoOffer"; coinsName: "getCoinText" }
+    VideoCoinsDialog { objectName: "onlineVideoReward"; coinsName: "rewardGetCoinText" }
+    VideoErrorDialog { objectName: "onlineVideoError" }
 
     NameChengeDialog { objectName: "nameDialog" }
 }

@@ -88,6 +88,16 @@ OnlineHomeManager::OnlineHomeManager()
       oldRankingTypeManager_(view_.Child("oldRankingType"), onlineRankingManager_,
                              /*isOldRanking=*/true),
       rakingButton_(view_.Child("rakingButton")),
+      onlineVideoRoot_(view_.Child("onlineVideoRoot")),
+      onlineVideoGetRoot_(view_.Child("onlineVideoGetRoot")),
+      onlineVideoRestTimeRoot_(view_.Child("onlineVideoRestTimeRoot")),
+      onlineVideoRestTimeText_(view_.Label("onlineVideoRestTimeText")),
+      onlineVideoDialog_({view_.Child("onlineVideoOffer"), view_.Child("onlineVideoReward"),
+                          view_.Child("onlineVideoError")},
+                         [this] {
+                           OnlineVideoLayoutUpdate();
+                           ShowPlayer();
+                         }),
       autoNextMatching_(std::exchange(LobbyState::Get().AutoNextMatching, false)) {
   view_.Button("back").OnClick(*this, [this] { Title(); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
@@ -123,8 +133,10 @@ OnlineHomeManager::OnlineHomeManager()
   });
   matchingInductionDialogButton_.OnClick(*this, [this] { GotoSingle(); });
   view_.Child("ruleChangeTimeDialog").Button("close").OnClick(*this, [this] { SceneReload(); });
+  ui::Button(onlineVideoGetRoot_).OnClick(*this, [this] { onlineVideoDialog_.Open(); });
   gradeUpCampaignRoot_.SetActive(false);
   eventRoot_.SetActive(false);
+  onlineVideoRoot_.SetActive(false);
 }
 
 void OnlineHomeManager::Start() {
@@ -156,6 +168,7 @@ void OnlineHomeManager::LayOut(bool start) {
   haveDailyTicketText_.SetText(fmt::format("{}/{}", json.dailyTicket, json.dailyTicketMax));
   ShowPlayer();
   GradeupCampaignLayoutUpdate();
+  OnlineVideoLayoutUpdate();
 
   if (start && !SaveData::FirstOnlineHomeCheck.Get()) {
     SaveData::FirstOnlineHomeCheck.Set(true);
@@ -376,6 +389,25 @@ void OnlineHomeManager::GradeupCampaignLayoutUpdate() {
   (badge->reached ? gradeUpCampaignOnText_ : gradeUpCampaignOffText_).SetRichText(badge->text);
 }
 
+void OnlineHomeManager::OnlineVideoLayoutUpdate() {
+  const HomeBadges::VideoBadge badge = HomeBadges::Video(Json());
+  onlineVideoRoot_.SetActive(badge != HomeBadges::VideoBadge::Hidden);
+  onlineVideoGetRoot_.SetActive(badge == HomeBadges::VideoBadge::Watch);
+  onlineVideoRestTimeRoot_.SetActive(badge == HomeBadges::VideoBadge::Countdown);
+}
+
+// When the day turns, today's videos may be watched again.
+void OnlineHomeManager::OnlineVideoCountdown() {
+  auto& json = LobbyState::Get().OnlineJsonData;
+  if (!json || !onlineVideoRoot_.IsActive() || !onlineVideoRestTimeRoot_.IsActive()) return;
+  const float rest = json->GetOnlineVideoEndTime();
+  if (rest > 0) return onlineVideoRestTimeText_.SetText(GetRestTimeString(rest, false, false));
+  constexpr TimeSpan kOneDay = TimeSpan::FromDays(1);
+  json->online_video_daily_count = 0;
+  json->onlineVideoEndTime.Postpone(kOneDay);
+  OnlineVideoLayoutUpdate();
+}
+
 void OnlineHomeManager::EventLayoutUpdateAndCheck() {
   const std::optional<EventInfo>& event = Json().eventInfo;
   if (!event) return;
@@ -428,6 +460,7 @@ void OnlineHomeManager::InvitationCheck() {
 
 void OnlineHomeManager::Update() {
   RulePeriodCheck();
+  OnlineVideoCountdown();
   EventCountdown();
   InvitationCheck();
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "economy/coins/online_video_dialog.h"
 #include "lobby/card/grade_help_dialog.h"
 #include "lobby/card/gradeup_campaign_dialog.h"
 #include "lobby/card/online_help_dialog.h"
@@ -56,6 +57,8 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void CheckGetDailyTicket(const OnlineJson& json);
   void AnnounceFreeCoins(int count);
   void GradeupCampaignLayoutUpdate();
+  void OnlineVideoLayoutUpdate();
+  void OnlineVideoCountdown();
   void EventLayoutUpdateAndCheck();
   void EventCountdown();
   void RulePeriodCheck();
@@ -96,6 +99,11 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   OnlineRankingTypeManager newRankingTypeManager_;
   OnlineRankingTypeManager oldRankingTypeManager_;
   ui::Node rakingButton_;
+  ui::Node onlineVideoRoot_;
+  ui::Node onlineVideoGetRoot_;
+  ui::Node onlineVideoRestTimeRoot_;
+  ui::Label onlineVideoRestTimeText_;
+  OnlineVideoDialog onlineVideoDialog_;
 
   DateType dateId_ = DateType::First;
   int matchPlayerNum_ = 0;

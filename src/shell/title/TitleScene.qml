@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../economy/coins"
 import "../../economy/incentives"
 import "../../lobby/gate"
 import "../../lobby/title"
@@ -17,6 +18,12 @@ ScreenFrame {
     id: scene
 
     TitleMenu { anchors.fill: scene.area }
+
+    VideoIcon {
+        objectName: "movieReward"
+        x: scene.area.x + scene.area.width - width - Theme.margin
+        y: scene.area.y + 72
+    }
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
@@ -38,6 +45,10 @@ ScreenFrame {
     Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
     Template { objectName: "welcomeDialog"; WelcomeDialog {} }
     IncentiveDialog { objectName: "incentive" }
+
+    VideoOfferDialog { objectName: "videoOffer"; coinsName: "videoOfferCoins" }
+    VideoCoinsDialog { objectName: "videoShowDialog"; coinsName: "getCoinInfo" }
+    VideoErrorDialog { objectName: "videoError" }
 
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }

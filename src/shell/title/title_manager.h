@@ -1,6 +1,8 @@
 // The title scene: the main menu, to which every other screen returns.
 #pragma once
 
+#include "economy/coins/login_bonus_manager.h"
+#include "economy/coins/video_manager.h"
 #include "economy/incentives/incentive_manager2.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/question_dialog.h"
@@ -77,6 +79,12 @@ class TitleManager : public Component {
   IncentiveManager2 incentive_{view_.Child("incentive"), kIncentiveSpot, /*onceFlag=*/true};
 
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
+
+  // Free coins.
+  LoginBonusManager loginBonus_{LoginBonusManager::AskAtStart{}};
+  VideoShowDialog videoShowDialog_{view_.Child("videoShowDialog")};
+  VideoManager video_{
+      {view_.Child("movieReward"), view_.Child("videoOffer"), view_.Child("videoError")}};
 
   GoogleAnalyticsScreen screenView_{"Title"};
   GoogleAnalyticsEvent modeClicks_[4] = {{view_.Button("single"), "Single"},

@@ -45,7 +45,7 @@ TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
   online.dayNeed = 5;
   online.dayCountBefore = 2;
   online.dayCountAfter = 3;
-  online.coinJson = CoinJson::FromString("1%25=1%25=1=500");
+  online.coinJson = CoinJson::FromString("1%50,2%50,3%60,4%70,5%75,6%80,7%85=3%60=3=500");
   LobbyState::Get().OnlineJsonData.emplace().daily_coin_video = 1.5f;
   OnlineLog::SetWifiDisconnectCount(3);
   result.getCoin = 120;
@@ -61,8 +61,9 @@ TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
   EXPECT_EQ(table.view.Image("gradeIcon4").Picture(), "");
   EXPECT_EQ(table.view.Animator("gradeBonusDayAnimetor").Clip(), "");
 
-  for (const auto& [text, shot] :
-       {std::pair{"x150", "result_first_bonus"}, {"Wi-Fi", "result_wifi"}}) {
+  for (const auto& [text, shot] : {std::pair{"x150", "result_first_bonus"},
+                                   {"ログインボーナス", "result_login_bonus"},
+                                   {"Wi-Fi", "result_wifi"}}) {
     app.Tap("ＯＫ");
     app.WaitFor(text);
     app.Wait(0.4);
@@ -75,7 +76,7 @@ TEST_F(OnlineResultTest, TheMeterRunsIntoTheNextGradeAndTheRewardsTakeTurns) {
   EXPECT_EQ(Take("続けて対戦"), "returnHomeAndNextAutoMatching");
 
   app.Tap("動画視聴で報酬１.５倍！");
-  app.WaitFor("x37");
+  app.WaitFor("x90");
   app.Wait(0.4);
   app.Screenshot("result_video_offer");
 }
@@ -96,6 +97,8 @@ TEST_F(OnlineResultTest, TheVideoOfferStaysAfterAFailureAndGoesOnceItHasPaid) {
   LobbyState::Get().OnlineJsonData.emplace().daily_coin_video = 2;
   Finish(10, 0);
 
+  app.WaitFor("ログインボーナス");
+  app.Tap("ＯＫ");
   app.Tap(kOffer);
   app.Tap("動画を見る");
   app.WaitFor("失敗しました");

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../../economy/coins"
 import "../../../lobby/group_battle"
 import "../../../lobby/friend"
 import ".."
@@ -47,6 +48,7 @@ Item {
 
     Celebration { objectName: "celebration"; panel: frame.panel }
 
+    Template { objectName: "loginBonusDialog"; LoginBonusDialog {} }
     Template { objectName: "dailyVideoOffer"; DailyVideoOffer {} }
     Template { objectName: "gradeUpDownDialog"; GradeUpDownDialog {} }
 

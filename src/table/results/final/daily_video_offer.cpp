@@ -15,12 +15,14 @@
 
 namespace diraraz {
 
-DailyVideoOffer::DailyVideoOffer(ui::View view, ui::Button movieButton)
+DailyVideoOffer::DailyVideoOffer(ui::View view, ui::Button movieButton,
+                                 std::function<void(int)> showBalance)
     : view_(std::move(view)),
       movieButton_(std::move(movieButton)),
       movieCheckDialog_(view_.Child("movieCheckDialog")),
       movieGetDialog_(view_.Child("movieGetDialog")),
-      movieErrorDialog_(view_.Child("movieErrorDialog")) {
+      movieErrorDialog_(view_.Child("movieErrorDialog")),
+      showBalance_(std::move(showBalance)) {
   movieButton_.OnClick(*this, [this] { OpenMovieCheckDialog(); });
 }
 
@@ -68,6 +70,7 @@ void DailyVideoOffer::OpenMovieGetDialog(int balance) {
   view_.Label("haveCoinText").SetText(fmt::format("所持コイン {}", balance));
   movieButton_.SetActive(false);
   movieGetDialog_.Open();
+  if (showBalance_) showBalance_(balance);
 }
 
 }  // namespace diraraz

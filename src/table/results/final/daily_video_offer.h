@@ -10,7 +10,8 @@ namespace diraraz {
 class DailyVideoOffer : public Owner {
  public:
   // The view is a `DailyVideoOffer`, which holds the dialogs.
-  DailyVideoOffer(ui::View view, ui::Button movieButton);
+  // `showBalance` hears the balance after the coins have been paid.
+  DailyVideoOffer(ui::View view, ui::Button movieButton, std::function<void(int)> showBalance);
 
   // Shows the button, if there are coins to multiply and the lobby has named a rate.
   void InitDailyVideo(int mstDailyCoinId, int coin);
@@ -27,6 +28,7 @@ class DailyVideoOffer : public Owner {
   ResultPopUp movieGetDialog_;
   ResultPopUp movieErrorDialog_;
   AdLoadingEffect loadingObject_;
+  std::function<void(int)> showBalance_;
   int mstDailyCoinId_ = 0;
 };
 

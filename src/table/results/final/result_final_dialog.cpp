@@ -49,6 +49,7 @@ std::vector<std::string> CpuLevelNames() {
 
 ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const RoundResult& result)
     : ResultDialogBase(std::move(view), host, result),
+      loginBonus_(view_.Template("loginBonusDialog")),
       firstBonusDialog_(view_.Template("firstBonusDialog")),
       cpuLevelDialog_(view_.Template("cpuLevelDialog")),
       wifiWarningDialog_(view_.Template("wifiWarningDialog")),
@@ -91,8 +92,10 @@ bool ResultFinalDialog::OffersNextSet() const {
 
 bool ResultFinalDialog::IsPopUpShowing() const {
   const GroupBattleDialog* groupBattle = groupBattleDialog_.IfBuilt();
+  const LoginBonusManager* loginBonus = loginBonus_.IfBuilt();
   return (gradeMeter_ && gradeMeter_->IsBannerShowing()) || IsShowing(firstBonusDialog_) ||
-         IsShowing(cpuLevelDialog_) || (groupBattle && groupBattle->IsActive());
+         IsShowing(cpuLevelDialog_) || (groupBattle && groupBattle->IsActive()) ||
+         (loginBonus && loginBonus->IsActive());
 }
 
 void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
@@ -100,10 +103,11 @@ void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
   gradeMeter_->InitOnlineAnime();
   firstBonus_ = online.fCoin;
 
+  loginBonusRecord_ = online.coinJson;
   if (!online.coinJson || !online.coinJson->todayBonus) return;
   const LoginBonusDto& today = *online.coinJson->todayBonus;
-  dailyVideo_.emplace(view_.Template("dailyVideoOffer").Instantiate(),
-                      frame_.Button("movieButton"));
+  dailyVideo_.emplace(view_.Template("dailyVideoOffer").Instantiate(), frame_.Button("movieButton"),
+                      [this](int balance) { loginBonus_->SetHaveCoin(balance); });
   dailyVideo_->InitDailyVideo(today.id, today.volume);
 }
 
@@ -172,9 +176,13 @@ void ResultFinalDialog::Celebrate() const {
 Routine ResultFinalDialog::ShowOnlineResult() {
   co_await gradeMeter_->OnlineAnime();
   GroupBattleCheck();
-  if (firstBonus_ <= 0) co_return;
-  firstBonusDialog_->view.Label("firstBonusNum").SetText(fmt::format("x{}", firstBonus_));
-  firstBonusDialog_->Open();
+  if (firstBonus_ > 0) {
+    firstBonusDialog_->view.Label("firstBonusNum").SetText(fmt::format("x{}", firstBonus_));
+    firstBonusDialog_->Open();
+  }
+  if (const std::optional<CoinJson>& bonus = loginBonusRecord_) {
+    loginBonus_->Init(bonus->loginBonusList, bonus->todayBonus, bonus->loginCount, bonus->coin);
+  }
 }
 
 // A game whose points entered the player's best list of the score event shows that list.

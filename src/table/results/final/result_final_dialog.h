@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 
+#include "economy/coins/login_bonus_manager.h"
 #include "lobby/friend/friend_first_play_dialog.h"
 #include "lobby/friend/friend_guidance_dialog.h"
 #include "lobby/group_battle/group_battle_dialog.h"
@@ -51,6 +52,8 @@ class ResultFinalDialog : public ResultDialogBase {
   std::optional<GradeMeter> gradeMeter_;
   std::optional<DailyVideoOffer> dailyVideo_;
   int firstBonus_ = 0;
+  std::optional<CoinJson> loginBonusRecord_;
+  ui::Lazy<LoginBonusManager> loginBonus_;
 
   ui::Lazy<ResultPopUp> firstBonusDialog_;
   ui::Lazy<ResultPopUp> cpuLevelDialog_;

@@ -1,0 +1,75 @@
+import QtQuick
+import Diraraz.Kit
+import Diraraz.Platform
+
+// The free coins of a video: while they wait, the tile sways and tells how many; otherwise it
+// counts down to the next video.
+Tile {
+    id: icon
+
+    // Set by the controller.
+    property bool available: false
+
+    implicitWidth: 76
+    implicitHeight: 76
+    skin: available ? "positive" : "secondary"
+    text: "動画"
+    glyph: "icons/video"
+    transformOrigin: Item.Bottom
+
+    // Decoration only: nothing waits on it, and it rests upright while the coins wait.
+    SequentialAnimation on rotation {
+        running: icon.available
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) icon.rotation = 0
+
+        NumberAnimation { to: 8; duration: Theme.beckonMs; easing.type: Easing.InOutSine }
+        NumberAnimation { to: -8; duration: 2 * Theme.beckonMs; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 0; duration: Theme.beckonMs; easing.type: Easing.InOutSine }
+        PauseAnimation { duration: 6 * Theme.beckonMs }
+    }
+
+    Rectangle {
+        objectName: "apealParent"
+        x: parent.width - width + 8
+        y: -10
+        width: coins.implicitWidth + 28
+        height: 24
+        radius: height / 2
+        color: Theme.ink
+        border.color: Theme.gold
+
+        Picture { x: 3; anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; name: "coin" }
+        Label {
+            id: coins
+
+            objectName: "videoCoinNum"
+            x: 23
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.goldPale
+            font.pixelSize: Theme.captionSize
+            font.weight: Font.ExtraBold
+        }
+    }
+
+    Rectangle {
+        objectName: "movieTimeParent"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 4
+        width: time.implicitWidth + 14
+        height: 22
+        radius: height / 2
+        color: Theme.ink
+        border.color: Theme.line
+
+        Label {
+            id: time
+
+            objectName: "videoTimeTexts"
+            anchors.centerIn: parent
+            color: Theme.textMuted
+            font.pixelSize: Theme.compactSize
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// The coins that cost nothing: the title's video, the online home's videos and the login bonus.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "foundation/save/save_data.h"
+#include "platform/sdk/local/sdk_script.h"
+#include "server/user_custom.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+class FreeCoins : public testing::Test {
+ protected:
+  int ServerBalance() {
+    int coin = 0;
+    server.EditAccount(UserCustom::GenerateId(),
+                       [&](devserver::Account& account) { coin = account.coin; });
+    return coin;
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+};
+
+TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
+  ReachQuietTitle(app);
+  EXPECT_EQ(server.Count("Video/GetMstCoin"), 0) << "the first visit comes before the player's id";
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitFor("x30");
+  app.Wait(1);
+  app.Screenshot("title_video_icon");
+
+  app.TapAndSettle("動画");
+  app.Screenshot("title_video_offer");
+  app.Tap("動画を見る");
+  app.WaitFor("コインを受け取りました！", 40);
+  app.Wait(1);
+  app.Screenshot("title_video_coins");
+  EXPECT_EQ(SaveData::Coin(), ServerBalance());
+  EXPECT_GE(SaveData::Coin(), 30);
+  app.TapAndSettle("ＯＫ");
+
+  app.WaitFor("00:29:");
+  app.Screenshot("title_video_countdown");
+  app.TapAndSettle("動画");
+  EXPECT_FALSE(app.Sees("動画でコインGET")) << "no offer while the cool-down runs";
+  EXPECT_EQ(server.Count("Video/GetCoin"), 1);
+}
+
+TEST_F(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
+  SdkScript::Get().fill = false;
+  app.AllowError("no fill");
+  ReachQuietTitle(app);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitFor("x30");
+  app.TapAndSettle("動画");
+  app.Tap("動画を見る");
+  app.WaitFor("失敗しました", 30);
+  app.Settle();
+  app.Screenshot("title_video_error");
+  app.TapAndSettle("ＯＫ");
+  EXPECT_TRUE(app.CanTap("動画を見る")) << "the offer stays for another try";
+  EXPECT_EQ(server.Count("Video/GetCoin"), 0);
+}
+
+TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitUntil([&] { return app.CanTap("OK"); });
+  app.TapAndSettle("OK");  // The day's free coins.
+
+  // The samples pay 20 coins for each of the first three videos, and allow three a day.
+  for (const int left : {3, 2, 1}) {
+    app.TapAndSettle("動画で\nコイン");
+    app.WaitFor(fmt::format("本日残り{}回", left));
+    if (left == 3) app.Screenshot("online_video_offer");
+    app.Tap("動画を見る");
+    app.WaitFor("コインを受け取りました！", 40);
+    app.Settle();
+    if (left == 3) app.Screenshot("online_video_coins");
+    EXPECT_EQ(SaveData::Coin(), ServerBalance());
+    app.TapAndSettle("ＯＫ");
+  }
+  EXPECT_EQ(server.Count("Video/GetOnlineVideoCoin"), 3);
+  app.WaitFor("次の動画まで");
+  EXPECT_FALSE(app.Sees("動画で\nコイン")) << "the offer no longer opens today";
+  app.Screenshot("online_video_countdown");
+}
+
+}  // namespace
+}  // namespace diraraz
