@@ -76,6 +76,9 @@ struct Account {
   int pickUpResultRoom = 0;
   int pickUpResultRank = 0;
 
+  // The stamps owned, as the shop's words: bit (id - 1) % 32 of word (id - 1) / 32.
+  std::vector<int> stampWords;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -85,7 +88,7 @@ struct Account {
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
-          self.pickUpResultRoom, self.pickUpResultRank);
+          self.pickUpResultRoom, self.pickUpResultRank, self.stampWords);
   }
 };
 

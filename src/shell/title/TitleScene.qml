@@ -37,6 +37,7 @@ ScreenFrame {
     Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
     Template { objectName: "welcomeDialog"; WelcomeDialog {} }
 
+    Item { objectName: "stampShop" }
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }
