@@ -46,8 +46,12 @@ void MvcRequestExtensions::Send(const Owner& owner, std::string url, const Form&
       [url, decode, keepRefusal, start = DateTime::Now(),
        receive = Receiver(owner.Bind(std::move(receive)))](const HttpResponse& response) {
         const auto [reply, error] = Read(response, decode);
-        if (!error.empty()) LogWebRequest(url, response.status, start, error);
-        receive(error.empty() || keepRefusal ? reply.get() : nullptr);
+        // A refusal that is handed over is an answer, which its caller shows.
+        const bool handedOver = error.empty() || (keepRefusal && reply);
+        if (!error.empty() && !(keepRefusal && reply)) {
+          LogWebRequest(url, response.status, start, error);
+        }
+        receive(handedOver ? reply.get() : nullptr);
       };
   if (Reachability::IsReachable()) {
     Http::Post(Owner::App(), url, form.Fields(), finish, timeout);

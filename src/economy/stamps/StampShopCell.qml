@@ -7,12 +7,13 @@ import "../../table/extras/stamps"
 Button {
     id: cell
 
+    objectName: "stampShopCell"
     // 0 owned, 1 for coins, 2 locked, 3 free
     property int entryState: 0
     property int price: 0
     property bool isNew: false
 
-    implicitWidth: 96
+    implicitWidth: 88
     implicitHeight: 124
     skin: "quiet"
     text: ""
@@ -22,8 +23,8 @@ Button {
         objectName: "stampParent"
         x: (cell.width - width) / 2
         y: 6
-        width: 80
-        height: 80
+        width: 76
+        height: 76
         opacity: cell.entryState === 2 ? 0.35 : 1
     }
 
@@ -59,5 +60,5 @@ Button {
         }
     }
 
-    Badge { objectName: "frag"; text: "NEW"; pinned: true; visible: cell.isNew }
+    Badge { objectName: "frag"; x: cell.width - width - 3; y: 3; text: "NEW"; visible: cell.isNew }
 }
