@@ -40,14 +40,18 @@ void MvcRequestExtensions::Post(std::string url, const Form& form) {
 }
 
 void MvcRequestExtensions::Send(const Owner& owner, std::string url, const Form& form, int timeout,
-                                Decoder decode, Receiver receive) {
+                                Decoder decode, Receiver receive, bool keepRefusal) {
   // A failure is logged even when nobody is left to hear of it.
   const Http::Handler finish =
-      [url, decode, start = DateTime::Now(),
+      [url, decode, keepRefusal, start = DateTime::Now(),
        receive = Receiver(owner.Bind(std::move(receive)))](const HttpResponse& response) {
         const auto [reply, error] = Read(response, decode);
-        if (!error.empty()) LogWebRequest(url, response.status, start, error);
-        receive(error.empty() ? reply.get() : nullptr);
+        // A refusal that is handed over is an answer, which its caller shows.
+        const bool handedOver = error.empty() || (keepRefusal && reply);
+        if (!error.empty() && !(keepRefusal && reply)) {
+          LogWebRequest(url, response.status, start, error);
+        }
+        receive(handedOver ? reply.get() : nullptr);
       };
   if (Reachability::IsReachable()) {
     Http::Post(Owner::App(), url, form.Fields(), finish, timeout);

@@ -42,7 +42,18 @@ class MvcRequestExtensions {
       if (success)
         success(reply ? std::optional(std::move(static_cast<T&>(*reply))) : std::nullopt);
     };
-    Send(owner, std::move(url), form, timeout, &DecodeAs<T>, std::move(deliver));
+    Send(owner, std::move(url), form, timeout, &DecodeAs<T>, std::move(deliver), false);
+  }
+
+  // For a call whose refusal says why: a record that carries an `error` arrives as it is, and only
+  // a failed transfer or a body that does not read arrives as nothing.
+  template <Reply T>
+  static void PostKeepingRefusal(const Owner& owner, std::string url, const Form& form,
+                                 ReplyHandler<T> answer) {
+    auto deliver = [answer = std::move(answer)](MessagePackObjectBase* reply) {
+      if (answer) answer(reply ? std::optional(std::move(static_cast<T&>(*reply))) : std::nullopt);
+    };
+    Send(owner, std::move(url), form, 0, &DecodeAs<T>, std::move(deliver), true);
   }
 
   // For a call whose reply is of no interest.
@@ -71,7 +82,7 @@ class MvcRequestExtensions {
   }
 
   static void Send(const Owner& owner, std::string url, const Form& form, int timeout,
-                   Decoder decode, Receiver receive);
+                   Decoder decode, Receiver receive, bool keepRefusal);
 };
 
 }  // namespace diraraz

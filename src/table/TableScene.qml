@@ -73,6 +73,7 @@ Item {
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
 
     Results { objectName: "results" }
+    Item { objectName: "stampShop" }
     Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
     Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 

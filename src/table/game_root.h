@@ -2,6 +2,7 @@
 // mode, and then has the director build the round and start it.
 #pragma once
 
+#include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/rules/rule_manager.h"
 #include "foundation/sound/play_sound.h"
@@ -36,6 +37,8 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   OnlineGameManager onlineGameManager{view_.Child("online"), dirarazManager};
   MatchingGameWaitDialog matchingGameWaitDialog{view_.Child("matchingWait")};
   StampSelectManager stampSelectManager{view_.Child("stampPalette"), dirarazManager};
+  // Opened from the guidance after a friend game.
+  StampShopManager stampShop{{.place = view_.Child("stampShop")}};
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
 
  private:

@@ -84,6 +84,9 @@ struct Account {
   int onlineVideoDailyCount = 0;
   DateTime lastOnlineVideoDay;
 
+  // The stamps owned, as the shop's words: bit (id - 1) % 32 of word (id - 1) / 32.
+  std::vector<int> stampWords;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -94,7 +97,7 @@ struct Account {
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
           self.pickUpResultRoom, self.pickUpResultRank, self.lastOnlineBonusDay,
-          self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay);
+          self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay, self.stampWords);
   }
 };
 

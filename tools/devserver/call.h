@@ -77,6 +77,7 @@ RecordRankingJson GetRecordRanking(Call& call);
 
 // stamp_actions.cpp
 StampJson GetStampList(Call& call);
+StampJson BuyStamp(Call& call);
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
 // record_actions.cpp

@@ -64,6 +64,7 @@ constexpr Route kRoutes[] = {
     {"Record/SetRecordRanking", Run<SetRecordRanking>},
     {"Save/GetUserSave", Run<GetUserSave>},
     {"Save/SetUserSave", Run<SetUserSave>},
+    {"Stamp/BuyStamp", Run<BuyStamp>},
     {"Stamp/GetStampList", Run<GetStampList>},
     {"User/NewLogin", Run<NewLogin>},
     {"User/Register", Run<Register>},

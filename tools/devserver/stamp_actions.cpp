@@ -1,92 +1,55 @@
-// The stamp catalogue that every player is offered. Each category of condition is there, on both
-// sides of id 33, where the counters change their version, and on both pages of the shop.
-#include <array>
+// The stamp catalogue and its purchases.
+#include <algorithm>
+#include <cstdint>
 
 #include "devserver/call.h"
-#include "economy/stamps/stamp_json.h"
+#include "devserver/stamp_catalogue.h"
 
 namespace diraraz::devserver {
 namespace {
 
-constexpr int kStamps = 0;
-constexpr int kEffects = 1;
+constexpr int kBitNum = 32;
 
-struct Row {
-  int id;
-  int category;
-  int need;
-  int buy;
-  int type = kStamps;
-};
+// How a purchase went, as the app reads `result`.
+constexpr int kBought = 1;
+constexpr int kAlreadyOwned = 2;
+constexpr int kTooFewCoins = 3;
 
-// Everybody's, then by condition. The last five are only ever given by missions.
-constexpr std::array<Row, 58> kCatalogue = {{
-    {1, -1, 0, 0},
-    {2, -1, 0, 0},
-    {3, -1, 0, 0},
-    {4, -1, 0, 0},
-    {5, -1, 0, 0},
-    {6, -1, 0, 0},
-    {34, -1, 0, 0},
-    {35, -1, 0, 0},
-    {36, -1, 0, 0},
-    {7, 0, 0, 100},
-    {8, 0, 0, 100},
-    {9, 0, 0, 0},
-    {10, 0, 0, 150},
-    {11, 1, 3, 0},
-    {12, 1, 10, 100},
-    {13, 2, 3, 0},
-    {14, 2, 10, 100},
-    {15, 3, 3, 0},
-    {16, 3, 10, 100},
-    {17, 4, 5, 0},
-    {18, 4, 10, 50},
-    {19, 4, 20, 100},
-    {20, 5, 3, 0},
-    {21, 5, 12, 100},
-    {22, 6, 1, 0},
-    {23, 6, 5, 0},
-    {24, 7, 3, 0},
-    {25, 7, 7, 0},
-    {26, 0, 0, 200},
-    {27, 0, 0, 200},
-    {28, 1, 5, 0},
-    {29, 4, 3, 0},
-    {30, 0, 0, 100},
-    {31, 5, 5, 50},
-    {32, 6, 3, 0},
-    {33, 4, 8, 0},
-    {37, 0, 0, 100},
-    {38, 1, 20, 0},
-    {39, 5, 10, 300},
-    {40, 4, 15, 0},
-    {41, 2, 5, 0},
-    {42, 3, 5, 0},
-    {43, 7, 14, 0},
-    {44, 6, 10, 0},
-    {45, 0, 0, 150, kEffects},
-    {46, 4, 4, 0, kEffects},
-    {47, 1, 8, 0, kEffects},
-    {48, 5, 2, 100, kEffects},
-    {49, 6, 2, 0, kEffects},
-    {50, 7, 5, 0, kEffects},
-    {51, 0, 0, 250, kEffects},
-    {52, 3, 8, 100, kEffects},
-    {53, 0, 0, 300, kEffects},
-    {54, 8, 1, 0},
-    {55, 8, 1, 0},
-    {56, 8, 1, 0},
-    {57, 8, 1, 0},
-    {58, 8, 1, 0},
-}};
+StampJson Refused(int result, std::string error) {
+  StampJson reply;
+  reply.error = std::move(error);
+  reply.result = result;
+  return reply;
+}
 
 }  // namespace
 
+const StampRow* FindStamp(int id) {
+  const auto row = std::ranges::find(kStampCatalogue, id, &StampRow::id);
+  return row == kStampCatalogue.end() ? nullptr : &*row;
+}
+
+bool OwnsStamp(const Account& account, int id) {
+  if (id < 1) return false;
+  const auto index = static_cast<std::size_t>((id - 1) / kBitNum);
+  if (index >= account.stampWords.size()) return false;
+  return (static_cast<std::uint32_t>(account.stampWords[index]) >> ((id - 1) % kBitNum) & 1) != 0;
+}
+
+bool GrantStamp(Account& account, int id) {
+  if (!FindStamp(id)) return false;
+  const auto index = static_cast<std::size_t>((id - 1) / kBitNum);
+  if (account.stampWords.size() <= index) account.stampWords.resize(index + 1);
+  const std::uint32_t word = static_cast<std::uint32_t>(account.stampWords[index]) |
+                             std::uint32_t{1} << ((id - 1) % kBitNum);
+  account.stampWords[index] = static_cast<int>(word);
+  return true;
+}
+
 StampJson GetStampList(Call& call) {
-  call.Player();
   StampJson json;
-  for (int order = 0; const Row& row : kCatalogue) {
+  json.bitList = call.Player().stampWords;
+  for (int order = 0; const StampRow& row : kStampCatalogue) {
     json.stampList.push_back({.id = row.id,
                               .sort_id = ++order,
                               .buy = row.buy,
@@ -95,6 +58,24 @@ StampJson GetStampList(Call& call) {
                               ._type = row.type});
   }
   return json;
+}
+
+// The server keeps no unlock counters: those are the app's, which offers only what they open.
+StampJson BuyStamp(Call& call) {
+  Account& player = call.Player();
+  const StampRow* row = FindStamp(call.request.Number("mst_id"));
+  if (!row) throw Refusal("no such stamp");
+  if (row->category == StampRow::kEverybodys || OwnsStamp(player, row->id)) {
+    return Refused(kAlreadyOwned, "既に購入済みです。");
+  }
+  const int price = std::max(row->buy, 0);
+  if (player.coin < price) return Refused(kTooFewCoins, "コインが足りません。");
+  player.coin -= price;
+  GrantStamp(player, row->id);
+  StampJson reply;
+  reply.bitList = player.stampWords;
+  reply.result = kBought;
+  return reply;
 }
 
 }  // namespace diraraz::devserver

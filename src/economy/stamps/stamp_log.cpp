@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -20,6 +22,8 @@ int Index(const std::vector<int>& latestFirst, int id) {
   const auto found = std::ranges::find(latestFirst, id);
   return found == latestFirst.end() ? kNotInLog : static_cast<int>(found - latestFirst.begin());
 }
+
+std::string FragKey(int id) { return fmt::format("StampShopFragSave{}", id); }
 
 }  // namespace
 
@@ -56,6 +60,14 @@ std::vector<int> StampLog::SortByLog(const std::vector<int>& ids) {
   std::vector<int> sorted = ids;
   std::ranges::stable_sort(sorted, {}, key);
   return sorted;
+}
+
+StampLog::StampShopFragType StampLog::GetFragType(int id) {
+  return StampShopFragType{Prefs::GetInt(FragKey(id))};
+}
+
+void StampLog::SetFragType(int id, StampShopFragType type) {
+  Prefs::SetInt(FragKey(id), static_cast<int>(type));
 }
 
 }  // namespace diraraz

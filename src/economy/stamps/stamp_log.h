@@ -20,6 +20,15 @@ class StampLog {
 
   // A sorted copy: the latest sent first, then the rest by ascending id.
   static std::vector<int> SortByLog(const std::vector<int>& ids);
+
+  // The shop's new mark of a stamp, which only moves forward.
+  enum class StampShopFragType {
+    First,    // Not yet seen in the open shop.
+    Release,  // Seen once.
+    End,
+  };
+  static StampShopFragType GetFragType(int id);
+  static void SetFragType(int id, StampShopFragType type);
 };
 
 }  // namespace diraraz

@@ -45,8 +45,10 @@ bool IsOwned(const MstStampDto& row, const std::vector<int>& bitList) {
   return row.category == kEverybodys || StampShopManager::IsHave(row.id, bitList);
 }
 
+}  // namespace
+
 // A single digit is written full width, as the rest of the sentence is.
-std::string GetProgressText(int category, int need) {
+std::string StampShopManager::GetProgressText(int category, int need) {
   if (category < 0 || category >= std::ssize(LockInfoStrings)) return "";
   const std::string count = std::to_string(need);
   std::string text;
@@ -55,8 +57,6 @@ std::string GetProgressText(int category, int need) {
   }
   return count.size() == 1 ? ZenkakuConvert::Convert(text) : text;
 }
-
-}  // namespace
 
 void StampShopManager::GetStampList(const Owner& owner,
                                     std::function<void(const StampJson&)> success,
@@ -129,7 +129,7 @@ int StampShopManager::GetNotHaveStampId() {
 std::string StampShopManager::GetProgressText(int stampId) {
   if (!Held().stampJson) return "";
   for (const MstStampDto& row : Held().stampJson->stampList) {
-    if (row.id == stampId) return diraraz::GetProgressText(row.category, row.need);
+    if (row.id == stampId) return GetProgressText(row.category, row.need);
   }
   return "";
 }
@@ -164,7 +164,7 @@ bool StampShopManager::LockCheck(int category, int progress, int need, std::stri
   constexpr int kLastCounted = 8;
   if (category < kFirstCounted || category > kLastCounted) return true;
   if (progress >= need) return false;
-  lockInfo = diraraz::GetProgressText(category, need);
+  lockInfo = GetProgressText(category, need);
   lockProgress = fmt::format("{0}/{1}", progress, need);
   return true;
 }

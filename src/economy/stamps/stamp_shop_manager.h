@@ -1,15 +1,20 @@
 // The stamp catalogue: the server's list of stamps and effects with which of them the player owns,
 // and what the shop makes of each row. The catalogue lives for the run, so that the lobby, the shop
 // and the palette of the table all read the same one.
+//
+// An instance is the shop itself, a screen of the scene that holds it: the entries on two tabs,
+// each in its state, and their purchase from the server.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/stamps/stamp_shop_state.h"
-#include "platform/scene/owner.h"
+#include "platform/scene/component.h"
+#include "platform/ui/view.h"
 
 namespace diraraz {
 
@@ -21,7 +26,9 @@ enum class StampShopNodeState {
   Get,   // Unlocked, and free to take.
 };
 
-class StampShopManager {
+class StampShopNode;
+
+class StampShopManager : public Component, public Singleton<StampShopManager> {
  public:
   // The ownership words hold 32 stamps each.
   static constexpr int BitNum = 32;
@@ -48,6 +55,8 @@ class StampShopManager {
 
   // What unlocks the stamp, as the shop words it; empty when the catalogue has no such row.
   static std::string GetProgressText(int stampId);
+  // The condition of a category, with the count that it needs.
+  static std::string GetProgressText(int category, int need);
 
   static StampShopNodeState State(const MstStampDto& row);
   static bool IsComplete(const MstStampDto& row);
@@ -60,6 +69,80 @@ class StampShopManager {
 
   // The rows that this version of the app lists, by `sort_id` and then by id.
   static std::vector<const MstStampDto*> ListedRows(const StampJson& json);
+
+  // What the scene gives its shop. The shop loads its view into `place` when it first needs it.
+  // `openButtons` lead to it and stay hidden until a catalogue has been set up; `badge` shows while
+  // an entry is new.
+  struct Place {
+    ui::Node place;
+    std::vector<ui::Node> openButtons;
+    ui::Node badge;
+  };
+
+  explicit StampShopManager(Place place);
+  ~StampShopManager() override;
+
+  // Opens on the tab shown last, or on the effects when `isLogo`; switches tabs while open. Does
+  // nothing while no catalogue is held.
+  void Open();
+  void Open(bool isLogo);
+  void Close();
+  bool IsOpen() const;
+  bool IsLogo() const { return isLogo_; }
+
+  // Fetches the catalogue afresh and sets the shop up with it. While the shop is closed this goes
+  // without the indicator and without a word of a failure: the scene fetches as it starts, and a
+  // game played offline has no use for the news.
+  void GetStampList();
+
+  // The confirmation's buy button.
+  void BuyStamp();
+
+  // A tap on an entry.
+  void SelectStamp(const StampShopNode& node);
+
+  // The ids of the entries shown, in order.
+  std::vector<int> ShownIds() const;
+
+  // How a purchase came back. The coins and the words are settled before any screen hears of it,
+  // so that a reply after the scene has gone still counts.
+  enum class Outcome { NoReply, Refused, Bought };
+  struct Purchase {
+    MstStampDto row;  // Copied when sent, since the cell may show another entry by the reply.
+    StampShopNodeState state = StampShopNodeState::Buy;
+  };
+  static Outcome SettlePurchase(const Purchase& purchase, const std::optional<StampJson>& reply);
+
+  // The text of a refused purchase, by its result.
+  static std::string_view ResultText(int result);
+
+ private:
+  struct Screen;
+
+  void Start() override;
+  void Update() override;
+
+  Screen& View();
+  void SetUp();
+  void FillCells(const std::vector<const MstStampDto*>& rows);
+  bool MarkNew(const MstStampDto& row, StampShopNodeState state) const;
+  void SendPurchase(Purchase purchase);
+  void ShowPurchase(const Purchase& purchase, Outcome outcome,
+                    const std::optional<StampJson>& reply);
+  void ShowError(std::string_view text);
+  void ShowLoading(bool shown);
+  bool AnySubDialogOpen() const;
+  Routine RefreshContent();
+  Routine FetchOnceRegistered();
+
+  Place place_;
+  std::unique_ptr<Screen> screen_;
+  bool initOpen_ = true;
+  bool isLogo_ = false;
+  bool fetching_ = false;
+  bool purchasing_ = false;
+  bool loadingShown_ = false;
+  std::optional<Purchase> confirmed_;
 };
 
 }  // namespace diraraz

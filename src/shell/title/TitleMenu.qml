@@ -33,7 +33,38 @@ Item {
 
         PlayerPlate {}
         Item { Layout.fillWidth: true }
-        Caption { objectName: "version"; Layout.rightMargin: Theme.gapSmall }
+
+        Row {
+            spacing: 3
+
+            Picture { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; name: "coin" }
+
+            Label {
+                objectName: "haveCoinText"
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.gold
+                font.weight: Font.Bold
+            }
+        }
+
+        Button {
+            objectName: "stampShopButton"
+            Layout.preferredHeight: Theme.touchSize
+            horizontalPadding: 10
+            text: "スタンプ"
+            glyph: "icons/chat"
+            glyphSize: 18
+            font.pixelSize: Theme.compactSize
+
+            Badge { objectName: "stampShopOpenButtonFrag"; text: "NEW"; pinned: true; visible: false }
+        }
+    }
+
+    Caption {
+        objectName: "version"
+        anchors.right: header.right
+        anchors.rightMargin: Theme.gapSmall
+        y: header.y + header.height + 2
     }
 
     Picture {

@@ -50,6 +50,7 @@ ScreenFrame {
     VideoCoinsDialog { objectName: "videoShowDialog"; coinsName: "getCoinInfo" }
     VideoErrorDialog { objectName: "videoError" }
 
+    Item { objectName: "stampShop" }
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }

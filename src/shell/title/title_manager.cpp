@@ -71,6 +71,7 @@ void TitleManager::Start() {
   newsDialog_.Check();
   requestNotificationDialog_.Check();
   cardDesign_.OpenIfGuidanceIsDue();
+  if (std::exchange(TitleRequests::Get().IsForceStampShopOpen, false)) stampShop_.Open();
   StartRoutine(PreloadWayToTable());
 }
 
@@ -81,6 +82,7 @@ void TitleManager::BindMenu() {
   view_.Button("openRecords").OnClick(*this, [this] { records_.Open(); });
   view_.Button("openSettings").OnClick(*this, [this] { welcomeDialog_.OpenSetting(); });
   view_.Button("exit").OnClick(*this, [this] { AskToExit(); });
+  view_.Button("stampShopButton").OnClick(*this, [this] { stampShop_.Open(); });
   rules_.SetToCPU([this] { cpuStartManager_.ToCPU(); });
 }
 

@@ -1,9 +1,11 @@
 // The title scene: the main menu, to which every other screen returns.
 #pragma once
 
+#include "economy/coins/have_coin.h"
 #include "economy/coins/login_bonus_manager.h"
 #include "economy/coins/video_manager.h"
 #include "economy/incentives/incentive_manager2.h"
+#include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/question_dialog.h"
 #include "foundation/rules/rule_manager.h"
@@ -57,6 +59,12 @@ class TitleManager : public Component {
                                    TriangleButton::Of(view_.Child("single"))};
   OnlineTitleManager onlineTitleManager_{view_};
   LimitTitleManager limitTitleManager_{view_};
+
+  // The coins, and the stamps that they buy.
+  HaveCoin haveCoin_{view_.Label("haveCoinText")};
+  StampShopManager stampShop_{{.place = view_.Child("stampShop"),
+                               .openButtons = {view_.Child("stampShopButton")},
+                               .badge = view_.Child("stampShopOpenButtonFrag")}};
 
   // The records.
   ui::Lazy<RecordRankingManager> recordRanking_{view_.Template("recordRankingDialog")};

@@ -1,5 +1,6 @@
 #include "table/director/table_results.h"
 
+#include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/limit/limit_home_manager.h"
@@ -19,6 +20,9 @@ TableResults::TableResults(const ui::View& view, DirarazManager& director)
   actions.returnHome = TableExits::ReturnHome;
   actions.returnHomeAndNextAutoMatching = TableExits::ReturnHomeAndNextAutoMatching;
   actions.startCPU = TableExits::StartCPU;
+  actions.openStampShop = [](bool effectTab) {
+    if (const Weak<StampShopManager> shop = StampShopManager::Instance()) shop->Open(effectTab);
+  };
 }
 
 const GM& TableResults::Engine() const { return director_.Engine(); }

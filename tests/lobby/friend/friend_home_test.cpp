@@ -247,7 +247,9 @@ TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
 
   app.TapAndSettle("スタンプショップ");
   app.WaitForScene("Title");
-  EXPECT_TRUE(TitleRequests::Get().IsForceStampShopOpen);
+  app.Settle();
+  EXPECT_FALSE(TitleRequests::Get().IsForceStampShopOpen);
+  EXPECT_TRUE(app.Sees("エフェクト"));
 }
 
 TEST_F(FriendHomeTest, ASeatInARunningGameLeadsBackIntoItWithoutTheMembersDialog) {

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+import Diraraz.Platform
+import "../../table/extras/stamps"
+
+// The stamp shop: the stamps and the effects on two tabs, and the dialogs that open over them.
+Item {
+    id: shop
+
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    component Balance: Row {
+        property string labelName
+
+        spacing: 4
+
+        Picture { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; name: "coin" }
+
+        Label {
+            objectName: parent.labelName
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.gold
+            font.weight: Font.Bold
+        }
+    }
+
+    // The entry that a dialog is about.
+    component Entry: StampEffect {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 110
+        Layout.preferredHeight: 110
+    }
+
+    PageFrame {
+        objectName: "shopDialog"
+        title: "スタンプショップ"
+
+        trailing: Balance { labelName: "coinText" }
+
+        Tabs { objectName: "tabs"; model: ["スタンプ", "エフェクト"] }
+
+        Well {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ScrollView {
+                objectName: "scroll"
+                anchors.fill: parent
+                anchors.margins: Theme.gapSmall
+
+                Grid {
+                    objectName: "cells"
+                    Layout.alignment: Qt.AlignHCenter
+                    columns: 4
+                    spacing: 4
+                }
+            }
+        }
+
+        Template { objectName: "nodeTemplate"; StampShopCell {} }
+    }
+
+    DialogFrame {
+        objectName: "confirmationDialog"
+        title: "購入確認"
+        closable: true
+        buttons: [
+            Button { objectName: "cancel"; text: "キャンセル" },
+            Button { objectName: "buy"; text: "購入する"; skin: "primary" }
+        ]
+
+        Entry { objectName: "confirmationNode" }
+        Paragraph { objectName: "confirmationText"; centered: true }
+        Balance { labelName: "confirmationCoin"; Layout.alignment: Qt.AlignHCenter }
+    }
+
+    DialogFrame {
+        objectName: "lockInfoDialog"
+        title: "未解放"
+        closable: true
+        buttons: Button { objectName: "lockClose"; text: "閉じる" }
+
+        Entry { objectName: "lockInfoNode" }
+        Caption { Layout.alignment: Qt.AlignHCenter; text: "解放条件" }
+        Paragraph { objectName: "lockInfoText"; centered: true }
+        Heading { objectName: "lockProgressText"; Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
+    }
+
+    DialogFrame {
+        objectName: "buySuccessDialog"
+        title: "入手しました"
+        buttons: Button { objectName: "successClose"; text: "閉じる"; skin: "primary" }
+
+        Entry { objectName: "buySuccessNode" }
+        Paragraph { objectName: "buySuccessText"; centered: true }
+        Paragraph { centered: true; text: "オンライン対戦中に使えます。" }
+    }
+
+    DialogFrame {
+        objectName: "errorDialog"
+        title: "エラー"
+        buttons: Button { objectName: "errorClose"; text: "閉じる" }
+
+        Paragraph { objectName: "errorText"; centered: true }
+    }
+
+    DialogFrame {
+        objectName: "helpDialog"
+        title: "スタンプショップ"
+        buttons: Button { objectName: "helpClose"; text: "はじめる"; skin: "primary" }
+
+        Paragraph {
+            text: "スタンプやエフェクトは、オンラインやフレンドの対戦中に送ることができます。\n\n"
+                  + "コインで購入できるもののほか、条件を満たすと無料でもらえるものもあります。"
+                  + "鍵のついたものをタップすると、解放条件と達成状況を確認できます。"
+        }
+    }
+}

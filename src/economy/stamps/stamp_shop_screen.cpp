@@ -1,0 +1,366 @@
+// The shop's screen, and its purchases.
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "economy/missions/mission_bingo_record.h"
+#include "economy/stamps/stamp_log.h"
+#include "economy/stamps/stamp_shop_manager.h"
+#include "economy/stamps/stamp_shop_node.h"
+#include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/dialogs/loading.h"
+#include "foundation/save/save_data.h"
+#include "platform/store/prefs.h"
+#include "server/mvc_request_extensions.h"
+#include "server/user_custom.h"
+
+namespace diraraz {
+namespace {
+
+constexpr int kEverybodys = -1;
+constexpr int kNoCondition = 0;
+constexpr int kMissionReward = 8;  // Given by a mission: its progress is never counted.
+
+// A reply's `result` when the server refused the purchase.
+constexpr int kAlreadyOwned = 2;
+constexpr int kTooFewCoins = 3;
+
+constexpr std::array<std::string_view, 4> StampResultErrorStrings = {
+    "通信に失敗しました。",
+    "通信に失敗しました。",
+    "既に購入済みです。",
+    "コインが足りません。",
+};
+
+constexpr std::string_view kFirstOpenStampShopSave = "FirstOpenStampShopSave";
+
+bool FirstOpenStampShop() { return Prefs::GetInt(kFirstOpenStampShopSave, 1) == 1; }
+
+std::string BalanceText() { return SaveData::IsCoin() ? std::to_string(SaveData::Coin()) : " - "; }
+
+bool IsOwnedByWords(const MstStampDto& row) {
+  const auto& json = StampShopState::Get().stampJson;
+  return row.category == kEverybodys || (json && StampShopManager::IsHave(row.id, json->bitList));
+}
+
+}  // namespace
+
+struct StampShopManager::Screen {
+  explicit Screen(const ui::Node& place)
+      : view("economy/stamps/StampShop.qml", place),
+        dialog(view.Child("shopDialog")),
+        confirmationDialog(view.Child("confirmationDialog")),
+        lockInfoDialog(view.Child("lockInfoDialog")),
+        buySuccessDialog(view.Child("buySuccessDialog")),
+        errorDialog(view.Child("errorDialog")),
+        helpDialog(view.Child("helpDialog")),
+        confirmationNode(view.Child("confirmationNode")),
+        lockInfoNode(view.Child("lockInfoNode")),
+        buySuccessNode(view.Child("buySuccessNode")) {
+    dialog.CloseOn("close");
+    confirmationDialog.CloseOn("close");
+    confirmationDialog.CloseOn("cancel");
+    lockInfoDialog.CloseOn("close");
+    lockInfoDialog.CloseOn("lockClose");
+    buySuccessDialog.CloseOn("successClose");
+    errorDialog.CloseOn("errorClose");
+    helpDialog.CloseOn("helpClose");
+  }
+
+  ui::Screen view;
+  DialogOpenClose dialog;
+  DialogOpenClose confirmationDialog;
+  DialogOpenClose lockInfoDialog;
+  DialogOpenClose buySuccessDialog;
+  DialogOpenClose errorDialog;
+  DialogOpenClose helpDialog;
+  StampShopNode confirmationNode;
+  StampShopNode lockInfoNode;
+  StampShopNode buySuccessNode;
+  std::vector<std::unique_ptr<StampShopNode>> objectPool;
+  std::string shownBalance;
+};
+
+StampShopManager::StampShopManager(Place place) : Singleton(this), place_(std::move(place)) {}
+
+StampShopManager::~StampShopManager() = default;
+
+StampShopManager::Screen& StampShopManager::View() {
+  if (screen_) return *screen_;
+  screen_ = std::make_unique<Screen>(place_.place);
+  Screen& screen = *screen_;
+  screen.dialog.closeStartEvent.Subscribe(*this, [this] {
+    initOpen_ = true;
+    if (place_.badge) place_.badge.SetActive(false);
+  });
+  screen.view.Dropdown("tabs").OnChosen(*this, [this](int tab) { Open(tab == 1); });
+  screen.view.Button("buy").OnClick(*this, [this] { BuyStamp(); });
+  return screen;
+}
+
+void StampShopManager::Start() {
+  for (const ui::Node& button : place_.openButtons) button.SetActive(false);
+  if (StampActive()) return SetUp();
+  StartRoutine(FetchOnceRegistered());
+}
+
+// The first visit to the title may come before the server has given the player an id.
+Routine StampShopManager::FetchOnceRegistered() {
+  co_await Until(UserCustom::IsRegistered);
+  GetStampList();
+}
+
+void StampShopManager::Update() {
+  if (!screen_ || !screen_->dialog.IsActive()) return;
+  std::string balance = BalanceText();
+  if (balance == screen_->shownBalance) return;
+  screen_->view.Label("coinText").SetText(balance);
+  screen_->shownBalance = std::move(balance);
+}
+
+bool StampShopManager::IsOpen() const { return screen_ && screen_->dialog.IsOpen(); }
+
+void StampShopManager::GetStampList() {
+  if (fetching_) return;
+  fetching_ = true;
+  const bool quiet = !IsOpen();
+  if (!quiet) ShowLoading(true);
+  StampShopManager::GetStampList(
+      *this,
+      [this](const StampJson&) {
+        fetching_ = false;
+        ShowLoading(false);
+        SetUp();
+      },
+      [this, quiet] {
+        fetching_ = false;
+        ShowLoading(false);
+        if (!quiet) ShowError(StampResultErrorStrings[0]);
+      });
+}
+
+void StampShopManager::Open() { Open(isLogo_); }
+
+void StampShopManager::Open(bool isLogo) {
+  if (!StampActive()) return;
+  if (!initOpen_ && isLogo == isLogo_) return;
+  isLogo_ = isLogo;
+  initOpen_ = false;
+  Screen& screen = View();
+  screen.dialog.Open();
+  screen.view.ScrollView("scroll").ScrollToTop();
+  SetUp();
+  StartRoutine(RefreshContent());
+  if (FirstOpenStampShop()) {
+    Prefs::SetInt(kFirstOpenStampShopSave, 0);
+    Prefs::Flush();
+    screen.helpDialog.Open();
+  }
+}
+
+void StampShopManager::Close() {
+  if (screen_) screen_->dialog.Close();
+  if (place_.badge) place_.badge.SetActive(false);
+  initOpen_ = true;
+}
+
+// Lays the cells out again once the dialog has its size.
+Routine StampShopManager::RefreshContent() {
+  co_await NextFrame();
+  const ui::Node cells = screen_->view.Child("cells");
+  cells.SetActive(false);
+  co_await NextFrame();
+  cells.SetActive(true);
+}
+
+// The marks are worked out, and stored, whether or not the cells are drawn, so that the badge of
+// the open button tells the truth while the shop is closed.
+void StampShopManager::SetUp() {
+  if (!StampActive()) return;
+  for (const ui::Node& button : place_.openButtons) button.SetActive(true);
+  const int type = isLogo_ ? 1 : 0;
+  std::vector<const MstStampDto*> rows = ListedRows(*StampShopState::Get().stampJson);
+  std::erase_if(rows, [type](const MstStampDto* row) { return row->_type != type; });
+
+  if (screen_) screen_->view.Dropdown("tabs").SetValue(type);
+  if (IsOpen()) {
+    FillCells(rows);
+    return;
+  }
+  bool anyNew = false;
+  for (const MstStampDto* row : rows) anyNew = MarkNew(*row, State(*row)) || anyNew;
+  if (place_.badge) place_.badge.SetActive(anyNew);
+}
+
+void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
+  Screen& screen = *screen_;
+  for (const auto& node : screen.objectPool) node->View().SetActive(false);
+  const ui::View parent = screen.view.Child("cells");
+  std::size_t used = 0;
+  bool anyNew = false;
+  for (const MstStampDto* row : rows) {
+    if (used == screen.objectPool.size()) {
+      const ui::View cell = screen.view.Template("nodeTemplate").Instantiate(parent);
+      screen.objectPool.push_back(std::make_unique<StampShopNode>(cell));
+      StampShopNode* node = screen.objectPool.back().get();
+      ui::Button(cell).OnClick(*this, [this, node] { SelectStamp(*node); });
+    }
+    const StampShopNodeState state = State(*row);
+    const bool isNew = MarkNew(*row, state);
+    if (screen.objectPool[used]->SetInfo(*row, state, isNew)) {
+      anyNew = anyNew || isNew;
+      ++used;
+    }
+  }
+  if (place_.badge) place_.badge.SetActive(anyNew);
+}
+
+// A row is new until the shop has been open with it once, and again the first time it is free.
+bool StampShopManager::MarkNew(const MstStampDto& row, StampShopNodeState state) const {
+  using enum StampLog::StampShopFragType;
+  const bool open = IsOpen();
+  const StampLog::StampShopFragType mark = StampLog::GetFragType(row.id);
+  if (mark == Release && state == StampShopNodeState::Get) {
+    if (open) StampLog::SetFragType(row.id, End);
+    return true;
+  }
+  if (mark == First) {
+    if (open) StampLog::SetFragType(row.id, Release);
+    return true;
+  }
+  return false;
+}
+
+std::vector<int> StampShopManager::ShownIds() const {
+  std::vector<int> ids;
+  if (!screen_) return ids;
+  for (const auto& node : screen_->objectPool) {
+    if (node->View().IsActive()) ids.push_back(node->Row().id);
+  }
+  return ids;
+}
+
+bool StampShopManager::AnySubDialogOpen() const {
+  const Screen& s = *screen_;
+  return s.confirmationDialog.IsActive() || s.lockInfoDialog.IsActive() ||
+         s.buySuccessDialog.IsActive() || s.errorDialog.IsActive();
+}
+
+void StampShopManager::SelectStamp(const StampShopNode& node) {
+  if (!screen_ || purchasing_ || AnySubDialogOpen()) return;
+  Screen& screen = *screen_;
+  const MstStampDto& row = node.Row();
+  switch (node.State()) {
+    case StampShopNodeState::Get:
+      return SendPurchase({row, node.State()});
+    case StampShopNodeState::Lock: {
+      std::string lockInfo;
+      std::string lockProgress;
+      if (!DispLock(row, lockInfo, lockProgress)) return;
+      if (row.category == kMissionReward) lockProgress.clear();
+      screen.lockInfoNode.SetInfo(row, node.State(), false);
+      screen.view.Label("lockInfoText").SetText(lockInfo);
+      screen.view.Label("lockProgressText").SetText(lockProgress);
+      return screen.lockInfoDialog.Open();
+    }
+    case StampShopNodeState::Buy: {
+      if (row.buy <= 0) return;
+      confirmed_ = Purchase{row, node.State()};
+      const bool enough = SaveData::IsCoin() && SaveData::Coin() >= row.buy;
+      screen.confirmationNode.SetInfo(row, node.State(), false);
+      screen.view.Label("confirmationText")
+          .SetText(fmt::format("{}コインで購入しますか？{}", row.buy,
+                               enough ? "" : "\nコインが足りません。"));
+      screen.view.Label("confirmationCoin").SetText("所持 " + BalanceText());
+      screen.view.Button("buy").Set("enabled", enough);
+      return screen.confirmationDialog.Open();
+    }
+    case StampShopNodeState::Have:
+      return;
+  }
+}
+
+void StampShopManager::BuyStamp() {
+  if (!screen_ || !confirmed_ || purchasing_) return;
+  // A claimed mission reward forgets the catalogue; what was confirmed may be owned by now.
+  if (!StampActive()) {
+    screen_->confirmationDialog.Close();
+    return GetStampList();
+  }
+  const Purchase purchase = *confirmed_;
+  if (!SaveData::IsCoin() || SaveData::Coin() < purchase.row.buy) return;
+  if (IsOwnedByWords(purchase.row)) return ShowError(StampResultErrorStrings[kAlreadyOwned]);
+  screen_->confirmationDialog.Close();
+  SendPurchase(purchase);
+}
+
+void StampShopManager::SendPurchase(Purchase purchase) {
+  purchasing_ = true;
+  ShowLoading(true);
+  const Weak<StampShopManager> shop = this;
+  MvcRequestExtensions::PostKeepingRefusal<StampJson>(
+      Owner::App(), Url::Stamp("BuyStamp"),
+      Form().GenerateId().Ver().Add("mst_id", purchase.row.id),
+      [shop, purchase](std::optional<StampJson> reply) {
+        const Outcome outcome = SettlePurchase(purchase, reply);
+        if (shop) shop->ShowPurchase(purchase, outcome, reply);
+      });
+}
+
+StampShopManager::Outcome StampShopManager::SettlePurchase(const Purchase& purchase,
+                                                           const std::optional<StampJson>& reply) {
+  if (!reply) return Outcome::NoReply;
+  if (!reply->error.empty() || reply->result == kAlreadyOwned || reply->result == kTooFewCoins) {
+    return Outcome::Refused;
+  }
+  StampShopState& held = StampShopState::Get();
+  if (held.stampJson) {
+    held.stampJson->bitList = reply->bitList;
+    UpdateHaveStampIdList();
+  }
+  const int price = std::max(purchase.row.buy, 0);
+  // The balance stays unknown rather than become a guess.
+  if (SaveData::IsCoin()) SaveData::SetCoin(SaturatingAdd(SaveData::Coin(), -price));
+  if (price >= 1) MissionBingoRecord::UpdateKey(MissionBingoRecordType::Use200Coins, price);
+  return Outcome::Bought;
+}
+
+std::string_view StampShopManager::ResultText(int result) {
+  const bool known = result >= 0 && result < std::ssize(StampResultErrorStrings);
+  return StampResultErrorStrings[known ? result : 0];
+}
+
+void StampShopManager::ShowPurchase(const Purchase& purchase, Outcome outcome,
+                                    const std::optional<StampJson>& reply) {
+  purchasing_ = false;
+  ShowLoading(false);
+  if (outcome == Outcome::NoReply) return;
+  if (outcome == Outcome::Refused) return ShowError(ResultText(reply->result));
+
+  Screen& screen = View();
+  screen.buySuccessNode.SetInfo(purchase.row, purchase.state, false);
+  const int category = purchase.row.category;
+  const ui::Label text = screen.view.Label("buySuccessText");
+  text.SetActive(category != kEverybodys && category != kNoCondition);
+  text.SetText(GetProgressText(category, purchase.row.need));
+  screen.buySuccessDialog.Open();
+  if (StampActive()) return SetUp();
+  GetStampList();
+}
+
+void StampShopManager::ShowError(std::string_view text) {
+  Screen& screen = View();
+  screen.view.Label("errorText").SetText(text);
+  screen.errorDialog.Open();
+}
+
+// The indicator is the scene's: the shop lends it out once at most, and takes it back at its end.
+void StampShopManager::ShowLoading(bool shown) {
+  if (shown == loadingShown_) return;
+  loadingShown_ = shown;
+  shown ? Loading::Open() : Loading::Close();
+}
+
+}  // namespace diraraz
