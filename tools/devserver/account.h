@@ -76,6 +76,12 @@ struct Account {
   int pickUpResultRoom = 0;
   int pickUpResultRank = 0;
 
+  // The stamps owned beyond everybody's, as words of 32 bits, and the mission card rewards paid:
+  // the beginner card's, and the number of the bingo card's lines.
+  std::vector<int> stampBits;
+  bool beginnerRewardPaid = false;
+  int bingoLinesPaid = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -85,7 +91,8 @@ struct Account {
           self.limitRewardedEvent, self.eventScores, self.previousLimitEvent,
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
-          self.pickUpResultRoom, self.pickUpResultRank);
+          self.pickUpResultRoom, self.pickUpResultRank, self.stampBits, self.beginnerRewardPaid,
+          self.bingoLinesPaid);
   }
 };
 

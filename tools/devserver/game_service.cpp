@@ -64,6 +64,8 @@ constexpr Route kRoutes[] = {
     {"Save/GetUserSave", Run<GetUserSave>},
     {"Save/SetUserSave", Run<SetUserSave>},
     {"Stamp/GetStampList", Run<GetStampList>},
+    {"Stamp/MissionBingo", Run<MissionBingo>},
+    {"Stamp/MissionClear", Run<MissionClear>},
     {"User/NewLogin", Run<NewLogin>},
     {"User/Register", Run<Register>},
     {"User/UpdateTutorialProgress", Blank},

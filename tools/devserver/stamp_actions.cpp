@@ -1,8 +1,11 @@
 // The stamp catalogue that every player is offered. Each category of condition is there, on both
 // sides of id 33, where the counters change their version, and on both pages of the shop.
+#include <algorithm>
 #include <array>
 
+#include "base/numbers.h"
 #include "devserver/call.h"
+#include "economy/missions/mission_card.h"
 #include "economy/stamps/stamp_json.h"
 
 namespace diraraz::devserver {
@@ -81,11 +84,22 @@ constexpr std::array<Row, 58> kCatalogue = {{
     {58, 8, 1, 0},
 }};
 
+void Own(Account& account, int id) {
+  const auto word = static_cast<std::size_t>((id - 1) / 32);
+  if (account.stampBits.size() <= word) account.stampBits.resize(word + 1);
+  account.stampBits[word] |= static_cast<int>(1u << ((id - 1) % 32));
+}
+
+void Pay(Account& account, const MissionReward& reward) {
+  if (reward.kind == RewardType::Stamp) return Own(account, reward.id);
+  account.coin = SaturatingAdd(account.coin, reward.count);
+}
+
 }  // namespace
 
 StampJson GetStampList(Call& call) {
-  call.Player();
   StampJson json;
+  json.bitList = call.Player().stampBits;
   for (int order = 0; const Row& row : kCatalogue) {
     json.stampList.push_back({.id = row.id,
                               .sort_id = ++order,
@@ -94,6 +108,37 @@ StampJson GetStampList(Call& call) {
                               .need = row.need,
                               ._type = row.type});
   }
+  return json;
+}
+
+}  // namespace diraraz::devserver
+
+namespace diraraz::devserver {
+
+// The server keeps no count of the clears that cards report.
+Done MissionClear(Call& call) {
+  call.Player();
+  if (!ParseInt(call.request.Text("mission_type"))) throw Refusal("mission_type");
+  return {};
+}
+
+// 1 claims the beginner card's reward, n + 1 those of a bingo card with n complete lines. Each
+// reward is paid once; a claim made again succeeds and pays nothing.
+MissionBingoJson MissionBingo(Call& call) {
+  Account& account = call.Player();
+  const auto claim = ParseInt(call.request.Text("mission_bingo"));
+  if (!claim || *claim < 1 || *claim > MissionCard::kMaxLine + 1) throw Refusal("mission_bingo");
+
+  if (*claim == 1 && !account.beginnerRewardPaid) {
+    account.beginnerRewardPaid = true;
+    Own(account, MissionCard::kBeginnerRewardStampId);
+  }
+  const auto rewards = MissionCard::Rewards();
+  for (int line = account.bingoLinesPaid; line < *claim - 1; ++line) Pay(account, rewards[line]);
+  account.bingoLinesPaid = std::max(account.bingoLinesPaid, *claim - 1);
+
+  MissionBingoJson json;
+  json.coin = account.coin;
   return json;
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../economy/missions"
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
@@ -16,6 +17,10 @@ ScreenFrame {
     id: scene
 
     TitleMenu { anchors.fill: scene.area }
+
+    // Below every screen that the menu opens, which a card's try button may open too.
+    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
+    MissionBingoDialog { objectName: "bingoCard" }
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
