@@ -76,6 +76,7 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.AllowError(kMissionBingo);
   const int coins = SaveData::Coin();
   app.TapAndSettle("ミッションビンゴ");
+  app.Wait(1.2);
   app.Screenshot("mission_bingo_card");
   app.WaitUntil([&] { return server.Count(kMissionBingo) == 2; });
   app.Wait(0.5);

@@ -4,7 +4,7 @@ import Diraraz.Platform
 
 // What the card pays for its n-th complete line.
 Item {
-    implicitWidth: 122
+    implicitWidth: 142
     implicitHeight: 28
 
     Label {
@@ -26,7 +26,8 @@ Item {
     Item {
         objectName: "stampScale"
         anchors.right: parent.right
-        width: 28
-        height: 28
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
     }
 }

@@ -16,6 +16,7 @@ Item {
     Template { objectName: "cell"; MissionCell {} }
     Template { objectName: "stamp"; StampEffect { anchors.centerIn: parent; width: 60; height: 60 } }
     Template { objectName: "rewardRow"; BingoRewardRow {} }
+    Template { objectName: "rowStamp"; StampEffect { anchors.centerIn: parent; width: 30; height: 30 } }
 
     DialogFrame {
         objectName: "card"

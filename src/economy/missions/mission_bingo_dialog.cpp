@@ -106,7 +106,8 @@ void MissionBingoDialog::Initialize(Actions actions) {
     row.Child("coinRewardParent").SetActive(!isStamp);
     row.Child("stampScale").SetActive(isStamp);
     if (isStamp) {
-      StampEffect::SetUp(view_.Template("stamp").Instantiate(row.Child("stampScale")), reward.id);
+      StampEffect::SetUp(view_.Template("rowStamp").Instantiate(row.Child("stampScale")),
+                         reward.id);
     } else {
       row.Label("coinNumText").SetText(std::to_string(reward.count));
     }
