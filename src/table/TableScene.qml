@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../economy/missions"
 import "../foundation/dialogs"
 import "card_watch"
 import "cards"
@@ -73,6 +74,8 @@ Item {
     Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
 
     Results { objectName: "results" }
+    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
+    MissionBingoDialog { objectName: "bingoCard" }
     Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
     Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 
