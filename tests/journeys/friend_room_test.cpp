@@ -1,9 +1,7 @@
 // Friend rooms on the development server's hub, over real gRPC: the app, played by pointer, makes a
 // room or joins one, and a peer of the test's own is the friend on the other side.
 #include <chrono>
-#include <source_location>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
@@ -12,8 +10,7 @@
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
-#include "platform/os/settings.h"
-#include "support/single_game.h"
+#include "support/hub_journey.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -24,23 +21,8 @@ namespace {
 using devserver::Content;
 using Friend = HubPeer::FriendRequest;
 
-class FriendRoomJourney : public testing::Test {
+class FriendRoomJourney : public HubJourney {
  protected:
-  FriendRoomJourney() {
-    server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
-    Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
-  }
-
-  // Says which wait it was that came to nothing.
-  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
-                 std::source_location where = std::source_location::current()) {
-    try {
-      WaitInRealTime(app, condition, patience);
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
-    }
-  }
-
   void EnterHome() {
     app.TapAndSettle("フレンド");
     WaitUntil([&] { return app.Sees("フレンド対戦へようこそ"); });
@@ -63,10 +45,6 @@ class FriendRoomJourney : public testing::Test {
     app.TapAndSettle("決定");
     app.TapAndSettle("閉じる");
   }
-
-  TestServer server;
-  SingleGame game{{.launch = server.Launch()}};
-  Driver& app = game.app;
 };
 
 TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
@@ -124,20 +102,10 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       [&] {
         sawRoulette = sawRoulette || app.Sees("スキップ");
         sawGuidance = sawGuidance || app.Sees("解放条件");
-        if (app.Sees("フレンド対戦特典")) {
-          // Over the guidance, which has a close button of its own.
+        return PressOnThroughFriendResults([&] {
           EXPECT_FALSE(sawFreeStamps) << "the free stamps are told once";
           sawFreeStamps = true;
-          app.Settle();
-          app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
-          app.Settle();
-        }
-        if (app.CanTap("ホームへ")) return true;
-        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
-                                 "最終結果へ", "閉じる", "OK"}) {
-          if (app.CanTap(next)) app.Tap(next);
-        }
-        return false;
+        });
       },
       120);
   EXPECT_TRUE(sawRoulette);

@@ -10,12 +10,10 @@
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/room/room.h"
-#include "platform/os/settings.h"
 #include "platform/scene/clock.h"
 #include "server/user_custom.h"
+#include "support/hub_journey.h"
 #include "support/online_game.h"
-#include "support/single_game.h"
-#include "support/test_server.h"
 
 namespace diraraz {
 namespace {
@@ -23,18 +21,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-class OnlineTableJourney : public testing::Test {
+class OnlineTableJourney : public HubJourney {
  public:
   OnlineTableJourney() {
-    server.Hub().Configure([](devserver::HubOptions& options) {
-      options.timeScale = 0.1;
-      options.humansToWait = 1;
-    });
-    Settings::Override("hub/port", std::to_string(server.HubPort()));
-  }
-
-  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
-    WaitInRealTime(game.app, condition, patience);
+    server.Hub().Configure([](devserver::HubOptions& options) { options.humansToWait = 1; });
   }
 
   // Takes a seat in a ranked room, and opens the table once the computers have filled it.
@@ -61,8 +51,6 @@ class OnlineTableJourney : public testing::Test {
     if (HasFailure()) std::cerr << "The online log:\n" << OnlineLog::GetLogText() << "\n";
   }
 
-  TestServer server;
-  SingleGame game{{.launch = server.Launch()}};
   Owner listener;
 };
 

@@ -1,19 +1,16 @@
 // The records of the title, played by pointer: what a finished game counts, the online record as
 // the server keeps it, and the last friend games.
 #include <regex>
-#include <source_location>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/playing_peer.h"
 #include "foundation/save/save_data.h"
-#include "platform/os/settings.h"
 #include "platform/sdk/local/sdk_journal.h"
 #include "records/stats/record_content.h"
 #include "server/user_custom.h"
+#include "support/hub_journey.h"
 #include "support/sight.h"
-#include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -32,28 +29,9 @@ std::string Figure(std::string_view name) {
   return "(not shown)";
 }
 
-class RecordsJourney : public testing::Test {
+class RecordsJourney : public HubJourney {
  protected:
-  RecordsJourney() {
-    server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
-    Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
-  }
-
-  // Says which wait it was that came to nothing.
-  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
-                 std::source_location where = std::source_location::current()) {
-    try {
-      WaitInRealTime(app, condition, patience);
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
-    }
-  }
-
   static bool Shown(std::string_view badge) { return !sight::WithName(badge).empty(); }
-
-  TestServer server;
-  SingleGame game{{.launch = server.Launch()}};
-  Driver& app = game.app;
 };
 
 TEST_F(RecordsJourney, AFinishedGameCountsAfterARestartAndTheOnlineTabFollowsTheServer) {
@@ -130,21 +108,7 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
       },
       600);
   WaitUntil([&] { return peer.GameOver(); });
-  WaitUntil(
-      [&] {
-        if (app.Sees("フレンド対戦特典")) {
-          app.Settle();
-          app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
-          app.Settle();
-        }
-        if (app.CanTap("ホームへ")) return true;
-        for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
-                                 "最終結果へ", "閉じる", "OK"}) {
-          if (app.CanTap(next)) app.Tap(next);
-        }
-        return false;
-      },
-      120);
+  WaitUntil([&] { return PressOnThroughFriendResults(); }, 120);
   app.TapAndSettle("ホームへ");
   WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("戻る"); });
   app.TapAndSettle("戻る");

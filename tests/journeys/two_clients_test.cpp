@@ -5,7 +5,6 @@
 #include <source_location>
 #include <thread>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -15,11 +14,10 @@
 #include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/room/room.h"
-#include "platform/os/settings.h"
 #include "platform/scene/clock.h"
+#include "support/hub_journey.h"
 #include "support/sight.h"
 #include "support/single_game.h"
-#include "support/test_server.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/seats/player_controller_base.h"
 
@@ -28,7 +26,7 @@ namespace {
 
 using testing::ElementsAreArray;
 
-class TwoClients : public testing::Test {
+class TwoClients : public HubJourney {
  public:
   static constexpr double kReachPatience = 6 * Driver::kPatience;
 
@@ -36,22 +34,10 @@ class TwoClients : public testing::Test {
     RuleSet rules = RuleSet::CreateDefaultRuleSet();
     rules.Set(RuleType::RoundMax, 2);
     server.Hub().Configure([&](devserver::HubOptions& options) {
-      options.timeScale = 0.1;
       options.matchingSeconds = 600;  // Only the second person completes the room.
       options.humansToWait = 2;
       options.rules = rules;
     });
-    Settings::Override("hub/port", fmt::format("{}", server.HubPort()));
-  }
-
-  // Says which wait it was that came to nothing.
-  void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
-                 std::source_location where = std::source_location::current()) {
-    try {
-      WaitInRealTime(game.app, condition, patience);
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
-    }
   }
 
   static PlayerControllerBase& SeatOf(int playerId) {
@@ -90,9 +76,6 @@ class TwoClients : public testing::Test {
     for (const StampScrollNode* cell : Palette().ScrollContent().Shown()) ids.push_back(cell->Id());
     return ids;
   }
-
-  TestServer server;
-  SingleGame game{{.launch = server.Launch()}};
 };
 
 TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {

@@ -157,7 +157,8 @@ TEST_F(RecordManagerTest, AnEmptyRecordClearsTheCopyAndAnAnswerAfterTheScreenIsS
   server.Script(kGetOnlineRecord, Fault::Silence);
   app.AllowLag(true);
   Records().Open(Tab::Online);
-  app.WaitUntil([&] { return server.Count(kGetOnlineRecord) == 2; }, /*patience=*/5);
+  // The request reaches the server on the client's own thread, whatever the frames do meanwhile.
+  WaitInRealTime(app, [&] { return server.Count(kGetOnlineRecord) == 2; });
   Reload();
   AnswerRecord("4");
   app.AllowLag(false);

@@ -1,7 +1,8 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
 // its start and its idle title in real time, then a long level-3 game on a stepped clock. Then, in
 // a process of its own with the development server, the record ranking scrolled through a thousand
-// rows, and online games against the server's room hub over real gRPC on loopback.
+// rows, and online games against the server's room hub over real gRPC on loopback. Last, in one
+// more, the online home's ranking flicked through a thousand rows.
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -166,31 +167,105 @@ class LongGame {
   std::vector<double> frameMs_;
 };
 
-// The record ranking with a thousand rows, drawn at every frame while it scrolls from the top to
-// the end at a steady pace. A frame above the app's frame interval is a dropped one.
-constexpr int kLongRankingRows = 1000;
-constexpr double kScrollPerFrame = 40;
+// The two long ranking lists, the record one and the online home's, drawn at every frame while
+// they scroll from the top to the end at a steady pace. Each list makes only the rows in sight, so
+// no frame should take longer than the others for the length of the list. A frame above the app's
+// frame interval is a dropped one.
 constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
 
-QQuickItem* ItemNamed(QQuickItem& root, QStringView name) {
-  if (root.objectName() == name && root.isVisible()) return &root;
+// The first shown item in `root`, itself included, that `matches`.
+QQuickItem* FindShown(QQuickItem& root, const std::function<bool(const QQuickItem&)>& matches) {
+  if (!root.isVisible()) return nullptr;
+  if (matches(root)) return &root;
   for (QQuickItem* child : root.childItems()) {
-    if (QQuickItem* found = ItemNamed(*child, name)) return found;
+    if (QQuickItem* found = FindShown(*child, matches)) return found;
   }
   return nullptr;
 }
 
 QQuickItem* ListIn(QQuickItem& root) {
-  if (root.inherits("QQuickListView") && root.isVisible()) return &root;
-  for (QQuickItem* child : root.childItems()) {
-    if (QQuickItem* found = ListIn(*child)) return found;
-  }
-  return nullptr;
+  return FindShown(root, [](const QQuickItem& item) { return item.inherits("QQuickListView"); });
 }
+
+// Drives the app one drawn frame at a time, through a ranking's opening and its scroll.
+class DrawnFrames {
+ public:
+  // `failure` tells what did not come when the patience runs out.
+  DrawnFrames(Application& app, std::string failure) : app_(app), failure_(std::move(failure)) {}
+
+  QQuickItem& Root() const { return *app_.GetWindow().contentItem(); }
+  QQuickItem* Shown(QStringView name) const {
+    return FindShown(Root(), [name](const QQuickItem& item) { return item.objectName() == name; });
+  }
+
+  // Returns how long the frame and its drawing took.
+  double Frame() {
+    app_.Pump();
+    const Stopwatch stopwatch;
+    app_.Frame(kFrameSeconds);
+    app_.GetWindow().Grab();
+    return stopwatch.Milliseconds();
+  }
+
+  void Settle() {
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+  }
+
+  void Until(const std::function<bool()>& condition) {
+    const double end = MonotonicMs() + kPatienceMs;
+    while (!condition()) {
+      if (MonotonicMs() > end) throw std::runtime_error(failure_);
+      Frame();
+      // Real time for the server's threads.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // Presses a control by its name as soon as it shows and takes input.
+  void Click(QStringView name) {
+    Until([&] { return Shown(name) != nullptr && Shown(name)->isEnabled(); });
+    QMetaObject::invokeMethod(Shown(name), "clicked");
+    Settle();
+  }
+
+  // Scrolls `list` from its top to its end by `perFrame` canvas units a frame, and returns the
+  // times of those frames.
+  std::vector<double> Scroll(QQuickItem& list, double perFrame) {
+    std::vector<double> frameMs;
+    const double end = list.property("contentHeight").toDouble() - list.height();
+    for (double y = 0; y < end; y += perFrame) {
+      list.setProperty("contentY", y);
+      frameMs.push_back(Frame());
+    }
+    return frameMs;
+  }
+
+ private:
+  static constexpr int kSettleFrames = 30;
+  static constexpr double kPatienceMs = 60'000;
+
+  Application& app_;
+  std::string failure_;
+};
+
+// Prints `{prefix}_frame_p99_ms`, `{prefix}_frame_max_ms` and the count of dropped frames under
+// `{prefix}_{overBudget}`.
+void PrintScrollFigures(std::string_view prefix, std::string_view overBudget,
+                        const std::vector<double>& frameMs) {
+  fmt::print("{}_frame_p99_ms {:.2f}\n", prefix, Percentile(frameMs, 0.99));
+  fmt::print("{}_frame_max_ms {:.2f}\n", prefix, Percentile(frameMs, 1));
+  fmt::print("{}_{} {}\n", prefix, overBudget,
+             std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; }));
+}
+
+// The record ranking with a thousand rows, scrolled by 40 units a frame.
+constexpr int kLongRankingRows = 1000;
+constexpr double kScrollPerFrame = 40;
 
 class LongRanking {
  public:
-  LongRanking(Application& app, devserver::GameService& service) : app_(app) {
+  LongRanking(Application& app, devserver::GameService& service)
+      : frames_(app, "The record ranking does not come") {
     service.EditContent([](devserver::Content& content) {
       const auto samples = devserver::Content::SampleRecordRankingRivals();
       content.recordRankingType = 0;
@@ -205,56 +280,21 @@ class LongRanking {
 
   // From a quiet title.
   void Measure() {
-    QQuickItem& root = *app_.GetWindow().contentItem();
-    QQuickItem* button = nullptr;
-    Until([&] { return (button = ItemNamed(root, u"recordRanking")) != nullptr; });
-    QMetaObject::invokeMethod(button, "clicked");
+    frames_.Click(u"recordRanking");
     QQuickItem* list = nullptr;
-    Until([&] {
-      list = ListIn(root);
+    frames_.Until([&] {
+      list = ListIn(frames_.Root());
       return list && list->property("count").toInt() >= kLongRankingRows;
     });
-    for (int i = 0; i < kSettleFrames; ++i) Frame();
-
-    std::vector<double> frameMs;
-    const double end = list->property("contentHeight").toDouble() - list->height();
-    for (double y = 0; y < end; y += kScrollPerFrame) {
-      list->setProperty("contentY", y);
-      frameMs.push_back(Frame());
-    }
-    const auto dropped =
-        std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; });
-    fmt::print("records.ranking_scroll_frame_p99_ms {:.2f}\n", Percentile(frameMs, 0.99));
-    fmt::print("records.ranking_scroll_frame_max_ms {:.2f}\n", Percentile(frameMs, 1));
-    fmt::print("records.ranking_scroll_dropped_frames {}\n", dropped);
+    frames_.Settle();
+    PrintScrollFigures("records.ranking_scroll", "dropped_frames",
+                       frames_.Scroll(*list, kScrollPerFrame));
     std::fflush(stdout);
-    QMetaObject::invokeMethod(ItemNamed(root, u"close"), "clicked");
-    for (int i = 0; i < kSettleFrames; ++i) Frame();
+    frames_.Click(u"close");
   }
 
  private:
-  static constexpr int kSettleFrames = 30;
-  static constexpr double kPatienceMs = 30'000;
-
-  // A frame with its drawing.
-  double Frame() {
-    app_.Pump();
-    const Stopwatch stopwatch;
-    app_.Frame(kFrameSeconds);
-    app_.GetWindow().Grab();
-    return stopwatch.Milliseconds();
-  }
-
-  void Until(const std::function<bool()>& condition) {
-    const double end = MonotonicMs() + kPatienceMs;
-    while (!condition()) {
-      if (MonotonicMs() > end) throw std::runtime_error("The record ranking does not come");
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  Application& app_;
+  DrawnFrames frames_;
 };
 
 // Online games against the development server's room hub, over real gRPC on loopback. The hub
@@ -469,12 +509,9 @@ void MeasureOnline() {
   OnlineGames(app, hub, hubServer).Measure([&ranking] { ranking.Measure(); });
 }
 
-// The online home's ranking with a thousand rows, flicked through from the first to the last
-// with every frame drawn. The list makes only the rows in sight, so no frame should take longer
-// than the others for the length of the list.
+// The online home's ranking with a thousand rows, flicked through from the first to the last.
 constexpr int kRankingRows = 1000;
 constexpr double kFlickPerFrame = 48;  // Canvas units a frame: a quick flick.
-constexpr double kRankingPatience = 60;
 
 std::string ThousandRankedPlayers() {
   OnlineRankingJson reply;
@@ -490,84 +527,30 @@ std::string ThousandRankedPlayers() {
   return ToBytes(reply);
 }
 
-QQuickItem* FindShown(QQuickItem* item, std::string_view name) {
-  if (!item->isVisible()) return nullptr;
-  if (item->objectName().toStdString() == name) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = FindShown(child, name)) return found;
-  }
-  return nullptr;
-}
-
-QQuickItem* FindFlickable(QQuickItem* item) {
-  if (item->inherits("QQuickFlickable")) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = FindFlickable(child)) return found;
-  }
-  return nullptr;
-}
-
 class RankingScroll {
  public:
-  explicit RankingScroll(Application& app) : app_(app) {}
+  explicit RankingScroll(Application& app) : frames_(app, "The ranking did not open") {}
 
   void Measure() {
     StartGame();
-    WaitUntil([] {
+    frames_.Until([] {
       return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
              UserCustom::IsRegistered();
     });
     SceneChange::FadeInOut(SceneName::OnlineHome);
-    Click("rakingButton");
-    Click("ptButton");
-    WaitUntil([&] { return Shown("rankText") != nullptr; });
-    QQuickItem* list = FindFlickable(Shown("scrollRectNormal"));
-    const double end = list->property("contentHeight").toDouble() - list->height();
-    std::vector<double> frameMs;
-    for (double y = 0; y < end; y += kFlickPerFrame) {
-      list->setProperty("contentY", y);
-      const Stopwatch stopwatch;
-      Step();
-      frameMs.push_back(stopwatch.Milliseconds());
-    }
-    fmt::print("ranking.scroll_frame_p99_ms {:.2f}\n", Percentile(frameMs, 0.99));
-    fmt::print("ranking.scroll_frame_max_ms {:.2f}\n", std::ranges::max(frameMs));
-    fmt::print("ranking.scroll_frames_over_budget {}\n",
-               std::ranges::count_if(frameMs, [](double ms) { return ms > kFrameBudgetMs; }));
+    // By name, past the dialogs that open by themselves, which a player would close first.
+    frames_.Click(u"rakingButton");
+    frames_.Click(u"ptButton");
+    frames_.Until([&] { return frames_.Shown(u"rankText") != nullptr; });
+    QQuickItem* list = ListIn(*frames_.Shown(u"scrollRectNormal"));
+    const std::vector<double> frameMs = frames_.Scroll(*list, kFlickPerFrame);
+    PrintScrollFigures("ranking.scroll", "frames_over_budget", frameMs);
     fmt::print("ranking.scroll_frames {}\n", frameMs.size());
     std::fflush(stdout);
   }
 
  private:
-  QQuickItem* Shown(std::string_view name) const {
-    return FindShown(app_.GetWindow().contentItem(), name);
-  }
-
-  // Presses a control by its name as soon as it shows.
-  void Click(std::string_view name) {
-    WaitUntil([&] { return Shown(name) != nullptr && Shown(name)->isEnabled(); });
-    // Past the dialogs that open by themselves, which a player would close first.
-    QMetaObject::invokeMethod(Shown(name), "clicked");
-    for (int i = 0; i < kFramesToSettle; ++i) Step();
-  }
-
-  void Step() {
-    app_.Pump();
-    app_.Frame(kFrameSeconds);
-    app_.GetWindow().Grab();
-  }
-
-  void WaitUntil(const std::function<bool()>& condition) {
-    const double end = MonotonicMs() + kRankingPatience * 1000;
-    while (!condition()) {
-      if (MonotonicMs() > end) throw std::runtime_error("The ranking did not open");
-      Step();
-    }
-  }
-
-  static constexpr int kFramesToSettle = 30;
-
-  Application& app_;
+  DrawnFrames frames_;
 };
 
 void MeasureRanking() {

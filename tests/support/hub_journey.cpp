@@ -1,0 +1,42 @@
+#include "support/hub_journey.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/os/settings.h"
+
+namespace diraraz {
+
+HubJourney::HubJourney() {
+  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
+  Settings::Override("hub/port", std::to_string(server.HubPort()));
+}
+
+void HubJourney::WaitUntil(const std::function<bool()>& condition, double patience,
+                           std::source_location where) {
+  try {
+    WaitInRealTime(app, condition, patience);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("line {}: {}", where.line(), error.what()));
+  }
+}
+
+bool HubJourney::PressOnThroughFriendResults(const std::function<void()>& freeStampsClosed) {
+  if (app.Sees("フレンド対戦特典")) {
+    // Over the guidance, which has a close button of its own.
+    app.Settle();
+    app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
+    app.Settle();
+    if (freeStampsClosed) freeStampsClosed();
+  }
+  if (app.CanTap("ホームへ")) return true;
+  for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
+                           "最終結果へ", "閉じる", "OK"}) {
+    if (app.CanTap(next)) app.Tap(next);
+  }
+  return false;
+}
+
+}  // namespace diraraz
