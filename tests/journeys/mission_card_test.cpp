@@ -27,6 +27,13 @@ bool Owns(int stampId) {
   return owned && std::ranges::find(*owned, stampId) != owned->end();
 }
 
+ui::Node TryButtonOf(std::string_view mission) {
+  for (const ui::Node& text : sight::WithName("missionText")) {
+    if (ui::Label(text).Text() == mission) return ui::View(text.Parent()).Child("tryButton");
+  }
+  throw std::runtime_error("no such mission on screen");
+}
+
 class MissionCardJourney : public testing::Test {
  protected:
   TestServer server;
@@ -98,6 +105,17 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.Tap(sight::WithName("helpButton").front());
   app.Settle();
   app.Screenshot("mission_help");
+  app.TapAndSettle("閉じる");
+
+  // The records' try button opens them, and having seen them is the card's next clear.
+  app.Tap(TryButtonOf("戦績を確認する"));
+  app.WaitFor("プレイ数");
+  app.Settle();
+  EXPECT_TRUE(MissionBingoRecord::IsShown(CheckYourRecord)) << "the card opened behind the records";
+  app.PressEscape();
+  app.Settle();
+  EXPECT_TRUE(app.CanTap("閉じる"));
+  EXPECT_TRUE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
 }
 
 }  // namespace
