@@ -49,6 +49,8 @@ Well {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: Theme.compactSize
+        // Under the stamp of a mission that is done.
+        opacity: clear.visible ? 0.5 : 1
     }
 
     Button {
@@ -62,6 +64,8 @@ Well {
     }
 
     Picture {
+        id: clear
+
         objectName: "clearObje"
         anchors.centerIn: parent
         width: 96
