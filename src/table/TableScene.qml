@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../economy/missions"
 import "../foundation/dialogs"
 import "card_watch"
 import "cards"
@@ -74,6 +75,8 @@ Item {
 
     Results { objectName: "results" }
     Item { objectName: "stampShop" }
+    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
+    MissionBingoDialog { objectName: "bingoCard" }
     Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
     Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 

@@ -1,7 +1,9 @@
 #include "table/game_root.h"
 
+#include "lobby/home/online_home_manager_base.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "table/director/table_exits.h"
 #include "table/results/endless_state.h"
 #include "table/table_parts.h"
 
@@ -27,6 +29,15 @@ GameRoot::GameRoot() : Singleton(this) {
 }
 
 GameRoot::~GameRoot() = default;
+
+MissionBingoManager::Ways GameRoot::MissionWays() {
+  return {.startSingle =
+              [] {
+                OnlineHomeManagerBase::OnlineReset();
+                TableExits::StartCPU();
+              },
+          .toTitle = TableExits::Title};
+}
 
 void GameRoot::Start() {
   GoogleAnalyticsScreenGame::LogScreen();

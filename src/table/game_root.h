@@ -2,6 +2,7 @@
 // mode, and then has the director build the round and start it.
 #pragma once
 
+#include "economy/missions/mission_bingo_manager.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/rules/rule_manager.h"
@@ -40,11 +41,14 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   // Opened from the guidance after a friend game.
   StampShopManager stampShop{{.place = view_.Child("stampShop")}};
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
+  // What the title offers, the cards' try buttons reach from the title.
+  MissionBingoManager missions{view_, true, MissionWays()};
 
  private:
   void Start() override;
   Routine OpenTable();
   void OpenOnlineTable();
+  static MissionBingoManager::Ways MissionWays();
 };
 
 }  // namespace diraraz

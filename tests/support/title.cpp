@@ -1,6 +1,7 @@
 #include "support/title.h"
 
 #include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 
 namespace diraraz {
@@ -17,7 +18,12 @@ void ReachQuietTitle(Driver& app) {
       [] { return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive(); });
   for (int dismissed = 0; dismissed <= kMostPopUps; ++dismissed) {
     app.Wait(kQuietSeconds);
-    if (!DialogOpenClose::AnyOpen()) return;
+    if (!DialogOpenClose::AnyOpen()) {
+      // The beginner card opens by itself at the visit after the welcome's, which journeys about
+      // something else take as done.
+      if (SaveData::TutorialGuidance.Get()) SaveData::MissionCardForceOpenSave.Set(1);
+      return;
+    }
     app.PressEscape();
   }
   throw std::runtime_error("A pop-up of the title does not close");

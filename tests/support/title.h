@@ -10,7 +10,8 @@
 namespace diraraz {
 
 // Waits for the title, and dismisses its pop-ups as a player would until no more come. It serves
-// after a restart and after a return from another scene too.
+// after a restart and after a return from another scene too. Once the welcome has been seen, the
+// beginner mission card no longer opens by itself at a later visit.
 void ReachQuietTitle(Driver& app);
 
 // Fades into a fresh title, and leaves its pop-ups alone.

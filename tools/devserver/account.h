@@ -87,6 +87,10 @@ struct Account {
   // The stamps owned, as the shop's words: bit (id - 1) % 32 of word (id - 1) / 32.
   std::vector<int> stampWords;
 
+  // The mission card rewards paid: the beginner card's, and the number of the bingo card's lines.
+  bool beginnerRewardPaid = false;
+  int bingoLinesPaid = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -97,7 +101,8 @@ struct Account {
           self.previousBestScore, self.previousBestRule, self.friendGames, self.recordTotals,
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
           self.pickUpResultRoom, self.pickUpResultRank, self.lastOnlineBonusDay,
-          self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay, self.stampWords);
+          self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay,
+          self.stampWords, self.beginnerRewardPaid, self.bingoLinesPaid);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "devserver/accounts.h"
 #include "devserver/content.h"
 #include "devserver/request.h"
+#include "economy/missions/mission_bingo_json.h"
 #include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
@@ -78,6 +79,8 @@ RecordRankingJson GetRecordRanking(Call& call);
 // stamp_actions.cpp
 StampJson GetStampList(Call& call);
 StampJson BuyStamp(Call& call);
+Done MissionClear(Call& call);
+MissionBingoJson MissionBingo(Call& call);
 // lobby_actions.cpp
 OnlineJson GetOnline(Call& call);
 // record_actions.cpp

@@ -66,6 +66,8 @@ constexpr Route kRoutes[] = {
     {"Save/SetUserSave", Run<SetUserSave>},
     {"Stamp/BuyStamp", Run<BuyStamp>},
     {"Stamp/GetStampList", Run<GetStampList>},
+    {"Stamp/MissionBingo", Run<MissionBingo>},
+    {"Stamp/MissionClear", Run<MissionClear>},
     {"User/NewLogin", Run<NewLogin>},
     {"User/Register", Run<Register>},
     {"User/UpdateTutorialProgress", Blank},

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "devserver/call.h"
 #include "devserver/stamp_catalogue.h"
+#include "economy/missions/mission_card.h"
 
 namespace diraraz::devserver {
 namespace {
@@ -14,6 +16,14 @@ constexpr int kBitNum = 32;
 constexpr int kBought = 1;
 constexpr int kAlreadyOwned = 2;
 constexpr int kTooFewCoins = 3;
+
+void Pay(Account& account, const MissionReward& reward) {
+  if (reward.kind == RewardType::Stamp) {
+    GrantStamp(account, reward.id);
+    return;
+  }
+  account.coin = SaturatingAdd(account.coin, reward.count);
+}
 
 StampJson Refused(int result, std::string error) {
   StampJson reply;
@@ -76,6 +86,33 @@ StampJson BuyStamp(Call& call) {
   reply.bitList = player.stampWords;
   reply.result = kBought;
   return reply;
+}
+
+// The server keeps no count of the clears that cards report.
+Done MissionClear(Call& call) {
+  call.Player();
+  if (!ParseInt(call.request.Text("mission_type"))) throw Refusal("mission_type");
+  return {};
+}
+
+// 1 claims the beginner card's reward, n + 1 those of a bingo card with n complete lines. Each
+// reward is paid once; a claim made again succeeds and pays nothing.
+MissionBingoJson MissionBingo(Call& call) {
+  Account& account = call.Player();
+  const auto claim = ParseInt(call.request.Text("mission_bingo"));
+  if (!claim || *claim < 1 || *claim > MissionCard::kMaxLine + 1) throw Refusal("mission_bingo");
+
+  if (*claim == 1 && !account.beginnerRewardPaid) {
+    account.beginnerRewardPaid = true;
+    GrantStamp(account, MissionCard::kBeginnerRewardStampId);
+  }
+  const auto rewards = MissionCard::Rewards();
+  for (int line = account.bingoLinesPaid; line < *claim - 1; ++line) Pay(account, rewards[line]);
+  account.bingoLinesPaid = std::max(account.bingoLinesPaid, *claim - 1);
+
+  MissionBingoJson json;
+  json.coin = account.coin;
+  return json;
 }
 
 }  // namespace diraraz::devserver

@@ -1,11 +1,36 @@
+// The mission cards of a scene: the title and the card table each hold one controller, with both
+// cards. It offers the card in progress, opens it when a mission has newly been cleared, and turns
+// a mission's try button into the way to where that mission is done.
 #pragma once
+
+#include <functional>
+
+#include "economy/missions/mission_bingo_dialog.h"
+#include "platform/scene/component.h"
 
 namespace diraraz {
 
-// The mission cards as a whole.
-class MissionBingoManager {
+class MissionBingoManager : public Component, public Singleton<MissionBingoManager> {
  public:
+  using Type = MissionBingoRecordType;
   enum class Progress { BeginnerCard, BingoCard, Done };
+
+  // The ways out of the cards. Those that a scene leaves empty are not offered there.
+  struct Ways {
+    std::function<void()> openRule;
+    std::function<void()> startSingle;
+    std::function<void()> onlineHome;
+    std::function<void()> friendHome;
+    std::function<void()> limitHome;
+    std::function<void()> stampShop;
+    std::function<void()> records;
+    // The card table leaves for the title, where the try button's way is taken.
+    std::function<void()> toTitle;
+  };
+
+  // `view` holds the cards "beginnerCard" and "bingoCard"; on the title also the entry buttons
+  // "beginnerMissionButton" and "missionBingoButton".
+  MissionBingoManager(const ui::View& view, bool isGameScene, Ways ways);
 
   // A card stays in progress until all of it has been shown and its last reward has been received.
   static Progress CardProgress();
@@ -13,6 +38,30 @@ class MissionBingoManager {
   // Whether the server answered at the last visit to the title. The cards open only then.
   static bool IsNetworkConnected();
   static void SetNetworkConnected(bool connected);
+
+  void SetUp();
+  // Opens the card in progress, when the title has reached the server.
+  void MissionCardOpen();
+  void MissionNodesRedraw();
+  void TryButtonOnClick(Type type);
+
+  bool IsAnyDialogOpen() const;
+  bool AnyActive() const;
+
+ private:
+  void Start() override;
+
+  MissionBingoDialog* CardInProgress();
+  void TitleTry(Type type);
+  void TableTry(Type type);
+  bool Offers(Type type) const;
+  void ShowEntryButtons(bool beginner, bool bingo) const;
+
+  bool isGameScene_;
+  Ways ways_;
+  ui::View view_;
+  MissionBingoDialog beginnerMissionDialog_;
+  MissionBingoDialog missionBingoDialog_;
 };
 
 }  // namespace diraraz

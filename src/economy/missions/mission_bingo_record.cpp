@@ -18,6 +18,13 @@ constexpr int kCount = static_cast<int>(Max);
 constexpr std::array<int, kCount + 1> kRecordNeedList = {1, 1, 1,   1, 3, 3, 9,
                                                          1, 1, 200, 1, 1, 1, 0};
 
+constexpr std::array<std::string_view, kCount> kNames = {
+    "SetMyRule1",        "PlaySingleOnce",   "PlayOnlineOnce",       "Complete3Missions",
+    "LoginFor3Days",     "PlaySingle3Times", "PlayOnline9Times",     "PlayLimitOnce",
+    "PlayFriendOnce",    "Use200Coins",      "UseStampOrEffectOnce", "CheckYourRecord",
+    "Complete8Missions",
+};
+
 std::string GetPrefsKey(int position) { return fmt::format("MissionBingoRecordKey{}", position); }
 
 // Whether every mission from `first` up to, but not including, `end` is clear.
@@ -29,6 +36,11 @@ bool AreClear(MissionBingoRecordType first, MissionBingoRecordType end) {
 }
 
 }  // namespace
+
+std::string_view MissionBingoRecord::Name(Type type) {
+  const int position = static_cast<int>(type);
+  return position >= 0 && position < kCount ? kNames[position] : "Max";
+}
 
 int MissionBingoRecord::Need(Type type) { return kRecordNeedList.at(static_cast<int>(type)); }
 

@@ -36,6 +36,8 @@ class MissionBingoRecord {
   static constexpr int kShowBingoCard = -1;
 
   static int Need(Type type);
+  // The mission's name, as the log reports its clear.
+  static std::string_view Name(Type type);
 
   static int GetKey(Type type);
   static void SetKey(Type type, int value);

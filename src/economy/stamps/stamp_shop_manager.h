@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/missions/mission_bingo_json.h"
 #include "economy/stamps/stamp_shop_state.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -37,6 +38,17 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   // `success`; any failure leaves all as it was and runs `failure`. Both are bound to `owner`.
   static void GetStampList(const Owner& owner, std::function<void(const StampJson&)> success,
                            std::function<void()> failure);
+
+  // Tells the server that a card has shown the mission as clear.
+  static void MissionClear(const Owner& owner, std::function<void()> success,
+                           std::function<void()> failure, int missionType);
+
+  // Claims a card's reward: 1 for the beginner card, lines + 1 for the bingo card. The server pays
+  // each reward once. A granted claim sets the balance that the server sends, and fetches the
+  // catalogue again, since a reward stamp is owned from then on; both happen also when `owner` is
+  // gone.
+  static void MissionBingo(const Owner& owner, std::function<void(const MissionBingoJson&)> success,
+                           std::function<void()> failure, int missionBingo);
 
   // Rebuilds the id lists from the held catalogue, if there is one.
   static void UpdateHaveStampIdList();

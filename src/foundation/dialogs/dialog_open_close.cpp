@@ -88,6 +88,11 @@ void DialogOpenClose::CloseOnBackKey(bool closes) {
   if (closes) Books().exitDialogList.Add(this);
 }
 
+void DialogOpenClose::CloseOnBackKey(std::function<void()> action) {
+  backKeyAction_ = std::move(action);
+  CloseOnBackKey();
+}
+
 void DialogOpenClose::SetCloseAction(std::function<void()> action) {
   closeAction_.DropBound();
   if (action) closeEndEvent.Subscribe(closeAction_, std::move(action));
@@ -106,7 +111,10 @@ bool DialogOpenClose::CloseFrontmost() {
     const auto front =
         std::ranges::find_if(shown, [&node](const auto& dialog) { return node == dialog->view_; });
     if (front == shown.end()) continue;
-    if (!(*front)->isAnime_) (*front)->Close();
+    if (!(*front)->isAnime_) {
+      const auto& action = (*front)->backKeyAction_;
+      action ? action() : (*front)->Close();
+    }
     break;
   }
   return !shown.empty();

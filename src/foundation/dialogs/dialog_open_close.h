@@ -54,6 +54,8 @@ class DialogOpenClose : public Owner {
   // Lets the named button close the dialog, and the back key too. Such a dialog must be modal.
   void CloseOn(std::string_view button);
   void CloseOnBackKey(bool closes = true);
+  // The back key runs `action` in place of closing, for a dialog that may refuse to close.
+  void CloseOnBackKey(std::function<void()> action);
 
   // Runs `action` whenever the dialog has closed, in place of the action given before. The
   // listeners of `closeEndEvent` stay.
@@ -94,6 +96,7 @@ class DialogOpenClose : public Owner {
   bool isAnime_ = false;
   RoutineHandle waiting_;
   Owner closeAction_;
+  std::function<void()> backKeyAction_;
 };
 
 }  // namespace diraraz

@@ -60,8 +60,8 @@ Routine OnlineTitleManager::TitleLayoutSetUp(bool isError) {
   OnlineGameManager::SetOnlineActive(!isError);
   SetUpEntries(isError);
   if (!isError && HasInterruptedGame()) OpenRestore();
-  setUpEvent.Emit(!isError);
   MissionBingoManager::SetNetworkConnected(!isError);
+  setUpEvent.Emit(!isError);
 }
 
 void OnlineTitleManager::SetUpEntries(bool isError) {

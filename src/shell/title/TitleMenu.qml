@@ -67,6 +67,23 @@ Item {
         y: header.y + header.height + 2
     }
 
+    // The mission card in progress, when the server has been reached.
+    Row {
+        anchors.right: header.right
+        y: header.y + header.height + Theme.gapSmall
+        z: 1
+
+        component MissionEntry: Button {
+            height: Theme.touchSize
+            visible: false
+            glyph: "icons/check"
+            font.pixelSize: Theme.compactSize
+        }
+
+        MissionEntry { objectName: "beginnerMissionButton"; text: "ビギナーミッション" }
+        MissionEntry { objectName: "missionBingoButton"; text: "ミッションビンゴ" }
+    }
+
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (header.y + header.height + single.y - height) / 2 - Theme.gapSmall

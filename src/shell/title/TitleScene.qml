@@ -3,6 +3,7 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../../economy/coins"
 import "../../economy/incentives"
+import "../../economy/missions"
 import "../../lobby/gate"
 import "../../lobby/title"
 import "../../records/name"
@@ -24,6 +25,10 @@ ScreenFrame {
         x: scene.area.x + scene.area.width - width - Theme.margin
         y: scene.area.y + 72
     }
+
+    // Below every screen that the menu opens, which a card's try button may open too.
+    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
+    MissionBingoDialog { objectName: "bingoCard" }
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }

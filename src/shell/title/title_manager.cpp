@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "economy/missions/mission_bingo_manager.h"
+#include "economy/missions/mission_bingo_record.h"
 #include "engine/rule_set.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
@@ -47,8 +49,12 @@ TitleManager::TitleManager() {
   BindSettings();
   nameDialog_.AddUserNameText(view_.Label("userName"));
   view_.Label("version").SetText("Ver. " + Device::AppVersion());
-  onlineTitleManager_.setUpEvent.Subscribe(
-      *this, [this](bool onlineActive) { welcomeDialog_.OpenCheck(onlineActive); });
+  onlineTitleManager_.setUpEvent.Subscribe(*this, [this](bool onlineActive) {
+    welcomeDialog_.OpenCheck(onlineActive);
+    if (onlineActive) SetUpMissions();
+  });
+  rules_.missionCardDue.Subscribe(*this, [this] { missions_.MissionCardOpen(); });
+  records_.missionCardDue.Subscribe(*this, [this] { missions_.MissionCardOpen(); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
 }
 
@@ -99,6 +105,16 @@ void TitleManager::LoadConfiguration() {
   TitleRequests::Get().ConnectStart = false;
   General::Load([](const General& general) { TitleRequests::Get().ConnectStart = general.ShowFlg; },
                 Bind([this] { marketInduction_.DialogCheck(); }));
+}
+
+// A visit that reached the server offers the cards, and shows every mission cleared meanwhile.
+void TitleManager::SetUpMissions() {
+  missions_.SetUp();
+  const auto cleared = MissionBingoRecord::GetNotShowBingoCardList();
+  for (const MissionBingoRecordType type : cleared) {
+    LogInfo("{}クリア！", MissionBingoRecord::Name(type));
+  }
+  if (!cleared.empty()) missions_.MissionCardOpen();
 }
 
 void TitleManager::OpenTutorialList() {

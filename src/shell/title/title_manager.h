@@ -5,6 +5,7 @@
 #include "economy/coins/login_bonus_manager.h"
 #include "economy/coins/video_manager.h"
 #include "economy/incentives/incentive_manager2.h"
+#include "economy/missions/mission_bingo_manager.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/question_dialog.h"
@@ -46,6 +47,7 @@ class TitleManager : public Component {
   void BindSettings();
   void LoadConfiguration();
   void OpenTutorialList();
+  void SetUpMissions();
   void BackKey();
   void AskToExit();
 
@@ -77,6 +79,15 @@ class TitleManager : public Component {
   NameChengeDialog nameDialog_{view_.Child("nameDialog")};
   ui::Lazy<DeviceChengeController> takeover_{view_.Template("takeover")};
   ui::Lazy<LegalTextDialog> legalText_{view_.Template("legalText")};
+
+  MissionBingoManager missions_{view_,
+                                false,
+                                {.openRule = [this] { rules_.OpenRule(); },
+                                 .startSingle = [this] { cpuStartManager_.ToCPU(); },
+                                 .onlineHome = [this] { onlineTitleManager_.TryOnlineHome(false); },
+                                 .friendHome = [this] { onlineTitleManager_.TryOnlineHome(true); },
+                                 .limitHome = [this] { limitTitleManager_.TryLimitHome(); },
+                                 .records = [this] { records_.Open(); }}};
 
   // The pop-ups, which open by themselves, one at a time.
   MarketInduction marketInduction_{view_.Child("marketInduction")};

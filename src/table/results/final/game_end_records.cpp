@@ -38,10 +38,14 @@ void RecordFriendGame(const std::vector<const RoundEndPlayerData*>& standings) {
   SaveData::AddFriendRecord(myIndex, players);
 }
 
-void LogClearedMissions() {
+bool LogClearedMissions() {
+  bool cleared = false;
   for (const auto& [type, name, counts] : kMissions) {
-    if (counts() && MissionBingoRecord::IsNotShowBingoCard(type)) LogInfo("{}クリア！", name);
+    if (!counts() || !MissionBingoRecord::IsNotShowBingoCard(type)) continue;
+    LogInfo("{}クリア！", name);
+    cleared = true;
   }
+  return cleared;
 }
 
 }  // namespace diraraz

@@ -11,7 +11,7 @@ namespace diraraz {
 void RecordFriendGame(const std::vector<const RoundEndPlayerData*>& standings);
 
 // Logs the missions that a game of the present mode counts for, and that are clear although no
-// mission card has shown that yet.
-void LogClearedMissions();
+// mission card has shown that yet. True when there was one.
+bool LogClearedMissions();
 
 }  // namespace diraraz

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "economy/missions/mission_bingo_manager.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/rules/rule_setting_manager.h"
@@ -148,7 +149,9 @@ Routine ResultFinalDialog::SetUp() {
   ShowControls();
   if (TableMode::OnlineMode()) WarnOfUnsteadyNetwork();
   if (TableMode::LimitMode()) TellLimitResult();
-  LogClearedMissions();
+  if (LogClearedMissions()) {
+    if (auto missions = MissionBingoManager::Instance()) missions->MissionCardOpen();
+  }
 
   co_await NextFrame();
   co_await Until([this] { return !IsPopUpShowing(); });

@@ -1,0 +1,307 @@
+#include "economy/missions/mission_bingo_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "base/zenkaku_convert.h"
+#include "debug/diraraz_debug_manager.h"
+#include "economy/stamps/stamp_shop_manager.h"
+#include "foundation/save/save_data.h"
+#include "table/extras/stamps/stamp_effect.h"
+
+namespace diraraz {
+namespace {
+
+using enum MissionBingoRecordType;
+
+constexpr double kDialogOpenWait = 1.0;
+constexpr double kBingoEffectNodeEffectInterval = 0.05;
+constexpr double kBingoEffectInterval = 0.5;
+constexpr double kBingoLineEffectWait = 1.5;
+constexpr double kClearEffectWait = 0.5;
+constexpr double kBeginnerClaimWait = 2.5;
+constexpr double kRewardTapBlock = 1.0;
+
+// The banner of the bingo effect for n complete lines is entry n - 1.
+constexpr std::string_view kBingoNumSpriteList[MissionCard::kMaxLine] = {
+    "missions/lines_1", "missions/lines_2", "missions/lines_3", "missions/lines_4",
+    "missions/lines_5", "missions/lines_6", "missions/lines_7", "missions/lines_8",
+};
+
+bool Contains(const std::vector<MissionBingoRecordType>& list, MissionBingoRecordType type) {
+  return std::ranges::find(list, type) != list.end();
+}
+
+// The developers' aids, which advance missions as playing would.
+struct DebugButton {
+  std::string_view name;
+  MissionBingoRecordType first;
+  MissionBingoRecordType second;
+  int plus;
+};
+
+constexpr DebugButton kDebugButtons[] = {
+    {"debugLogin", LoginFor3Days, Max, 1},
+    {"debugSingle", PlaySingleOnce, PlaySingle3Times, 1},
+    {"debugLimit", PlayLimitOnce, Max, 1},
+    {"debugFriend", PlayFriendOnce, Max, 1},
+    {"debugOnline", PlayOnlineOnce, PlayOnline9Times, 1},
+    {"debugStamp", UseStampOrEffectOnce, Max, 1},
+    {"debugCoin", Use200Coins, Max, 100},
+};
+
+}  // namespace
+
+MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner)
+    : view_(std::move(view)),
+      isBeginnerDialog_(isBeginner),
+      dialog_(view_.Child("card"), {.waitOpen = true}),
+      helpDialog_(view_.Child("help")),
+      rewardDialog_(view_.Child("rewardDialog")) {
+  view_.Set("beginner", isBeginner);
+  view_.Button("close").OnClick(*this, [this] { CloseDialog(); });
+  dialog_.CloseOnBackKey([this] { CloseDialog(); });
+  dialog_.openStartEvent.Subscribe(*this, [this] { OpenDialog(); });
+  helpDialog_.CloseOn("helpClose");
+  BindDebugButtons();
+}
+
+void MissionBingoDialog::Initialize(Actions actions) {
+  actions_ = std::move(actions);
+  if (!nodeList_.empty()) return;
+  const auto missions =
+      isBeginnerDialog_ ? MissionCard::BeginnerMissions() : MissionCard::BingoMissions();
+  const ui::Template cell = view_.Template("cell");
+  for (const BingoMissionData& mission : missions) {
+    Node node{cell.Instantiate(view_.Child("cells")), mission};
+    node.view.Label("missionText").SetText(mission.missionText);
+    node.view.Button("tryButton").OnClick(*this, [this, type = mission.type] {
+      if (!isTapBlock_ && actions_.tryMission) actions_.tryMission(type);
+    });
+    node.view.Button("helpButton").OnClick(*this, [this, help = mission.missionHelpText] {
+      if (isTapBlock_) return;
+      view_.Label("missionHelpText").SetText(help);
+      helpDialog_.Open();
+    });
+    nodeList_.push_back(std::move(node));
+  }
+
+  if (isBeginnerDialog_) {
+    const ui::View holder = view_.Child("nextRewardStampObje");
+    StampEffect::SetUp(view_.Template("stamp").Instantiate(holder),
+                       MissionCard::kBeginnerRewardStampId);
+    return;
+  }
+  const auto rewards = MissionCard::Rewards();
+  for (int line = 0; line < std::ssize(rewards); ++line) {
+    const MissionReward& reward = rewards[line];
+    const ui::View row = view_.Template("rewardRow").Instantiate(view_.Child("rewardRows"));
+    row.Label("lineNumText")
+        .SetRichText(ZenkakuConvert::Convert(std::to_string(line + 1)) +
+                     "ライン <color=#B1895E>・・・</color>");
+    const bool isStamp = reward.kind == RewardType::Stamp;
+    row.Child("coinRewardParent").SetActive(!isStamp);
+    row.Child("stampScale").SetActive(isStamp);
+    if (isStamp) {
+      StampEffect::SetUp(view_.Template("rowStamp").Instantiate(row.Child("stampScale")),
+                         reward.id);
+    } else {
+      row.Label("coinNumText").SetText(std::to_string(reward.count));
+    }
+  }
+}
+
+void MissionBingoDialog::ThisDialogOpenClose(bool open) {
+  isTapBlock_ = false;
+  open ? dialog_.Open() : dialog_.Close();
+}
+
+void MissionBingoDialog::CloseDialog() {
+  if (!isTapBlock_) dialog_.Close();
+}
+
+void MissionBingoDialog::Redraw() { StartRoutine(*this, RedrawNodes({})); }
+
+void MissionBingoDialog::OpenDialog() {
+  StartRoutine(*this, RedrawNodes(MissionBingoRecord::SetKeyShowBingoCard()));
+}
+
+Routine MissionBingoDialog::RedrawNodes(std::vector<Type> noEffectMissionList) {
+  for (const Node& node : nodeList_) node.view.Animator("clearAnim").Show("Press", 1);
+  co_await NextFrame();
+
+  isTapBlock_ = true;
+  std::vector<int> clearIndex;
+  for (int cell = 0; cell < std::ssize(nodeList_); ++cell) {
+    if (RedrawNode(nodeList_[cell], noEffectMissionList) == 1) clearIndex.push_back(cell);
+  }
+  if (isBeginnerDialog_) {
+    StartRoutine(*this, BeginnerMissionCheck());
+    co_return;
+  }
+
+  const int lines = std::min(SearchBingoLineNum(), MissionCard::kMaxLine);
+  ShowNextReward(lines);
+  const int before = GetBeforeLine(noEffectMissionList);
+  if (std::min(before, SaveData::MissionRewardLineSave.Get()) < lines) {
+    const auto isClear = [this](int cell) {
+      return MissionBingoRecord::IsClear(nodeList_[cell].mission.type);
+    };
+    StartRoutine(*this, BingoEffect(MissionCard::LinesThrough(isClear, clearIndex), before));
+  } else {
+    isTapBlock_ = false;
+  }
+}
+
+// 1 when the cell shows its clear for the first time now, 2 when it was clear before, else 0.
+int MissionBingoDialog::RedrawNode(const Node& node, const std::vector<Type>& noEffectMissionList) {
+  const Type type = node.mission.type;
+  const ui::View& cell = node.view;
+  cell.Label("numText").SetText(
+      fmt::format("({}/{})", MissionBingoRecord::GetKeyNum(type), MissionBingoRecord::Need(type)));
+  const ui::Node numText = cell.Child("numText");
+  const ui::Node tryButton = cell.Child("tryButton");
+  const ui::Node clearObje = cell.Child("clearObje");
+
+  if (Contains(noEffectMissionList, type)) {
+    numText.SetActive(false);
+    tryButton.SetActive(false);
+    clearObje.SetActive(false);
+    // A report that fails is not made again: the server decides nothing by it.
+    StampShopManager::MissionClear(
+        *this, [] {}, [] {}, static_cast<int>(type));
+    StartRoutine(*this, ClearEffect(cell));
+    return 1;
+  }
+  if (MissionBingoRecord::IsClear(type)) {
+    clearObje.SetActive(true);
+    numText.SetActive(false);
+    tryButton.SetActive(false);
+    return 2;
+  }
+  numText.SetActive(type != CheckYourRecord);
+  const bool offersTry = type != Complete3Missions && type != LoginFor3Days &&
+                         type != Complete8Missions && (!actions_.canTry || actions_.canTry(type));
+  tryButton.SetActive(offersTry);
+  clearObje.SetActive(false);
+  return 0;
+}
+
+Routine MissionBingoDialog::ClearEffect(ui::View cell) {
+  co_await Seconds(kClearEffectWait);
+  cell.Child("clearObje").SetActive(true);
+  co_await cell.Animator("clearAnim").Play("Press");
+}
+
+void MissionBingoDialog::ShowNextReward(int lines) {
+  const MissionReward& reward = MissionCard::NextReward(lines);
+  const bool isStamp = reward.kind == RewardType::Stamp;
+  view_.Child("nextRewardCoinObje").SetActive(!isStamp);
+  view_.Label("nextRewardCoinText").SetText(std::to_string(reward.count));
+  const ui::View holder = view_.Child("nextRewardStampObje");
+  holder.SetActive(isStamp);
+  if (nextRewardStampEffect_) nextRewardStampEffect_.Destroy();
+  nextRewardStampEffect_ = {};
+  if (!isStamp) return;
+  nextRewardStampEffect_ = view_.Template("stamp").Instantiate(holder);
+  StampEffect::SetUp(nextRewardStampEffect_, reward.id);
+}
+
+int MissionBingoDialog::SearchBingoLineNum() const {
+  return MissionCard::CountLines(
+      [this](int cell) { return MissionBingoRecord::IsClear(nodeList_[cell].mission.type); });
+}
+
+// The lines that were complete, and shown so, before this opening.
+int MissionBingoDialog::GetBeforeLine(const std::vector<Type>& noEffectMissionList) const {
+  return MissionCard::CountLines([&](int cell) {
+    const Type type = nodeList_[cell].mission.type;
+    return MissionBingoRecord::IsShown(type) && !Contains(noEffectMissionList, type);
+  });
+}
+
+Routine MissionBingoDialog::BeginnerMissionCheck() {
+  const bool allClear = std::ranges::all_of(
+      nodeList_, [](const Node& node) { return MissionBingoRecord::IsClear(node.mission.type); });
+  if (!allClear) {
+    isTapBlock_ = false;
+    co_return;
+  }
+  co_await Seconds(kBeginnerClaimWait);
+  StampShopManager::MissionBingo(
+      *this, [this](const MissionBingoJson&) { StartRoutine(*this, RewardGetBeginner()); },
+      [this] { isTapBlock_ = false; }, 1);
+}
+
+Routine MissionBingoDialog::BingoEffect(std::vector<BingoLineName> lineList, int lineNumBefore) {
+  co_await Seconds(kDialogOpenWait);
+  for (const BingoLineName line : lineList) {
+    const auto cells = MissionCard::CellsOf(line);
+    for (const int cell : cells) {
+      nodeList_[cell].view.Child("bingoEffect").SetActive(true);
+      co_await Seconds(kBingoEffectNodeEffectInterval);
+    }
+    co_await Seconds(kBingoEffectInterval);
+    for (const int cell : cells) nodeList_[cell].view.Child("bingoEffect").SetActive(false);
+  }
+
+  const int lines = SearchBingoLineNum();
+  if (lines == 0 || lines > std::ssize(kBingoNumSpriteList)) {
+    isTapBlock_ = false;
+    co_return;
+  }
+  view_.Image("logoLineNumImage").SetPicture(kBingoNumSpriteList[lines - 1]);
+  const ui::Node effect = view_.Child("bingEffectObje");
+  effect.SetActive(true);
+  co_await Seconds(kBingoLineEffectWait);
+  effect.SetActive(false);
+
+  StampShopManager::MissionBingo(
+      *this,
+      [this, lines, lineNumBefore](const MissionBingoJson&) {
+        const int paid = std::min(lineNumBefore, SaveData::MissionRewardLineSave.Get());
+        StartRoutine(*this, RewardGet(lines, paid));
+      },
+      [this] { isTapBlock_ = false; }, lines + 1);
+}
+
+Routine MissionBingoDialog::RewardGet(int lineNum, int lineNumBefore) {
+  rewardDialog_.DialogOpen(lineNumBefore, lineNum, [this] { AllClear(); });
+  co_await Seconds(kRewardTapBlock);
+  isTapBlock_ = false;
+}
+
+Routine MissionBingoDialog::RewardGetBeginner() {
+  rewardDialog_.DialogOpenBeginner([this] {
+    isTapBlock_ = false;
+    dialog_.Close();
+    if (actions_.finished) actions_.finished();
+  });
+  co_await Seconds(kRewardTapBlock);
+  isTapBlock_ = false;
+}
+
+void MissionBingoDialog::AllClear() {
+  isTapBlock_ = false;
+  dialog_.Close();
+  if (actions_.finished) actions_.finished();
+}
+
+void MissionBingoDialog::BindDebugButtons() {
+  const ui::Node row = view_.Child("debugButtons");
+  dialog_.openStartEvent.Subscribe(*this,
+                                   [row] { row.SetActive(DirarazDebugManager::DebugMode()); });
+  dialog_.closeStartEvent.Subscribe(*this, [row] { row.SetActive(false); });
+  for (const DebugButton& button : kDebugButtons) {
+    view_.Button(button.name).OnClick(*this, [button] {
+      if (!DirarazDebugManager::DebugMode()) return;
+      MissionBingoRecord::UpdateKey(button.first, button.plus);
+      if (button.second != Max) MissionBingoRecord::UpdateKey(button.second, button.plus);
+    });
+  }
+}
+
+}  // namespace diraraz

@@ -1,0 +1,10 @@
+import QtQuick
+import Diraraz.Kit
+import "../../economy/missions"
+
+ScreenFrame {
+    Button { objectName: "beginnerMissionButton"; text: "ビギナーミッション"; y: 100 }
+    Button { objectName: "missionBingoButton"; text: "ミッションビンゴ"; y: 160 }
+    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
+    MissionBingoDialog { objectName: "bingoCard" }
+}

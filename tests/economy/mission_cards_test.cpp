@@ -1,0 +1,141 @@
+// The mission cards on a screen of their own, against the development server.
+#include <gmock/gmock.h>
+
+#include "debug/diraraz_debug_manager.h"
+#include "economy/missions/mission_bingo_manager.h"
+#include "economy/missions/mission_card.h"
+#include "foundation/save/save_data.h"
+#include "server/user_custom.h"
+#include "support/test_server.h"
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAre;
+using enum MissionBingoRecordType;
+using Missions = MissionBingoRecord;
+
+constexpr char kMissionBingo[] = "Stamp/MissionBingo";
+constexpr char kMissionClear[] = "Stamp/MissionClear";
+
+struct CardScene : Component, Singleton<CardScene> {
+  CardScene() : Singleton(this) {}
+
+  ui::Screen view{"tests/economy/MissionCardScene.qml"};
+  MissionBingoManager missions{view, false, {}};
+};
+
+struct Elsewhere : Component {};
+
+// The beginner card done and paid, and the bingo card's cells 1, 2, 3 and 6 shown as clear.
+void ReachBingoCard() {
+  for (int type = 0; type <= static_cast<int>(Complete3Missions); ++type) {
+    Missions::SetKey(MissionBingoRecordType{type}, Missions::kShowBingoCard);
+  }
+  SaveData::MissionRewardLineSave.Set(0);
+  for (const auto type :
+       {PlaySingle3Times, PlayOnline9Times, PlayLimitOnce, UseStampOrEffectOnce}) {
+    Missions::SetKey(type, Missions::kShowBingoCard);
+  }
+}
+
+TEST(MissionCardLinesTest, LinesThroughNewCellsComeRowsFirst) {
+  const auto done = [](std::vector<int> cells) {
+    return [cells](int cell) { return std::ranges::find(cells, cell) != cells.end(); };
+  };
+  using enum BingoLineName;
+  EXPECT_THAT(MissionCard::LinesThrough(done({0, 1, 2, 3, 6}), {0}), ElementsAre(RowUp, ColLeft));
+  EXPECT_THAT(MissionCard::LinesThrough(done({0, 1, 2, 3, 6}), {1}), ElementsAre(RowUp));
+  EXPECT_THAT(MissionCard::LinesThrough(done({0, 1, 2, 4, 6, 8}), {4}),
+              ElementsAre(BackSlash, Slash));
+  EXPECT_EQ(MissionCard::CountLines(done({0, 1, 2, 3, 4, 5, 6, 7, 8})), 8);
+  EXPECT_EQ(MissionCard::NextReward(8).id, 58) << "after the last line, the last reward again";
+}
+
+class MissionCardsTest : public testing::Test {
+ protected:
+  MissionCardsTest() {
+    ReachBingoCard();
+    MissionBingoManager::SetNetworkConnected(true);
+    UserCustom::SetGenerateId("me");
+  }
+
+  static MissionBingoManager& Cards() { return CardScene::Instance()->missions; }
+
+  TestServer server;
+  Driver app{{.boot = BootScene<CardScene>, .launch = server.Launch()}};
+};
+
+// One new clear completes a row and a column: one claim for both lines, and both rewards shown.
+TEST_F(MissionCardsTest, TwoNewLinesMakeOneClaimAndTheFailedOneIsMadeAgain) {
+  Missions::UpdateKey(LoginFor3Days, 3);
+  server.Script(kMissionBingo, Fault::Http500);
+  app.AllowError(kMissionBingo);
+  Cards().SetUp();
+  Cards().MissionCardOpen();
+  app.WaitUntil([&] { return server.Count(kMissionBingo) == 1; });
+  EXPECT_EQ(server.Last(kMissionBingo).Text("mission_bingo"), "3");
+  EXPECT_EQ(server.Count(kMissionClear), 1);
+  EXPECT_EQ(server.Last(kMissionClear).Text("mission_type"), "4");
+  app.Wait(0.2);
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(Cards().AnyActive());
+  EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0);
+
+  server.Script(kMissionBingo, Fault::None);
+  const int coins = SaveData::Coin();
+  app.TapAndSettle("ミッションビンゴ");
+  app.WaitFor("報酬を獲得しました！");
+  EXPECT_EQ(server.Count(kMissionBingo), 2);
+  EXPECT_EQ(server.Last(kMissionBingo).Text("mission_bingo"), "3");
+  EXPECT_EQ(server.Count(kMissionClear), 1) << "a shown clear is reported once";
+  EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 2);
+  EXPECT_EQ(SaveData::Coin(), coins + 20);
+}
+
+TEST_F(MissionCardsTest, AClaimAnsweredAfterTheSceneHasGoneKeepsOnlyTheBalance) {
+  Missions::UpdateKey(LoginFor3Days, 3);
+  server.Script(kMissionBingo, Fault::Silence);
+  app.AllowLag(true);
+  Cards().SetUp();
+  Cards().MissionCardOpen();
+  WaitInRealTime(app, [&] { return server.Count(kMissionBingo) == 1; });
+
+  Scenes::Register("Elsewhere", [] { Scenes::Add<Elsewhere>(); });
+  Scenes::Load("Elsewhere");
+  app.Step(2);
+  ASSERT_FALSE(MissionBingoManager::Instance());
+  server.Script(kMissionBingo, Fault::None);
+  WaitInRealTime(app, [] { return SaveData::Coin() == 20; });
+  app.Step(3);
+  EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0) << "no dialog showed the rewards";
+}
+
+TEST_F(MissionCardsTest, TheDeveloperButtonsAreHiddenWithoutDebugMode) {
+  Cards().SetUp();
+  Cards().MissionCardOpen();
+  app.Settle();
+  EXPECT_TRUE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
+  EXPECT_FALSE(app.Sees("コイン+100"));
+}
+
+TEST(MissionCardsDebugTest, TheDeveloperButtonsAdvanceMissionsInDebugMode) {
+  Driver app{{.boot = [] {
+    DirarazDebugManager::SetDebugMode(true);
+    BootScene<CardScene>();
+  }}};
+  ReachBingoCard();
+  MissionBingoManager::SetNetworkConnected(true);
+  auto& cards = CardScene::Instance()->missions;
+  cards.SetUp();
+  cards.MissionCardOpen();
+  app.Wait(0.2);
+  app.TapAndSettle("コイン+100");
+  app.TapAndSettle("ログイン+1");
+  EXPECT_EQ(Missions::GetKey(Use200Coins), 100);
+  EXPECT_EQ(Missions::GetKey(LoginFor3Days), 1);
+  EXPECT_FALSE(app.Sees("報酬を獲得しました！")) << "they open nothing";
+}
+
+}  // namespace
+}  // namespace diraraz
