@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
+#include "devserver/online_players.h"
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/scenes/scene_change.h"
@@ -86,6 +88,7 @@ Monkey::Monkey(std::uint64_t seed, Tally& tally)
       tally_(tally),
       app_({.boot = [this] { Boot(); }, .launch = server_.Launch(), .seed = seed}) {
   for (const char* text : kExpectedErrors) app_.AllowError(text);
+  AllowSampleNames();
   MixRules();
   if (!mayLag_) return;
   for (const char* text : kLagErrors) app_.AllowError(text);
@@ -96,6 +99,26 @@ void Monkey::Boot() {
   SetUrlOpener([](const std::string&) { return true; });
   DesktopNotifications::Get().SetPresenter([](const Notification&) {});
   StartGame();
+}
+
+// The server's made-up players include names that hold markup, which the rankings show as they
+// stand.
+void Monkey::AllowSampleNames() {
+  std::vector<std::string> names;
+  const devserver::Content content = devserver::Content::Samples();
+  for (const RoomType type : {RoomType::a, RoomType::b, RoomType::c, RoomType::d}) {
+    for (const TblUserOnlineDto& row : devserver::online_players::Rows(content, type)) {
+      names.push_back(row.name);
+    }
+  }
+  for (const devserver::RecordRankingRival& rival : content.recordRankingRivals) {
+    names.push_back(rival.total.name);
+  }
+  for (const std::string& name : names) {
+    if (name.find('<') == name.npos) continue;
+    app_.AllowLiteral(name);
+    app_.AllowLiteral(BoundedText(name, kNameLimit));
+  }
 }
 
 // Tapping alone seldom changes more than a rule or two.

@@ -41,6 +41,7 @@ class Monkey {
   };
 
   void Boot();
+  void AllowSampleNames();
   void MixRules();
   void Do(void (Monkey::*action)());
   void Pursue(Aim aim, bool (*reached)(), std::string_view failure);

@@ -155,6 +155,9 @@ class RankedOnline : public testing::Test {
       for (const char* button : {"ＯＫ", "閉じる"}) {
         if (app.CanTap(button)) app.Tap(button);
       }
+      if (!app.CanTap("続けて対戦")) return false;
+      // The mission card of a mission that the game has cleared opens a little later.
+      app.Settle();
       return app.CanTap("続けて対戦");
     });
     app.Settle();
