@@ -108,6 +108,7 @@ TEST_F(IncentiveJourney, ALateAnswerAfterTheTitleIsGoneShowsAndCountsNothing) {
   game.app.AllowLag(false);
   game.app.Wait(1);
 
+  EXPECT_EQ(server.Count(kAction), 2);
   EXPECT_FALSE(game.app.Sees(kTitle));
   EXPECT_EQ(Prefs::GetInt(Incentive::GetKey(record, "firstViewKey")), 1);
 }
