@@ -98,10 +98,20 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   bool sawRoulette = false;
   bool sawGuidance = false;
   bool sawFreeStamps = false;
+  bool sawShop = false;
   WaitUntil(
       [&] {
         sawRoulette = sawRoulette || app.Sees("スキップ");
         sawGuidance = sawGuidance || app.Sees("解放条件");
+        if (!sawShop && app.Sees("スタンプショップへ") && !app.Sees("フレンド対戦特典")) {
+          app.Settle();
+          app.TapAndSettle("スタンプショップへ");
+          sawShop = GameRoot::Instance()->stampShop.IsOpen();
+          if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+          app.Screenshot("table_stamp_shop");
+          app.Tap(app.Find("shopDialog").Child("close"));
+          app.Settle();
+        }
         return PressOnThroughFriendResults([&] {
           EXPECT_FALSE(sawFreeStamps) << "the free stamps are told once";
           sawFreeStamps = true;
@@ -110,6 +120,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       120);
   EXPECT_TRUE(sawRoulette);
   EXPECT_TRUE(sawGuidance);
+  EXPECT_TRUE(sawShop) << "the guidance leads to the shop on the table";
   EXPECT_TRUE(sawFreeStamps) << "the first friend game lends the stamps";
   app.TapAndSettle("ホームへ");
   WaitUntil([&] { return Scenes::Current() == "FriendHome" && app.CanTap("作成する"); });

@@ -54,6 +54,8 @@ class StampShopJourney : public testing::Test {
 };
 
 TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRefused) {
+  app.WaitFor("スタンプ");
+  app.Screenshot("title_stamp_button");
   OpenShop();
   app.Screenshot("stamp_shop_help");
   app.TapAndSettle("はじめる");

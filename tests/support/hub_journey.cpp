@@ -30,6 +30,7 @@ bool HubJourney::PressOnThroughFriendResults(const std::function<void()>& freeSt
     app.Tap(app.Find("friendFirstPlayFrame").Child("close"));
     app.Settle();
     if (freeStampsClosed) freeStampsClosed();
+    return false;  // What lay under it has its turn next.
   }
   if (app.CanTap("ホームへ")) return true;
   for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",

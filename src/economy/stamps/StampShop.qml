@@ -95,7 +95,7 @@ Item {
 
         Entry { objectName: "buySuccessNode" }
         Paragraph { objectName: "buySuccessText"; centered: true }
-        Paragraph { centered: true; text: "オンライン対戦中に使えます。" }
+        Paragraph { centered: true; text: "オンラインやフレンドの対戦中に使えます。" }
     }
 
     DialogFrame {

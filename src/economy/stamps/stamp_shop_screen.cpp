@@ -344,7 +344,7 @@ void StampShopManager::ShowPurchase(const Purchase& purchase, Outcome outcome,
   const int category = purchase.row.category;
   const ui::Label text = screen.view.Label("buySuccessText");
   text.SetActive(category != kEverybodys && category != kNoCondition);
-  text.SetText(GetProgressText(category, purchase.row.need));
+  text.SetText("解放条件：" + GetProgressText(category, purchase.row.need));
   screen.buySuccessDialog.Open();
   if (StampActive()) return SetUp();
   GetStampList();

@@ -56,7 +56,7 @@ Item {
             glyphSize: 18
             font.pixelSize: Theme.compactSize
 
-            Badge { objectName: "stampShopOpenButtonFrag"; text: "NEW"; pinned: true; visible: false }
+            Badge { objectName: "stampShopOpenButtonFrag"; pinned: true; visible: false }
         }
     }
 
