@@ -276,6 +276,10 @@ TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
       60);
   PlayOnlineToTheLastResult(app, server);
   app.Tap("最終結果へ");
+  // The first online game clears a mission, whose card opens over the result.
+  app.WaitFor("４つのミッションをクリアして");
+  app.Wait(0.5);
+  app.TapAndSettle("閉じる");
   WaitUntil([&] {
     if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
     return app.Sees("ベストスコア");

@@ -55,10 +55,10 @@ constexpr DebugButton kDebugButtons[] = {
 
 }  // namespace
 
-MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner)
+MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner, bool takesTurns)
     : view_(std::move(view)),
       isBeginnerDialog_(isBeginner),
-      dialog_(view_.Child("card"), {.waitOpen = true}),
+      dialog_(view_.Child("card"), {.waitOpen = takesTurns}),
       helpDialog_(view_.Child("help")),
       rewardDialog_(view_.Child("rewardDialog")) {
   view_.Set("beginner", isBeginner);

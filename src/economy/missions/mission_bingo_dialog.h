@@ -24,7 +24,9 @@ class MissionBingoDialog : public Owner {
     std::function<void()> finished;    // The card's last reward has been received.
   };
 
-  MissionBingoDialog(ui::View view, bool isBeginner);
+  // A card that `takesTurns` waits for the other pop-ups that open by themselves, and holds them
+  // back while it is open.
+  MissionBingoDialog(ui::View view, bool isBeginner, bool takesTurns);
 
   // Once a scene, before the card first opens.
   void Initialize(Actions actions);

@@ -36,8 +36,9 @@ MissionBingoManager::MissionBingoManager(const ui::View& view, bool isGameScene,
       isGameScene_(isGameScene),
       ways_(std::move(ways)),
       view_(view),
-      beginnerMissionDialog_(view.Child("beginnerCard"), true),
-      missionBingoDialog_(view.Child("bingoCard"), false) {
+      // On the table a card opens over the final result, whose own pop-ups go on meanwhile.
+      beginnerMissionDialog_(view.Child("beginnerCard"), true, !isGameScene),
+      missionBingoDialog_(view.Child("bingoCard"), false, !isGameScene) {
   if (isGameScene_) return;
   ShowEntryButtons(false, false);
   view_.Button("beginnerMissionButton").OnClick(*this, [this] {
