@@ -69,7 +69,7 @@ Item {
 
     // The mission card in progress, when the server has been reached.
     Row {
-        anchors.right: header.right
+        anchors.left: header.left
         y: header.y + header.height + Theme.gapSmall
         z: 1
 
