@@ -212,8 +212,9 @@ TEST_F(StampShopTest, AReplyAfterTheTitleHasGoneStillCounts) {
       [] { return StampShopManager::IsHave(kPriced, StampShopState::Get().stampJson->bitList); });
   EXPECT_EQ(Spent(), 200);
   EXPECT_EQ(ServerCoins(), 150);
-  // The new visit waits for the server to tell the balance, which has the price taken off.
-  EXPECT_FALSE(SaveData::IsCoin());
+  // The new visit shows the balance that the server tells, which has the price taken off.
+  WaitInRealTime(app, [] { return SaveData::IsCoin(); });
+  EXPECT_EQ(SaveData::Coin(), ServerCoins());
   // The new title's indicator is its own, and nothing covers its menu.
   app.Tap("スタンプ");
   app.Settle();
