@@ -73,7 +73,8 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   bool Write(std::string message) {
     {
       const std::scoped_lock lock(mutex_);
-      if (!writable_) return false;
+      // Once the side is closing, though a write before the close may still be under way.
+      if (!writable_ || closing_) return false;
       outbox_.push_back(std::move(message));
       if (writing_) return true;
       writing_ = true;
