@@ -1,22 +1,63 @@
-// A developer's override of the ad network that the placements choose. It holds for every launcher
-// until a rewarded video is next asked for.
+// The developers' settings, a scene of their own that only the title of a debug build leads to:
+// the switches of the table's tools, the replay of a round from a pasted replay text, readings of
+// replay and rule texts for the log, a wipe of the preferences, and tests of the ads and of the
+// attribution. With the debug switch off it shows nothing.
 #pragma once
 
-#include "platform/scene/app_state.h"
+#include <functional>
+
+#include "debug/mediation_debugger.h"
+#include "platform/scene/component.h"
+#include "platform/ui/view.h"
+#include "services/ads/ad_interstitial_load_manager.h"
 
 namespace diraraz {
 
 enum class ForcedAdNetwork { None = -1, AdMob, Max };
 
-class DebugSetting {
+class DebugSetting : public Component {
  public:
+  // A developer's override of the ad network that the placements choose. It holds for every
+  // launcher until a rewarded video is next asked for.
   static ForcedAdNetwork ForceAdSet() { return AppState<Override>().network; }
   static void SetForceAdSet(ForcedAdNetwork network) { AppState<Override>().network = network; }
+
+  DebugSetting();
 
  private:
   struct Override {
     ForcedAdNetwork network = ForcedAdNetwork::None;
   };
+
+  void Start() override;
+  void BindButtons();
+  void LayoutUpdate() const;
+
+  static void DebugModeOFF();
+  static void Title();
+  void ChangeTapAnime() const;
+  void Reproduction(int type) const;
+  void KyokuInitRename() const;
+  void RuleDiffToString() const;
+  static void PrefsDeleteAll();
+  void AppsFlyerTest();
+  void RewardPlay(ForcedAdNetwork network, std::string_view name) const;
+  void InterstitialPlay(ForcedAdNetwork network);
+  static Routine LoadWait(std::function<void()> endAction);
+
+  // A pasted text's line breaks, as the field holds them, become "\r\n".
+  std::string InputText() const;
+
+  ui::Screen view_{"debug/DebugSettingScene.qml"};
+  ui::Node root_ = view_.Child("panel");
+  ui::Toggle tapAnimeButton_ = view_.Toggle("tapAnimeButton");
+  ui::TextField inputField_ = view_.TextField("inputField");
+  ui::TextField nInputField_ = view_.TextField("n_InputField");
+  ui::TextField ruleDiff_ = view_.TextField("ruleDiff");
+  ui::Dropdown playerIdDropdown_ = view_.Dropdown("playerId_Dropdown");
+  MediationDebugger mediationDebugger_{view_.Child("mediationDebugger")};
+  AdInterstitialLoadManager adInterstitialLoadManager_;
+  int appsFlyerTestRank_ = 0;
 };
 
 }  // namespace diraraz

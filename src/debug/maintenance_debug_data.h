@@ -2,7 +2,9 @@
 // They count from the next load of the service status, and only while the debug switch is on.
 #pragma once
 
+#include <array>
 #include <set>
+#include <string>
 
 #include "lobby/room_type.h"
 #include "platform/scene/app_state.h"
@@ -10,7 +12,29 @@
 namespace diraraz {
 
 struct MaintenanceDebugData {
+  // The modes that can be marked, in the order in which they are listed.
+  static constexpr std::array kRooms{RoomType::a, RoomType::b, RoomType::c, RoomType::d,
+                                     RoomType::Friend};
+
   static MaintenanceDebugData& Get() { return AppState<MaintenanceDebugData>(); }
+
+  // One "True" or "False" a mode, in the order of `kRooms`: equal texts, equal marks.
+  std::string GetHash() const {
+    std::string hash;
+    for (const RoomType room : kRooms) {
+      if (!hash.empty()) hash += ',';
+      hash += marked.contains(room) ? "True" : "False";
+    }
+    return hash;
+  }
+
+  void Mark(RoomType room, bool inMaintenance) {
+    if (inMaintenance) {
+      marked.insert(room);
+    } else {
+      marked.erase(room);
+    }
+  }
 
   std::set<RoomType> marked;
 };

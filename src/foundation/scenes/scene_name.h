@@ -14,13 +14,14 @@ enum class SceneName {
   LimitHome,
   Main,
   AccountRemove,
+  DebugSetting,  // For developers only.
 };
 
 // The name under which the scene is registered with `Scenes`.
 constexpr std::string_view ToString(SceneName scene) {
-  constexpr std::string_view kNames[] = {"None",      "ATT",        "Title",
-                                         "Game",      "OnlineHome", "FriendHome",
-                                         "LimitHome", "_Main",      "AccountRemove"};
+  constexpr std::string_view kNames[] = {"None",          "ATT",         "Title",     "Game",
+                                         "OnlineHome",    "FriendHome",  "LimitHome", "_Main",
+                                         "AccountRemove", "DebugSetting"};
   return kNames[static_cast<int>(scene) - static_cast<int>(SceneName::None)];
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../debug"
 import "../../economy/coins"
 import "../../economy/incentives"
 import "../../economy/missions"
@@ -59,6 +60,7 @@ ScreenFrame {
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }
+    Template { objectName: "maintenanceDebugDialog"; MaintenanceDebugDialog {} }
 
     Template {
         objectName: "exitDialog"

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "engine/rule_set.h"
@@ -47,6 +48,7 @@ Routine PreloadWayToTable() {
 TitleManager::TitleManager() {
   BindMenu();
   BindSettings();
+  BindDebugEntries();
   nameDialog_.AddUserNameText(view_.Label("userName"));
   view_.Label("version").SetText("Ver. " + Device::AppVersion());
   onlineTitleManager_.setUpEvent.Subscribe(*this, [this](bool onlineActive) {
@@ -99,6 +101,15 @@ void TitleManager::BindSettings() {
   settings_.SetAction(NameChange, [this] { nameDialog_.OpenInputDialog(); });
   settings_.SetAction(TakeOver, [this] { takeover_->Open(); });
   settings_.SetAction(Legal, [this] { legalText_->Open(); });
+}
+
+void TitleManager::BindDebugEntries() {
+  const ui::Button debugSetting = view_.Button("debugSettingButton");
+  const ui::Button maintenance = view_.Button("maintenanceDebugButton");
+  DebugObject::Mark(debugSetting);
+  DebugObject::Mark(maintenance);
+  debugSetting.OnClick(*this, [] { SceneChange::FadeInOut(SceneName::DebugSetting); });
+  maintenance.OnClick(*this, [this] { maintenanceDebug_->Open(); });
 }
 
 void TitleManager::LoadConfiguration() {

@@ -1,6 +1,7 @@
 // The title scene: the main menu, to which every other screen returns.
 #pragma once
 
+#include "debug/maintenance_debug_dialog.h"
 #include "economy/coins/have_coin.h"
 #include "economy/coins/login_bonus_manager.h"
 #include "economy/coins/video_manager.h"
@@ -45,6 +46,7 @@ class TitleManager : public Component {
 
   void BindMenu();
   void BindSettings();
+  void BindDebugEntries();
   void LoadConfiguration();
   void OpenTutorialList();
   void SetUpMissions();
@@ -98,6 +100,7 @@ class TitleManager : public Component {
   IncentiveManager2 incentive_{view_.Child("incentive"), kIncentiveSpot, /*onceFlag=*/true};
 
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
+  ui::Lazy<MaintenanceDebugDialog> maintenanceDebug_{view_.Template("maintenanceDebugDialog")};
 
   // Free coins.
   LoginBonusManager loginBonus_{LoginBonusManager::AskAtStart{}};

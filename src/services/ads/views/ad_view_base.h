@@ -20,6 +20,7 @@ class AdViewBase : public Owner, public AdEventRelay<IAdEvent> {
   AdViewBase(std::string_view name, std::string_view unitSetting);
 
   const std::string& Name() const { return name_; }
+  const std::string& UnitId() const { return unitId_; }
   AdStatus Status() const { return status_; }
 
   // `LoadAd` replaces the listeners, the others add to them, and `CloseAd` then drops them all.
@@ -34,8 +35,6 @@ class AdViewBase : public Owner, public AdEventRelay<IAdEvent> {
   void OnAdClosed() override;
 
  protected:
-  const std::string& UnitId() const { return unitId_; }
-
   // A hidden banner keeps its ad, and can be shown again.
   void MarkHidden();
 
