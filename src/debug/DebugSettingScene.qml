@@ -71,7 +71,13 @@ ScreenFrame {
                     spacing: Theme.gapSmall
 
                     Label { text: "戻す手数"; Layout.fillWidth: true }
-                    TextField { objectName: "n_InputField"; implicitWidth: 110; text: "3"; maximumLength: 4 }
+                    TextField {
+                        objectName: "n_InputField"
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 150
+                        text: "3"
+                        maximumLength: 4
+                    }
                 }
 
                 Grid2 {

@@ -2,6 +2,9 @@
 
 #include "debug/diraraz_debug_manager.h"
 #include "debug/maintenance_debug_data.h"
+#include "foundation/save/save_data.h"
+#include "foundation/settings/setting_manager.h"
+#include "platform/sdk/local/desktop_notifications.h"
 #include "shell/start_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -78,6 +81,23 @@ TEST(MaintenanceSimulatorOffTest, TheShippedTitleHasNoWayToIt) {
   ReachQuietTitle(app);
   EXPECT_FALSE(app.Sees("メンテ再現"));
   EXPECT_FALSE(app.Sees("デバッグ設定"));
+}
+
+// The reminder request is the title's other developer control.
+TEST(ReminderRequestDebugTest, ItsTestButtonPlansTheSamples) {
+  TestServer server;
+  Driver app(
+      {.boot = StartInDebugMode,
+       .prepare = [] { SaveData::NotificationDialogFlag.Set(SaveData::kNotificationAsked - 1); },
+       .launch = server.Launch()});
+  app.WaitFor("通知テスト");
+  app.Settle();
+  app.Screenshot("title_reminder_request_debug");
+  SettingManager::Toggle(SettingType::LocalNotification);
+  app.Tap("通知テスト");
+  const auto& scheduled = DesktopNotifications::Get().Scheduled();
+  ASSERT_EQ(scheduled.size(), 3u);
+  EXPECT_EQ(scheduled.front().text, "testMessage 3sec");
 }
 
 }  // namespace
