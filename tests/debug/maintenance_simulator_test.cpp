@@ -2,9 +2,6 @@
 
 #include "debug/diraraz_debug_manager.h"
 #include "debug/maintenance_debug_data.h"
-#include "foundation/save/save_data.h"
-#include "foundation/settings/setting_manager.h"
-#include "platform/sdk/local/desktop_notifications.h"
 #include "shell/start_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -77,27 +74,15 @@ TEST_F(MaintenanceSimulatorTest, ClosingWithTheSwitchesAsTheyWereOnlyCloses) {
 
 TEST(MaintenanceSimulatorOffTest, TheShippedTitleHasNoWayToIt) {
   TestServer server;
-  Driver app({.launch = server.Launch()});
+  Driver app({.boot =
+                  [] {
+                    DirarazDebugManager::SetDebugMode(false);
+                    StartGame();
+                  },
+              .launch = server.Launch()});
   ReachQuietTitle(app);
   EXPECT_FALSE(app.Sees("メンテ再現"));
   EXPECT_FALSE(app.Sees("デバッグ設定"));
-}
-
-// The reminder request is the title's other developer control.
-TEST(ReminderRequestDebugTest, ItsTestButtonPlansTheSamples) {
-  TestServer server;
-  Driver app(
-      {.boot = StartInDebugMode,
-       .prepare = [] { SaveData::NotificationDialogFlag.Set(SaveData::kNotificationAsked - 1); },
-       .launch = server.Launch()});
-  app.WaitFor("通知テスト");
-  app.Settle();
-  app.Screenshot("title_reminder_request_debug");
-  SettingManager::Toggle(SettingType::LocalNotification);
-  app.Tap("通知テスト");
-  const auto& scheduled = DesktopNotifications::Get().Scheduled();
-  ASSERT_EQ(scheduled.size(), 3u);
-  EXPECT_EQ(scheduled.front().text, "testMessage 3sec");
 }
 
 }  // namespace

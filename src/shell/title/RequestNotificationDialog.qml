@@ -9,14 +9,4 @@ QuestionFrame {
     yesText: "受け取る"
 
     Caption { Layout.alignment: Qt.AlignHCenter; text: "「設定」からいつでも変更できます。" }
-
-    // For developers only.
-    Button {
-        objectName: "notificationDebug"
-        Layout.alignment: Qt.AlignHCenter
-        visible: false
-        text: "通知テスト"
-        skin: "quiet"
-        font.pixelSize: Theme.captionSize
-    }
 }
