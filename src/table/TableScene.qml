@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../debug"
 import "../economy/missions"
 import "../foundation/dialogs"
 import "card_watch"
@@ -135,4 +136,7 @@ Item {
     Item { objectName: "support" }
     Item { objectName: "defectReport" }
     Item { objectName: "resumeQuestion" }
+
+    // Over all the rest, for the developers only
+    DebugRoot { objectName: "debugRoot" }
 }

@@ -2,6 +2,7 @@
 // mode, and then has the director build the round and start it.
 #pragma once
 
+#include "debug/diraraz_debug_manager.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
@@ -43,6 +44,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
   // What the title offers, the cards' try buttons reach from the title.
   MissionBingoManager missions{view_, true, MissionWays()};
+  DirarazDebugManager debugManager{view_.Child("debugRoot")};
 
  private:
   void Start() override;
