@@ -4,8 +4,10 @@
 #include "base/text.h"
 #include "debug/debug_reproduction.h"
 #include "debug/diraraz_debug_manager.h"
+#include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/widgets/tap_anime_controller.h"
+#include "platform/scene/app.h"
 #include "platform/store/prefs.h"
 #include "services/ads/rewarded_video.h"
 #include "services/analytics/adjust_event_controller.h"
@@ -28,7 +30,12 @@ constexpr ReplayButton kReplayButtons[] = {
 
 }  // namespace
 
-DebugSetting::DebugSetting() { BindButtons(); }
+DebugSetting::DebugSetting() {
+  BindButtons();
+  App::BackPressed().Subscribe(*this, [] {
+    if (!DialogOpenClose::CloseFrontmost()) Title();
+  });
+}
 
 void DebugSetting::Start() {
   root_.SetActive(DirarazDebugManager::DebugMode());

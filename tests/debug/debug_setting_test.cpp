@@ -68,7 +68,13 @@ TEST_F(DebugSettingTest, EachAdTestShowsTheNamedNetworksAd) {
   app.Settle();
   app.Screenshot("debug_setting_ad_units");
   EXPECT_TRUE(app.Sees("SDK：初期化済み"));
-  app.TapAndSettle("閉じる");
+
+  // The back key closes the list, and then leaves for the title.
+  app.PressEscape();
+  app.Settle();
+  EXPECT_FALSE(app.Sees("SDK：初期化済み"));
+  app.PressEscape();
+  ReachQuietTitle(app);
 }
 
 TEST_F(DebugSettingTest, TheSwitchesAndTheWipeActAtOnce) {
