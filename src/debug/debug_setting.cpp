@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "debug/debug_object.h"
 #include "debug/debug_reproduction.h"
 #include "debug/diraraz_debug_manager.h"
 #include "foundation/dialogs/dialog_open_close.h"
@@ -38,7 +39,7 @@ DebugSetting::DebugSetting() {
 }
 
 void DebugSetting::Start() {
-  root_.SetActive(DirarazDebugManager::DebugMode());
+  DebugObject::Mark(root_);
   LayoutUpdate();
 }
 

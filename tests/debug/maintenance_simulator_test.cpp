@@ -2,6 +2,7 @@
 
 #include "debug/diraraz_debug_manager.h"
 #include "debug/maintenance_debug_data.h"
+#include "foundation/scenes/scene_change.h"
 #include "shell/start_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -72,7 +73,7 @@ TEST_F(MaintenanceSimulatorTest, ClosingWithTheSwitchesAsTheyWereOnlyCloses) {
   EXPECT_TRUE(EntryIsOn("friend"));
 }
 
-TEST(MaintenanceSimulatorOffTest, TheShippedTitleHasNoWayToIt) {
+TEST(MaintenanceSimulatorOffTest, TheShippedTitleHasNoWayToTheTools) {
   TestServer server;
   Driver app({.boot =
                   [] {
@@ -83,6 +84,12 @@ TEST(MaintenanceSimulatorOffTest, TheShippedTitleHasNoWayToIt) {
   ReachQuietTitle(app);
   EXPECT_FALSE(app.Sees("メンテ再現"));
   EXPECT_FALSE(app.Sees("デバッグ設定"));
+
+  // Even reached by code, the settings show nothing.
+  SceneChange::FadeInOut(SceneName::DebugSetting);
+  app.WaitForScene("DebugSetting");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("続きから再現"));
 }
 
 }  // namespace
