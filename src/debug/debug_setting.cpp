@@ -1,5 +1,7 @@
 #include "debug/debug_setting.h"
 
+#include <cstdio>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "debug/debug_object.h"
@@ -18,6 +20,13 @@ namespace {
 
 constexpr int kInterstitialLoadFrames = 240;
 
+// Any thread may log.
+void EchoInformation(LogLevel level, std::string_view line) {
+  if (level != LogLevel::Info) return;
+  const std::string text = fmt::format("info: {}\n", line);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 struct ReplayButton {
   const char* name;
   DebugReproduction::Type type;
@@ -31,7 +40,7 @@ constexpr ReplayButton kReplayButtons[] = {
 
 }  // namespace
 
-DebugSetting::DebugSetting() {
+DebugSetting::DebugSetting() : echo_(EchoInformation) {
   BindButtons();
   App::BackPressed().Subscribe(*this, [] {
     if (!DialogOpenClose::CloseFrontmost()) Title();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "base/log.h"
 #include "debug/mediation_debugger.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -58,6 +59,8 @@ class DebugSetting : public Component {
   MediationDebugger mediationDebugger_{view_.Child("mediationDebugger")};
   AdInterstitialLoadManager adInterstitialLoadManager_;
   int appsFlyerTestRank_ = 0;
+  // The panel answers in lines of information, which the log otherwise keeps from standard error.
+  LogListener echo_;
 };
 
 }  // namespace diraraz
