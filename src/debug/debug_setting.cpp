@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "base/log.h"
-#include "base/text.h"
 #include "debug/debug_object.h"
 #include "debug/debug_reproduction.h"
 #include "debug/diraraz_debug_manager.h"
