@@ -2,7 +2,9 @@
 
 #include "base/log.h"
 #include "debug/debug_object.h"
+#include "debug/meesage_pack_test.h"
 #include "server/mvc_request_extensions.h"
+#include "server/user_custom.h"
 #include "table/diraraz_manager.h"
 
 namespace diraraz {
@@ -13,6 +15,7 @@ DirarazDebugManager::DirarazDebugManager(ui::View view)
   ShowMenu(false);
   view_.Button("toggle").OnClick(*this, [this] { ShowMenu(!menu_.IsActive()); });
   view_.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
+  view_.Button("recordTest").OnClick(*this, [this] { RecordTest(); });
   view_.Button("title").OnClick(*this, [] { Title(); });
   view_.Button("bonusResult").OnClick(*this, [this] {
     if (dirarazManager_ && dirarazManager_->HasEngine()) dirarazManager_->DebugMasterBonusResult();
@@ -45,6 +48,13 @@ void DirarazDebugManager::Debug_DefectReport() const {
 }
 
 void DirarazDebugManager::Title() { TableExits::Title(); }
+
+void DirarazDebugManager::RecordTest() {
+  recordTest_ = std::make_unique<MeesagePackTest>();
+  recordTest_->domain = Url::MvcUrl() + "/";
+  recordTest_->url = "Ad/GetAdListWithPlatform";
+  recordTest_->dicList = {{"generateId", UserCustom::GenerateId()}};
+}
 
 void DirarazDebugManager::ShowMenu(bool shown) const {
   menu_.SetActive(shown);
