@@ -3,8 +3,9 @@
 #include "base/log.h"
 #include "debug/debug_object.h"
 #include "debug/meesage_pack_test.h"
-#include "server/mvc_request_extensions.h"
+#include "server/url.h"
 #include "server/user_custom.h"
+#include "shell/support/report/defect_report_manager.h"
 #include "table/diraraz_manager.h"
 
 namespace diraraz {
@@ -35,16 +36,9 @@ std::string DirarazDebugManager::GetReproductionString() const {
 }
 
 void DirarazDebugManager::Debug_DefectReport() const {
-  MvcRequestExtensions::Post<MessagePackObjectBase>(
-      Owner::App(), Url::History("InsertDefectReport"),
-      Form()
-          .GenerateId("generateId")
-          .Ver()
-          .Add("description", "")
-          .Add("data", GetReproductionString()),
-      [](const std::optional<MessagePackObjectBase>& reply) {
-        if (reply) LogInfo("Debug_DefectReport Success");
-      });
+  DefectReportManager::Send("", GetReproductionString(), [](bool success) {
+    if (success) LogInfo("Debug_DefectReport Success");
+  });
 }
 
 void DirarazDebugManager::Title() { TableExits::Title(); }
