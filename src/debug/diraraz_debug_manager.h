@@ -7,6 +7,7 @@
 // nothing; with it on, the director hands it each round as the round is built.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/scene/app_state.h"
@@ -16,6 +17,7 @@
 namespace diraraz {
 
 class DirarazManager;
+class MeesagePackTest;
 
 #ifdef DIRARAZ_DEBUG_TOOLS
 inline constexpr bool kDebugToolsBuilt = true;
@@ -45,6 +47,9 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
 
   static void Title();
 
+  // Posts to the development server's older placement list and logs what comes back.
+  void RecordTest();
+
  private:
   struct Switch {
     bool on = kDebugToolsBuilt;
@@ -55,6 +60,7 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ui::View view_;
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
+  std::unique_ptr<MeesagePackTest> recordTest_;
 };
 
 }  // namespace diraraz
