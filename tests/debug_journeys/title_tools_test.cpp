@@ -1,12 +1,14 @@
+// The developers' tools that the title of a build with them leads to, played by pointer against the
+// development server.
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
 #include "debug/diraraz_debug_manager.h"
+#include "debug/maintenance_debug_data.h"
 #include "foundation/save/save_data.h"
 #include "foundation/widgets/tap_anime_controller.h"
 #include "platform/os/clipboard.h"
 #include "platform/sdk/local/sdk_journal.h"
-#include "shell/start_game.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -18,14 +20,8 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-DriverOptions InDebugMode(const TestServer& server) {
-  return {.boot =
-              [] {
-                DirarazDebugManager::SetDebugMode(true);
-                StartGame();
-              },
-          .launch = server.Launch()};
-}
+constexpr char kStatus[] = "Online/GetManagerList";
+constexpr char kBand[] = "【ﾒﾝﾃﾅﾝｽ】14:00～15:00";
 
 void OpenDebugSetting(Driver& app) {
   ReachQuietTitle(app);
@@ -34,15 +30,70 @@ void OpenDebugSetting(Driver& app) {
   app.Settle();
 }
 
-class DebugSettingTest : public testing::Test {
+class MaintenanceSimulatorJourney : public testing::Test {
  protected:
-  DebugSettingTest() { OpenDebugSetting(app); }
+  MaintenanceSimulatorJourney() {
+    server.Edit([](devserver::Content& content) { content.OpenOnline(); });
+    ReachQuietTitle(app);
+  }
+
+  bool EntryIsOn(const char* entry) const { return app.Find(entry).GetText("skin") == "bt_6_1"; }
 
   TestServer server;
-  Driver app{InDebugMode(server)};
+  Driver app{{.launch = server.Launch()}};
 };
 
-TEST_F(DebugSettingTest, EachAdTestShowsTheNamedNetworksAd) {
+TEST_F(MaintenanceSimulatorJourney, AllRoomsGoIntoMaintenanceAtTheNextVisitUntilAllAreOffAgain) {
+  ASSERT_TRUE(EntryIsOn("online"));
+  app.Screenshot("debug_title");
+  app.TapAndSettle("メンテ再現");
+  app.Tap("すべてON");
+  app.Screenshot("debug_title_maintenance");
+  app.Tap("閉じる");
+  ReachQuietTitle(app);
+  app.WaitFor(kBand);
+  app.Screenshot("debug_title_maintenance_visit");
+  EXPECT_FALSE(EntryIsOn("online"));
+  EXPECT_FALSE(EntryIsOn("friend"));
+
+  app.TapAndSettle("メンテ再現");
+  app.Tap("すべてOFF");
+  app.Tap("閉じる");
+  ReachQuietTitle(app);
+  EXPECT_FALSE(app.Sees(kBand));
+  EXPECT_TRUE(EntryIsOn("online"));
+  EXPECT_TRUE(EntryIsOn("friend"));
+}
+
+TEST_F(MaintenanceSimulatorJourney, ClosingWithTheSwitchesAsTheyWereOnlyCloses) {
+  const int loads = server.Count(kStatus);
+  app.TapAndSettle("メンテ再現");
+  app.TapNamed("room3");
+  app.TapNamed("room3");
+  app.TapAndSettle("閉じる");
+  app.Wait(1);
+  EXPECT_EQ(server.Count(kStatus), loads);
+  EXPECT_FALSE(app.Sees("メンテナンス再現"));
+
+  // One mode alone: the public rooms that the home offers are `d`, and friend play stays open.
+  app.TapAndSettle("メンテ再現");
+  app.TapNamed("room3");
+  app.Tap("閉じる");
+  ReachQuietTitle(app);
+  EXPECT_EQ(server.Count(kStatus), loads + 1);
+  EXPECT_EQ(MaintenanceDebugData::Get().GetHash(), "False,False,False,True,False");
+  EXPECT_TRUE(EntryIsOn("friend"));
+}
+
+class DebugSettingJourney : public testing::Test {
+ protected:
+  DebugSettingJourney() { OpenDebugSetting(app); }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch()}};
+};
+
+TEST_F(DebugSettingJourney, EachAdTestShowsTheNamedNetworksAd) {
   app.Screenshot("debug_setting");
   struct Case {
     const char* button;
@@ -77,7 +128,7 @@ TEST_F(DebugSettingTest, EachAdTestShowsTheNamedNetworksAd) {
   ReachQuietTitle(app);
 }
 
-TEST_F(DebugSettingTest, TheSwitchesAndTheWipeActAtOnce) {
+TEST_F(DebugSettingJourney, TheSwitchesAndTheWipeActAtOnce) {
   ASSERT_TRUE(TapAnimeController::IsActive());
   app.TapNamed("tapAnimeButton");
   EXPECT_FALSE(TapAnimeController::IsActive());
@@ -104,10 +155,10 @@ TEST_F(DebugSettingTest, TheSwitchesAndTheWipeActAtOnce) {
   EXPECT_FALSE(app.Sees("デバッグ設定"));
 }
 
-TEST(DebugSettingReplayTest, APastedRoundReplaysWithItsLastMovesQueued) {
+TEST(DebugSettingReplayJourney, APastedRoundReplaysWithItsLastMovesQueued) {
   constexpr int kHeldBack = 3;
   TestServer server;
-  SingleGame game{InDebugMode(server)};
+  SingleGame game{{.launch = server.Launch()}};
   Driver& app = game.app;
   game.Start();
   game.PlayUntil([&] { return game.Engine().Turn() > 8 && game.User().IsAsked(); });
