@@ -48,6 +48,7 @@ TEST_F(MaintenanceSimulatorJourney, AllRoomsGoIntoMaintenanceAtTheNextVisitUntil
   app.Screenshot("debug_title");
   app.TapAndSettle("メンテ再現");
   app.Tap("すべてON");
+  app.Wait(0.5);  // The switches slide over.
   app.Screenshot("debug_title_maintenance");
   app.Tap("閉じる");
   ReachQuietTitle(app);
