@@ -14,6 +14,7 @@ DirarazDebugManager::DirarazDebugManager(ui::View view)
   view_.Button("toggle").OnClick(*this, [this] { ShowMenu(!menu_.IsActive()); });
   view_.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
   view_.Button("title").OnClick(*this, [] { Title(); });
+  view_.Button("aiDebugOpen").OnClick(*this, [this] { aiDebugManager_.Toggle(); });
   view_.Button("bonusResult").OnClick(*this, [this] {
     if (dirarazManager_ && dirarazManager_->HasEngine()) dirarazManager_->DebugMasterBonusResult();
   });
@@ -24,6 +25,8 @@ DirarazDebugManager::~DirarazDebugManager() = default;
 void DirarazDebugManager::Init(DirarazManager& director) {
   if (!DebugMode()) return;
   dirarazManager_ = &director;
+  commandDebugManager_.Init(director);
+  aiDebugManager_.Init(director);
 }
 
 std::string DirarazDebugManager::GetReproductionString() const {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "debug/ai/ai_debug_manager.h"
+#include "debug/command/command_debug_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -45,6 +47,9 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
 
   static void Title();
 
+  CommandDebugManager& CommandDebug() { return commandDebugManager_; }
+  AIDebugManager& AIDebug() { return aiDebugManager_; }
+
  private:
   struct Switch {
     bool on = kDebugToolsBuilt;
@@ -55,6 +60,8 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ui::View view_;
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
+  CommandDebugManager commandDebugManager_{view_.Child("commandDebug")};
+  AIDebugManager aiDebugManager_{view_.Child("aiDebug")};
 };
 
 }  // namespace diraraz
