@@ -53,7 +53,9 @@ TEST(CommandDebugger, AComputerSeatWaitsUntilTheDeveloperPicksOneOfItsMoves) {
   app.Screenshot("table_command_debug");
 
   const Command picked = Debugger().Commands().back();
-  Choose(app, picked);
+  app.TapNamed("dropdown");
+  app.Screenshot("table_command_debug_offers");
+  app.Tap(picked.ToString());
   app.Tap("選択");
   app.WaitUntil([&] { return game.Engine().Turn() > turn; });
   EXPECT_EQ(game.Engine().board.reproductionData.back(), picked);
