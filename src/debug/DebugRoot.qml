@@ -47,6 +47,7 @@ Item {
 
                 DebugButton { objectName: "defectReport"; text: "報告送信" }
                 DebugButton { objectName: "bonusResult"; text: "仮リザルト" }
+                DebugButton { objectName: "recordTest"; text: "記録テスト" }
                 DebugButton { objectName: "aiDebugOpen"; text: "AI検証" }
                 DebugButton { objectName: "title"; text: "タイトル" }
             }

@@ -7,6 +7,7 @@
 // nothing; with it on, the director hands it each round as the round is built.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "debug/ai/ai_debug_manager.h"
@@ -18,6 +19,7 @@
 namespace diraraz {
 
 class DirarazManager;
+class MeesagePackTest;
 
 #ifdef DIRARAZ_DEBUG_TOOLS
 inline constexpr bool kDebugToolsBuilt = true;
@@ -47,6 +49,9 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
 
   static void Title();
 
+  // Posts to the development server's older placement list and logs what comes back.
+  void RecordTest();
+
   CommandDebugManager& CommandDebug() { return commandDebugManager_; }
   AIDebugManager& AIDebug() { return aiDebugManager_; }
 
@@ -60,6 +65,7 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ui::View view_;
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
+  std::unique_ptr<MeesagePackTest> recordTest_;
   CommandDebugManager commandDebugManager_{view_.Child("commandDebug")};
   AIDebugManager aiDebugManager_{view_.Child("aiDebug")};
 };
