@@ -2,6 +2,7 @@
 
 #include "base/string_format.h"
 #include "debug/diraraz_debug_manager.h"
+#include "foundation/settings/setting_manager.h"
 #include "platform/scene/clock.h"
 #include "shell/start_game.h"
 #include "support/rounds.h"
@@ -119,6 +120,33 @@ TEST(CommandDebugger, ItsAutomaticChoiceAnswersAtOnceAndKeepsTheOffers) {
   // An empty offer is no offer.
   Debugger().AddCommand({}, [](const Command&) -> bool { throw std::logic_error("answered"); });
   EXPECT_EQ(Debugger().Commands().size(), 4);
+}
+
+// The developer may be about to feed the user's move.
+TEST(CommandDebugger, TheUserDoesNotPassByItselfWhileItIsActive) {
+  SingleGame game{Switched(true)};
+  Driver& app = game.app;
+  SettingManager::SetKey(SettingType::AutoPass, 1);
+  game.Resume(MakeRecord({"♠4 ♠5", "♠2 ♣5", "♥7 ♥9"}));
+  game.Play("♠4");
+  const auto pick = [&](int playerId, const Hand& cards) {
+    app.WaitUntil([&] { return !Debugger().Commands().empty(); });
+    const std::vector<Command>& offered = Debugger().Commands();
+    const auto move = std::ranges::find_if(offered, [&](const Command& each) {
+      return each.playerId == playerId && each.Cards() == cards;
+    });
+    ASSERT_NE(move, offered.end());
+    Choose(app, *move);
+    app.Tap("選択");
+  };
+  pick(1, Hand::From(Cards("♠2")));
+  pick(2, Hand());
+
+  game.WaitForTurn();
+  const int turn = game.Engine().Turn();
+  app.Wait(2);
+  EXPECT_EQ(game.Engine().Turn(), turn);
+  EXPECT_TRUE(app.CanTap("パス"));
 }
 
 TEST(CommandDebugger, WithTheSwitchOffItsFlagChangesNothing) {
