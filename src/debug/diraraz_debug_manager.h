@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "debug/ai/ai_debug_manager.h"
+#include "debug/command/command_debug_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -50,6 +52,9 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   // Posts to the development server's older placement list and logs what comes back.
   void RecordTest();
 
+  CommandDebugManager& CommandDebug() { return commandDebugManager_; }
+  AIDebugManager& AIDebug() { return aiDebugManager_; }
+
  private:
   struct Switch {
     bool on = kDebugToolsBuilt;
@@ -61,6 +66,8 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
   std::unique_ptr<MeesagePackTest> recordTest_;
+  CommandDebugManager commandDebugManager_{view_.Child("commandDebug")};
+  AIDebugManager aiDebugManager_{view_.Child("aiDebug")};
 };
 
 }  // namespace diraraz
