@@ -43,6 +43,7 @@ ScreenFrame {
                 spacing: Theme.gapSmall
 
                 Section { text: "テーブル" }
+                Switch { text: "コマンドデバッグ"; toggleName: "commandDebugButton" }
                 Switch { text: "タップ演出"; toggleName: "tapAnimeButton" }
 
                 Section { text: "再現" }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/log.h"
+#include "debug/command/command_debug_manager.h"
 #include "debug/debug_object.h"
 #include "debug/debug_reproduction.h"
 #include "debug/diraraz_debug_manager.h"
@@ -54,6 +55,7 @@ void DebugSetting::Start() {
 void DebugSetting::BindButtons() {
   view_.Button("back").OnClick(*this, Title);
   view_.Button("debugModeOff").OnClick(*this, DebugModeOFF);
+  commandDebugButton_.OnToggled(*this, [this](bool) { ChangeCommandDebug(); });
   tapAnimeButton_.OnToggled(*this, [this](bool) { ChangeTapAnime(); });
 
   view_.Button("paste").OnClick(*this, [this] { inputField_.Paste(); });
@@ -79,6 +81,7 @@ void DebugSetting::BindButtons() {
 
 void DebugSetting::LayoutUpdate() const {
   if (!DirarazDebugManager::DebugMode()) return;
+  commandDebugButton_.SetOn(CommandDebugManager::IsActive());
   tapAnimeButton_.SetOn(TapAnimeController::IsActive());
 }
 
@@ -88,6 +91,11 @@ void DebugSetting::DebugModeOFF() {
 }
 
 void DebugSetting::Title() { SceneChange::FadeInOut(SceneName::Title); }
+
+void DebugSetting::ChangeCommandDebug() const {
+  CommandDebugManager::SetActive(!CommandDebugManager::IsActive());
+  LayoutUpdate();
+}
 
 void DebugSetting::ChangeTapAnime() const {
   TapAnimeController::SetActive(!TapAnimeController::IsActive());

@@ -36,6 +36,7 @@ class DebugSetting : public Component {
 
   static void DebugModeOFF();
   static void Title();
+  void ChangeCommandDebug() const;
   void ChangeTapAnime() const;
   void Reproduction(int type) const;
   void KyokuInitRename() const;
@@ -51,6 +52,7 @@ class DebugSetting : public Component {
 
   ui::Screen view_{"debug/DebugSettingScene.qml"};
   ui::Node root_ = view_.Child("panel");
+  ui::Toggle commandDebugButton_ = view_.Toggle("commandDebugButton");
   ui::Toggle tapAnimeButton_ = view_.Toggle("tapAnimeButton");
   ui::TextField inputField_ = view_.TextField("inputField");
   ui::TextField nInputField_ = view_.TextField("n_InputField");

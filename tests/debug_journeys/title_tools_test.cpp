@@ -12,7 +12,6 @@
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
-#include "table/director/reserve_command_manager.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -156,36 +155,43 @@ TEST_F(DebugSettingJourney, TheSwitchesAndTheWipeActAtOnce) {
   EXPECT_FALSE(app.Sees("デバッグ設定"));
 }
 
-TEST(DebugSettingReplayJourney, APastedRoundReplaysWithItsLastMovesQueued) {
-  constexpr int kHeldBack = 3;
+// A round reported from the table, pasted as a developer copies it from the server.
+TEST(DebugSettingReplayJourney, AReportedRoundStandsThreeMovesEarlierAndIsFedToWhereItWas) {
+  constexpr char kReport[] = "History/InsertDefectReport";
   TestServer server;
   SingleGame game{{.launch = server.Launch()}};
   Driver& app = game.app;
   game.Start();
   game.PlayUntil([&] { return game.Engine().Turn() > 8 && game.User().IsAsked(); });
-  const std::string text = game.Director().resumeSave.GetReproductionString(true);
-  const std::vector<Command> played = StringFormat::Deserialize<KyokuInit>(text)->reproductionData;
-  ASSERT_GT(played.size(), kHeldBack);
+  app.TapAndSettle("DEBUG ▼");
+  app.Tap("報告送信");
+  app.WaitUntil([&] { return server.Count(kReport) == 1; });
+  const std::string data = server.Last(kReport).Text("data");
+  const std::vector<Command> reported =
+      StringFormat::Deserialize<KyokuInit>(data)->reproductionData;
+  app.Tap("タイトル");
 
-  RevisitTitle(app);
   OpenDebugSetting(app);
-  Clipboard::SetText(text + "\r\nthe report's other lines");
+  app.TapNamed("commandDebugButton");
+  Clipboard::SetText(data + "\r\nthe report's other lines");
   app.Tap("貼り付け");
   app.Tap("プレイヤー0");
   app.Tap("プレイヤー2");
   app.Screenshot("debug_setting_replay");
   app.Tap("手数を戻して再現");
   game.WaitForNextTable();
-
-  const std::vector<Command> replayed =
-      game.Engine().CreateReproductionKyokuInit().reproductionData;
-  const auto kept = played.end() - kHeldBack;
-  ASSERT_GE(replayed.size(), played.size() - kHeldBack);
-  EXPECT_TRUE(std::equal(played.begin(), kept, replayed.begin()));
-  EXPECT_THAT(ReserveCommandManager::ReserveCommandList(),
-              ElementsAreArray(std::vector<Command>(kept, played.end())));
   EXPECT_EQ(TableMode::PlayerId(), 2);
   EXPECT_TRUE(TableMode::SingleMode());
+
+  // The computer seats wait for the debugger, so the table stands where the replay left it.
+  const std::vector<Command>& played = game.Engine().board.reproductionData;
+  app.WaitFor("Add:3");
+  EXPECT_TRUE(std::equal(played.begin(), played.end(), reported.begin()));
+  EXPECT_EQ(played.size() + 3, reported.size());
+  app.Tap("全て送る");
+  app.WaitUntil([&] { return played.size() == reported.size(); });
+  EXPECT_EQ(played, reported);
+  app.WaitFor("Add:0");
 }
 
 }  // namespace
