@@ -95,6 +95,29 @@ TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
   app.Screenshot("online_video_countdown");
 }
 
+TEST_F(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalance) {
+  server.Script("Video/GetOnlineVideoCoin", Fault::ErrorText);
+  app.AllowError("Video/GetOnlineVideoCoin");
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitUntil([&] { return app.CanTap("OK"); });
+  app.TapAndSettle("OK");
+  const int before = SaveData::Coin();
+
+  app.TapAndSettle("動画で\nコイン");
+  app.Tap("動画を見る");
+  app.WaitFor("失敗しました", 40);
+  app.Settle();
+  app.Screenshot("online_video_error");
+  app.TapAndSettle("ＯＫ");
+  EXPECT_TRUE(app.Sees("本日残り3回")) << "the offer stays, with the views left as they were";
+  EXPECT_TRUE(app.CanTap("動画を見る"));
+  EXPECT_EQ(LobbyState::Get().OnlineJsonData->online_video_count, 0);
+  EXPECT_EQ(SaveData::Coin(), before);
+  EXPECT_EQ(server.Count("Video/GetOnlineVideoCoin"), 1);
+}
+
 // Each claim is still under way when the player leaves its scene: the coins reach the balance, and
 // nothing is shown of them on the next screen.
 TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
