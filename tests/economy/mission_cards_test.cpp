@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "debug/diraraz_debug_manager.h"
+#include "economy/coins/login_bonus_manager.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_card.h"
 #include "foundation/save/save_data.h"
@@ -109,6 +110,20 @@ TEST_F(MissionCardsTest, AClaimAnsweredAfterTheSceneHasGoneKeepsOnlyTheBalance) 
   WaitInRealTime(app, [] { return SaveData::Coin() == 20; });
   app.Step(3);
   EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0) << "no dialog showed the rewards";
+}
+
+// Only the login that clears the mission opens the card.
+TEST_F(MissionCardsTest, TheThirdLoginOpensTheCard) {
+  Cards().SetUp();
+  Missions::UpdateKey(LoginFor3Days, 1);
+  const CoinJson bonusDay{.isLoginBonus = true};
+  LoginBonusManager::Success(bonusDay);
+  app.Settle();
+  EXPECT_FALSE(Cards().AnyActive()) << "two logins of three";
+
+  LoginBonusManager::Success(bonusDay);
+  app.WaitFor("ミッションをクリアしてラインをそろえよう！");
+  EXPECT_TRUE(Missions::IsShown(LoginFor3Days));
 }
 
 TEST_F(MissionCardsTest, TheDeveloperButtonsAreHiddenWithoutDebugMode) {
