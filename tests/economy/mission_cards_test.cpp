@@ -7,6 +7,7 @@
 #include "economy/missions/mission_card.h"
 #include "foundation/save/save_data.h"
 #include "server/user_custom.h"
+#include "support/sight.h"
 #include "support/test_server.h"
 
 namespace diraraz {
@@ -27,6 +28,20 @@ struct CardScene : Component, Singleton<CardScene> {
 };
 
 struct Elsewhere : Component {};
+
+// The card table leaves for the title, where the try button's way is taken.
+struct TableCards : Component {
+  ui::Screen view{"tests/economy/MissionCardScene.qml"};
+  MissionBingoManager missions{view, true, {.toTitle = [] { Scenes::Load("Title"); }}};
+};
+
+struct TitleCards : Component, Singleton<TitleCards> {
+  TitleCards() : Singleton(this) {}
+
+  ui::Screen view{"tests/economy/MissionCardScene.qml"};
+  int recordsOpened = 0;
+  MissionBingoManager missions{view, false, {.records = [this] { ++recordsOpened; }}};
+};
 
 // The beginner card done and paid, and the bingo card's cells 1, 2, 3 and 6 shown as clear.
 void ReachBingoCard() {
@@ -124,6 +139,23 @@ TEST_F(MissionCardsTest, TheThirdLoginOpensTheCard) {
   LoginBonusManager::Success(bonusDay);
   app.WaitFor("ミッションをクリアしてラインをそろえよう！");
   EXPECT_TRUE(Missions::IsShown(LoginFor3Days));
+}
+
+TEST_F(MissionCardsTest, ATryButtonOnTheTableIsTakenAtTheTitle) {
+  Scenes::Register("Table", [] { Scenes::Add<TableCards>(); });
+  Scenes::Register("Title", [] { Scenes::Add<TitleCards>(); });
+  Scenes::Load("Table");
+  app.Step(2);
+  MissionBingoManager::Instance()->MissionCardOpen();
+  app.Wait(0.5);
+  app.Tap(ui::View(sight::WithText("戦績を確認する").front().Parent()).Child("tryButton"));
+  app.WaitUntil([] { return static_cast<bool>(TitleCards::Instance()); });
+  EXPECT_EQ(TitleCards::Instance()->recordsOpened, 0) << "the title has not reached the server";
+
+  TitleCards::Instance()->missions.SetUp();
+  EXPECT_EQ(TitleCards::Instance()->recordsOpened, 1);
+  TitleCards::Instance()->missions.SetUp();
+  EXPECT_EQ(TitleCards::Instance()->recordsOpened, 1) << "taken once";
 }
 
 TEST_F(MissionCardsTest, TheDeveloperButtonsAreHiddenWithoutDebugMode) {
