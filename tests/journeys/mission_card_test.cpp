@@ -1,5 +1,6 @@
-// The mission cards, played by pointer: the beginner card that opens by itself, its reward, a line
-// of the bingo card, and a claim that the server could not take.
+// The mission cards, played by pointer: the beginner card that opens by itself, its missions done
+// through its try buttons and its reward, a line of the bingo card, and a claim that the server
+// could not take.
 #include <gmock/gmock.h>
 
 #include "economy/missions/mission_bingo_record.h"
@@ -28,6 +29,17 @@ ui::Node TryButtonOf(std::string_view mission) {
     if (ui::Label(text).Text() == mission) return ui::View(text.Parent()).Child("tryButton");
   }
   throw std::runtime_error("no such mission on screen");
+}
+
+// 0 when the shop shows the stamp as owned.
+int ShopEntryState(int stampId) {
+  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
+    if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") ==
+                              fmt::format("stamps/{}", stampId)) {
+      return cell.GetInt("entryState");
+    }
+  }
+  throw std::runtime_error("the shop shows no such stamp");
 }
 
 ui::View RuleRow(std::string_view rule) {
@@ -177,6 +189,13 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.Settle();
   EXPECT_TRUE(app.CanTap("閉じる"));
   EXPECT_TRUE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
+
+  // The coins' try button opens the shop, where the beginner card's stamp is owned.
+  app.Tap(TryButtonOf("200コイン使う"));
+  app.WaitFor("スタンプショップ");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
+  EXPECT_EQ(ShopEntryState(54), 0);
 }
 
 }  // namespace
