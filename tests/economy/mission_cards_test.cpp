@@ -6,6 +6,7 @@
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_card.h"
 #include "foundation/save/save_data.h"
+#include "platform/scene/app.h"
 #include "server/user_custom.h"
 #include "support/sight.h"
 #include "support/test_server.h"
@@ -21,7 +22,9 @@ constexpr char kMissionBingo[] = "Stamp/MissionBingo";
 constexpr char kMissionClear[] = "Stamp/MissionClear";
 
 struct CardScene : Component, Singleton<CardScene> {
-  CardScene() : Singleton(this) {}
+  CardScene() : Singleton(this) {
+    App::BackPressed().Subscribe(*this, [] { DialogOpenClose::CloseFrontmost(); });
+  }
 
   ui::Screen view{"tests/economy/MissionCardScene.qml"};
   MissionBingoManager missions{view, false, {}};
@@ -89,12 +92,17 @@ TEST_F(MissionCardsTest, TwoNewLinesMakeOneClaimAndTheFailedOneIsMadeAgain) {
   app.AllowError(kMissionBingo);
   Cards().SetUp();
   Cards().MissionCardOpen();
+  app.Wait(0.5);
+  app.PressEscape();
+  app.Wait(0.5);
+  EXPECT_TRUE(Cards().IsAnyDialogOpen()) << "the back key waits for the claim";
   app.WaitUntil([&] { return server.Count(kMissionBingo) == 1; });
   EXPECT_EQ(server.Last(kMissionBingo).Text("mission_bingo"), "3");
   EXPECT_EQ(server.Count(kMissionClear), 1);
   EXPECT_EQ(server.Last(kMissionClear).Text("mission_type"), "4");
   app.Wait(0.2);
-  app.TapAndSettle("閉じる");
+  app.PressEscape();
+  app.Settle();
   EXPECT_FALSE(Cards().AnyActive());
   EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0);
 
