@@ -131,6 +131,11 @@ class StampShopTest : public testing::Test {
     if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
   }
 
+  void CloseShop() {
+    app.Tap(app.Find("shopDialog").Child("close"));
+    app.Settle();
+  }
+
   int ServerCoins() {
     int coins = 0;
     server.EditAccount(UserCustom::GenerateId(), [&](devserver::Account& a) { coins = a.coin; });
@@ -219,6 +224,40 @@ TEST_F(StampShopTest, AReplyAfterTheTitleHasGoneStillCounts) {
   app.Tap("スタンプ");
   app.Settle();
   EXPECT_TRUE(Shop().IsOpen());
+}
+
+TEST_F(StampShopTest, TheCoinsThatClearTheirMissionOpenTheBingoCardOnceTheShopHasClosed) {
+  using enum MissionBingoRecordType;
+  for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce, Complete3Missions}) {
+    MissionBingoRecord::SetKey(type, MissionBingoRecord::kShowBingoCard);
+  }
+  SaveData::MissionRewardLineSave.Set(0);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  constexpr std::string_view kBingoCard = "ミッションをクリアしてラインをそろえよう！";
+
+  app.TapAndSettle("ミッションビンゴ");
+  for (const ui::Node& text : sight::WithName("missionText")) {
+    if (ui::Label(text).Text() == "200コイン使う")
+      app.Tap(ui::View(text.Parent()).Child("tryButton"));
+  }
+  app.Settle();
+  ASSERT_TRUE(Shop().IsOpen());
+  EXPECT_FALSE(app.Sees(kBingoCard)) << "the try button puts the shop in the card's place";
+  if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+  CloseShop();
+  EXPECT_FALSE(app.Sees(kBingoCard)) << "nothing has been spent yet";
+
+  OpenShop();
+  app.Tap(Cell(kPriced));
+  app.Settle();
+  app.Tap("購入する");
+  app.WaitFor("入手しました");
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees(kBingoCard)) << "the card waits for the shop to close";
+  CloseShop();
+  app.WaitFor(kBingoCard);
+  EXPECT_EQ(app.TimesLogged("Use200Coinsクリア！"), 1);
 }
 
 TEST_F(StampShopTest, AConfirmationAfterTheCatalogueWasForgottenFetchesItInstead) {

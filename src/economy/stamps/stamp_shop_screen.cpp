@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
@@ -141,7 +142,16 @@ void StampShopManager::GetStampList() {
       });
 }
 
-void StampShopManager::Open() { Open(isLogo_); }
+void StampShopManager::Open() {
+  if (StampActive()) View().dialog.SetCloseAction([this] { CheckMission(); });
+  Open(isLogo_);
+}
+
+void StampShopManager::CheckMission() {
+  if (!MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecordType::Use200Coins)) return;
+  LogInfo("Use200Coinsクリア！");
+  missionCardDue.Emit();
+}
 
 void StampShopManager::Open(bool isLogo) {
   if (!StampActive()) return;
