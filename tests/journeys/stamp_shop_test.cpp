@@ -1,12 +1,19 @@
 // The stamp shop of the title, played by pointer against the development server: a locked stamp
-// with its condition, the game that unlocks it, the stamp taken, and a purchase that the server
-// refuses.
+// with its condition, the game that unlocks it, the stamp taken, a purchase that the server
+// refuses, and one that the app did not live to hear of.
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/stamp_catalogue.h"
 #include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
+#include "foundation/save/save_data.h"
 #include "server/user_custom.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -101,6 +108,85 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.TapAndSettle("閉じる");
   EXPECT_FALSE(app.Sees("入手しました"));
   EXPECT_EQ(server.Count("Stamp/BuyStamp"), 2);
+}
+
+// Stamp 26 costs 200 and needs nothing.
+constexpr int kPriced = 26;
+
+void OpenTheShop(Driver& app) {
+  app.Tap("スタンプ");
+  app.Settle();
+  if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+}
+
+// A run of the app in a process of its own, which buys stamp 26 and then goes on until it is
+// killed. It reads the server's address from `pipe`, since the server may only start once the
+// process has been split off.
+[[noreturn]] void BuyUntilKilled(int pipe, const std::string& profile) {
+  try {
+    char address[256] = {};
+    if (read(pipe, address, sizeof address - 1) <= 0) std::_Exit(EXIT_FAILURE);
+    const std::string url(address, std::strchr(address, ' '));
+    const std::string hubPort(std::strchr(address, ' ') + 1);
+    Driver app{
+        {.launch = {.profile = profile, .server = url, .settings = {{"hub/port", hubPort}}}}};
+    ReachQuietTitle(app);
+    app.WaitUntil(SaveData::IsCoin);
+    OpenTheShop(app);
+    app.Tap(Cell(kPriced));
+    app.Settle();
+    app.Tap("購入する");
+    for (;;) app.Step();
+  } catch (...) {
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
+TEST(StampShopKilledJourney, AStampBoughtJustBeforeTheAppIsKilledIsOwnedAndPaidOnceAtTheNextRun) {
+  const TempFolder profile;
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t buyer = fork();
+  ASSERT_GE(buyer, 0);
+  if (buyer == 0) {
+    close(ends[1]);
+    BuyUntilKilled(ends[0], profile.Path());
+  }
+  close(ends[0]);
+
+  TestServer server;
+  // The first day's bonus is the whole of the player's coins.
+  server.Edit([](devserver::Content& content) { content.loginBonuses.front().volume = 350; });
+  const std::string address = fmt::format("{} {}", server.Url(), server.HubPort());
+  ASSERT_EQ(write(ends[1], address.data(), address.size()), std::ssize(address));
+  close(ends[1]);
+
+  // The app is killed as soon as the server has granted the stamp, whether or not the reply has
+  // reached it by then.
+  const auto granted = [&] {
+    if (server.Count("Stamp/BuyStamp") == 0) return false;
+    bool owned = false;
+    server.EditAccount(
+        server.Last("Stamp/BuyStamp").Text("generate_id"),
+        [&](devserver::Account& account) { owned = devserver::OwnsStamp(account, kPriced); });
+    return owned;
+  };
+  int status = 0;
+  for (int waited = 0; !granted(); ++waited) {
+    ASSERT_EQ(waitpid(buyer, &status, WNOHANG), 0) << "the buyer ended by itself";
+    ASSERT_LT(waited, 60'000) << "the purchase never reached the server";
+    usleep(1000);
+  }
+  kill(buyer, SIGKILL);
+  waitpid(buyer, &status, 0);
+
+  Driver app{{.launch = server.Launch(profile.Path())}};
+  ReachQuietTitle(app);
+  WaitInRealTime(app, [] { return SaveData::IsCoin(); });
+  EXPECT_EQ(SaveData::Coin(), 150);
+  OpenTheShop(app);
+  EXPECT_EQ(EntryState(kPriced), static_cast<int>(StampShopNodeState::Have));
+  EXPECT_EQ(server.Count("Stamp/BuyStamp"), 1);
 }
 
 }  // namespace
