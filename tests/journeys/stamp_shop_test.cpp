@@ -23,9 +23,11 @@
 namespace diraraz {
 namespace {
 
-// Stamp 29 unlocks after three single games and is free then; stamp 9 is free from the start.
+// Stamp 29 unlocks after three single games and costs 50 then; stamp 9 is free from the start, and
+// stamp 26 costs 200.
 constexpr int kAfterThreeGames = 29;
 constexpr int kFree = 9;
+constexpr int kPriced = 26;
 
 // The shop's cell of stamp `id`.
 ui::Node Cell(int id) {
@@ -52,16 +54,32 @@ class StampShopJourney : public testing::Test {
     app.Settle();
   }
 
+  int ServerCoins() {
+    int coins = 0;
+    server.EditAccount(UserCustom::GenerateId(), [&](devserver::Account& a) { coins = a.coin; });
+    return coins;
+  }
+
+  std::string TitleBalance() const {
+    return ui::Label(sight::WithName("haveCoinText").front()).Text();
+  }
+
   TestServer server;
-  // Two single games are counted already.
-  SingleGame game{
-      {.prepare = [] { StampRecord::SetKey(0, StampRecordType::NormalGamePlayCount, 2); },
-       .launch = server.Launch()}};
+  // Two single games are counted already, and the day's bonus brings 350 coins.
+  SingleGame game{{.prepare =
+                       [this] {
+                         StampRecord::SetKey(0, StampRecordType::NormalGamePlayCount, 2);
+                         server.Edit([](devserver::Content& content) {
+                           content.loginBonuses.front().volume = 350;
+                         });
+                       },
+                   .launch = server.Launch()}};
   Driver& app = game.app;
 };
 
-TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRefused) {
+TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsBoughtWhileTheServerRefusesWhatItMust) {
   app.WaitFor("スタンプ");
+  app.WaitUntil([&] { return TitleBalance() == "350"; });
   app.Screenshot("title_stamp_button");
   OpenShop();
   app.Screenshot("stamp_shop_help");
@@ -86,10 +104,15 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.Tap("タイトルへ");
   ReachQuietTitle(app);
 
+  // The title shows what the server holds, whatever the game has brought.
+  app.WaitUntil([&] { return TitleBalance() == std::to_string(ServerCoins()); });
+  const int coins = ServerCoins();
   OpenShop();
   EXPECT_FALSE(app.Sees("はじめる"));
-  EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Get));
+  EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Buy));
   app.Tap(Cell(kAfterThreeGames));
+  app.Settle();
+  app.Tap("購入する");
   app.WaitFor("入手しました");
   app.Settle();
   EXPECT_TRUE(app.Sees("シングルを３回プレイする"));
@@ -97,6 +120,8 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.TapAndSettle("閉じる");
   EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Have));
   EXPECT_EQ(server.Count("Stamp/BuyStamp"), 1);
+  EXPECT_EQ(ServerCoins(), coins - 50);
+  EXPECT_EQ(SaveData::Coin(), coins - 50);
 
   // Another device of the player's has taken stamp 9 meanwhile.
   server.EditAccount(UserCustom::GenerateId(),
@@ -108,10 +133,22 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.TapAndSettle("閉じる");
   EXPECT_FALSE(app.Sees("入手しました"));
   EXPECT_EQ(server.Count("Stamp/BuyStamp"), 2);
-}
 
-// Stamp 26 costs 200 and needs nothing.
-constexpr int kPriced = 26;
+  // And has spent most of the coins.
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& a) { a.coin = 20; });
+  app.Tap(Cell(kPriced));
+  app.Settle();
+  app.Tap("購入する");
+  app.WaitFor("コインが足りません。");
+  app.Settle();
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("入手しました"));
+  EXPECT_EQ(EntryState(kPriced), static_cast<int>(StampShopNodeState::Buy));
+  EXPECT_EQ(SaveData::Coin(), coins - 50);
+  EXPECT_EQ(ServerCoins(), 20);
+  CloseShop();
+  EXPECT_EQ(TitleBalance(), std::to_string(coins - 50));
+}
 
 void OpenTheShop(Driver& app) {
   app.Tap("スタンプ");
