@@ -124,6 +124,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   struct Purchase {
     MstStampDto row;  // Copied when sent, since the cell may show another entry by the reply.
     StampShopNodeState state = StampShopNodeState::Buy;
+    int coinVersion = 0;  // The balance that the price is taken off (`SaveData::CoinVersion`).
   };
   static Outcome SettlePurchase(const Purchase& purchase, const std::optional<StampJson>& reply);
 
