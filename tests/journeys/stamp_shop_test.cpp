@@ -4,8 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -85,6 +87,11 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsBoughtWhileTheServerRefu
   app.Screenshot("stamp_shop_help");
   app.TapAndSettle("はじめる");
   app.Screenshot("stamp_shop");
+  app.TapAndSettle("エフェクト");
+  app.Screenshot("stamp_shop_effects");
+  EXPECT_TRUE(StampShopManager::Instance()->IsLogo());
+  EXPECT_THROW(Cell(kAfterThreeGames), std::runtime_error) << "the effects tab lists effects";
+  app.TapAndSettle("スタンプ");
   EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Lock));
 
   app.Tap(Cell(kAfterThreeGames));
@@ -160,6 +167,8 @@ void OpenTheShop(Driver& app) {
 // killed. It reads the server's address from `pipe`, since the server may only start once the
 // process has been split off.
 [[noreturn]] void BuyUntilKilled(int pipe, const std::string& profile) {
+  // Nor does it outlive the test.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   try {
     char address[256] = {};
     if (read(pipe, address, sizeof address - 1) <= 0) std::_Exit(EXIT_FAILURE);
@@ -179,6 +188,17 @@ void OpenTheShop(Driver& app) {
   }
 }
 
+// Kills a process with SIGKILL, at the latest when the test ends.
+struct Killer {
+  pid_t pid;
+  ~Killer() { Kill(); }
+  void Kill() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(std::exchange(pid, 0), nullptr, 0);
+  }
+};
+
 TEST(StampShopKilledJourney, AStampBoughtJustBeforeTheAppIsKilledIsOwnedAndPaidOnceAtTheNextRun) {
   const TempFolder profile;
   int ends[2];
@@ -190,6 +210,7 @@ TEST(StampShopKilledJourney, AStampBoughtJustBeforeTheAppIsKilledIsOwnedAndPaidO
     BuyUntilKilled(ends[0], profile.Path());
   }
   close(ends[0]);
+  Killer killer{buyer};
 
   TestServer server;
   // The first day's bonus is the whole of the player's coins.
@@ -208,14 +229,12 @@ TEST(StampShopKilledJourney, AStampBoughtJustBeforeTheAppIsKilledIsOwnedAndPaidO
         [&](devserver::Account& account) { owned = devserver::OwnsStamp(account, kPriced); });
     return owned;
   };
-  int status = 0;
   for (int waited = 0; !granted(); ++waited) {
-    ASSERT_EQ(waitpid(buyer, &status, WNOHANG), 0) << "the buyer ended by itself";
+    ASSERT_EQ(waitpid(buyer, nullptr, WNOHANG), 0) << "the buyer ended by itself";
     ASSERT_LT(waited, 60'000) << "the purchase never reached the server";
     usleep(1000);
   }
-  kill(buyer, SIGKILL);
-  waitpid(buyer, &status, 0);
+  killer.Kill();
 
   Driver app{{.launch = server.Launch(profile.Path())}};
   ReachQuietTitle(app);
