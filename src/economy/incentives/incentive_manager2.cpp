@@ -50,7 +50,7 @@ void IncentiveManager2::DefaultSet() {
 }
 
 void IncentiveManager2::ShowDilog() {
-  const IncentiveDto& dto = *Chosen();
+  const diraraz::IncentiveDto& dto = *IncentiveDto();
   titleText_.SetText(BoundedText(dto.title, kTitleLimit));
   messageText_.SetText(BoundedText(dto.message, kNoticeLimit));
   yesButton_.SetText(ButtonText(dto.textOk, kYesFallback));
