@@ -9,8 +9,8 @@
 namespace diraraz {
 namespace {
 
-constexpr int kTitleLimit = 40;
-constexpr int kButtonLimit = 16;
+constexpr int kTitleLimit = 24;
+constexpr int kButtonLimit = 12;
 constexpr std::string_view kYesFallback = "開く";
 constexpr std::string_view kNoFallback = "閉じる";
 
