@@ -156,6 +156,7 @@ TEST_F(IncentiveRulesTest, AnAcceptedRecordStopsOnlyWhenItSaysSo) {
   Incentive::Last(Record(3));
   EXPECT_EQ(Occasions(incentive, 2), "33");
   EXPECT_EQ(Prefs::GetInt("QL.Incentive.IncentiveDto.Judge.,id:5,spot:3.lastKey"), 1);
+  EXPECT_EQ(Incentive::GetKey(Record(5), ""), "QL.Incentive.IncentiveDto.Judge.,id:5,spot:3");
 }
 
 TEST_F(IncentiveRulesTest, CountersThatTheStoreHoldsOutOfRangeMakeNoNonsense) {
