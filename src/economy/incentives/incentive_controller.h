@@ -15,7 +15,7 @@ class IncentiveController : public Component {
   // An occasion of the spot. False, and nothing counted, while the holder has no records.
   bool Judge();
 
-  // The record of the last judge that chose one.
+  // The record that the last judge with records chose, if it chose one.
   const std::optional<diraraz::IncentiveDto>& IncentiveDto() const { return incentiveDto_; }
 
   // The player accepts the chosen record.
