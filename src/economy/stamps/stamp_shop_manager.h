@@ -144,7 +144,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   void SetUp();
   void FillCells(const std::vector<const MstStampDto*>& rows);
   bool MarkNew(const MstStampDto& row, StampShopNodeState state) const;
-  void SendPurchase(Purchase purchase);
+  void BuyStampRequest(Purchase purchase);
   void ShowPurchase(const Purchase& purchase, Outcome outcome,
                     const std::optional<StampJson>& reply);
   void ShowError(std::string_view text);

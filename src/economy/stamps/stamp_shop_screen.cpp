@@ -179,7 +179,7 @@ void StampShopManager::Close() {
 // Lays the cells out again once the dialog has its size.
 Routine StampShopManager::RefreshContent() {
   co_await NextFrame();
-  const ui::Node cells = screen_->view.Child("cells");
+  const ui::Node cells = screen_->view.Child("contentParent");
   cells.SetActive(false);
   co_await NextFrame();
   cells.SetActive(true);
@@ -207,7 +207,7 @@ void StampShopManager::SetUp() {
 void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
   Screen& screen = *screen_;
   for (const auto& node : screen.objectPool) node->View().SetActive(false);
-  const ui::View parent = screen.view.Child("cells");
+  const ui::View parent = screen.view.Child("contentParent");
   std::size_t used = 0;
   bool anyNew = false;
   for (const MstStampDto* row : rows) {
@@ -264,7 +264,7 @@ void StampShopManager::SelectStamp(const StampShopNode& node) {
   const MstStampDto& row = node.Row();
   switch (node.State()) {
     case StampShopNodeState::Get:
-      return SendPurchase({row, node.State()});
+      return BuyStampRequest({row, node.State()});
     case StampShopNodeState::Lock: {
       std::string lockInfo;
       std::string lockProgress;
@@ -303,10 +303,10 @@ void StampShopManager::BuyStamp() {
   if (!SaveData::IsCoin() || SaveData::Coin() < purchase.row.buy) return;
   if (IsOwnedByWords(purchase.row)) return ShowError(StampResultErrorStrings[kAlreadyOwned]);
   screen_->confirmationDialog.Close();
-  SendPurchase(purchase);
+  BuyStampRequest(purchase);
 }
 
-void StampShopManager::SendPurchase(Purchase purchase) {
+void StampShopManager::BuyStampRequest(Purchase purchase) {
   purchasing_ = true;
   purchase.coinVersion = SaveData::CoinVersion();
   ShowLoading(true);
