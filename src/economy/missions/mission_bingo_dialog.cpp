@@ -239,8 +239,12 @@ std::vector<BingoLineName> MissionBingoDialog::SearchBingoEffectLine(
 
 void MissionBingoDialog::HelpDialogOpen(const MissionBingoNode& node) {
   if (isTapBlock_) return;
-  view_.Label("missionHelpText").SetText(node.mission.missionHelpText);
+  SetMissionHelpText(node.mission.missionHelpText);
   missionHelpDialogOpenClose_.Open();
+}
+
+void MissionBingoDialog::SetMissionHelpText(std::string_view text) {
+  view_.Label("missionHelpText").SetText(text);
 }
 
 Routine MissionBingoDialog::BeginnerMissionCheck() {

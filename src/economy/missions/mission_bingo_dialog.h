@@ -66,6 +66,7 @@ class MissionBingoDialog : public Owner {
   int GetBeforeLine(const std::vector<Type>& noEffectMissionList) const;
   std::vector<BingoLineName> SearchBingoEffectLine(const std::vector<int>& clearIndex) const;
   void HelpDialogOpen(const MissionBingoNode& node);
+  void SetMissionHelpText(std::string_view text);
 
   Routine BeginnerMissionCheck();
   Routine BingoEffect(std::vector<BingoLineName> lineList, int lineNumBefore);
