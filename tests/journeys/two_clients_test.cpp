@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <source_location>
 #include <span>
 #include <thread>
@@ -13,11 +14,13 @@
 #include "base/text.h"
 #include "devserver/playing_peer.h"
 #include "economy/stamps/stamp_log.h"
+#include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/room/room.h"
 #include "platform/scene/clock.h"
+#include "server/user_custom.h"
 #include "support/hub_journey.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -72,6 +75,36 @@ class TwoClients : public HubJourney {
     TapWhenReachable(sight::WithName(objectName).front(), where);
   }
 
+  // From the title into a ranked room, where the app waits alone.
+  void EnterRankedRoom() {
+    Driver& app = game.app;
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    app.WaitFor("フリーコイン獲得");
+    app.TapAndSettle("OK");
+    app.TapAndSettle("フリーコインで参加");
+    app.WaitFor("ゲーム中で使用する名前を入力してください");
+    app.TapNamed("nameChengeInputField");
+    app.Type("はじめ");
+    app.TapAndSettle("決定");
+    app.TapAndSettle("閉じる");
+    WaitUntil([&] { return app.Sees("1/4"); });
+  }
+
+  // The peer's way into the app's room.
+  static void JoinAsPeer(HubPeer& peer) {
+    const auto& lobby = *LobbyState::Get().OnlineJsonData;
+    const int roomType = static_cast<int>(*Room::Instance()->roomType);
+    const int dateType = static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType);
+    peer.Join(roomType, dateType, "ともだち");
+  }
+
+  void AwaitTable() {
+    game.app.WaitForScene("Game", 10);
+    WaitUntil(
+        [&] { return game.Director().HasEngine() && !sight::WithName("stampOpenButton").empty(); });
+  }
+
   static StampSelectManager& Palette() { return GameRoot::Instance()->stampSelectManager; }
 
   std::vector<int> PaletteShows() const {
@@ -83,27 +116,11 @@ class TwoClients : public HubJourney {
 
 TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   Driver& app = game.app;
-  app.TapAndSettle("オンライン");
-  app.WaitForScene("OnlineHome");
-  app.WaitFor("フリーコイン獲得");
-  app.TapAndSettle("OK");
-  app.TapAndSettle("フリーコインで参加");
-  app.WaitFor("ゲーム中で使用する名前を入力してください");
-  app.TapNamed("nameChengeInputField");
-  app.Type("はじめ");
-  app.TapAndSettle("決定");
-  app.TapAndSettle("閉じる");
-  WaitUntil([&] { return app.Sees("1/4"); });
-
-  const auto& lobby = *LobbyState::Get().OnlineJsonData;
-  const int roomType = static_cast<int>(*Room::Instance()->roomType);
-  const int dateType = static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType);
-  PlayingPeer peer(server, [&](HubPeer& p) { p.Join(roomType, dateType, "ともだち"); });
+  EnterRankedRoom();
+  PlayingPeer peer(server, [&](HubPeer& p) { JoinAsPeer(p); });
   WaitUntil([&] { return app.Sees("2/4"); });
   EXPECT_TRUE(app.Sees("ともだち"));
-  app.WaitForScene("Game", 10);
-  WaitUntil(
-      [&] { return game.Director().HasEngine() && !sight::WithName("stampOpenButton").empty(); });
+  AwaitTable();
   const int own = TableMode::PlayerId();
   EXPECT_NE(peer.Seat(), own);
 
@@ -191,6 +208,51 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   EXPECT_EQ(std::stoi(Split(other.results.back().Result, "$").at(5)), places[other.seat]);
   app.Tap("最終結果へ");
   app.WaitFor("ホームへ");
+}
+
+TEST_F(TwoClients, AStampBoughtAtTheTitleIsInThePaletteAndThePeerSeesIt) {
+  constexpr int kBought = 26;  // 200 coins, and no condition.
+  Driver& app = game.app;
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& a) { a.coin = 350; });
+  SaveData::SetCoin(350);  // As a coin-bearing reply of the visit would.
+  app.Tap("スタンプ");
+  app.Settle();
+  if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
+    if (ui::View(cell).Child("stampParent").GetText("figure") == "stamps/26") app.Tap(cell);
+  }
+  app.Settle();
+  app.Tap("購入する");
+  app.WaitFor("入手しました");
+  app.TapAndSettle("閉じる");
+  app.Tap(app.Find("shopDialog").Child("close"));
+  app.Settle();
+
+  EnterRankedRoom();
+  PlayingPeer peer(server, [&](HubPeer& p) { JoinAsPeer(p); });
+  WaitUntil([&] { return app.Sees("2/4"); });
+  AwaitTable();
+  // The palette is opened once the round is under way, as the deal closes it.
+  WaitUntil([&] { return game.User().IsAsked(); }, kReachPatience);
+  TapWhenReachable("stampOpenButton");
+  EXPECT_THAT(PaletteShows(), testing::Contains(kBought)) << "the palette offers what it owns";
+  // The palette may lay its cells out anew meanwhile, so the cell is looked for at each try.
+  const auto boughtCell = [] {
+    if (!GameRoot::Instance()) return std::optional<ui::View>();
+    for (const StampScrollNode* node : Palette().ScrollContent().Shown()) {
+      if (node->Id() == kBought) return std::optional<ui::View>(node->View());
+    }
+    return std::optional<ui::View>();
+  };
+  // The palette's cells take their places as the window is drawn.
+  app.Draw();
+  WaitUntil([&] { return boughtCell() && sight::TapPoint(*boughtCell()).has_value(); },
+            kReachPatience);
+  app.Tap(*boughtCell());
+  WaitUntil([&] { return !peer.StampsHeard().empty(); });
+  EXPECT_EQ(peer.StampsHeard().back().PlayerId, TableMode::PlayerId());
+  EXPECT_EQ(peer.StampsHeard().back().StampId, kBought);
+  EXPECT_EQ(server.Count("Stamp/BuyStamp"), 1);
 }
 
 }  // namespace

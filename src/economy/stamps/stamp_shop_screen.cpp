@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
@@ -141,7 +142,16 @@ void StampShopManager::GetStampList() {
       });
 }
 
-void StampShopManager::Open() { Open(isLogo_); }
+void StampShopManager::Open() {
+  if (StampActive()) View().dialog.SetCloseAction([this] { CheckMission(); });
+  Open(isLogo_);
+}
+
+void StampShopManager::CheckMission() {
+  if (!MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecordType::Use200Coins)) return;
+  LogInfo("Use200Coinsクリア！");
+  missionCardDue.Emit();
+}
 
 void StampShopManager::Open(bool isLogo) {
   if (!StampActive()) return;
@@ -298,6 +308,7 @@ void StampShopManager::BuyStamp() {
 
 void StampShopManager::SendPurchase(Purchase purchase) {
   purchasing_ = true;
+  purchase.coinVersion = SaveData::CoinVersion();
   ShowLoading(true);
   const Weak<StampShopManager> shop = this;
   MvcRequestExtensions::PostKeepingRefusal<StampJson>(
@@ -321,8 +332,13 @@ StampShopManager::Outcome StampShopManager::SettlePurchase(const Purchase& purch
     UpdateHaveStampIdList();
   }
   const int price = std::max(purchase.row.buy, 0);
-  // The balance stays unknown rather than become a guess.
-  if (SaveData::IsCoin()) SaveData::SetCoin(SaturatingAdd(SaveData::Coin(), -price));
+  // The balance stays unknown rather than become a guess. One that the server has told while the
+  // purchase was under way may have the price taken off already.
+  if (SaveData::CoinVersion() != purchase.coinVersion) {
+    SaveData::ClearIsCoin();
+  } else if (SaveData::IsCoin()) {
+    SaveData::SetCoin(SaturatingAdd(SaveData::Coin(), -price));
+  }
   if (price >= 1) MissionBingoRecord::UpdateKey(MissionBingoRecordType::Use200Coins, price);
   return Outcome::Bought;
 }
