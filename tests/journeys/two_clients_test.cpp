@@ -3,8 +3,10 @@
 // app would. Computers take the other two seats.
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -169,18 +171,16 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
     ASSERT_EQ(StampShownAt(peer.Seat()), 0);
   }
 
-  // Both play to the end; the app by pointer, whenever it is asked.
-  std::vector<std::vector<Command>> rounds;
-  bool wasRoundEnd = false;
+  // Both play to the end; the app by pointer, whenever it is asked. The moves that each round's
+  // table has shown, by round.
+  std::map<int, std::vector<Command>> rounds;
   WaitUntil(
       [&] {
         if (app.CanTap("最終結果へ")) return true;
         const auto root = GameRoot::Instance();
         if (!root || !root->dirarazManager.HasEngine()) return false;
-        const bool roundEnd = game.Director().IsRoundEnd();
-        if (roundEnd && !wasRoundEnd) rounds.push_back(game.Engine().board.reproductionData);
-        wasRoundEnd = roundEnd;
-        if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
+        rounds[game.Engine().board.round] = game.Engine().board.reproductionData;
+        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
         return false;
       },
       600);
@@ -193,8 +193,13 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   const HubPeer& other = peer.Finish();
   ASSERT_EQ(rounds.size(), 2u);
   ASSERT_EQ(other.rounds.size(), 2u);
-  EXPECT_EQ(rounds[0], other.rounds[0]) << "the same moves in the same order";
-  EXPECT_EQ(rounds[1], other.rounds[1]);
+  // A table that falls behind the room goes on to the next round once the room's countdown has run
+  // out, though it may not have shown the last moves yet. The last round's table shows them all.
+  const std::vector<Command>& first = rounds.at(1);
+  ASSERT_LE(first.size(), other.rounds[0].size());
+  EXPECT_TRUE(std::ranges::equal(first, std::span(other.rounds[0]).first(first.size())))
+      << "the same moves in the same order";
+  EXPECT_EQ(rounds.at(2), other.rounds[1]);
   std::vector<int> peerPlaces;
   for (const auto& player : other.gm->GetRoundEndPlayerData())
     peerPlaces.push_back(player.afterRank);
