@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 
-// The developers' panel of the card table: one small button at the left edge, under the seat on
-// the left, that folds out a column of aids. It stays clear of the player's hand.
+// The developers' panel of the card table: one small button at the left edge, between the redeal
+// button and the seat on the left, that folds out a column of aids over that seat. It stays clear
+// of the player's hand.
 Item {
     id: root
 
