@@ -59,6 +59,19 @@ Item {
         skin: "positive"
     }
 
+    // Opens the developers' hand editor; shown only while the debug switch is on.
+    Button {
+        objectName: "handDebugOpen"
+        x: 8
+        y: 172
+        height: Theme.touchSize
+        visible: false
+        horizontalPadding: 10
+        text: "手札編集"
+        font.pixelSize: Theme.compactSize
+        skin: "quiet"
+    }
+
     CutIns { objectName: "cutIns" }
     StampPalette { objectName: "stampPalette" }
 
@@ -135,4 +148,5 @@ Item {
     Item { objectName: "support" }
     Item { objectName: "defectReport" }
     Item { objectName: "resumeQuestion" }
+    Item { objectName: "handDebug" }
 }
