@@ -1,10 +1,22 @@
-// The one switch behind which all developer aids sit. The build sets it: it is on only in a build
-// configured with DIRARAZ_DEBUG_TOOLS (the `debug` preset), and nothing in the app turns it on.
+// The one switch behind which all developer aids sit, and the developers' panel of the card table.
+//
+// The build sets the switch: it is on only in a build configured with DIRARAZ_DEBUG_TOOLS (the
+// `debug` preset), and nothing in the app turns it on.
+//
+// The panel is a component of the table scene. It is hidden with the switch off, and then does
+// nothing; with it on, the director hands it each round as the round is built.
 #pragma once
 
+#include <string>
+
+#include "debug/hand/hand_debug_manager.h"
 #include "platform/scene/app_state.h"
+#include "platform/scene/component.h"
+#include "platform/ui/view.h"
 
 namespace diraraz {
+
+class DirarazManager;
 
 #ifdef DIRARAZ_DEBUG_TOOLS
 inline constexpr bool kDebugToolsBuilt = true;
@@ -12,16 +24,41 @@ inline constexpr bool kDebugToolsBuilt = true;
 inline constexpr bool kDebugToolsBuilt = false;
 #endif
 
-class DirarazDebugManager {
+class DirarazDebugManager : public Component, public Singleton<DirarazDebugManager> {
  public:
   static bool DebugMode() { return AppState<Switch>().on; }
   // Tests set it; the app only ever turns it off.
   static void SetDebugMode(bool on) { AppState<Switch>().on = on; }
 
+  // `view` is the panel, which the table scene declares; it shows only with the switch on.
+  explicit DirarazDebugManager(ui::View view);
+  ~DirarazDebugManager() override;
+
+  // The director of the round that has just been built. Kept only with the switch on.
+  void Init(DirarazManager& director);
+  DirarazManager* Director() const { return dirarazManager_; }
+
+  // The replay text of the running round, always as a bare start record; empty without a round.
+  std::string GetReproductionString() const;
+
+  // Sends the running round to the server's defect report, with no words of the player's.
+  void Debug_DefectReport() const;
+
+  static void Title();
+
+  HandDebugManager& HandDebug() { return handDebugManager_; }
+
  private:
   struct Switch {
     bool on = kDebugToolsBuilt;
   };
+
+  void ShowMenu(bool shown) const;
+
+  ui::View view_;
+  ui::Node menu_;
+  DirarazManager* dirarazManager_ = nullptr;
+  HandDebugManager handDebugManager_{view_.Child("handDebug")};
 };
 
 }  // namespace diraraz

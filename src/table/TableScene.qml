@@ -1,6 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
+import "../debug"
 import "../economy/missions"
 import "../foundation/dialogs"
 import "card_watch"
@@ -57,19 +58,6 @@ Item {
         glyphSize: 20
         font.pixelSize: Theme.bodySize - 1
         skin: "positive"
-    }
-
-    // Opens the developers' hand editor; shown only while the debug switch is on.
-    Button {
-        objectName: "handDebugOpen"
-        x: 8
-        y: 172
-        height: Theme.touchSize
-        visible: false
-        horizontalPadding: 10
-        text: "手札編集"
-        font.pixelSize: Theme.compactSize
-        skin: "quiet"
     }
 
     CutIns { objectName: "cutIns" }
@@ -148,5 +136,7 @@ Item {
     Item { objectName: "support" }
     Item { objectName: "defectReport" }
     Item { objectName: "resumeQuestion" }
-    Item { objectName: "handDebug" }
+
+    // Over all the rest, for the developers only
+    DebugRoot { objectName: "debugRoot" }
 }

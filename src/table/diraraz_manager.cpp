@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "debug/diraraz_debug_manager.h"
 #include "engine/time_setting.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/sound/sound_manager.h"
@@ -43,6 +44,7 @@ bool DirarazManager::Init() {
   ChooseSeats();
   setUp_.BindSeats();
   PrepareExtras();
+  if (auto debugRoot = DirarazDebugManager::Instance()) debugRoot->Init(*this);
   return true;
 }
 

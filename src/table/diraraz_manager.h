@@ -64,6 +64,9 @@ class DirarazManager final : public Owner, public TableMode, public SeatHost, pu
   // Starts the end of the round, once. A `reproduction` shows a result that was counted before.
   void RoundEnd(bool reproduction);
 
+  // A developer's sample of the result with mission bonuses, over the running round, which it ends.
+  void DebugMasterBonusResult() { roundEndSequence.DebugMasterBonusResult(); }
+
   // The seats
 
   // Those in use, and their players, from the user's on in seat order.

@@ -1,6 +1,5 @@
 #include "table/game_root.h"
 
-#include "debug/debug_object.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -27,9 +26,6 @@ GameRoot::GameRoot() : Singleton(this) {
     results.actions.leaveMatching = {};
     results.dialogs.HideLeaveMatching();
   });
-  const ui::Button handDebugOpen = view_.Button("handDebugOpen");
-  DebugObject::Mark(handDebugOpen);
-  handDebugOpen.OnClick(*this, [this] { handDebugManager.OpenAndUpdate(); });
 }
 
 GameRoot::~GameRoot() = default;
@@ -58,7 +54,6 @@ void GameRoot::Start() {
 void GameRoot::OpenOnlineTable() {
   onlineGameManager.initLoadingSubject.Subscribe(*this, [this](bool loaded) {
     if (!loaded) return;
-    InitDebugTools();
     dirarazManager.SetUp();
     onlineGameManager.CheckStart();
   });
@@ -76,14 +71,7 @@ Routine GameRoot::OpenTable() {
     matchingGameWaitDialog.StartAnime([started] { started.Resolve(true); });
     co_await started;
   }
-  if (dirarazManager.Init()) {
-    InitDebugTools();
-    dirarazManager.SetUp();
-  }
-}
-
-void GameRoot::InitDebugTools() {
-  if (DirarazDebugManager::DebugMode()) handDebugManager.Init(dirarazManager);
+  if (dirarazManager.Init()) dirarazManager.SetUp();
 }
 
 }  // namespace diraraz

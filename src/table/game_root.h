@@ -2,7 +2,7 @@
 // mode, and then has the director build the round and start it.
 #pragma once
 
-#include "debug/hand/hand_debug_manager.h"
+#include "debug/diraraz_debug_manager.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
@@ -44,14 +44,12 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
   // What the title offers, the cards' try buttons reach from the title.
   MissionBingoManager missions{view_, true, MissionWays()};
-  HandDebugManager handDebugManager{view_.Child("handDebug")};
+  DirarazDebugManager debugManager{view_.Child("debugRoot")};
 
  private:
   void Start() override;
   Routine OpenTable();
   void OpenOnlineTable();
-  // Hands the round to the developers' tools, while the debug switch is on.
-  void InitDebugTools();
   static MissionBingoManager::Ways MissionWays();
 };
 

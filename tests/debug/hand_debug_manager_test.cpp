@@ -27,7 +27,12 @@ class HandEditor : public testing::Test {
  protected:
   HandEditor() { DirarazDebugManager::SetDebugMode(true); }
 
-  static HandDebugManager& Editor() { return GameRoot::Instance()->handDebugManager; }
+  static HandDebugManager& Editor() { return GameRoot::Instance()->debugManager.HandDebug(); }
+
+  void OpenEditor() {
+    app.TapAndSettle("DEBUG ▼");
+    app.TapAndSettle("手札編集");
+  }
 
   void TapCard(int id) {
     const HandDebugNode* cell = Editor().Cell(id);
@@ -48,7 +53,7 @@ class HandEditor : public testing::Test {
 
 TEST_F(HandEditor, PlacesCardsAndStartsTheRoundThatTheyMake) {
   game.Start();
-  app.TapAndSettle("手札編集");
+  OpenEditor();
   for (const int id : kEights) TapCard(id);
   EXPECT_EQ(Editor().Result()[0], kEights);
   EXPECT_TRUE(app.Sees("0 = 4/14"));
@@ -88,7 +93,7 @@ TEST_F(HandEditor, PlacesCardsAndStartsTheRoundThatTheyMake) {
 
 TEST_F(HandEditor, NeverPlacesMoreThanAHandHolds) {
   game.Start();
-  app.TapAndSettle("手札編集");
+  OpenEditor();
   for (int id = 0; id < Editor().HandMax(); ++id) TapCard(id);
   TapCard(Editor().HandMax());
   EXPECT_EQ(app.TimesLogged("HandMax!!!"), 1);
@@ -106,7 +111,7 @@ TEST_F(HandEditor, DamagedChoicesGiveWayToTheDefaults) {
   EXPECT_EQ(kJobs.Get(), "Commoner,Commoner,Commoner,Commoner");
 
   // A start round that the drop-down does not offer shows as its first option, and still counts.
-  app.TapAndSettle("手札編集");
+  OpenEditor();
   EXPECT_TRUE(app.Sees("開始ラウンド:1"));
   EXPECT_EQ(Editor().TargetStartRound(), 7);
   app.Tap("開始");
@@ -119,7 +124,7 @@ TEST_F(HandEditor, ClearForgetsEveryChoice) {
   kJobs.Set("Poor,Poor,Poor,Poor");
   kStartRound.Set(2);
   game.Start();
-  app.TapAndSettle("手札編集");
+  OpenEditor();
   EXPECT_EQ(Editor().Result()[0], kEights);
   app.Tap("クリア");
   EXPECT_EQ(Editor().Result(), std::vector<Hand>(4));
@@ -158,7 +163,7 @@ TEST_F(HandEditor, FullOpenShowsTheOtherHands) {
     app.WaitUntil([] { return SingleGame::Engine().state >= RoundState::ChangeCardWait; });
     app.Wait(3);
     EXPECT_EQ(facesShown() > 0, c.shown) << c.debugMode << c.fullOpen;
-    EXPECT_EQ(app.CanTap("手札編集"), c.debugMode);
+    EXPECT_EQ(app.CanTap("DEBUG ▼"), c.debugMode);
     if (c.shown) app.Screenshot("hand_debug_full_open");
   }
 }

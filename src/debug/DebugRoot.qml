@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Diraraz.Kit
+
+// The developers' panel of the card table: one small button at the left edge, under the seat on
+// the left, that folds out a column of aids. It stays clear of the player's hand.
+Item {
+    id: root
+
+    x: Theme.gapSmall
+    y: 176
+    width: column.implicitWidth
+    height: column.implicitHeight
+
+    component DebugButton: Button {
+        Layout.fillWidth: true
+        font.pixelSize: Theme.captionSize
+        skin: "quiet"
+    }
+
+    ColumnLayout {
+        id: column
+
+        spacing: Theme.gapSmall
+
+        Button {
+            objectName: "toggle"
+            Layout.preferredHeight: 32
+            font.pixelSize: Theme.captionSize
+            text: "DEBUG ▼"
+            skin: "danger"
+        }
+
+        Panel {
+            objectName: "menu"
+            Layout.preferredWidth: 148
+            implicitHeight: tools.implicitHeight + 2 * Theme.gapSmall
+
+            ColumnLayout {
+                id: tools
+
+                objectName: "tools"
+                x: Theme.gapSmall
+                y: Theme.gapSmall
+                width: parent.width - 2 * Theme.gapSmall
+                spacing: Theme.gapSmall
+
+                DebugButton { objectName: "defectReport"; text: "報告送信" }
+                DebugButton { objectName: "bonusResult"; text: "仮リザルト" }
+                DebugButton { objectName: "handDebugOpen"; text: "手札編集" }
+                DebugButton { objectName: "title"; text: "タイトル" }
+            }
+        }
+    }
+
+    // The tools that take the whole screen, over the column; this item lies where the screen does.
+    Item { objectName: "handDebug"; x: -root.x; y: -root.y }
+}

@@ -1,0 +1,56 @@
+#include "debug/diraraz_debug_manager.h"
+
+#include "base/log.h"
+#include "debug/debug_object.h"
+#include "server/mvc_request_extensions.h"
+#include "table/diraraz_manager.h"
+
+namespace diraraz {
+
+DirarazDebugManager::DirarazDebugManager(ui::View view)
+    : Singleton(this), view_(std::move(view)), menu_(view_.Child("menu")) {
+  DebugObject::Mark(view_);
+  ShowMenu(false);
+  view_.Button("toggle").OnClick(*this, [this] { ShowMenu(!menu_.IsActive()); });
+  view_.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
+  view_.Button("title").OnClick(*this, [] { Title(); });
+  view_.Button("handDebugOpen").OnClick(*this, [this] { handDebugManager_.OpenAndUpdate(); });
+  view_.Button("bonusResult").OnClick(*this, [this] {
+    if (dirarazManager_ && dirarazManager_->HasEngine()) dirarazManager_->DebugMasterBonusResult();
+  });
+}
+
+DirarazDebugManager::~DirarazDebugManager() = default;
+
+void DirarazDebugManager::Init(DirarazManager& director) {
+  if (!DebugMode()) return;
+  dirarazManager_ = &director;
+  handDebugManager_.Init(director);
+}
+
+std::string DirarazDebugManager::GetReproductionString() const {
+  if (!dirarazManager_ || !dirarazManager_->HasEngine()) return {};
+  return dirarazManager_->resumeSave.GetReproductionString(true);
+}
+
+void DirarazDebugManager::Debug_DefectReport() const {
+  MvcRequestExtensions::Post<MessagePackObjectBase>(
+      Owner::App(), Url::History("InsertDefectReport"),
+      Form()
+          .GenerateId("generateId")
+          .Ver()
+          .Add("description", "")
+          .Add("data", GetReproductionString()),
+      [](const std::optional<MessagePackObjectBase>& reply) {
+        if (reply) LogInfo("Debug_DefectReport Success");
+      });
+}
+
+void DirarazDebugManager::Title() { TableExits::Title(); }
+
+void DirarazDebugManager::ShowMenu(bool shown) const {
+  menu_.SetActive(shown);
+  view_.Button("toggle").SetText(shown ? "DEBUG ▲" : "DEBUG ▼");
+}
+
+}  // namespace diraraz
