@@ -73,7 +73,7 @@ TEST_F(HandEditor, PlacesCardsAndStartsTheRoundThatTheyMake) {
   Choose("jobDropdown", "大貧民");
   EXPECT_EQ(Editor().PlayerJobs()[0], GreatPoor);
   EXPECT_TRUE(app.Sees("0 = 大貧民"));
-  app.Screenshot("hand_debug_editor");
+  app.CheckTexts();
 
   const std::string cpuName = NameOf(3);
   app.Tap("開始");
@@ -164,7 +164,6 @@ TEST_F(HandEditor, FullOpenShowsTheOtherHands) {
     app.Wait(3);
     EXPECT_EQ(facesShown() > 0, c.shown) << c.debugMode << c.fullOpen;
     EXPECT_EQ(app.CanTap("DEBUG ▼"), c.debugMode);
-    if (c.shown) app.Screenshot("hand_debug_full_open");
   }
 }
 
