@@ -100,9 +100,10 @@ TEST_F(HandEditor, NeverPlacesMoreThanAHandHolds) {
   EXPECT_EQ(Editor().Result()[0], Hand::Below(Editor().HandMax()));
 }
 
-// Stored choices that do not read are no data: the defaults take their place, and are stored.
+// Stored choices that do not read, or are for another table, are no data: the defaults take
+// their place, and are stored.
 TEST_F(HandEditor, DamagedChoicesGiveWayToTheDefaults) {
-  kGrids.Set("True,Perhaps");
+  kGrids.Set(HandDebugData::WriteGrids({kEights, {}, {}}, 53));
   kJobs.Set("Commoner,Commoner,Commoner,9");
   kStartRound.Set(7);
   game.Start();
@@ -131,6 +132,8 @@ TEST_F(HandEditor, ClearForgetsEveryChoice) {
   EXPECT_EQ(Editor().PlayerJobs(), std::vector<Job>(4, Commoner));
   EXPECT_EQ(kStartRound.Get(), 1);
   EXPECT_TRUE(app.Sees("開始ラウンド1なので全員平民になるよ"));
+  app.TapAndSettle("戻る");
+  EXPECT_FALSE(Editor().IsOpen());
 }
 
 // Every other seat's cards show face up only with the switch and the toggle both on.
