@@ -153,15 +153,11 @@ void HandDebugManager::OpenAndUpdate() {
   if (!dialog_->IsOpen()) dialog_->Open();
 }
 
-void HandDebugManager::Close() {
-  if (dialog_) dialog_->Close();
-}
-
 void HandDebugManager::CreateAll() {
   allListPool_->Clear();
   for (int id = 0; id < dirarazManager_->Engine().AllCardNum(); ++id) {
     HandDebugNode& cell = allListPool_->GetObject();
-    cell.Init(id, false, Contain(id) >= 0);
+    cell.Init(id, Contain(id) >= 0);
     const int sortNumber = SpriteManager::GetImageSortNumber(id);
     cell.View().SetPosition(GridPosition(sortNumber));
     cell.View().Set("z", sortNumber % kSuitRows);
@@ -174,7 +170,7 @@ void HandDebugManager::SetUpdate() {
   int k = 0;
   for (const int id : result_.at(targetPlayerId_)) {
     HandDebugNode& cell = selectListPool_->GetObject();
-    cell.Init(id, true, false);
+    cell.Init(id, false);
     cell.View().SetPosition({kAllInterval * static_cast<float>(k), 0});
     cell.View().Set("z", k++);
   }

@@ -41,7 +41,6 @@ class HandDebugManager : public Owner {
 
   // Rebuilds the grid and the hand row, and shows the editor. Nothing before `Init`.
   void OpenAndUpdate();
-  void Close();
   bool IsOpen() const { return dialog_ && dialog_->IsOpen(); }
 
   void ChengeTargetPlayer(int id);
@@ -66,7 +65,6 @@ class HandDebugManager : public Owner {
   const std::vector<Hand>& Result() const { return result_; }
   const std::vector<Job>& PlayerJobs() const { return playerJobs_; }
   int TargetStartRound() const { return targetStartRound_; }
-  int TargetPlayerId() const { return targetPlayerId_; }
   // The grid's cell of a card, while the editor shows it.
   const HandDebugNode* Cell(int id) const;
 

@@ -10,9 +10,8 @@ HandDebugNode::HandDebugNode(ui::View view, HandDebugManager& owner) : view_(std
       *this, [this, &owner](const ui::PointerEvent&) { owner.Select(*this); });
 }
 
-void HandDebugNode::Init(int id, bool inHand, bool isCover) {
+void HandDebugNode::Init(int id, bool isCover) {
   id_ = id;
-  inHand_ = inHand;
   isCover_ = isCover;
   view_.Set("picture", SpriteManager::GetCardSprite(id));
   view_.Set("covered", isCover);

@@ -13,17 +13,15 @@ class HandDebugNode : public Owner {
   HandDebugNode(ui::View view, HandDebugManager& owner);
 
   // `isCover`: the card is placed already, with some player; it is shown grey.
-  void Init(int id, bool inHand, bool isCover);
+  void Init(int id, bool isCover);
 
   const ui::View& View() const { return view_; }
   int Id() const { return id_; }
-  bool InHand() const { return inHand_; }
   bool IsCover() const { return isCover_; }
 
  private:
   ui::View view_;
   int id_ = -1;
-  bool inHand_ = false;
   bool isCover_ = false;
 };
 
