@@ -1,8 +1,8 @@
 // What the hand editor keeps and works out without a window: the cards placed with each player,
 // their starting jobs, and the round-start record made from them.
 //
-// The stored texts are written by hand-editing sessions of earlier runs, and perhaps of another
-// table: a text that does not read, or does not fit the table, counts as no data.
+// The stored texts come from earlier runs, perhaps at a table of another size: a text that does
+// not read, or does not fit the table, counts as no data.
 #pragma once
 
 #include <optional>
