@@ -48,6 +48,7 @@ Item {
                 DebugButton { objectName: "defectReport"; text: "報告送信" }
                 DebugButton { objectName: "bonusResult"; text: "仮リザルト" }
                 DebugButton { objectName: "handDebugOpen"; text: "手札編集" }
+                DebugButton { objectName: "recordTest"; text: "記録テスト" }
                 DebugButton { objectName: "title"; text: "タイトル" }
             }
         }

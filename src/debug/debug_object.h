@@ -2,13 +2,35 @@
 // debug switch is on, and stays hidden otherwise.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "debug/diraraz_debug_manager.h"
 #include "platform/ui/node.h"
 
 namespace diraraz {
 
-struct DebugObject {
-  static void Mark(const ui::Node& node) { node.SetActive(DirarazDebugManager::DebugMode()); }
+class DebugObject {
+ public:
+  static void Mark(const ui::Node& node) {
+    const bool shown = DirarazDebugManager::DebugMode();
+    node.SetActive(shown);
+    std::vector<ui::Node>& hidden = AppState<Hidden>().nodes;
+    std::erase_if(hidden, [&node](const ui::Node& kept) { return !kept || kept == node; });
+    if (!shown) hidden.push_back(node);
+  }
+
+  // The objects that were marked with the switch off and still exist. None of them may show.
+  static const std::vector<ui::Node>& MarkedHidden() {
+    std::vector<ui::Node>& hidden = AppState<Hidden>().nodes;
+    std::erase_if(hidden, [](const ui::Node& kept) { return !kept; });
+    return hidden;
+  }
+
+ private:
+  struct Hidden {
+    std::vector<ui::Node> nodes;
+  };
 };
 
 }  // namespace diraraz

@@ -2,7 +2,10 @@
 
 #include "base/log.h"
 #include "debug/debug_object.h"
-#include "server/mvc_request_extensions.h"
+#include "debug/meesage_pack_test.h"
+#include "server/url.h"
+#include "server/user_custom.h"
+#include "shell/support/report/defect_report_manager.h"
 #include "table/diraraz_manager.h"
 
 namespace diraraz {
@@ -13,6 +16,7 @@ DirarazDebugManager::DirarazDebugManager(ui::View view)
   ShowMenu(false);
   view_.Button("toggle").OnClick(*this, [this] { ShowMenu(!menu_.IsActive()); });
   view_.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
+  view_.Button("recordTest").OnClick(*this, [this] { RecordTest(); });
   view_.Button("title").OnClick(*this, [] { Title(); });
   view_.Button("handDebugOpen").OnClick(*this, [this] { handDebugManager_.OpenAndUpdate(); });
   view_.Button("bonusResult").OnClick(*this, [this] {
@@ -34,19 +38,19 @@ std::string DirarazDebugManager::GetReproductionString() const {
 }
 
 void DirarazDebugManager::Debug_DefectReport() const {
-  MvcRequestExtensions::Post<MessagePackObjectBase>(
-      Owner::App(), Url::History("InsertDefectReport"),
-      Form()
-          .GenerateId("generateId")
-          .Ver()
-          .Add("description", "")
-          .Add("data", GetReproductionString()),
-      [](const std::optional<MessagePackObjectBase>& reply) {
-        if (reply) LogInfo("Debug_DefectReport Success");
-      });
+  DefectReportManager::Send("", GetReproductionString(), [](bool success) {
+    if (success) LogInfo("Debug_DefectReport Success");
+  });
 }
 
 void DirarazDebugManager::Title() { TableExits::Title(); }
+
+void DirarazDebugManager::RecordTest() {
+  recordTest_ = std::make_unique<MeesagePackTest>();
+  recordTest_->domain = Url::MvcUrl() + "/";
+  recordTest_->url = "Ad/GetAdListWithPlatform";
+  recordTest_->dicList = {{"generateId", UserCustom::GenerateId()}};
+}
 
 void DirarazDebugManager::ShowMenu(bool shown) const {
   menu_.SetActive(shown);

@@ -7,6 +7,7 @@
 // nothing; with it on, the director hands it each round as the round is built.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "debug/hand/hand_debug_manager.h"
@@ -17,6 +18,7 @@
 namespace diraraz {
 
 class DirarazManager;
+class MeesagePackTest;
 
 #ifdef DIRARAZ_DEBUG_TOOLS
 inline constexpr bool kDebugToolsBuilt = true;
@@ -47,6 +49,8 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   static void Title();
 
   HandDebugManager& HandDebug() { return handDebugManager_; }
+  // Posts to the development server's older placement list and logs what comes back.
+  void RecordTest();
 
  private:
   struct Switch {
@@ -59,6 +63,7 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
   HandDebugManager handDebugManager_{view_.Child("handDebug")};
+  std::unique_ptr<MeesagePackTest> recordTest_;
 };
 
 }  // namespace diraraz

@@ -208,8 +208,10 @@ TEST_F(StampShopTest, AReplyAfterTheTitleHasGoneStillCounts) {
   SceneChange::FadeInOut(SceneName::Title);
   app.WaitUntil([] { return !SceneChange::IsActive(); });
   server.Script("Stamp/BuyStamp", Fault::None);
-  app.WaitUntil(
-      [] { return StampShopManager::IsHave(kPriced, StampShopState::Get().stampJson->bitList); });
+  // With lag allowed the clock runs on while the server is busy.
+  WaitInRealTime(app, [] {
+    return StampShopManager::IsHave(kPriced, StampShopState::Get().stampJson->bitList);
+  });
   EXPECT_EQ(Spent(), 200);
   EXPECT_EQ(ServerCoins(), 150);
   // The new visit shows the balance that the server tells, which has the price taken off.

@@ -4,6 +4,7 @@
 
 #include "base/hex.h"
 #include "base/record_codec.h"
+#include "debug/diraraz_debug_manager.h"
 #include "devserver/game_service.h"
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_record.h"
@@ -144,6 +145,20 @@ TEST_F(StampCatalogueTest, ARowIsOwnedUnlockedOrLockedByItsCounterVersion) {
   EXPECT_EQ(info, "シングルを５回プレイする");
   EXPECT_TRUE(StampShopManager::LockCheck(9, 0, 5, info, progress));
   EXPECT_EQ(info, "シングルを５回プレイする");
+}
+
+TEST_F(StampCatalogueTest, TheDevelopersAddToEveryCounterOnlyWithTheSwitchOn) {
+  constexpr int kTypes = static_cast<int>(StampRecordType::Max) + 1;
+  StampShopManager::RecordUpdate(10);
+  EXPECT_EQ(StampRecord::GetKey(0, StampRecordType::LoginCount), 0);
+
+  DirarazDebugManager::SetDebugMode(true);
+  StampShopManager::RecordUpdate(10);
+  StampShopManager::RecordUpdate(1, 1);
+  for (int type = 0; type < kTypes; ++type) {
+    EXPECT_EQ(StampRecord::GetKey(0, StampRecordType{type}), 10) << type;
+    EXPECT_EQ(StampRecord::GetKey(1, StampRecordType{type}), 11) << type;
+  }
 }
 
 TEST_F(StampCatalogueTest, TellsTheConditionOfAStampById) {

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "debug/debug_object.h"
+#include "foundation/sprites/sprite_manager.h"
 #include "platform/application.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/quick/window.h"
 #include "shell/start_game.h"
 #include "support/sight.h"
+#include "table/game_root.h"
+#include "table/table_parts.h"
 
 namespace diraraz {
 
@@ -282,6 +286,7 @@ void Driver::Draw() { TheWindow().Grab(); }
 
 void Driver::Screenshot(std::string_view name) {
   CheckTexts();
+  CheckNoDeveloperAids(name);
   const QString gallery = qEnvironmentVariable("DIRARAZ_GALLERY");
   if (gallery.isEmpty()) return Draw();
   const QSize size = TheWindow().size();
@@ -305,6 +310,22 @@ void Driver::CheckTexts() {
     if (std::ranges::any_of(literals_, literal)) continue;
     ADD_FAILURE() << fault;
     reportedFaults_.push_back(std::move(fault));
+  }
+}
+
+void Driver::CheckNoDeveloperAids(std::string_view screen) const {
+  if (DirarazDebugManager::DebugMode()) return;
+  for (const ui::Node& node : DebugObject::MarkedHidden()) {
+    EXPECT_FALSE(node.IsShown()) << "A developer's aid shows on " << screen << ": "
+                                 << sight::NameOf(node);
+  }
+  const auto table = GameRoot::Instance();
+  if (!table) return;
+  for (const PlayerControllerAuto* seat : table->dirarazManager.Parts().seats.Opponents()) {
+    for (const Card* card : seat->Hand()) {
+      EXPECT_EQ(card->View().GetText("picture"), SpriteManager::GetCardBackSprite())
+          << "Another player's card shows its face on " << screen << ": " << card->ToString();
+    }
   }
 }
 

@@ -98,7 +98,9 @@ class Driver {
   void CheckTexts();
   void Draw();
 
-  // Checks the texts, and under scripts/gallery writes <name>.png at twice the canvas's size.
+  // Checks the texts, and under scripts/gallery writes <name>.png at twice the canvas's size. With
+  // the debug switch off it checks too that no developer's aid shows, nor the face of a card in
+  // another player's hand: so the gallery is walked for them.
   void Screenshot(std::string_view name);
 
   // From now on, warnings and errors that contain `text` do not fail the test.
@@ -118,6 +120,7 @@ class Driver {
   void Await(const std::function<bool()>& condition, double patience, std::string_view wanted);
   void WaitForBusyWork();
   void CheckLog() const;
+  void CheckNoDeveloperAids(std::string_view screen) const;
 
   DriverOptions options_;
   TempFolder profile_;

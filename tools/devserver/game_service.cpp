@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/record_codec.h"
+#include "debug/legacy_ad_json.h"
 #include "devserver/call.h"
 #include "devserver/score_event.h"
 
@@ -33,8 +34,27 @@ std::string Blank(Call&) {
   return ToBytes(Reply());
 }
 
+// The placements in their older form, whose rows name the platform: the developers' record test
+// reads it.
+std::string GetAdListWithPlatform(Call& call) {
+  constexpr int kDesktop = 3;
+  std::vector<legacy::AdDto> rows;
+  for (const AdDto& row : call.content.ads.adList) {
+    rows.push_back({.id = row.id,
+                    .platform = kDesktop,
+                    .spot = row.spot,
+                    .type = row.type,
+                    .active = row.active,
+                    .percent = row.percent,
+                    .reward = row.reward,
+                    .language = row.language});
+  }
+  return ToBytes(legacy::AdJson(std::move(rows)));
+}
+
 constexpr Route kRoutes[] = {
     {"Ad/GetAdList", Publish<&Content::ads>},
+    {"Ad/GetAdListWithPlatform", GetAdListWithPlatform},
     {"Ad/InsertAdvertisingId", Blank},
     {"Coin/GetLoginBonus", Run<GetLoginBonus>},
     {"Device/CreateChangeCode", Run<CreateChangeCode>},

@@ -7,7 +7,7 @@
 
 #include "base/log.h"
 #include "base/zenkaku_convert.h"
-#include "debug/diraraz_debug_manager.h"
+#include "debug/debug_object.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
 #include "table/extras/stamps/stamp_effect.h"
@@ -292,8 +292,7 @@ void MissionBingoDialog::AllClear() {
 
 void MissionBingoDialog::BindDebugButtons() {
   const ui::Node row = view_.Child("debugButtons");
-  dialog_.openStartEvent.Subscribe(*this,
-                                   [row] { row.SetActive(DirarazDebugManager::DebugMode()); });
+  dialog_.openStartEvent.Subscribe(*this, [row] { DebugObject::Mark(row); });
   dialog_.closeStartEvent.Subscribe(*this, [row] { row.SetActive(false); });
   for (const DebugButton& button : kDebugButtons) {
     view_.Button(button.name).OnClick(*this, [button] {

@@ -59,6 +59,16 @@ Item {
             }
         }
 
+        // The developers' aid: more of every count that unlocks stamps.
+        RowLayout {
+            objectName: "debugButtons"
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapSmall
+
+            Button { objectName: "debugRecordUpdate1"; text: "記録+1"; skin: "quiet" }
+            Button { objectName: "debugRecordUpdate10"; text: "記録+10"; skin: "quiet" }
+        }
+
         Template { objectName: "nodeTemplate"; StampShopCell {} }
     }
 

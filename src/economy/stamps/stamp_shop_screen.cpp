@@ -5,8 +5,10 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
+#include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "economy/stamps/stamp_shop_node.h"
 #include "foundation/dialogs/dialog_open_close.h"
@@ -97,7 +99,21 @@ StampShopManager::Screen& StampShopManager::View() {
   });
   screen.view.Dropdown("tabs").OnChosen(*this, [this](int tab) { Open(tab == 1); });
   screen.view.Button("buy").OnClick(*this, [this] { BuyStamp(); });
+  DebugObject::Mark(screen.view.Child("debugButtons"));
+  screen.view.Button("debugRecordUpdate1").OnClick(*this, [] { RecordUpdate(1); });
+  screen.view.Button("debugRecordUpdate10").OnClick(*this, [] { RecordUpdate(10); });
   return screen;
+}
+
+void StampShopManager::RecordUpdate(int add, int ver) {
+  if (!DirarazDebugManager::DebugMode()) return;
+  for (int type = 0; type <= static_cast<int>(StampRecordType::Max); ++type) {
+    if (ver < 0) {
+      StampRecord::UpdateAllVerKey(StampRecordType{type}, add);
+    } else {
+      StampRecord::UpdateKey(ver, StampRecordType{type}, add);
+    }
+  }
 }
 
 void StampShopManager::Start() {

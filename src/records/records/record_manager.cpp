@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "debug/diraraz_debug_manager.h"
+#include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/dialogs/loading.h"
@@ -160,7 +160,7 @@ void RecordManager::TabChange() const {
 }
 
 void RecordManager::BindDebugButtons(const ui::View& view) {
-  view.Child("debugButtons").SetActive(DirarazDebugManager::DebugMode());
+  DebugObject::Mark(view.Child("debugButtons"));
   view.Button("debugTestValue").OnClick(*this, [] { SetTestValue(); });
   view.Button("debugFriendRecord").OnClick(*this, [] { SetFriendRecordTestValue(); });
   view.Button("debugLoadTest").OnClick(*this, [] { LoadTest(); });

@@ -9,4 +9,7 @@ QuestionFrame {
     yesText: "受け取る"
 
     Caption { Layout.alignment: Qt.AlignHCenter; text: "「設定」からいつでも変更できます。" }
+
+    // The developers' aid: three sample reminders in the next seconds.
+    Button { objectName: "notificationDebug"; text: "通知テスト"; skin: "quiet" }
 }

@@ -27,11 +27,13 @@ const RoomMember* OwnMember() {
 
 }  // namespace
 
-void DefectReportManager::Send(std::string_view description, std::string_view dataTex) {
+void DefectReportManager::Send(std::string_view description, std::string_view dataTex,
+                               std::function<void(bool success)> sent) {
   MvcRequestExtensions::Post<MessagePackObjectBase>(
       Owner::App(), Url::History("InsertDefectReport"),
       Form().GenerateId("generateId").Ver().Add("description", description).Add("data", dataTex),
-      [](std::optional<MessagePackObjectBase> reply) {
+      [sent = std::move(sent)](const std::optional<MessagePackObjectBase>& reply) {
+        if (sent) return sent(reply.has_value());
         LogInfo("{}", reply ? "success" : "failure");
       });
 }

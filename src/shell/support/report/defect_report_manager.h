@@ -2,6 +2,7 @@
 // running game, at most once a round. Its view is loaded into `place` at the first opening.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,8 +17,9 @@ class DefectReportManager : public Owner {
   DefectReportManager(ui::Node place, const ResumeSave& round)
       : place_(std::move(place)), round_(round) {}
 
-  // The one way for any report to the server. The outcome is only logged.
-  static void Send(std::string_view description, std::string_view dataTex);
+  // The one way for any report to the server. The outcome is logged, or told to `sent` instead.
+  static void Send(std::string_view description, std::string_view dataTex,
+                   std::function<void(bool success)> sent = {});
 
   void Open();
 
