@@ -49,11 +49,14 @@ Item {
                 DebugButton { objectName: "bonusResult"; text: "仮リザルト" }
                 DebugButton { objectName: "handDebugOpen"; text: "手札編集" }
                 DebugButton { objectName: "recordTest"; text: "記録テスト" }
+                DebugButton { objectName: "aiDebugOpen"; text: "AI検証" }
                 DebugButton { objectName: "title"; text: "タイトル" }
             }
         }
     }
 
-    // The tools that take the whole screen, over the column; this item lies where the screen does.
+    // The tools that lie where the screen does, over the column.
+    Item { objectName: "commandDebug"; x: -root.x; y: -root.y }
+    Item { objectName: "aiDebug"; x: -root.x; y: -root.y }
     Item { objectName: "handDebug"; x: -root.x; y: -root.y }
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "debug/ai/ai_debug_manager.h"
+#include "debug/command/command_debug_manager.h"
 #include "debug/hand/hand_debug_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/component.h"
@@ -52,6 +54,9 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   // Posts to the development server's older placement list and logs what comes back.
   void RecordTest();
 
+  CommandDebugManager& CommandDebug() { return commandDebugManager_; }
+  AIDebugManager& AIDebug() { return aiDebugManager_; }
+
  private:
   struct Switch {
     bool on = kDebugToolsBuilt;
@@ -64,6 +69,8 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   DirarazManager* dirarazManager_ = nullptr;
   HandDebugManager handDebugManager_{view_.Child("handDebug")};
   std::unique_ptr<MeesagePackTest> recordTest_;
+  CommandDebugManager commandDebugManager_{view_.Child("commandDebug")};
+  AIDebugManager aiDebugManager_{view_.Child("aiDebug")};
 };
 
 }  // namespace diraraz

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "debug/command/command_debug_manager.h"
 #include "debug/hand/hand_debug_manager.h"
 #include "engine/choices.h"
 #include "engine/gm.h"
@@ -185,7 +186,8 @@ bool PlayerController::MovesByItself() const {
 }
 
 bool PlayerController::CheckAutoPass(Offer offer) const {
-  if (TableMode::TutorialMode()) return false;  // A lesson has the learner pass by hand.
+  if (TableMode::TutorialMode()) return false;        // A lesson has the learner pass by hand.
+  if (CommandDebugManager::IsActive()) return false;  // The developer may be feeding moves.
   return MovesByItself() && SettingManager::GetKeyBool(SettingType::AutoPass) &&
          offer.size() == 1 && offer.front().playerId == Id() && offer.front().IsPass();
 }

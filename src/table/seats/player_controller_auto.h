@@ -7,6 +7,8 @@
 
 namespace diraraz {
 
+class CommandDebugManager;
+
 class PlayerControllerAuto final : public PlayerControllerBase {
  public:
   PlayerControllerAuto(ui::View view, SeatHost& host);
@@ -21,6 +23,7 @@ class PlayerControllerAuto final : public PlayerControllerBase {
   void SetAIFasterMode();
 
  private:
+  void LeaveToDebugger(CommandDebugManager& debugger, std::vector<Command> commands);
   Routine Think(std::vector<Command> commands);
   Routine AskSearch(std::vector<Command> commands);
   void Select(const Command& command);
