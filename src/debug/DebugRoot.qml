@@ -48,6 +48,7 @@ Item {
 
                 DebugButton { objectName: "defectReport"; text: "報告送信" }
                 DebugButton { objectName: "bonusResult"; text: "仮リザルト" }
+                DebugButton { objectName: "handDebugOpen"; text: "手札編集" }
                 DebugButton { objectName: "recordTest"; text: "記録テスト" }
                 DebugButton { objectName: "aiDebugOpen"; text: "AI検証" }
                 DebugButton { objectName: "title"; text: "タイトル" }
@@ -58,4 +59,5 @@ Item {
     // The tools that lie where the screen does, over the column.
     Item { objectName: "commandDebug"; x: -root.x; y: -root.y }
     Item { objectName: "aiDebug"; x: -root.x; y: -root.y }
+    Item { objectName: "handDebug"; x: -root.x; y: -root.y }
 }
