@@ -43,6 +43,14 @@ struct SkipNil {
   List& field;
 };
 
+// Marks a list whose nil elements, and the elements that do not read, are left out when it is
+// read. For lists of independent rows from outside, where one bad row should not cost the others.
+template <class List>
+struct SkipUnreadable {
+  explicit SkipUnreadable(List& marked) : field(marked) {}
+  List& field;
+};
+
 // Marks a field that reads nil as its type's default, where nil would otherwise be an error.
 template <class T>
 struct NilAsDefault {

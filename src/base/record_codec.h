@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "base/date_time.h"
+#include "base/log.h"
 #include "base/record.h"
 #include "base/record_reader.h"
 #include "base/record_writer.h"
@@ -71,6 +72,7 @@ concept Pointer = requires(T& pointer) {
 };
 template <class T>
 concept Marked = std::same_as<T, SkipNil<std::remove_reference_t<decltype(T::field)>>> ||
+    std::same_as<T, SkipUnreadable<std::remove_reference_t<decltype(T::field)>>> ||
     std::same_as<T, NilAsDefault<std::remove_reference_t<decltype(T::field)>>>;
 
 template <std::integral T>
@@ -80,8 +82,29 @@ T ReadInteger(RecordReader& reader) {
   return static_cast<T>(value);
 }
 
+enum class Skipping { None, Nil, Unreadable };
+
+// Reads one element; false when it does not read and is to be left out.
 template <class T>
-void ReadList(RecordReader& reader, T& list, bool skipNil) {
+bool ReadElement(RecordReader& reader, T& element, Skipping skipping, std::size_t index) {
+  if (skipping != Skipping::Unreadable) {
+    Decode(reader, element);
+    return true;
+  }
+  const std::size_t start = reader.Position();
+  try {
+    Decode(reader, element);
+    return true;
+  } catch (const DecodeError& error) {
+    LogWarning("Row {} of a list cannot be read and is left out: {}", index, error.what());
+    reader.Rewind(start);
+    reader.Skip();
+    return false;
+  }
+}
+
+template <class T>
+void ReadList(RecordReader& reader, T& list, Skipping skipping) {
   list.clear();
   if (reader.TryReadNil()) return;
   const std::size_t count = reader.ReadArrayHeader();
@@ -89,10 +112,9 @@ void ReadList(RecordReader& reader, T& list, bool skipNil) {
     if (std::cmp_greater(count, list.max_size())) throw DecodeError("a list is too long");
   }
   for (std::size_t i = 0; i < count; ++i) {
-    if (skipNil && reader.TryReadNil()) continue;
+    if (skipping != Skipping::None && reader.TryReadNil()) continue;
     auto element = typename T::value_type();
-    Decode(reader, element);
-    list.push_back(std::move(element));
+    if (ReadElement(reader, element, skipping, i)) list.push_back(std::move(element));
   }
 }
 
@@ -132,7 +154,12 @@ class FieldReader {
   }
   template <class T>
   void Read(SkipNil<T> list) {
-    if (Advance()) return ReadList(reader_, list.field, /*skipNil=*/true);
+    if (Advance()) return ReadList(reader_, list.field, Skipping::Nil);
+    list.field.clear();
+  }
+  template <class T>
+  void Read(SkipUnreadable<T> list) {
+    if (Advance()) return ReadList(reader_, list.field, Skipping::Unreadable);
     list.field.clear();
   }
   template <class T>
@@ -235,7 +262,7 @@ void Decode(RecordReader& reader, T& value) {
     items.SkipRest();
   } else {
     static_assert(List<T>, "this type has no wire form");
-    ReadList(reader, value, /*skipNil=*/false);
+    ReadList(reader, value, Skipping::None);
   }
 }
 

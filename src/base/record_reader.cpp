@@ -1,5 +1,6 @@
 #include "base/record_reader.h"
 
+#include <stdexcept>
 #include <utility>
 #include <variant>
 
@@ -131,6 +132,11 @@ void RecordReader::Skip(std::size_t count) {
     if (const auto* array = std::get_if<ArrayHeader>(&value)) count += array->count;
     if (const auto* map = std::get_if<MapHeader>(&value)) count += 2 * map->count;
   }
+}
+
+void RecordReader::Rewind(std::size_t position) {
+  if (position > next_) throw std::logic_error("a reader can only go back");
+  next_ = position;
 }
 
 }  // namespace diraraz

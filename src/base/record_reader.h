@@ -39,6 +39,10 @@ class RecordReader {
   // Reads past `count` values with all that they hold.
   void Skip(std::size_t count = 1);
 
+  // Where the reader stands, and a way back there after a value that did not read.
+  std::size_t Position() const { return next_; }
+  void Rewind(std::size_t position);
+
  private:
   struct Token;
   class Tokenizer;

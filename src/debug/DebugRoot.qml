@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 
-// The developers' panel of the card table: one small button at the left edge, under the seat on
-// the left, that folds out a column of aids. It stays clear of the player's hand.
+// The developers' panel of the card table: one small button at the left edge, between the redeal
+// button and the seat on the left, that folds out a column of aids over that seat. It stays clear
+// of the player's hand.
 Item {
     id: root
 
@@ -47,6 +48,7 @@ Item {
 
                 DebugButton { objectName: "defectReport"; text: "報告送信" }
                 DebugButton { objectName: "bonusResult"; text: "仮リザルト" }
+                DebugButton { objectName: "handDebugOpen"; text: "手札編集" }
                 DebugButton { objectName: "recordTest"; text: "記録テスト" }
                 DebugButton { objectName: "aiDebugOpen"; text: "AI検証" }
                 DebugButton { objectName: "title"; text: "タイトル" }
@@ -57,4 +59,5 @@ Item {
     // The tools that lie where the screen does, over the column.
     Item { objectName: "commandDebug"; x: -root.x; y: -root.y }
     Item { objectName: "aiDebug"; x: -root.x; y: -root.y }
+    Item { objectName: "handDebug"; x: -root.x; y: -root.y }
 }

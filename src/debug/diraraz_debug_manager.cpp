@@ -18,6 +18,7 @@ DirarazDebugManager::DirarazDebugManager(ui::View view)
   view_.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
   view_.Button("recordTest").OnClick(*this, [this] { RecordTest(); });
   view_.Button("title").OnClick(*this, [] { Title(); });
+  view_.Button("handDebugOpen").OnClick(*this, [this] { handDebugManager_.OpenAndUpdate(); });
   view_.Button("aiDebugOpen").OnClick(*this, [this] { aiDebugManager_.Toggle(); });
   view_.Button("bonusResult").OnClick(*this, [this] {
     if (dirarazManager_ && dirarazManager_->HasEngine()) dirarazManager_->DebugMasterBonusResult();
@@ -29,6 +30,7 @@ DirarazDebugManager::~DirarazDebugManager() = default;
 void DirarazDebugManager::Init(DirarazManager& director) {
   if (!DebugMode()) return;
   dirarazManager_ = &director;
+  handDebugManager_.Init(director);
   commandDebugManager_.Init(director);
   aiDebugManager_.Init(director);
 }

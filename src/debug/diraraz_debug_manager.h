@@ -12,6 +12,7 @@
 
 #include "debug/ai/ai_debug_manager.h"
 #include "debug/command/command_debug_manager.h"
+#include "debug/hand/hand_debug_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
@@ -49,6 +50,7 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
 
   static void Title();
 
+  HandDebugManager& HandDebug() { return handDebugManager_; }
   // Posts to the development server's older placement list and logs what comes back.
   void RecordTest();
 
@@ -65,6 +67,7 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ui::View view_;
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
+  HandDebugManager handDebugManager_{view_.Child("handDebug")};
   std::unique_ptr<MeesagePackTest> recordTest_;
   CommandDebugManager commandDebugManager_{view_.Child("commandDebug")};
   AIDebugManager aiDebugManager_{view_.Child("aiDebug")};

@@ -4,6 +4,7 @@ import Diraraz.Platform
 import "../debug"
 import "../economy/missions"
 import "../foundation/dialogs"
+import "../lobby/friend"
 import "card_watch"
 import "cards"
 import "effects"
@@ -78,6 +79,8 @@ Item {
     Item { objectName: "stampShop" }
     MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
     MissionBingoDialog { objectName: "bingoCard" }
+    // The ways on that the cards' try buttons take from the table
+    Template { objectName: "missionGuidance"; FriendGuidanceDialog {} }
     Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
     Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 

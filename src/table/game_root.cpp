@@ -1,9 +1,7 @@
 #include "table/game_root.h"
 
-#include "lobby/home/online_home_manager_base.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "table/director/table_exits.h"
 #include "table/results/endless_state.h"
 #include "table/table_parts.h"
 
@@ -31,11 +29,8 @@ GameRoot::GameRoot() : Singleton(this) {
 GameRoot::~GameRoot() = default;
 
 MissionBingoManager::Ways GameRoot::MissionWays() {
-  return {.startSingle =
-              [] {
-                OnlineHomeManagerBase::OnlineReset();
-                TableExits::StartCPU();
-              },
+  return {.startSingle = [this] { missionGuidance->Single(); },
+          .onlineHome = [this] { missionGuidance->OnlineHome(); },
           .toTitle = TableExits::Title};
 }
 

@@ -8,10 +8,12 @@
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/rules/rule_manager.h"
 #include "foundation/sound/play_sound.h"
+#include "lobby/friend/friend_guidance_dialog.h"
 #include "online/matching/matching_game_wait_dialog.h"
 #include "online/online_game_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/director/reserve_command_manager.h"
+#include "table/director/table_exits.h"
 #include "table/extras/cpu_start_manager.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/extras/table_menu.h"
@@ -42,7 +44,12 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   // Opened from the guidance after a friend game.
   StampShopManager stampShop{{.place = view_.Child("stampShop")}};
   std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
-  // What the title offers, the cards' try buttons reach from the title.
+  // The cards' try buttons lead to single play and the online home as the friend guidance does;
+  // what the title offers they reach from the title.
+  ui::Lazy<FriendGuidanceDialog> missionGuidance{
+      view_.Template("missionGuidance"), [](ui::View view) {
+        return std::make_unique<FriendGuidanceDialog>(std::move(view), TableExits::StartCPU);
+      }};
   MissionBingoManager missions{view_, true, MissionWays()};
   DirarazDebugManager debugManager{view_.Child("debugRoot")};
 
@@ -50,7 +57,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   void Start() override;
   Routine OpenTable();
   void OpenOnlineTable();
-  static MissionBingoManager::Ways MissionWays();
+  MissionBingoManager::Ways MissionWays();
 };
 
 }  // namespace diraraz

@@ -55,30 +55,29 @@ TEST(IncentiveDtoTest, TheLanguageFilterTakesTheFirstEntryThatNamesTheDevice) {
   }
 }
 
-TEST(IncentiveJsonTest, ReadsTheRecordsAndSkipsNilRows) {
+TEST(IncentiveJsonTest, ReadsTheRecordsAndLeavesOutRowsThatAreNilOrDoNotRead) {
   constexpr std::uint32_t kMay1st2024 = 1'714'521'600;
-  const Wire record{9,
-                    1,
-                    true,
-                    "!korean",
-                    2,
-                    true,
-                    -1,
-                    4,
-                    100,
-                    "題名",
-                    "本文",
-                    "開く",
-                    "閉じる",
-                    "a.png",
-                    "https://a.example",
-                    "1.5.0",
-                    Wire::Timestamp(kMay1st2024),
-                    Wire::Timestamp(kMay1st2024 + 59),
-                    "later key"};
-  const auto json = FromBytes<IncentiveJson>(Wire{"", Wire{kNil, record, kNil}, 7}.bytes);
+  const auto row = [](int id, const Wire& start) {
+    return Wire{id,         1,       true,
+                "!korean",  2,       true,
+                -1,         4,       100,
+                "題名",     "本文",  "開く",
+                "閉じる",   "a.png", "https://a.example",
+                "1.5.0",    start,   Wire::Timestamp(kMay1st2024 + 59),
+                "later key"};
+  };
+  Wire shortTimestamp(kNil);
+  shortTimestamp.bytes = "\xD4\xFF\x01";
+  const Wire rows{kNil,
+                  row(9, Wire::Timestamp(kMay1st2024)),
+                  row(8, "2024/05/01"),
+                  row(7, shortTimestamp),
+                  row(6, kNil),
+                  "not a record",
+                  row(5, Wire::Timestamp(kMay1st2024))};
+  const auto json = FromBytes<IncentiveJson>(Wire{"", rows, 7}.bytes);
 
-  ASSERT_EQ(json.incentiveList.size(), 1u);
+  ASSERT_EQ(json.incentiveList.size(), 2u);
   const IncentiveDto& dto = json.incentiveList[0];
   EXPECT_EQ(dto.id, 9);
   EXPECT_EQ(dto.language, "!korean");
@@ -88,6 +87,9 @@ TEST(IncentiveJsonTest, ReadsTheRecordsAndSkipsNilRows) {
   // As UTC, without conversion to the local zone.
   EXPECT_EQ(dto.start, DateTime(2024, 5, 1));
   EXPECT_EQ(dto.end, DateTime(2024, 5, 1, 0, 0, 59));
+  // The rows after a bad one are read from where it ends.
+  EXPECT_EQ(json.incentiveList[1].id, 5);
+  EXPECT_EQ(json.incentiveList[1].url, "https://a.example");
 }
 
 class IncentiveRulesTest : public FrameTest {
@@ -154,6 +156,7 @@ TEST_F(IncentiveRulesTest, AnAcceptedRecordStopsOnlyWhenItSaysSo) {
   Incentive::Last(Record(3));
   EXPECT_EQ(Occasions(incentive, 2), "33");
   EXPECT_EQ(Prefs::GetInt("QL.Incentive.IncentiveDto.Judge.,id:5,spot:3.lastKey"), 1);
+  EXPECT_EQ(Incentive::GetKey(Record(5), ""), "QL.Incentive.IncentiveDto.Judge.,id:5,spot:3");
 }
 
 TEST_F(IncentiveRulesTest, CountersThatTheStoreHoldsOutOfRangeMakeNoNonsense) {
@@ -276,7 +279,7 @@ TEST_F(IncentiveFetchTest, AControllerCountsNothingWithoutRecords) {
   EXPECT_FALSE(controller.Judge());  // The answer has not come.
   Settle();
   EXPECT_FALSE(controller.Judge());
-  EXPECT_FALSE(controller.Chosen());
+  EXPECT_FALSE(controller.IncentiveDto());
 }
 
 }  // namespace

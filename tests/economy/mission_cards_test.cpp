@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "debug/diraraz_debug_manager.h"
+#include "economy/coins/login_bonus_manager.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_card.h"
 #include "foundation/save/save_data.h"
+#include "platform/scene/app.h"
 #include "server/user_custom.h"
+#include "support/sight.h"
 #include "support/test_server.h"
 
 namespace diraraz {
@@ -19,13 +22,29 @@ constexpr char kMissionBingo[] = "Stamp/MissionBingo";
 constexpr char kMissionClear[] = "Stamp/MissionClear";
 
 struct CardScene : Component, Singleton<CardScene> {
-  CardScene() : Singleton(this) {}
+  CardScene() : Singleton(this) {
+    App::BackPressed().Subscribe(*this, [] { DialogOpenClose::CloseFrontmost(); });
+  }
 
   ui::Screen view{"tests/economy/MissionCardScene.qml"};
   MissionBingoManager missions{view, false, {}};
 };
 
 struct Elsewhere : Component {};
+
+// The card table leaves for the title, where the try button's way is taken.
+struct TableCards : Component {
+  ui::Screen view{"tests/economy/MissionCardScene.qml"};
+  MissionBingoManager missions{view, true, {.toTitle = [] { Scenes::Load("Title"); }}};
+};
+
+struct TitleCards : Component, Singleton<TitleCards> {
+  TitleCards() : Singleton(this) {}
+
+  ui::Screen view{"tests/economy/MissionCardScene.qml"};
+  int recordsOpened = 0;
+  MissionBingoManager missions{view, false, {.records = [this] { ++recordsOpened; }}};
+};
 
 // The beginner card done and paid, and the bingo card's cells 1, 2, 3 and 6 shown as clear.
 void ReachBingoCard() {
@@ -73,12 +92,17 @@ TEST_F(MissionCardsTest, TwoNewLinesMakeOneClaimAndTheFailedOneIsMadeAgain) {
   app.AllowError(kMissionBingo);
   Cards().SetUp();
   Cards().MissionCardOpen();
+  app.Wait(0.5);
+  app.PressEscape();
+  app.Wait(0.5);
+  EXPECT_TRUE(Cards().IsAnyDialogOpen()) << "the back key waits for the claim";
   app.WaitUntil([&] { return server.Count(kMissionBingo) == 1; });
   EXPECT_EQ(server.Last(kMissionBingo).Text("mission_bingo"), "3");
   EXPECT_EQ(server.Count(kMissionClear), 1);
   EXPECT_EQ(server.Last(kMissionClear).Text("mission_type"), "4");
   app.Wait(0.2);
-  app.TapAndSettle("閉じる");
+  app.PressEscape();
+  app.Settle();
   EXPECT_FALSE(Cards().AnyActive());
   EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0);
 
@@ -109,6 +133,37 @@ TEST_F(MissionCardsTest, AClaimAnsweredAfterTheSceneHasGoneKeepsOnlyTheBalance) 
   WaitInRealTime(app, [] { return SaveData::Coin() == 20; });
   app.Step(3);
   EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0) << "no dialog showed the rewards";
+}
+
+// Only the login that clears the mission opens the card.
+TEST_F(MissionCardsTest, TheThirdLoginOpensTheCard) {
+  Cards().SetUp();
+  Missions::UpdateKey(LoginFor3Days, 1);
+  const CoinJson bonusDay{.isLoginBonus = true};
+  LoginBonusManager::Success(bonusDay);
+  app.Settle();
+  EXPECT_FALSE(Cards().AnyActive()) << "two logins of three";
+
+  LoginBonusManager::Success(bonusDay);
+  app.WaitFor("ミッションをクリアしてラインをそろえよう！");
+  EXPECT_TRUE(Missions::IsShown(LoginFor3Days));
+}
+
+TEST_F(MissionCardsTest, ATryButtonOnTheTableIsTakenAtTheTitle) {
+  Scenes::Register("Table", [] { Scenes::Add<TableCards>(); });
+  Scenes::Register("Title", [] { Scenes::Add<TitleCards>(); });
+  Scenes::Load("Table");
+  app.Step(2);
+  MissionBingoManager::Instance()->MissionCardOpen();
+  app.Wait(0.5);
+  app.Tap(ui::View(sight::WithText("戦績を確認する").front().Parent()).Child("tryButton"));
+  app.WaitUntil([] { return static_cast<bool>(TitleCards::Instance()); });
+  EXPECT_EQ(TitleCards::Instance()->recordsOpened, 0) << "the title has not reached the server";
+
+  TitleCards::Instance()->missions.SetUp();
+  EXPECT_EQ(TitleCards::Instance()->recordsOpened, 1);
+  TitleCards::Instance()->missions.SetUp();
+  EXPECT_EQ(TitleCards::Instance()->recordsOpened, 1) << "taken once";
 }
 
 TEST_F(MissionCardsTest, TheDeveloperButtonsAreHiddenWithoutDebugMode) {

@@ -23,8 +23,11 @@ using Outcome = StampShopManager::Outcome;
 
 int Spent() { return MissionBingoRecord::GetKey(MissionBingoRecordType::Use200Coins); }
 
+// A purchase sent on the balance held now.
 StampShopManager::Purchase Buying(int id, int buy) {
-  return {.row = {.id = id, .buy = buy}, .state = StampShopNodeState::Buy};
+  return {.row = {.id = id, .buy = buy},
+          .state = StampShopNodeState::Buy,
+          .coinVersion = SaveData::CoinVersion()};
 }
 
 StampJson Reply(int result, std::vector<int> words = {}, std::string error = "") {
@@ -60,6 +63,15 @@ TEST_F(StampPurchaseTest, ABoughtStampTakesItsPriceOnceAndNothingMore) {
     EXPECT_EQ(SaveData::Coin(), c.coinAfter) << c.what;
     EXPECT_EQ(Spent(), c.spent) << c.what;
   }
+}
+
+TEST_F(StampPurchaseTest, ABalanceToldWhileThePurchaseWasUnderWayIsNotChargedAgain) {
+  SaveData::SetCoin(350);
+  const StampShopManager::Purchase purchase = Buying(7, 200);
+  SaveData::SetCoin(150);  // From a reply that the server made after it had taken the price.
+  EXPECT_EQ(StampShopManager::SettlePurchase(purchase, Reply(1, {1 << 6})), Outcome::Bought);
+  EXPECT_FALSE(SaveData::IsCoin()) << "whether the price is in it or not, the balance is not known";
+  EXPECT_EQ(Spent(), 200);
 }
 
 TEST_F(StampPurchaseTest, ARefusalTakesNothingEvenWithoutItsText) {
@@ -129,6 +141,11 @@ class StampShopTest : public testing::Test {
     app.Tap("スタンプ");
     app.Settle();
     if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+  }
+
+  void CloseShop() {
+    app.Tap(app.Find("shopDialog").Child("close"));
+    app.Settle();
   }
 
   int ServerCoins() {
@@ -207,6 +224,8 @@ TEST_F(StampShopTest, AReplyAfterTheTitleHasGoneStillCounts) {
   app.Tap("購入する");
   SceneChange::FadeInOut(SceneName::Title);
   app.WaitUntil([] { return !SceneChange::IsActive(); });
+  // The new visit is told the balance before the purchase is answered.
+  WaitInRealTime(app, [] { return SaveData::IsCoin(); });
   server.Script("Stamp/BuyStamp", Fault::None);
   // With lag allowed the clock runs on while the server is busy.
   WaitInRealTime(app, [] {
@@ -214,13 +233,48 @@ TEST_F(StampShopTest, AReplyAfterTheTitleHasGoneStillCounts) {
   });
   EXPECT_EQ(Spent(), 200);
   EXPECT_EQ(ServerCoins(), 150);
-  // The new visit shows the balance that the server tells, which has the price taken off.
-  WaitInRealTime(app, [] { return SaveData::IsCoin(); });
-  EXPECT_EQ(SaveData::Coin(), ServerCoins());
+  // The client cannot tell whether that balance had the price taken off, so it shows none.
+  EXPECT_FALSE(SaveData::IsCoin());
+  app.Settle();
+  EXPECT_EQ(ui::Label(sight::WithName("haveCoinText").front()).Text(), "-");
   // The new title's indicator is its own, and nothing covers its menu.
   app.Tap("スタンプ");
   app.Settle();
   EXPECT_TRUE(Shop().IsOpen());
+}
+
+TEST_F(StampShopTest, TheCoinsThatClearTheirMissionOpenTheBingoCardOnceTheShopHasClosed) {
+  using enum MissionBingoRecordType;
+  for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce, Complete3Missions}) {
+    MissionBingoRecord::SetKey(type, MissionBingoRecord::kShowBingoCard);
+  }
+  SaveData::MissionRewardLineSave.Set(0);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  constexpr std::string_view kBingoCard = "ミッションをクリアしてラインをそろえよう！";
+
+  app.TapAndSettle("ミッションビンゴ");
+  for (const ui::Node& text : sight::WithName("missionText")) {
+    if (ui::Label(text).Text() == "200コイン使う")
+      app.Tap(ui::View(text.Parent()).Child("tryButton"));
+  }
+  app.Settle();
+  ASSERT_TRUE(Shop().IsOpen());
+  EXPECT_FALSE(app.Sees(kBingoCard)) << "the try button puts the shop in the card's place";
+  if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+  CloseShop();
+  EXPECT_FALSE(app.Sees(kBingoCard)) << "nothing has been spent yet";
+
+  OpenShop();
+  app.Tap(Cell(kPriced));
+  app.Settle();
+  app.Tap("購入する");
+  app.WaitFor("入手しました");
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees(kBingoCard)) << "the card waits for the shop to close";
+  CloseShop();
+  app.WaitFor(kBingoCard);
+  EXPECT_EQ(app.TimesLogged("Use200Coinsクリア！"), 1);
 }
 
 TEST_F(StampShopTest, AConfirmationAfterTheCatalogueWasForgottenFetchesItInstead) {

@@ -110,6 +110,21 @@ TEST_F(StampCatalogueTest, AllOwnedLeavesTheHighestIdToSuggest) {
   EXPECT_EQ(StampShopManager::GetNotHaveStampId(), 12);
 }
 
+// Nothing but a mission gives its reward, so no screen may send the player after one.
+TEST_F(StampCatalogueTest, NeverSuggestsAMissionReward) {
+  StampJson json;
+  json.stampList = {Row(12, 1), Row(40, 2, 4, 3), Row(58, 3, 8, 1), Row(57, 4, 8, 1)};
+  json.bitList = {-1};
+  ASSERT_TRUE(Fetch(json));
+  EXPECT_THAT(*StampShopManager::NotHaveStampIdList(), ElementsAre(40, 58, 57));
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(StampShopManager::GetNotHaveStampId(), 40);
+
+  json.bitList = {-1, 1 << 7};  // Only the rewards are left to win.
+  ASSERT_TRUE(Fetch(json));
+  EXPECT_THAT(*StampShopManager::NotHaveStampIdList(), ElementsAre(58, 57));
+  EXPECT_EQ(StampShopManager::GetNotHaveStampId(), 40);
+}
+
 TEST_F(StampCatalogueTest, ATakeoverForgetsTheOwnedStampsToo) {
   ASSERT_TRUE(Fetch(Catalogue()));
   StampShopState::Get().Reset();
@@ -204,7 +219,7 @@ TEST_F(StampCatalogueTest, TheDevelopmentServerOffersEveryKindOfStamp) {
   EXPECT_EQ(categories, (std::set{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(types, (std::set{0, 1}));
   EXPECT_THAT(*StampShopManager::HaveStampIdList(), ElementsAre(1, 2, 3, 4, 5, 6, 34, 35, 36));
-  EXPECT_EQ(StampShopState::Get().maxStampId, 58);
+  EXPECT_EQ(StampShopState::Get().maxStampId, 53);
 }
 
 using StampLogTest = FrameTest;

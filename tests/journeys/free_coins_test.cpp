@@ -1,8 +1,11 @@
 // The coins that cost nothing: the title's video, the online home's videos and the login bonus.
+#include <chrono>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
+#include "lobby/home/lobby_state.h"
 #include "platform/sdk/local/sdk_script.h"
 #include "server/user_custom.h"
 #include "support/test_server.h"
@@ -90,6 +93,78 @@ TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
   app.WaitFor("次の動画まで");
   EXPECT_FALSE(app.Sees("動画で\nコイン")) << "the offer no longer opens today";
   app.Screenshot("online_video_countdown");
+}
+
+TEST_F(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalance) {
+  server.Script("Video/GetOnlineVideoCoin", Fault::ErrorText);
+  app.AllowError("Video/GetOnlineVideoCoin");
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  app.WaitUntil([&] { return app.CanTap("OK"); });
+  app.TapAndSettle("OK");
+  const int before = SaveData::Coin();
+
+  app.TapAndSettle("動画で\nコイン");
+  app.Tap("動画を見る");
+  app.WaitFor("失敗しました", 40);
+  app.Settle();
+  app.Screenshot("online_video_error");
+  app.TapAndSettle("ＯＫ");
+  EXPECT_TRUE(app.Sees("本日残り3回")) << "the offer stays, with the views left as they were";
+  EXPECT_TRUE(app.CanTap("動画を見る"));
+  EXPECT_EQ(LobbyState::Get().OnlineJsonData->online_video_count, 0);
+  EXPECT_EQ(SaveData::Coin(), before);
+  EXPECT_EQ(server.Count("Video/GetOnlineVideoCoin"), 1);
+}
+
+// Each claim is still under way when the player leaves its scene: the coins reach the balance, and
+// nothing is shown of them on the next screen.
+TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
+  constexpr double kLate = 1;
+  ReachQuietTitle(app);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitFor("x30");
+  app.AllowLag(true);
+  const auto claimAndLeave = [&](const char* offer, const std::string& action) {
+    server.Delay(action, kLate);
+    app.TapAndSettle(offer);
+    app.Tap("動画を見る");
+    app.WaitUntil([&] { return server.Count(action) == 1; }, 40);
+    const auto asked = std::chrono::steady_clock::now();
+    app.TapAndSettle("やめる");
+    return asked;
+  };
+  const auto answered = [&](auto asked) {
+    return [&, asked] {
+      return std::chrono::steady_clock::now() - asked > std::chrono::duration<double>(kLate + 1);
+    };
+  };
+
+  // From the title to the online home.
+  const int before = SaveData::Coin();
+  auto asked = claimAndLeave("動画", "Video/GetCoin");
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+  WaitInRealTime(app, answered(asked));
+  app.Wait(1);
+  EXPECT_EQ(SaveData::Coin(), ServerBalance());
+  EXPECT_GT(SaveData::Coin(), before);
+  EXPECT_FALSE(app.Sees("コインを受け取りました！"));
+
+  // And back.
+  app.WaitUntil([&] { return app.CanTap("OK"); });
+  app.TapAndSettle("OK");
+  asked = claimAndLeave("動画で\nコイン", "Video/GetOnlineVideoCoin");
+  app.PressEscape();
+  app.WaitForScene("Title");
+  WaitInRealTime(app, answered(asked));
+  app.AllowLag(false);
+  app.Wait(1);
+  EXPECT_EQ(SaveData::Coin(), ServerBalance());
+  EXPECT_FALSE(app.Sees("コインを受け取りました！"));
+  EXPECT_EQ(LobbyState::Get().OnlineJsonData->online_video_count, 1);
 }
 
 }  // namespace

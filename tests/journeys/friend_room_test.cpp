@@ -83,15 +83,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   WaitUntil([&] { return Scenes::Current() == "Game"; });
   EXPECT_TRUE(TableMode::FriendOnlineMode());
 
-  WaitUntil(
-      [&] {
-        if (app.CanTap("最終結果へ") || app.CanTap("ボーナス発表へ")) return true;
-        const auto root = GameRoot::Instance();
-        if (!root || !root->dirarazManager.HasEngine()) return false;
-        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
-        return false;
-      },
-      600);
+  PlayFriendGameToItsResult();
   EXPECT_FALSE(game.Engine().missionList.empty()) << "a bonus room plays for missions";
   WaitUntil([&] { return peer.GameOver(); });
   // On through the roulette of the missions, their table, the final result and the guidance.

@@ -71,12 +71,18 @@ TEST_F(IncentiveJourney, APopUpComesOnceARunUntilItsLinkIsOpened) {
 
 TEST_F(IncentiveJourney, ALinkOfAnotherKindIsNotOpenedYetCountsAsAccepted) {
   server.Edit([](devserver::Content& content) {
-    content.incentives.incentiveList[0].url = "javascript:alert(1)";
+    IncentiveDto& record = content.incentives.incentiveList[0];
+    record.url = "javascript:alert(1)";
+    // Texts longer than the popup has room for.
+    record.title += "とあわせて読みたいお知らせの一覧";
+    for (int i = 0; i < 40; ++i) record.message += "長いお知らせの本文が続きます。";
+    record.textNg = "今はまだ見ないでおきます（あとで）";
   });
   Driver app({.launch = server.Launch()});
   const OpenedLinks links;
   app.AllowError("not an allowed link");
   AwaitIncentive(app);
+  app.Screenshot("title_incentive_long");
   app.TapAndSettle(kAccept);
   EXPECT_THAT(links.All(), IsEmpty());
   EXPECT_FALSE(app.Sees(kTitle));

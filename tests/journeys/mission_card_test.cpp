@@ -1,11 +1,14 @@
-// The mission cards, played by pointer: the beginner card that opens by itself, its reward, a line
-// of the bingo card, and a claim that the server could not take.
+// The mission cards, played by pointer: the beginner card that opens by itself, its missions done
+// through its try buttons and its reward, a line of the bingo card, and a claim that the server
+// could not take.
 #include <gmock/gmock.h>
 
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_shop_state.h"
 #include "foundation/save/save_data.h"
+#include "support/online_game.h"
 #include "support/sight.h"
+#include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -15,12 +18,6 @@ namespace {
 using enum MissionBingoRecordType;
 
 constexpr char kMissionBingo[] = "Stamp/MissionBingo";
-
-void ClearBeginnerMissions() {
-  for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce}) {
-    MissionBingoRecord::UpdateKey(type, 1);
-  }
-}
 
 bool Owns(int stampId) {
   const auto& owned = StampShopState::Get().haveStampIdList;
@@ -34,10 +31,46 @@ ui::Node TryButtonOf(std::string_view mission) {
   throw std::runtime_error("no such mission on screen");
 }
 
+// 0 when the shop shows the stamp as owned.
+int ShopEntryState(int stampId) {
+  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
+    if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") ==
+                              fmt::format("stamps/{}", stampId)) {
+      return cell.GetInt("entryState");
+    }
+  }
+  throw std::runtime_error("the shop shows no such stamp");
+}
+
+ui::View RuleRow(std::string_view rule) {
+  for (const ui::Node& node : sight::WithText(rule)) {
+    if (ui::View(node).Has("dropdown")) return ui::View(node);
+  }
+  throw std::runtime_error("no such rule on screen");
+}
+
 class MissionCardJourney : public testing::Test {
  protected:
+  // Online games are one round long, and the room fills with computers at once.
+  MissionCardJourney() {
+    RuleSet rules = RuleSet::CreateDefaultRuleSet();
+    rules.Set(RuleType::RoundMax, 1);
+    server.Hub().Configure([&](devserver::HubOptions& options) {
+      options.timeScale = 0.1;
+      options.matchingSeconds = 2;
+      options.rules = rules;
+    });
+  }
+
+  // Once the card has pressed its stamps and takes taps again.
+  void TryMission(std::string_view mission) {
+    app.Wait(1);
+    app.Tap(TryButtonOf(mission));
+  }
+
   TestServer server;
-  Driver app{{.launch = server.Launch()}};
+  SingleGame game{{.launch = server.Launch()}, SingleGame::TitleAsItComes{}};
+  Driver& app = game.app;
 };
 
 TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) {
@@ -52,12 +85,52 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.Screenshot("mission_beginner_card");
   app.TapAndSettle("閉じる");
   EXPECT_TRUE(app.CanTap("ビギナーミッション"));
-
-  // Missions cleared elsewhere are shown at the next visit.
-  ClearBeginnerMissions();
   RevisitTitle(app);
+  app.Wait(3);
+  EXPECT_FALSE(app.Sees("４つのミッションをクリアして")) << "it opens by itself once";
+
+  // The rule of the first slot, changed on the rules screen that the try button opens.
+  app.TapAndSettle("ビギナーミッション");
+  TryMission("Ｍｙルール１を\n設定する");
+  app.WaitFor("Ｍｙルール１");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("４つのミッションをクリアして")) << "the card makes way";
+  app.Tap("都落ち");
+  app.Settle();
+  app.Tap(RuleRow("下剋上").Child("button"));
+  app.Tap("戻る");
+  app.Tap("戻る");
   app.WaitFor("４つのミッションをクリアして");
-  app.WaitFor("報酬を獲得しました！");
+  EXPECT_TRUE(MissionBingoRecord::IsShown(SetMyRule1));
+
+  // A single game from the card's try button, whose end shows the card on the table.
+  TryMission("シングルを\n１回プレイする");
+  app.Tap("ゲームスタート");
+  game.WaitForNextTable();
+  game.PlayGame();
+  app.Tap("最終結果へ");
+  app.WaitFor("４つのミッションをクリアして");
+  app.Wait(1);
+  EXPECT_TRUE(MissionBingoRecord::IsShown(PlaySingleOnce));
+  app.Screenshot("mission_card_on_table");
+
+  // From the table's card to an online game, whose end clears the card.
+  TryMission("オンラインを\n１回プレイする");
+  app.WaitForScene("OnlineHome");
+  WaitInRealTime(app, [&] { return app.CanTap("OK") || app.CanTap("フリーコインで参加"); });
+  if (app.CanTap("OK")) app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  app.WaitFor("ゲーム中で使用する名前を入力してください");
+  app.TapNamed("nameChengeInputField");
+  app.Type("はじめ");
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+  PlayOnlineToTheLastResult(app, server);
+  app.Tap("最終結果へ");
+  WaitInRealTime(app, [&] {
+    if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
+    return app.Sees("報酬を獲得しました！");
+  });
   app.Settle();
   app.Screenshot("mission_reward_beginner");
   EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 0);
@@ -66,11 +139,11 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.TapAndSettle("受け取る");
   EXPECT_FALSE(app.Sees("４つのミッションをクリアして")) << "the reward finishes the card";
   app.WaitUntil([] { return Owns(54); });
-  EXPECT_TRUE(app.CanTap("ミッションビンゴ"));
-  EXPECT_FALSE(app.Sees("ビギナーミッション"));
 
   RevisitTitle(app);
-  app.Wait(3);
+  ReachQuietTitle(app);
+  EXPECT_TRUE(app.CanTap("ミッションビンゴ"));
+  EXPECT_FALSE(app.Sees("ビギナーミッション"));
   EXPECT_FALSE(app.Sees("ミッションをクリアしてラインをそろえよう！"))
       << "without a new clear no card opens by itself";
 
@@ -116,6 +189,13 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.Settle();
   EXPECT_TRUE(app.CanTap("閉じる"));
   EXPECT_TRUE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
+
+  // The coins' try button opens the shop, where the beginner card's stamp is owned.
+  app.Tap(TryButtonOf("200コイン使う"));
+  app.WaitFor("スタンプショップ");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
+  EXPECT_EQ(ShopEntryState(54), 0);
 }
 
 }  // namespace

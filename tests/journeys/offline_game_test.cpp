@@ -45,6 +45,7 @@ TEST(OfflineGame, AWholeGameShowsNoErrorOnTheTableOrAfterIt) {
   game.app.Tap("タイトルへ");
   game.app.WaitForScene("Title");
   PassPopUpsWithoutError(game.app, [] { return true; });
+  EXPECT_FALSE(game.app.CanTap("スタンプ")) << "a shop without a catalogue is not offered";
 }
 
 }  // namespace

@@ -147,7 +147,9 @@ class RankedOnline : public testing::Test {
     app.Tap("最終結果へ");
     bool loginBonus = false;
     WaitUntil([&] {
-      if (!loginBonus && app.Sees("本日のログインボーナスを獲得しました！")) {
+      // The mission card of a cleared mission may open over it: only its own button tells that the
+      // player sees it.
+      if (!loginBonus && app.Sees("本日のログインボーナスを獲得しました！") && app.CanTap("ＯＫ")) {
         loginBonus = true;
         app.Settle();
         app.Screenshot("ranked_online_login_bonus");

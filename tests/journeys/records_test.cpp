@@ -98,15 +98,7 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
 
   PlayingPeer peer(server, [&](HubPeer& b) { b.Friend({.name = friendName}); });
   WaitUntil([&] { return Scenes::Current() == "Game"; });
-  WaitUntil(
-      [&] {
-        if (app.CanTap("最終結果へ") || app.CanTap("ボーナス発表へ")) return true;
-        const auto root = GameRoot::Instance();
-        if (!root || !root->dirarazManager.HasEngine()) return false;
-        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
-        return false;
-      },
-      600);
+  PlayFriendGameToItsResult();
   WaitUntil([&] { return peer.GameOver(); });
   WaitUntil([&] { return PressOnThroughFriendResults(); }, 120);
   app.TapAndSettle("ホームへ");

@@ -1,12 +1,21 @@
 // The stamp shop of the title, played by pointer against the development server: a locked stamp
-// with its condition, the game that unlocks it, the stamp taken, and a purchase that the server
-// refuses.
+// with its condition, the game that unlocks it, the stamp taken, a purchase that the server
+// refuses, and one that the app did not live to hear of.
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/stamp_catalogue.h"
 #include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
+#include "foundation/save/save_data.h"
 #include "server/user_custom.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -16,9 +25,11 @@
 namespace diraraz {
 namespace {
 
-// Stamp 29 unlocks after three single games and is free then; stamp 9 is free from the start.
+// Stamp 29 unlocks after three single games and costs 50 then; stamp 9 is free from the start, and
+// stamp 26 costs 200.
 constexpr int kAfterThreeGames = 29;
 constexpr int kFree = 9;
+constexpr int kPriced = 26;
 
 // The shop's cell of stamp `id`.
 ui::Node Cell(int id) {
@@ -45,21 +56,42 @@ class StampShopJourney : public testing::Test {
     app.Settle();
   }
 
+  int ServerCoins() {
+    int coins = 0;
+    server.EditAccount(UserCustom::GenerateId(), [&](devserver::Account& a) { coins = a.coin; });
+    return coins;
+  }
+
+  std::string TitleBalance() const {
+    return ui::Label(sight::WithName("haveCoinText").front()).Text();
+  }
+
   TestServer server;
-  // Two single games are counted already.
-  SingleGame game{
-      {.prepare = [] { StampRecord::SetKey(0, StampRecordType::NormalGamePlayCount, 2); },
-       .launch = server.Launch()}};
+  // Two single games are counted already, and the day's bonus brings 350 coins.
+  SingleGame game{{.prepare =
+                       [this] {
+                         StampRecord::SetKey(0, StampRecordType::NormalGamePlayCount, 2);
+                         server.Edit([](devserver::Content& content) {
+                           content.loginBonuses.front().volume = 350;
+                         });
+                       },
+                   .launch = server.Launch()}};
   Driver& app = game.app;
 };
 
-TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRefused) {
+TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsBoughtWhileTheServerRefusesWhatItMust) {
   app.WaitFor("スタンプ");
+  app.WaitUntil([&] { return TitleBalance() == "350"; });
   app.Screenshot("title_stamp_button");
   OpenShop();
   app.Screenshot("stamp_shop_help");
   app.TapAndSettle("はじめる");
   app.Screenshot("stamp_shop");
+  app.TapAndSettle("エフェクト");
+  app.Screenshot("stamp_shop_effects");
+  EXPECT_TRUE(StampShopManager::Instance()->IsLogo());
+  EXPECT_THROW(Cell(kAfterThreeGames), std::runtime_error) << "the effects tab lists effects";
+  app.TapAndSettle("スタンプ");
   EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Lock));
 
   app.Tap(Cell(kAfterThreeGames));
@@ -79,10 +111,15 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.Tap("タイトルへ");
   ReachQuietTitle(app);
 
+  // The title shows what the server holds, whatever the game has brought.
+  app.WaitUntil([&] { return TitleBalance() == std::to_string(ServerCoins()); });
+  const int coins = ServerCoins();
   OpenShop();
   EXPECT_FALSE(app.Sees("はじめる"));
-  EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Get));
+  EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Buy));
   app.Tap(Cell(kAfterThreeGames));
+  app.Settle();
+  app.Tap("購入する");
   app.WaitFor("入手しました");
   app.Settle();
   EXPECT_TRUE(app.Sees("シングルを３回プレイする"));
@@ -90,6 +127,8 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.TapAndSettle("閉じる");
   EXPECT_EQ(EntryState(kAfterThreeGames), static_cast<int>(StampShopNodeState::Have));
   EXPECT_EQ(server.Count("Stamp/BuyStamp"), 1);
+  EXPECT_EQ(ServerCoins(), coins - 50);
+  EXPECT_EQ(SaveData::Coin(), coins - 50);
 
   // Another device of the player's has taken stamp 9 meanwhile.
   server.EditAccount(UserCustom::GenerateId(),
@@ -101,6 +140,109 @@ TEST_F(StampShopJourney, ALockedStampOpensWithAGameAndIsTakenWhileAnOwnedOneIsRe
   app.TapAndSettle("閉じる");
   EXPECT_FALSE(app.Sees("入手しました"));
   EXPECT_EQ(server.Count("Stamp/BuyStamp"), 2);
+
+  // And has spent most of the coins.
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& a) { a.coin = 20; });
+  app.Tap(Cell(kPriced));
+  app.Settle();
+  app.Tap("購入する");
+  app.WaitFor("コインが足りません。");
+  app.Settle();
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("入手しました"));
+  EXPECT_EQ(EntryState(kPriced), static_cast<int>(StampShopNodeState::Buy));
+  EXPECT_EQ(SaveData::Coin(), coins - 50);
+  EXPECT_EQ(ServerCoins(), 20);
+  CloseShop();
+  EXPECT_EQ(TitleBalance(), std::to_string(coins - 50));
+}
+
+void OpenTheShop(Driver& app) {
+  app.Tap("スタンプ");
+  app.Settle();
+  if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+}
+
+// A run of the app in a process of its own, which buys stamp 26 and then goes on until it is
+// killed. It reads the server's address from `pipe`, since the server may only start once the
+// process has been split off.
+[[noreturn]] void BuyUntilKilled(int pipe, const std::string& profile) {
+  // Nor does it outlive the test.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  try {
+    char address[256] = {};
+    if (read(pipe, address, sizeof address - 1) <= 0) std::_Exit(EXIT_FAILURE);
+    const std::string url(address, std::strchr(address, ' '));
+    const std::string hubPort(std::strchr(address, ' ') + 1);
+    Driver app{
+        {.launch = {.profile = profile, .server = url, .settings = {{"hub/port", hubPort}}}}};
+    ReachQuietTitle(app);
+    app.WaitUntil(SaveData::IsCoin);
+    OpenTheShop(app);
+    app.Tap(Cell(kPriced));
+    app.Settle();
+    app.Tap("購入する");
+    for (;;) app.Step();
+  } catch (...) {
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
+// Kills a process with SIGKILL, at the latest when the test ends.
+struct Killer {
+  pid_t pid;
+  ~Killer() { Kill(); }
+  void Kill() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(std::exchange(pid, 0), nullptr, 0);
+  }
+};
+
+TEST(StampShopKilledJourney, AStampBoughtJustBeforeTheAppIsKilledIsOwnedAndPaidOnceAtTheNextRun) {
+  const TempFolder profile;
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t buyer = fork();
+  ASSERT_GE(buyer, 0);
+  if (buyer == 0) {
+    close(ends[1]);
+    BuyUntilKilled(ends[0], profile.Path());
+  }
+  close(ends[0]);
+  Killer killer{buyer};
+
+  TestServer server;
+  // The first day's bonus is the whole of the player's coins.
+  server.Edit([](devserver::Content& content) { content.loginBonuses.front().volume = 350; });
+  const std::string address = fmt::format("{} {}", server.Url(), server.HubPort());
+  ASSERT_EQ(write(ends[1], address.data(), address.size()), std::ssize(address));
+  close(ends[1]);
+
+  // The app is killed as soon as the server has granted the stamp, whether or not the reply has
+  // reached it by then.
+  const auto granted = [&] {
+    if (server.Count("Stamp/BuyStamp") == 0) return false;
+    bool owned = false;
+    server.EditAccount(
+        server.Last("Stamp/BuyStamp").Text("generate_id"),
+        [&](devserver::Account& account) { owned = devserver::OwnsStamp(account, kPriced); });
+    return owned;
+  };
+  for (int waited = 0; !granted(); ++waited) {
+    ASSERT_EQ(waitpid(buyer, nullptr, WNOHANG), 0) << "the buyer ended by itself";
+    ASSERT_LT(waited, 60'000) << "the purchase never reached the server";
+    usleep(1000);
+  }
+  killer.Kill();
+
+  Driver app{{.launch = server.Launch(profile.Path())}};
+  ReachQuietTitle(app);
+  WaitInRealTime(app, [] { return SaveData::IsCoin(); });
+  EXPECT_EQ(SaveData::Coin(), 150);
+  OpenTheShop(app);
+  EXPECT_EQ(EntryState(kPriced), static_cast<int>(StampShopNodeState::Have));
+  EXPECT_EQ(server.Count("Stamp/BuyStamp"), 1);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Two people in one ranked room of the development server's hub, over real gRPC: the app, played by
 // pointer, and a peer of the test's own that plays its seat from a thread of its own, as a second
 // app would. Computers take the other two seats.
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <optional>
 #include <source_location>
+#include <span>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -10,11 +14,13 @@
 #include "base/text.h"
 #include "devserver/playing_peer.h"
 #include "economy/stamps/stamp_log.h"
+#include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/room/room.h"
 #include "platform/scene/clock.h"
+#include "server/user_custom.h"
 #include "support/hub_journey.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -69,6 +75,36 @@ class TwoClients : public HubJourney {
     TapWhenReachable(sight::WithName(objectName).front(), where);
   }
 
+  // From the title into a ranked room, where the app waits alone.
+  void EnterRankedRoom() {
+    Driver& app = game.app;
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    app.WaitFor("フリーコイン獲得");
+    app.TapAndSettle("OK");
+    app.TapAndSettle("フリーコインで参加");
+    app.WaitFor("ゲーム中で使用する名前を入力してください");
+    app.TapNamed("nameChengeInputField");
+    app.Type("はじめ");
+    app.TapAndSettle("決定");
+    app.TapAndSettle("閉じる");
+    WaitUntil([&] { return app.Sees("1/4"); });
+  }
+
+  // The peer's way into the app's room.
+  static void JoinAsPeer(HubPeer& peer) {
+    const auto& lobby = *LobbyState::Get().OnlineJsonData;
+    const int roomType = static_cast<int>(*Room::Instance()->roomType);
+    const int dateType = static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType);
+    peer.Join(roomType, dateType, "ともだち");
+  }
+
+  void AwaitTable() {
+    game.app.WaitForScene("Game", 10);
+    WaitUntil(
+        [&] { return game.Director().HasEngine() && !sight::WithName("stampOpenButton").empty(); });
+  }
+
   static StampSelectManager& Palette() { return GameRoot::Instance()->stampSelectManager; }
 
   std::vector<int> PaletteShows() const {
@@ -80,27 +116,11 @@ class TwoClients : public HubJourney {
 
 TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   Driver& app = game.app;
-  app.TapAndSettle("オンライン");
-  app.WaitForScene("OnlineHome");
-  app.WaitFor("フリーコイン獲得");
-  app.TapAndSettle("OK");
-  app.TapAndSettle("フリーコインで参加");
-  app.WaitFor("ゲーム中で使用する名前を入力してください");
-  app.TapNamed("nameChengeInputField");
-  app.Type("はじめ");
-  app.TapAndSettle("決定");
-  app.TapAndSettle("閉じる");
-  WaitUntil([&] { return app.Sees("1/4"); });
-
-  const auto& lobby = *LobbyState::Get().OnlineJsonData;
-  const int roomType = static_cast<int>(*Room::Instance()->roomType);
-  const int dateType = static_cast<int>(lobby.infoList[static_cast<int>(RoomType::d)]->dateType);
-  PlayingPeer peer(server, [&](HubPeer& p) { p.Join(roomType, dateType, "ともだち"); });
+  EnterRankedRoom();
+  PlayingPeer peer(server, [&](HubPeer& p) { JoinAsPeer(p); });
   WaitUntil([&] { return app.Sees("2/4"); });
   EXPECT_TRUE(app.Sees("ともだち"));
-  app.WaitForScene("Game", 10);
-  WaitUntil(
-      [&] { return game.Director().HasEngine() && !sight::WithName("stampOpenButton").empty(); });
+  AwaitTable();
   const int own = TableMode::PlayerId();
   EXPECT_NE(peer.Seat(), own);
 
@@ -151,18 +171,16 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
     ASSERT_EQ(StampShownAt(peer.Seat()), 0);
   }
 
-  // Both play to the end; the app by pointer, whenever it is asked.
-  std::vector<std::vector<Command>> rounds;
-  bool wasRoundEnd = false;
+  // Both play to the end; the app by pointer, whenever it is asked. The moves that each round's
+  // table has shown, by round.
+  std::map<int, std::vector<Command>> rounds;
   WaitUntil(
       [&] {
         if (app.CanTap("最終結果へ")) return true;
         const auto root = GameRoot::Instance();
         if (!root || !root->dirarazManager.HasEngine()) return false;
-        const bool roundEnd = game.Director().IsRoundEnd();
-        if (roundEnd && !wasRoundEnd) rounds.push_back(game.Engine().board.reproductionData);
-        wasRoundEnd = roundEnd;
-        if (!roundEnd && game.User().IsAsked()) game.User().PlayAnyMove();
+        rounds[game.Engine().board.round] = game.Engine().board.reproductionData;
+        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
         return false;
       },
       600);
@@ -175,8 +193,13 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   const HubPeer& other = peer.Finish();
   ASSERT_EQ(rounds.size(), 2u);
   ASSERT_EQ(other.rounds.size(), 2u);
-  EXPECT_EQ(rounds[0], other.rounds[0]) << "the same moves in the same order";
-  EXPECT_EQ(rounds[1], other.rounds[1]);
+  // A table that falls behind the room goes on to the next round once the room's countdown has run
+  // out, though it may not have shown the last moves yet. The last round's table shows them all.
+  const std::vector<Command>& first = rounds.at(1);
+  ASSERT_LE(first.size(), other.rounds[0].size());
+  EXPECT_TRUE(std::ranges::equal(first, std::span(other.rounds[0]).first(first.size())))
+      << "the same moves in the same order";
+  EXPECT_EQ(rounds.at(2), other.rounds[1]);
   std::vector<int> peerPlaces;
   for (const auto& player : other.gm->GetRoundEndPlayerData())
     peerPlaces.push_back(player.afterRank);
@@ -185,6 +208,51 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   EXPECT_EQ(std::stoi(Split(other.results.back().Result, "$").at(5)), places[other.seat]);
   app.Tap("最終結果へ");
   app.WaitFor("ホームへ");
+}
+
+TEST_F(TwoClients, AStampBoughtAtTheTitleIsInThePaletteAndThePeerSeesIt) {
+  constexpr int kBought = 26;  // 200 coins, and no condition.
+  Driver& app = game.app;
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& a) { a.coin = 350; });
+  SaveData::SetCoin(350);  // As a coin-bearing reply of the visit would.
+  app.Tap("スタンプ");
+  app.Settle();
+  if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
+    if (ui::View(cell).Child("stampParent").GetText("figure") == "stamps/26") app.Tap(cell);
+  }
+  app.Settle();
+  app.Tap("購入する");
+  app.WaitFor("入手しました");
+  app.TapAndSettle("閉じる");
+  app.Tap(app.Find("shopDialog").Child("close"));
+  app.Settle();
+
+  EnterRankedRoom();
+  PlayingPeer peer(server, [&](HubPeer& p) { JoinAsPeer(p); });
+  WaitUntil([&] { return app.Sees("2/4"); });
+  AwaitTable();
+  // The palette is opened once the round is under way, as the deal closes it.
+  WaitUntil([&] { return game.User().IsAsked(); }, kReachPatience);
+  TapWhenReachable("stampOpenButton");
+  EXPECT_THAT(PaletteShows(), testing::Contains(kBought)) << "the palette offers what it owns";
+  // The palette may lay its cells out anew meanwhile, so the cell is looked for at each try.
+  const auto boughtCell = [] {
+    if (!GameRoot::Instance()) return std::optional<ui::View>();
+    for (const StampScrollNode* node : Palette().ScrollContent().Shown()) {
+      if (node->Id() == kBought) return std::optional<ui::View>(node->View());
+    }
+    return std::optional<ui::View>();
+  };
+  // The palette's cells take their places as the window is drawn.
+  app.Draw();
+  WaitUntil([&] { return boughtCell() && sight::TapPoint(*boughtCell()).has_value(); },
+            kReachPatience);
+  app.Tap(*boughtCell());
+  WaitUntil([&] { return !peer.StampsHeard().empty(); });
+  EXPECT_EQ(peer.StampsHeard().back().PlayerId, TableMode::PlayerId());
+  EXPECT_EQ(peer.StampsHeard().back().StampId, kBought);
+  EXPECT_EQ(server.Count("Stamp/BuyStamp"), 1);
 }
 
 }  // namespace

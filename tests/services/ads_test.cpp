@@ -256,6 +256,22 @@ TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
   }
 }
 
+// A developer's choice of network outlasts its game, until a video is next asked for.
+TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForInterstitialsUntilTheNextVideo) {
+  const std::string other = IsAdMob() ? "MAX" : "AdMob";
+  DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
+  for (const std::string& network : {other, other, Network()}) {
+    if (network == Network()) RewardedVideo::VideoReadey();
+    LoadInterstitial();
+    scene()->interstitial.ShowResultInterstitial();
+    app.WaitFor(kInterstitialText);
+    EXPECT_TRUE(app.Sees(network)) << network;
+    app.TapNamed("closeAd");
+    app.Step(3);
+    Scenes::Load("Test");
+  }
+}
+
 TEST_P(Ads, TheInterstitialsTimeOutLiftsTheCoverButNotTheAd) {
   RemoteSettings::Get().adLoadTimeOut = 2;
   LoadInterstitial();

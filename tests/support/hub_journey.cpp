@@ -23,6 +23,18 @@ void HubJourney::WaitUntil(const std::function<bool()>& condition, double patien
   }
 }
 
+void HubJourney::PlayFriendGameToItsResult() {
+  WaitUntil(
+      [&] {
+        if (app.CanTap("最終結果へ") || app.CanTap("ボーナス発表へ")) return true;
+        const auto root = GameRoot::Instance();
+        if (!root || !root->dirarazManager.HasEngine()) return false;
+        if (!game.Director().IsRoundEnd() && game.User().IsAsked()) game.User().PlayAnyMove();
+        return false;
+      },
+      600);
+}
+
 bool HubJourney::PressOnThroughFriendResults(const std::function<void()>& freeStampsClosed) {
   if (app.Sees("フレンド対戦特典")) {
     // Over the guidance, which has a close button of its own.

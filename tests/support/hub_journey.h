@@ -27,6 +27,10 @@ class HubJourney : public testing::Test {
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
                  std::source_location where = std::source_location::current());
 
+  // Makes each move that the user is asked for, until the last round's result offers the final
+  // result or the announcement of the bonus.
+  void PlayFriendGameToItsResult();
+
   // One look at the results of a friend game, as a player presses on through them: closes the
   // notice of the free stamps when it shows (and tells `freeStampsClosed`), and taps the next step.
   // True once ホームへ can be tapped.

@@ -1,6 +1,7 @@
 #include "support/online_game.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ using namespace std::chrono_literals;
 OnlinePlayed PlayOnlineToTheLastResult(Driver& app, TestServer& server, const OnlinePlay& play) {
   constexpr auto kStall = 1500ms;  // In which the room makes several moves.
   OnlinePlayed played;
-  bool wasRoundEnd = false;
+  std::set<int> rounds;
   WaitInRealTime(
       app,
       [&] {
@@ -39,12 +40,11 @@ OnlinePlayed PlayOnlineToTheLastResult(Driver& app, TestServer& server, const On
             Time::Scale() == GameSpeed::kCatchUpTimeScale) {
           played.caughtUpAtTripleSpeed = true;
         }
-        const bool roundEnd = director.IsRoundEnd();
-        if (roundEnd && !wasRoundEnd) ++played.rounds;
-        wasRoundEnd = roundEnd;
+        rounds.insert(director.Engine().board.round);
+        played.rounds = std::ssize(rounds);
         if (play.watch) play.watch(director);
         const UserHand user{app, director.ControlPlayer()};
-        if (!roundEnd && user.IsAsked()) user.PlayAnyMove();
+        if (!director.IsRoundEnd() && user.IsAsked()) user.PlayAnyMove();
         return false;
       },
       600);

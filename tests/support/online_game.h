@@ -20,6 +20,8 @@ struct OnlinePlay {
 };
 
 struct OnlinePlayed {
+  // The rounds that had a table. A table that falls behind the room may go on to the next round
+  // before it has shown the end of one, as the room's countdown runs out.
   int rounds = 0;
   bool dropped = false;
   bool caughtUpAtTripleSpeed = false;

@@ -34,9 +34,12 @@ void CheckShownCards(const DirarazManager& director) {
 
 }  // namespace
 
-SingleGame::SingleGame(DriverOptions options) : app(std::move(options)) {
-  app.SetFrameLength(kFrameLength);
+SingleGame::SingleGame(DriverOptions options) : SingleGame(std::move(options), TitleAsItComes{}) {
   ReachQuietTitle(app);
+}
+
+SingleGame::SingleGame(DriverOptions options, TitleAsItComes) : app(std::move(options)) {
+  app.SetFrameLength(kFrameLength);
 }
 
 void SingleGame::Start(const HouseRules& changes) {
@@ -99,6 +102,14 @@ void SingleGame::PlayUntil(const std::function<bool()>& condition) {
 
 void SingleGame::PlayRound() {
   PlayUntil([] { return Director().IsRoundEnd(); });
+}
+
+void SingleGame::PlayGame() {
+  PlayRound();
+  while (!Director().IsGameEnd()) {
+    NextRound();
+    PlayRound();
+  }
 }
 
 void SingleGame::NextRound() {

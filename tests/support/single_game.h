@@ -22,6 +22,9 @@ class SingleGame {
 
   // Ends on the title.
   explicit SingleGame(DriverOptions options = {});
+  // Starts the app, and leaves the title and its pop-ups to the test.
+  struct TitleAsItComes {};
+  SingleGame(DriverOptions options, TitleAsItComes);
 
   // From the title to a table whose round is built: a new game with these changes to the rules, the
   // suspended game, or a round that is first made the suspended one.
@@ -47,6 +50,8 @@ class SingleGame {
   // Makes any move that the user is asked for until then.
   void PlayUntil(const std::function<bool()>& condition);
   void PlayRound();
+  // Plays the rounds of the whole game, up to the last one's result.
+  void PlayGame();
 
   // From the result of a round that is not the last to the next table.
   void NextRound();

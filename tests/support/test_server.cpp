@@ -111,9 +111,14 @@ Response TestServer::Serve(const Request& request) {
 }
 
 void WaitInRealTime(Driver& app, const std::function<bool()>& condition, double patience) {
+  // At least this much real time from one look to the next, the frame's own work included: a slow
+  // frame has spent it already.
+  constexpr auto kFrameTime = std::chrono::milliseconds(10);
+  auto lastLook = std::chrono::steady_clock::now();
   app.WaitUntil(
       [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_until(lastLook + kFrameTime);
+        lastLook = std::chrono::steady_clock::now();
         return condition();
       },
       patience);

@@ -123,8 +123,10 @@ class TestServer {
   int hubPort_ = hubServer_->Port();
 };
 
-// Waits as the driver does, with a little real time for each frame: the server and its hub keep
-// real time and answer on threads of their own, while the stepped clock runs far ahead of them.
+// Waits as the driver does, with each frame lasting at least a little real time: the server and its
+// hub keep real time and answer on threads of their own, while the stepped clock runs far ahead of
+// them. A frame that is slow already gets no more, which would only leave the table further behind
+// the hub.
 void WaitInRealTime(Driver& app, const std::function<bool()>& condition,
                     double patience = Driver::kPatience);
 

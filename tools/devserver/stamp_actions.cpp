@@ -104,7 +104,7 @@ MissionBingoJson MissionBingo(Call& call) {
 
   if (*claim == 1 && !account.beginnerRewardPaid) {
     account.beginnerRewardPaid = true;
-    GrantStamp(account, MissionCard::kBeginnerRewardStampId);
+    GrantStamp(account, MissionCard::BeginnerMissionRewardStampId);
   }
   const auto rewards = MissionCard::Rewards();
   for (int line = account.bingoLinesPaid; line < *claim - 1; ++line) Pay(account, rewards[line]);

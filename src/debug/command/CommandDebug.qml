@@ -4,8 +4,13 @@ import Diraraz.Kit
 
 // The command debugger: the moves that the computer seats offer, one to pick, and the feeding of
 // the queue of moves written down beforehand. It lies over the top bar, clear of the menu button,
-// the name plates, the debug root's button and the user's hand.
+// the name plates, the debug root's button and the user's hand, and low enough to leave the top
+// seat's card count in sight.
 Panel {
+    id: root
+
+    readonly property int rowHeight: 32
+
     x: 108
     y: Theme.bannerHeight + 2
     width: Theme.canvasWidth - x - Theme.gapSmall
@@ -14,6 +19,7 @@ Panel {
     component ToolButton: Button {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.preferredHeight: root.rowHeight
         font.pixelSize: Theme.captionSize
         skin: "quiet"
     }
@@ -29,6 +35,7 @@ Panel {
         Dropdown {
             objectName: "dropdown"
             Layout.fillWidth: true
+            Layout.preferredHeight: root.rowHeight
             font.pixelSize: Theme.captionSize
         }
 

@@ -3,15 +3,16 @@ import Diraraz.Kit
 import Diraraz.Platform
 
 // The free coins of a video: while they wait, the tile sways and tells how many; otherwise it
-// counts down to the next video.
+// counts down to the next video. Both tell it on the tile's left, which keeps its right edge and
+// what lies below it clear.
 Tile {
     id: icon
 
     // Set by the controller.
     property bool available: false
 
-    implicitWidth: 76
-    implicitHeight: 76
+    implicitWidth: 64
+    implicitHeight: 64
     skin: available ? "positive" : "secondary"
     text: "動画"
     glyph: "icons/video"
@@ -31,8 +32,8 @@ Tile {
 
     Rectangle {
         objectName: "apealParent"
-        x: parent.width - width + 8
-        y: -10
+        x: 24 - width
+        y: -2
         width: coins.implicitWidth + 28
         height: 24
         radius: height / 2
@@ -54,8 +55,8 @@ Tile {
 
     Rectangle {
         objectName: "movieTimeParent"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 4
+        x: 6 - width
+        anchors.verticalCenter: parent.verticalCenter
         width: time.implicitWidth + 14
         height: 22
         radius: height / 2

@@ -9,7 +9,7 @@ namespace diraraz {
 namespace {
 
 constexpr std::string_view kSplit = "=";
-constexpr std::string_view kArraySplit = ",";
+constexpr std::string_view ArraySplit = ",";
 constexpr std::string_view kDaySplit = "%";
 
 enum Field { Table, Today, LoginCount, Coin, FieldCount };
@@ -28,7 +28,7 @@ CoinJson CoinJson::FromString(std::string_view data) {
   CoinJson json;
   const auto fields = Split(data, kSplit);
   if (fields.size() != FieldCount) return json;
-  for (const std::string& day : Split(fields[Table], kArraySplit)) {
+  for (const std::string& day : Split(fields[Table], ArraySplit)) {
     if (!day.empty()) json.loginBonusList.push_back(LoginBonusDto::FromString(day));
   }
   if (!fields[Today].empty()) json.todayBonus = LoginBonusDto::FromString(fields[Today]);
@@ -40,7 +40,7 @@ CoinJson CoinJson::FromString(std::string_view data) {
 std::string CoinJson::ToString() const {
   std::vector<std::string> days;
   for (const LoginBonusDto& day : loginBonusList) days.push_back(day.ToString());
-  const std::string fields[FieldCount] = {Join(days, kArraySplit),
+  const std::string fields[FieldCount] = {Join(days, ArraySplit),
                                           todayBonus ? todayBonus->ToString() : "",
                                           std::to_string(loginCount), std::to_string(coin)};
   return Join(fields, kSplit);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/save/save_data.h"
@@ -57,6 +58,7 @@ void LoginBonusManager::Success(const CoinJson& j) {
   MissionBingoRecord::UpdateKey(MissionBingoRecord::Type::LoginFor3Days, kOneLogin);
   if (MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecord::Type::LoginFor3Days)) {
     LogInfo("LoginFor3Daysクリア！");
+    if (const auto missions = MissionBingoManager::Instance()) missions->MissionCardOpen();
   }
 }
 

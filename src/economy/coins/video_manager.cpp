@@ -91,8 +91,9 @@ void VideoManager::OpenVideoIcon(VideoPlace videoPlace) {
   AppState<State>().json.reset();
   GetMstVideo(*this, [this](const VideoJson& j) {
     AppState<State>().json = j;
-    Init(j.GetRestTime(videoPlace_));
-    SetAvailable(GetRestTime() <= 0);
+    const float rest = j.GetRestTime(videoPlace_);
+    Init(rest);
+    SetAvailable(Sane(rest) <= 0);
     const auto& rows = j.mstVideoCoinDto;
     const std::string coins = rows.empty() ? "" : fmt::format("x{}", rows.front().volume);
     videoCoinNum_.SetText(coins);

@@ -115,8 +115,10 @@ std::optional<IncentiveDto> Incentive::Judge(int spot) {
 void Incentive::Last(const IncentiveDto& incentiveDto) { Store(incentiveDto, kLastKey, kAccepted); }
 
 std::string Incentive::GetKey(const IncentiveDto& incentiveDto, std::string_view add) {
-  return fmt::format("QL.Incentive.IncentiveDto.Judge.,id:{},spot:{}.{}", incentiveDto.id,
-                     incentiveDto.spot, add);
+  std::string key = fmt::format("QL.Incentive.IncentiveDto.Judge.,id:{},spot:{}", incentiveDto.id,
+                                incentiveDto.spot);
+  if (!add.empty()) key += fmt::format(".{}", add);
+  return key;
 }
 
 }  // namespace diraraz

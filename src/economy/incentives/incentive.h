@@ -46,7 +46,7 @@ class Incentive {
   // The player has accepted the record.
   static void Last(const IncentiveDto& incentiveDto);
 
-  // The preference key of one of a record's counters.
+  // The preference key of one of a record's counters; without a name, the record's own part.
   static std::string GetKey(const IncentiveDto& incentiveDto, std::string_view add);
 
   // For a holder that has its list already.

@@ -10,16 +10,16 @@ bool IncentiveController::Judge() {
   if (!incentive || !incentive->IncentiveDtoList() || incentive->IncentiveDtoList()->empty()) {
     return false;
   }
-  chosen_ = incentive->Judge(spot_);
-  return chosen_.has_value();
+  incentiveDto_ = incentive->Judge(spot_);
+  return incentiveDto_.has_value();
 }
 
 void IncentiveController::Last() const {
-  if (chosen_) Incentive::Last(*chosen_);
+  if (incentiveDto_) Incentive::Last(*incentiveDto_);
 }
 
 void IncentiveController::OpenUrl() const {
-  if (chosen_) OpenWebUrl(chosen_->url);
+  if (incentiveDto_) OpenWebUrl(incentiveDto_->url);
 }
 
 }  // namespace diraraz

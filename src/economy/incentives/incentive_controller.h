@@ -15,8 +15,8 @@ class IncentiveController : public Component {
   // An occasion of the spot. False, and nothing counted, while the holder has no records.
   bool Judge();
 
-  // The record of the last judge that chose one.
-  const std::optional<IncentiveDto>& Chosen() const { return chosen_; }
+  // The record that the last judge with records chose, if it chose one.
+  const std::optional<diraraz::IncentiveDto>& IncentiveDto() const { return incentiveDto_; }
 
   // The player accepts the chosen record.
   void Last() const;
@@ -27,7 +27,7 @@ class IncentiveController : public Component {
 
  private:
   int spot_;
-  std::optional<IncentiveDto> chosen_;
+  std::optional<diraraz::IncentiveDto> incentiveDto_;
 };
 
 }  // namespace diraraz

@@ -8,11 +8,14 @@
 
 namespace diraraz {
 
-// The incentive records of every spot.
+// The incentive records of every spot. Each stands on its own, so a row that does not read, say
+// for a date out of range, is left out and the others still count.
 struct IncentiveJson : MessagePackObjectBase {
   std::vector<IncentiveDto> incentiveList;
 
-  static void Fields(auto& self, auto&& visit) { visit(self.error, SkipNil(self.incentiveList)); }
+  static void Fields(auto& self, auto&& visit) {
+    visit(self.error, SkipUnreadable(self.incentiveList));
+  }
 };
 
 }  // namespace diraraz

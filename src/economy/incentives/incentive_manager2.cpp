@@ -9,8 +9,8 @@
 namespace diraraz {
 namespace {
 
-constexpr int kTitleLimit = 40;
-constexpr int kButtonLimit = 16;
+constexpr int kTitleLimit = 24;
+constexpr int kButtonLimit = 12;
 constexpr std::string_view kYesFallback = "開く";
 constexpr std::string_view kNoFallback = "閉じる";
 
@@ -50,7 +50,7 @@ void IncentiveManager2::DefaultSet() {
 }
 
 void IncentiveManager2::ShowDilog() {
-  const IncentiveDto& dto = *Chosen();
+  const diraraz::IncentiveDto& dto = *IncentiveDto();
   titleText_.SetText(BoundedText(dto.title, kTitleLimit));
   messageText_.SetText(BoundedText(dto.message, kNoticeLimit));
   yesButton_.SetText(ButtonText(dto.textOk, kYesFallback));

@@ -13,9 +13,9 @@ Item {
 
     anchors.fill: parent
 
-    Template { objectName: "cell"; MissionCell {} }
+    Template { objectName: "nodeOriginal"; MissionBingoNode {} }
     Template { objectName: "stamp"; StampEffect { anchors.centerIn: parent; width: 60; height: 60 } }
-    Template { objectName: "rewardRow"; BingoRewardRow {} }
+    Template { objectName: "bingoRewardNode"; BingoRewardNode {} }
     Template { objectName: "rowStamp"; StampEffect { anchors.centerIn: parent; width: 30; height: 30 } }
 
     DialogFrame {
@@ -44,7 +44,7 @@ Item {
             spacing: Theme.gapSmall
 
             Grid {
-                objectName: "rewardRows"
+                objectName: "rewardNodeParent"
                 visible: !view.beginner
                 Layout.fillWidth: true
                 columns: 2

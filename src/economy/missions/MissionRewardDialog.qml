@@ -8,7 +8,7 @@ import "../../table/extras/stamps"
 Item {
     anchors.fill: parent
 
-    Template { objectName: "rewardGetRow"; MissionRewardRow {} }
+    Template { objectName: "node"; MissionRewardGetNode {} }
     Template { objectName: "rewardStamp"; StampEffect { anchors.centerIn: parent; width: 72; height: 72 } }
 
     DialogFrame {

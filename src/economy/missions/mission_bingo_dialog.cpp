@@ -17,16 +17,16 @@ namespace {
 
 using enum MissionBingoRecordType;
 
-constexpr double kDialogOpenWait = 1.0;
-constexpr double kBingoEffectNodeEffectInterval = 0.05;
-constexpr double kBingoEffectInterval = 0.5;
-constexpr double kBingoLineEffectWait = 1.5;
+constexpr double DialogOpenWait = 1.0;
+constexpr double BingoEffectNodeEffectInterval = 0.05;
+constexpr double BingoEffectInterval = 0.5;
+constexpr double BingoLineEffectWait = 1.5;
 constexpr double kClearEffectWait = 0.5;
 constexpr double kBeginnerClaimWait = 2.5;
 constexpr double kRewardTapBlock = 1.0;
 
 // The banner of the bingo effect for n complete lines is entry n - 1.
-constexpr std::string_view kBingoNumSpriteList[MissionCard::kMaxLine] = {
+constexpr std::string_view bingoNumSpriteList[MissionCard::kMaxLine] = {
     "missions/lines_1", "missions/lines_2", "missions/lines_3", "missions/lines_4",
     "missions/lines_5", "missions/lines_6", "missions/lines_7", "missions/lines_8",
 };
@@ -59,13 +59,13 @@ MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner, bool take
     : view_(std::move(view)),
       isBeginnerDialog_(isBeginner),
       dialog_(view_.Child("card"), {.waitOpen = takesTurns}),
-      helpDialog_(view_.Child("help")),
+      missionHelpDialogOpenClose_(view_.Child("help")),
       rewardDialog_(view_.Child("rewardDialog")) {
   view_.Set("beginner", isBeginner);
   view_.Button("close").OnClick(*this, [this] { CloseDialog(); });
   dialog_.CloseOnBackKey([this] { CloseDialog(); });
   dialog_.openStartEvent.Subscribe(*this, [this] { OpenDialog(); });
-  helpDialog_.CloseOn("helpClose");
+  missionHelpDialogOpenClose_.CloseOn("helpClose");
   BindDebugButtons();
 }
 
@@ -74,17 +74,15 @@ void MissionBingoDialog::Initialize(Actions actions) {
   if (!nodeList_.empty()) return;
   const auto missions =
       isBeginnerDialog_ ? MissionCard::BeginnerMissions() : MissionCard::BingoMissions();
-  const ui::Template cell = view_.Template("cell");
+  const ui::Template cell = view_.Template("nodeOriginal");
   for (const BingoMissionData& mission : missions) {
-    Node node{cell.Instantiate(view_.Child("cells")), mission};
+    MissionBingoNode node{cell.Instantiate(view_.Child("cells")), mission};
     node.view.Label("missionText").SetText(mission.missionText);
     node.view.Button("tryButton").OnClick(*this, [this, type = mission.type] {
       if (!isTapBlock_ && actions_.tryMission) actions_.tryMission(type);
     });
-    node.view.Button("helpButton").OnClick(*this, [this, help = mission.missionHelpText] {
-      if (isTapBlock_) return;
-      view_.Label("missionHelpText").SetText(help);
-      helpDialog_.Open();
+    node.view.Button("helpButton").OnClick(*this, [this, cell = nodeList_.size()] {
+      HelpDialogOpen(nodeList_[cell]);
     });
     nodeList_.push_back(std::move(node));
   }
@@ -92,13 +90,14 @@ void MissionBingoDialog::Initialize(Actions actions) {
   if (isBeginnerDialog_) {
     const ui::View holder = view_.Child("nextRewardStampObje");
     StampEffect::SetUp(view_.Template("stamp").Instantiate(holder),
-                       MissionCard::kBeginnerRewardStampId);
+                       MissionCard::BeginnerMissionRewardStampId);
     return;
   }
   const auto rewards = MissionCard::Rewards();
   for (int line = 0; line < std::ssize(rewards); ++line) {
     const MissionReward& reward = rewards[line];
-    const ui::View row = view_.Template("rewardRow").Instantiate(view_.Child("rewardRows"));
+    const ui::View row =
+        view_.Template("bingoRewardNode").Instantiate(view_.Child("rewardNodeParent"));
     row.Label("lineNumText")
         .SetRichText(ZenkakuConvert::Convert(std::to_string(line + 1)) +
                      "ライン <color=#B1895E>・・・</color>");
@@ -130,7 +129,7 @@ void MissionBingoDialog::OpenDialog() {
 }
 
 Routine MissionBingoDialog::RedrawNodes(std::vector<Type> noEffectMissionList) {
-  for (const Node& node : nodeList_) node.view.Animator("clearAnim").Show("Press", 1);
+  for (const MissionBingoNode& node : nodeList_) node.ClearAnimDisable();
   co_await NextFrame();
 
   isTapBlock_ = true;
@@ -147,17 +146,15 @@ Routine MissionBingoDialog::RedrawNodes(std::vector<Type> noEffectMissionList) {
   ShowNextReward(lines);
   const int before = GetBeforeLine(noEffectMissionList);
   if (std::min(before, SaveData::MissionRewardLineSave.Get()) < lines) {
-    const auto isClear = [this](int cell) {
-      return MissionBingoRecord::IsClear(nodeList_[cell].mission.type);
-    };
-    StartRoutine(*this, BingoEffect(MissionCard::LinesThrough(isClear, clearIndex), before));
+    StartRoutine(*this, BingoEffect(SearchBingoEffectLine(clearIndex), before));
   } else {
     isTapBlock_ = false;
   }
 }
 
 // 1 when the cell shows its clear for the first time now, 2 when it was clear before, else 0.
-int MissionBingoDialog::RedrawNode(const Node& node, const std::vector<Type>& noEffectMissionList) {
+int MissionBingoDialog::RedrawNode(const MissionBingoNode& node,
+                                   const std::vector<Type>& noEffectMissionList) {
   const Type type = node.mission.type;
   const ui::View& cell = node.view;
   cell.Label("numText").SetText(
@@ -210,22 +207,49 @@ void MissionBingoDialog::ShowNextReward(int lines) {
   StampEffect::SetUp(nextRewardStampEffect_, reward.id);
 }
 
+void MissionBingoDialog::MissionBingoNode::ClearAnimDisable() const {
+  view.Animator("clearAnim").Show("Press", 1);
+}
+
+bool MissionBingoDialog::MissionBingoNode::IsCleard() const {
+  return MissionBingoRecord::IsClear(mission.type);
+}
+
+bool MissionBingoDialog::MissionBingoNode::IsClearAndEffectDone(
+    const std::vector<Type>& noEffectMissionList) const {
+  return MissionBingoRecord::IsShown(mission.type) && !Contains(noEffectMissionList, mission.type);
+}
+
 int MissionBingoDialog::SearchBingoLineNum() const {
-  return MissionCard::CountLines(
-      [this](int cell) { return MissionBingoRecord::IsClear(nodeList_[cell].mission.type); });
+  return MissionCard::CountLines([this](int cell) { return nodeList_[cell].IsCleard(); });
 }
 
 // The lines that were complete, and shown so, before this opening.
 int MissionBingoDialog::GetBeforeLine(const std::vector<Type>& noEffectMissionList) const {
-  return MissionCard::CountLines([&](int cell) {
-    const Type type = nodeList_[cell].mission.type;
-    return MissionBingoRecord::IsShown(type) && !Contains(noEffectMissionList, type);
-  });
+  return MissionCard::CountLines(
+      [&](int cell) { return nodeList_[cell].IsClearAndEffectDone(noEffectMissionList); });
+}
+
+// The complete lines through any of the cells cleared now.
+std::vector<BingoLineName> MissionBingoDialog::SearchBingoEffectLine(
+    const std::vector<int>& clearIndex) const {
+  return MissionCard::LinesThrough([this](int cell) { return nodeList_[cell].IsCleard(); },
+                                   clearIndex);
+}
+
+void MissionBingoDialog::HelpDialogOpen(const MissionBingoNode& node) {
+  if (isTapBlock_) return;
+  SetMissionHelpText(node.mission.missionHelpText);
+  missionHelpDialogOpenClose_.Open();
+}
+
+void MissionBingoDialog::SetMissionHelpText(std::string_view text) {
+  view_.Label("missionHelpText").SetText(text);
 }
 
 Routine MissionBingoDialog::BeginnerMissionCheck() {
-  const bool allClear = std::ranges::all_of(
-      nodeList_, [](const Node& node) { return MissionBingoRecord::IsClear(node.mission.type); });
+  const bool allClear =
+      std::ranges::all_of(nodeList_, [](const MissionBingoNode& node) { return node.IsCleard(); });
   if (!allClear) {
     isTapBlock_ = false;
     co_return;
@@ -237,26 +261,26 @@ Routine MissionBingoDialog::BeginnerMissionCheck() {
 }
 
 Routine MissionBingoDialog::BingoEffect(std::vector<BingoLineName> lineList, int lineNumBefore) {
-  co_await Seconds(kDialogOpenWait);
+  co_await Seconds(DialogOpenWait);
   for (const BingoLineName line : lineList) {
     const auto cells = MissionCard::CellsOf(line);
     for (const int cell : cells) {
       nodeList_[cell].view.Child("bingoEffect").SetActive(true);
-      co_await Seconds(kBingoEffectNodeEffectInterval);
+      co_await Seconds(BingoEffectNodeEffectInterval);
     }
-    co_await Seconds(kBingoEffectInterval);
+    co_await Seconds(BingoEffectInterval);
     for (const int cell : cells) nodeList_[cell].view.Child("bingoEffect").SetActive(false);
   }
 
   const int lines = SearchBingoLineNum();
-  if (lines == 0 || lines > std::ssize(kBingoNumSpriteList)) {
+  if (lines == 0 || lines > std::ssize(bingoNumSpriteList)) {
     isTapBlock_ = false;
     co_return;
   }
-  view_.Image("logoLineNumImage").SetPicture(kBingoNumSpriteList[lines - 1]);
+  view_.Image("logoLineNumImage").SetPicture(bingoNumSpriteList[lines - 1]);
   const ui::Node effect = view_.Child("bingEffectObje");
   effect.SetActive(true);
-  co_await Seconds(kBingoLineEffectWait);
+  co_await Seconds(BingoLineEffectWait);
   effect.SetActive(false);
 
   StampShopManager::MissionBingo(
@@ -275,16 +299,18 @@ Routine MissionBingoDialog::RewardGet(int lineNum, int lineNumBefore) {
 }
 
 Routine MissionBingoDialog::RewardGetBeginner() {
-  rewardDialog_.DialogOpenBeginner([this] {
-    isTapBlock_ = false;
-    dialog_.Close();
-    if (actions_.finished) actions_.finished();
-  });
+  rewardDialog_.DialogOpenBeginner([this] { BeginnerClear(); });
   co_await Seconds(kRewardTapBlock);
   isTapBlock_ = false;
 }
 
 void MissionBingoDialog::AllClear() {
+  isTapBlock_ = false;
+  dialog_.Close();
+  if (actions_.finished) actions_.finished();
+}
+
+void MissionBingoDialog::BeginnerClear() {
   isTapBlock_ = false;
   dialog_.Close();
   if (actions_.finished) actions_.finished();

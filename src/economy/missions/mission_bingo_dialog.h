@@ -43,34 +43,45 @@ class MissionBingoDialog : public Owner {
   void Redraw();
 
  private:
-  struct Node {
+  // One cell of the card.
+  struct MissionBingoNode {
     ui::View view;
     BingoMissionData mission;
+
+    // Stops the stamp's press, leaving it where it lies.
+    void ClearAnimDisable() const;
+    bool IsCleard() const;
+    // Clear, and already shown so before this opening.
+    bool IsClearAndEffectDone(const std::vector<Type>& noEffectMissionList) const;
   };
 
   void OpenDialog();
   Routine RedrawNodes(std::vector<Type> noEffectMissionList);
-  int RedrawNode(const Node& node, const std::vector<Type>& noEffectMissionList);
+  int RedrawNode(const MissionBingoNode& node, const std::vector<Type>& noEffectMissionList);
   Routine ClearEffect(ui::View cell);
   void ShowNextReward(int lines);
   void BindDebugButtons();
 
   int SearchBingoLineNum() const;
   int GetBeforeLine(const std::vector<Type>& noEffectMissionList) const;
+  std::vector<BingoLineName> SearchBingoEffectLine(const std::vector<int>& clearIndex) const;
+  void HelpDialogOpen(const MissionBingoNode& node);
+  void SetMissionHelpText(std::string_view text);
 
   Routine BeginnerMissionCheck();
   Routine BingoEffect(std::vector<BingoLineName> lineList, int lineNumBefore);
   Routine RewardGet(int lineNum, int lineNumBefore);
   Routine RewardGetBeginner();
   void AllClear();
+  void BeginnerClear();
 
   ui::View view_;
   bool isBeginnerDialog_;
   DialogOpenClose dialog_;
-  DialogOpenClose helpDialog_;
+  DialogOpenClose missionHelpDialogOpenClose_;
   MissionRewardGetDialog rewardDialog_;
   Actions actions_;
-  std::vector<Node> nodeList_;
+  std::vector<MissionBingoNode> nodeList_;
   ui::View nextRewardStampEffect_;
   bool isTapBlock_ = false;
 };

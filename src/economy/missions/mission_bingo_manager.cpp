@@ -71,19 +71,18 @@ void MissionBingoManager::Start() {
 void MissionBingoManager::SetUp() {
   const Progress progress = CardProgress();
   if (progress == Progress::Done) {
-    if (!isGameScene_) ShowEntryButtons(false, false);
+    if (!isGameScene_) HideMissionButton();
     return;
   }
-  auto& pending = AppState<Connection>().tryButtonFromGameScene;
-  if (pending != Type::Max) TryButtonOnClick(std::exchange(pending, Type::Max));
+  TryButtonAutoMoveCheck();
 
   const auto actions = [this](std::function<void()> finished) {
     return MissionBingoDialog::Actions{.tryMission = [this](Type type) { TryButtonOnClick(type); },
                                        .canTry = [this](Type type) { return Offers(type); },
                                        .finished = std::move(finished)};
   };
-  beginnerMissionDialog_.Initialize(actions([this] { ShowEntryButtons(false, true); }));
-  missionBingoDialog_.Initialize(actions([this] { ShowEntryButtons(false, false); }));
+  beginnerMissionDialog_.Initialize(actions([this] { HideBeginnerMissionButton(); }));
+  missionBingoDialog_.Initialize(actions([this] { HideMissionButton(); }));
   if (isGameScene_) return;
 
   ShowEntryButtons(progress == Progress::BeginnerCard, progress == Progress::BingoCard);
@@ -93,6 +92,16 @@ void MissionBingoManager::SetUp() {
     SaveData::MissionCardForceOpenSave.Set(1);
   }
 }
+
+// Takes the try action that the card table left for the title.
+void MissionBingoManager::TryButtonAutoMoveCheck() {
+  auto& pending = AppState<Connection>().tryButtonFromGameScene;
+  if (pending != Type::Max) TryButtonOnClick(std::exchange(pending, Type::Max));
+}
+
+void MissionBingoManager::HideMissionButton() const { ShowEntryButtons(false, false); }
+
+void MissionBingoManager::HideBeginnerMissionButton() const { ShowEntryButtons(false, true); }
 
 MissionBingoDialog* MissionBingoManager::CardInProgress() {
   switch (CardProgress()) {

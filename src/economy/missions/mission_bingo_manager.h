@@ -51,6 +51,9 @@ class MissionBingoManager : public Component, public Singleton<MissionBingoManag
  private:
   void Start() override;
 
+  void TryButtonAutoMoveCheck();
+  void HideMissionButton() const;
+  void HideBeginnerMissionButton() const;
   MissionBingoDialog* CardInProgress();
   void TitleTry(Type type);
   void TableTry(Type type);

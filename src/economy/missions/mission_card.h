@@ -41,7 +41,7 @@ enum class BingoLineName {
 
 namespace MissionCard {
 
-inline constexpr int kBeginnerRewardStampId = 54;
+inline constexpr int BeginnerMissionRewardStampId = 54;
 inline constexpr int kMaxLine = 8;
 inline constexpr int kBingoCells = 9;
 

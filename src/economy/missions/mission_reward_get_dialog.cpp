@@ -32,7 +32,7 @@ void MissionRewardGetDialog::DialogOpenBeginner(std::function<void()> finished) 
   SaveData::MissionRewardLineSave.Set(0);
   dialog_.Open();
   ClearRows();
-  AddRow({RewardType::Stamp, MissionCard::kBeginnerRewardStampId, 1});
+  AddRow({RewardType::Stamp, MissionCard::BeginnerMissionRewardStampId, 1});
   finished_ = std::move(finished);
 }
 
@@ -42,7 +42,7 @@ void MissionRewardGetDialog::ClearRows() {
 }
 
 void MissionRewardGetDialog::AddRow(const MissionReward& reward) {
-  const ui::View row = view_.Template("rewardGetRow").Instantiate(view_.Child("nodeParent"));
+  const ui::View row = view_.Template("node").Instantiate(view_.Child("nodeParent"));
   const bool isStamp = reward.kind == RewardType::Stamp;
   row.Child("stampScale").SetActive(isStamp);
   row.Child("coinObje").SetActive(!isStamp);

@@ -51,7 +51,7 @@ Item {
                 anchors.margins: Theme.gapSmall
 
                 Grid {
-                    objectName: "cells"
+                    objectName: "contentParent"
                     Layout.alignment: Qt.AlignHCenter
                     columns: 4
                     spacing: 4

@@ -28,6 +28,9 @@ void StampShopManager::MissionBingo(const Owner& owner,
     SaveData::SetCoin(reply->coin);
     StampShopState::Get().Reset();
     success(*reply);
+    // The scene's shop sets itself up with the new catalogue; without one it is fetched all the
+    // same.
+    if (const Weak<StampShopManager> shop = Instance()) return shop->GetStampList();
     GetStampList(
         Owner::App(), [](const StampJson&) {}, [] {});
   };

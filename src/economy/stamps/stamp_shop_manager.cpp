@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kEverybodys = -1;  // The category of the stamps that every player owns.
 constexpr int kNoCondition = 0;
+constexpr int kMissionReward = 8;  // Only ever given by a mission.
 
 // The conditions by category; "%" stands for the count needed.
 constexpr std::array<std::string_view, 9> LockInfoStrings = {
@@ -94,9 +96,11 @@ void StampShopManager::UpdateHaveStampIdList() {
   std::vector<int>& notHave = state.notHaveStampIdList.emplace();
   for (const MstStampDto* row : rows)
     (IsOwned(*row, json.bitList) ? have : notHave).push_back(row->id);
-  if (!rows.empty()) {
-    state.maxStampId = (*std::ranges::max_element(rows, {}, &MstStampDto::id))->id;
+  int highest = 0;
+  for (const MstStampDto* row : rows) {
+    if (row->category != kMissionReward) highest = std::max(highest, row->id);
   }
+  if (highest > 0) state.maxStampId = highest;
 }
 
 // The words are unsigned: the last stamp of each, 32, 64 and so on, is the sign bit.
@@ -120,10 +124,19 @@ const std::optional<std::vector<int>>& StampShopManager::NotHaveStampIdList() {
   return Held().notHaveStampIdList;
 }
 
+// A mission's reward is never suggested: neither coins nor games win it.
 int StampShopManager::GetNotHaveStampId() {
-  const auto& ids = Held().notHaveStampIdList;
-  if (!ids || ids->empty()) return Held().maxStampId;
-  return Chance().Pick(*ids);
+  const StampShopState& state = Held();
+  std::vector<int> ids;
+  if (state.stampJson && state.notHaveStampIdList) {
+    const std::vector<MstStampDto>& rows = state.stampJson->stampList;
+    std::ranges::copy_if(*state.notHaveStampIdList, std::back_inserter(ids), [&rows](int id) {
+      const auto row = std::ranges::find(rows, id, &MstStampDto::id);
+      return row != rows.end() && row->category != kMissionReward;
+    });
+  }
+  if (ids.empty()) return state.maxStampId;
+  return Chance().Pick(ids);
 }
 
 std::string StampShopManager::GetProgressText(int stampId) {

@@ -15,6 +15,7 @@
 #include "economy/missions/mission_bingo_json.h"
 #include "economy/stamps/stamp_shop_state.h"
 #include "platform/scene/component.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/view.h"
 
 namespace diraraz {
@@ -95,7 +96,8 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   ~StampShopManager() override;
 
   // Opens on the tab shown last, or on the effects when `isLogo`; switches tabs while open. Does
-  // nothing while no catalogue is held.
+  // nothing while no catalogue is held. A shop opened on the last tab looks at the mission of
+  // spending coins each time it has closed.
   void Open();
   void Open(bool isLogo);
   void Close();
@@ -122,6 +124,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   struct Purchase {
     MstStampDto row;  // Copied when sent, since the cell may show another entry by the reply.
     StampShopNodeState state = StampShopNodeState::Buy;
+    int coinVersion = 0;  // The balance that the price is taken off (`SaveData::CoinVersion`).
   };
   static Outcome SettlePurchase(const Purchase& purchase, const std::optional<StampJson>& reply);
 
@@ -131,6 +134,9 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   // A developer's aid, with the debug switch on only: adds `add` to every counter that unlocks
   // stamps, under key version `ver`, or under both versions when it is negative.
   static void RecordUpdate(int add, int ver = -1);
+
+  // The coins spent have cleared their mission, and the mission card is due.
+  Signal<> missionCardDue;
 
  private:
   struct Screen;
@@ -142,12 +148,13 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   void SetUp();
   void FillCells(const std::vector<const MstStampDto*>& rows);
   bool MarkNew(const MstStampDto& row, StampShopNodeState state) const;
-  void SendPurchase(Purchase purchase);
+  void BuyStampRequest(Purchase purchase);
   void ShowPurchase(const Purchase& purchase, Outcome outcome,
                     const std::optional<StampJson>& reply);
   void ShowError(std::string_view text);
   void ShowLoading(bool shown);
   bool AnySubDialogOpen() const;
+  void CheckMission();
   Routine RefreshContent();
   Routine FetchOnceRegistered();
 

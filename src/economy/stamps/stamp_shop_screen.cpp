@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_record.h"
@@ -157,7 +158,16 @@ void StampShopManager::GetStampList() {
       });
 }
 
-void StampShopManager::Open() { Open(isLogo_); }
+void StampShopManager::Open() {
+  if (StampActive()) View().dialog.SetCloseAction([this] { CheckMission(); });
+  Open(isLogo_);
+}
+
+void StampShopManager::CheckMission() {
+  if (!MissionBingoRecord::IsNotShowBingoCard(MissionBingoRecordType::Use200Coins)) return;
+  LogInfo("Use200Coinsクリア！");
+  missionCardDue.Emit();
+}
 
 void StampShopManager::Open(bool isLogo) {
   if (!StampActive()) return;
@@ -185,7 +195,7 @@ void StampShopManager::Close() {
 // Lays the cells out again once the dialog has its size.
 Routine StampShopManager::RefreshContent() {
   co_await NextFrame();
-  const ui::Node cells = screen_->view.Child("cells");
+  const ui::Node cells = screen_->view.Child("contentParent");
   cells.SetActive(false);
   co_await NextFrame();
   cells.SetActive(true);
@@ -213,7 +223,7 @@ void StampShopManager::SetUp() {
 void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
   Screen& screen = *screen_;
   for (const auto& node : screen.objectPool) node->View().SetActive(false);
-  const ui::View parent = screen.view.Child("cells");
+  const ui::View parent = screen.view.Child("contentParent");
   std::size_t used = 0;
   bool anyNew = false;
   for (const MstStampDto* row : rows) {
@@ -270,7 +280,7 @@ void StampShopManager::SelectStamp(const StampShopNode& node) {
   const MstStampDto& row = node.Row();
   switch (node.State()) {
     case StampShopNodeState::Get:
-      return SendPurchase({row, node.State()});
+      return BuyStampRequest({row, node.State()});
     case StampShopNodeState::Lock: {
       std::string lockInfo;
       std::string lockProgress;
@@ -309,11 +319,12 @@ void StampShopManager::BuyStamp() {
   if (!SaveData::IsCoin() || SaveData::Coin() < purchase.row.buy) return;
   if (IsOwnedByWords(purchase.row)) return ShowError(StampResultErrorStrings[kAlreadyOwned]);
   screen_->confirmationDialog.Close();
-  SendPurchase(purchase);
+  BuyStampRequest(purchase);
 }
 
-void StampShopManager::SendPurchase(Purchase purchase) {
+void StampShopManager::BuyStampRequest(Purchase purchase) {
   purchasing_ = true;
+  purchase.coinVersion = SaveData::CoinVersion();
   ShowLoading(true);
   const Weak<StampShopManager> shop = this;
   MvcRequestExtensions::PostKeepingRefusal<StampJson>(
@@ -337,8 +348,13 @@ StampShopManager::Outcome StampShopManager::SettlePurchase(const Purchase& purch
     UpdateHaveStampIdList();
   }
   const int price = std::max(purchase.row.buy, 0);
-  // The balance stays unknown rather than become a guess.
-  if (SaveData::IsCoin()) SaveData::SetCoin(SaturatingAdd(SaveData::Coin(), -price));
+  // The balance stays unknown rather than become a guess. One that the server has told while the
+  // purchase was under way may have the price taken off already.
+  if (SaveData::CoinVersion() != purchase.coinVersion) {
+    SaveData::ClearIsCoin();
+  } else if (SaveData::IsCoin()) {
+    SaveData::SetCoin(SaturatingAdd(SaveData::Coin(), -price));
+  }
   if (price >= 1) MissionBingoRecord::UpdateKey(MissionBingoRecordType::Use200Coins, price);
   return Outcome::Bought;
 }

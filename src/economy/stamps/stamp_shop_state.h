@@ -27,7 +27,7 @@ struct StampShopState {
   // Built from it, in display order: the ids owned or everybody's, and the others.
   std::optional<std::vector<int>> haveStampIdList;
   std::optional<std::vector<int>> notHaveStampIdList;
-  // The highest id listed for this version of the app.
+  // The highest id listed for this version of the app, a mission's reward aside.
   int maxStampId = kFallbackStampId;
 };
 

@@ -15,6 +15,7 @@ constexpr TextPref kUniqueId{"UniqueIdSave"};
 struct Wallet {
   int coin = 0;
   bool known = false;
+  int version = 0;
 };
 
 std::string TutorialReadKey(int num) { return fmt::format("TutorialReadSave{}", num); }
@@ -35,7 +36,11 @@ std::string UniqueId() {
 }
 
 int Coin() { return AppState<Wallet>().coin; }
-void SetCoin(int coin) { AppState<Wallet>() = {.coin = coin, .known = true}; }
+void SetCoin(int coin) {
+  Wallet& wallet = AppState<Wallet>();
+  wallet = {.coin = coin, .known = true, .version = wallet.version + 1};
+}
+int CoinVersion() { return AppState<Wallet>().version; }
 bool IsCoin() { return AppState<Wallet>().known; }
 void ClearIsCoin() { AppState<Wallet>().known = false; }
 

@@ -60,6 +60,9 @@ int Coin();
 void SetCoin(int coin);
 bool IsCoin();
 void ClearIsCoin();
+// Rises with each `SetCoin`, so that a reckoning begun on one balance can tell whether it still
+// holds.
+int CoinVersion();
 
 // Single play and score attack
 

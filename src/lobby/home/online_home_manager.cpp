@@ -57,7 +57,7 @@ OnlineHomeManager::OnlineHomeManager()
       helpDialog_(view_.Child("helpDialog")),
       campaignDialog_(view_.Child("campaignDialog")),
       haveDailyTicketText_(view_.Label("haveDailyTicketText")),
-      coinText_(view_.Label("coinText")),
+      haveCoin_(view_.Label("coinText")),
       freeCoinGetDialog_(view_.Child("freeCoinGetDialog"), {.waitOpen = true}),
       freeCoinGetNum_(view_.Child("freeCoinGetDialog").Label("freeCoinGetNum")),
       freeCoinUseDialog_(view_.Child("freeCoinUseDialog")),
@@ -182,10 +182,7 @@ void OnlineHomeManager::LayOut(bool start) {
   }
 }
 
-void OnlineHomeManager::ShowPlayer() {
-  coinText_.SetText(fmt::format("{}", SaveData::Coin()));
-  nameDialog_.UpdateUserNameTexts();
-}
+void OnlineHomeManager::ShowPlayer() { nameDialog_.UpdateUserNameTexts(); }
 
 Routine OnlineHomeManager::DialogCheck() {
   const OnlineJson& json = Json();
@@ -209,7 +206,6 @@ void OnlineHomeManager::OpenPendingPickUp() {
     ShowLoading(true);
     OnlineRankingTypeManager& chooser =
         roomType == RoomType::d ? newRankingTypeManager_ : oldRankingTypeManager_;
-    // An announced coin reward has been added to the balance by then.
     chooser.OpenPickUp(roomType, Bind([this] {
                          ShowLoading(false);
                          ShowPlayer();

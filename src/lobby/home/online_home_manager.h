@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "economy/coins/have_coin.h"
 #include "economy/coins/online_video_dialog.h"
 #include "lobby/card/grade_help_dialog.h"
 #include "lobby/card/gradeup_campaign_dialog.h"
@@ -70,7 +71,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   OnlineHelpDialog helpDialog_;
   GradeupCampaignDialog campaignDialog_;
   ui::Label haveDailyTicketText_;
-  ui::Label coinText_;
+  HaveCoin haveCoin_;
   DialogOpenClose freeCoinGetDialog_;
   ui::Label freeCoinGetNum_;
   DialogOpenClose freeCoinUseDialog_;

@@ -24,7 +24,7 @@ ScreenFrame {
     VideoIcon {
         objectName: "movieReward"
         x: scene.area.x + scene.area.width - width - Theme.margin
-        y: scene.area.y + 96
+        y: scene.area.y + 82
     }
 
     // Below every screen that the menu opens, which a card's try button may open too.

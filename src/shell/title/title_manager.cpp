@@ -57,6 +57,7 @@ TitleManager::TitleManager() {
   });
   rules_.missionCardDue.Subscribe(*this, [this] { missions_.MissionCardOpen(); });
   records_.missionCardDue.Subscribe(*this, [this] { missions_.MissionCardOpen(); });
+  stampShop_.missionCardDue.Subscribe(*this, [this] { missions_.MissionCardOpen(); });
   App::BackPressed().Subscribe(*this, [this] { BackKey(); });
 }
 

@@ -89,6 +89,7 @@ class TitleManager : public Component {
                                  .onlineHome = [this] { onlineTitleManager_.TryOnlineHome(false); },
                                  .friendHome = [this] { onlineTitleManager_.TryOnlineHome(true); },
                                  .limitHome = [this] { limitTitleManager_.TryLimitHome(); },
+                                 .stampShop = [this] { stampShop_.Open(); },
                                  .records = [this] { records_.Open(); }}};
 
   // The pop-ups, which open by themselves, one at a time.

@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "debug/command/command_debug_manager.h"
+#include "debug/hand/hand_debug_manager.h"
+#include "engine/choices.h"
 #include "engine/gm.h"
 #include "foundation/dialogs/notification_dialog.h"
 #include "foundation/settings/setting_manager.h"
@@ -129,6 +131,7 @@ void PlayerController::SetCommand(std::vector<Command> commands) {
   const GM::State state = Host().Engine().state;
   if (state == GM::State::Game) BeginTurnChoice();
   if (state == GM::State::ChangeCardWait) BeginExchange();
+  if (!scheduled_.IsRunning() && HandDebugManager::UserRamdomPlay()) PlayAtRandom();
 
   const bool bombs = Selection::FindCounts(offer, CommandType::TwelveBomberResult).has_value();
   UpdateLifeTimeObjes(ChoicePrompt(offer, 0) ? LifeTimeType::Notification
@@ -164,6 +167,17 @@ void PlayerController::Schedule(const Command& command, double seconds) {
   activeHandControl_ = false;
   HideButtons();
   scheduled_ = After(*this, seconds, [this, command] { AddCommand(command, false); });
+}
+
+// For a developer who lets the seat play by itself: any of the offered moves, at once.
+void PlayerController::PlayAtRandom() {
+  std::vector<Command> own = CommandCandidate();
+  std::erase_if(own, [this](const Command& move) { return move.playerId != Id(); });
+  if (own.empty()) return;
+  // Naming the wild symbols draws on the engine's chance, which is not the seat's to change.
+  GM gm = Host().Engine();
+  gm.random = Chance().Fork();
+  Schedule(GameUtil::WildSymbolCheck(gm, Chance().Pick(own)), 0);
 }
 
 // While a new deal is on offer, the user must have the time to take it.

@@ -67,6 +67,7 @@ class PlayerController final : public PlayerControllerBase {
   void BeginTurnChoice();
   void BeginExchange();
   void Schedule(const Command& command, double seconds);
+  void PlayAtRandom();
   bool MovesByItself() const;
   bool CheckAutoPass(Offer offer) const;
   bool PassRestriction() const;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/outside_text.h"
+#include "debug/hand/hand_debug_manager.h"
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
 #include "online/online_game_manager.h"
@@ -193,6 +194,8 @@ void PlayerControllerBase::EffectReset() {
 void PlayerControllerBase::SetTurnPositionChange(bool normal) {
   turnPositionChange_.SetUp(normal || OwesChoice(), static_cast<int>(hand_.size()));
 }
+
+bool PlayerControllerBase::CardOpen() const { return IsUser() || HandDebugManager::FullOpen(); }
 
 bool PlayerControllerBase::IsCurrentPlayer() const {
   const Player* current = host_.Engine().CurrentPlayer();

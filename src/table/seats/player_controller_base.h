@@ -89,7 +89,8 @@ class PlayerControllerBase : public CardOwner {
   PlayerControllerBase(ui::View view, SeatHost& host);
 
   SeatHost& Host() const { return host_; }
-  bool CardOpen() const { return IsUser(); }
+  // A developer may have every seat's cards shown.
+  bool CardOpen() const;
   bool IsCurrentPlayer() const;
   diraraz::Hand SelectedIds() const;
 
