@@ -43,6 +43,7 @@ ScreenFrame {
                 spacing: Theme.gapSmall
 
                 Section { text: "テーブル" }
+                Switch { text: "手札をすべて表示"; toggleName: "handDebugButton" }
                 Switch { text: "コマンドデバッグ"; toggleName: "commandDebugButton" }
                 Switch { text: "タップ演出"; toggleName: "tapAnimeButton" }
 

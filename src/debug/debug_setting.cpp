@@ -7,6 +7,7 @@
 #include "debug/debug_object.h"
 #include "debug/debug_reproduction.h"
 #include "debug/diraraz_debug_manager.h"
+#include "debug/hand/hand_debug_manager.h"
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/widgets/tap_anime_controller.h"
@@ -56,6 +57,7 @@ void DebugSetting::BindButtons() {
   view_.Button("back").OnClick(*this, Title);
   view_.Button("debugModeOff").OnClick(*this, DebugModeOFF);
   commandDebugButton_.OnToggled(*this, [this](bool) { ChangeCommandDebug(); });
+  handDebugButton_.OnToggled(*this, [this](bool) { ChangeHandDebug(); });
   tapAnimeButton_.OnToggled(*this, [this](bool) { ChangeTapAnime(); });
 
   view_.Button("paste").OnClick(*this, [this] { inputField_.Paste(); });
@@ -82,6 +84,7 @@ void DebugSetting::BindButtons() {
 void DebugSetting::LayoutUpdate() const {
   if (!DirarazDebugManager::DebugMode()) return;
   commandDebugButton_.SetOn(CommandDebugManager::IsActive());
+  handDebugButton_.SetOn(HandDebugManager::FullOpen());
   tapAnimeButton_.SetOn(TapAnimeController::IsActive());
 }
 
@@ -94,6 +97,11 @@ void DebugSetting::Title() { SceneChange::FadeInOut(SceneName::Title); }
 
 void DebugSetting::ChangeCommandDebug() const {
   CommandDebugManager::SetActive(!CommandDebugManager::IsActive());
+  LayoutUpdate();
+}
+
+void DebugSetting::ChangeHandDebug() const {
+  HandDebugManager::SetFullOpen(!HandDebugManager::FullOpen());
   LayoutUpdate();
 }
 

@@ -37,6 +37,7 @@ class DebugSetting : public Component {
   static void DebugModeOFF();
   static void Title();
   void ChangeCommandDebug() const;
+  void ChangeHandDebug() const;
   void ChangeTapAnime() const;
   void Reproduction(int type) const;
   void KyokuInitRename() const;
@@ -53,6 +54,7 @@ class DebugSetting : public Component {
   ui::Screen view_{"debug/DebugSettingScene.qml"};
   ui::Node root_ = view_.Child("panel");
   ui::Toggle commandDebugButton_ = view_.Toggle("commandDebugButton");
+  ui::Toggle handDebugButton_ = view_.Toggle("handDebugButton");
   ui::Toggle tapAnimeButton_ = view_.Toggle("tapAnimeButton");
   ui::TextField inputField_ = view_.TextField("inputField");
   ui::TextField nInputField_ = view_.TextField("n_InputField");

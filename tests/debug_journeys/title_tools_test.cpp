@@ -4,6 +4,7 @@
 
 #include "base/string_format.h"
 #include "debug/diraraz_debug_manager.h"
+#include "debug/hand/hand_debug_manager.h"
 #include "debug/maintenance_debug_data.h"
 #include "foundation/save/save_data.h"
 #include "foundation/widgets/tap_anime_controller.h"
@@ -133,6 +134,9 @@ TEST_F(DebugSettingJourney, TheSwitchesAndTheWipeActAtOnce) {
   app.TapNamed("tapAnimeButton");
   EXPECT_FALSE(TapAnimeController::IsActive());
   EXPECT_FALSE(app.Find("tapAnimeButton").GetBool("checked"));
+  ASSERT_FALSE(HandDebugManager::FullOpen());
+  app.TapNamed("handDebugButton");
+  EXPECT_TRUE(HandDebugManager::FullOpen());
 
   // The grades count from 1, which has no event of its own.
   const int events = SdkJournal::Count("attribution event");
