@@ -6,7 +6,6 @@
 #include "debug/diraraz_debug_manager.h"
 #include "debug/hand/hand_debug_data.h"
 #include "foundation/save/pref.h"
-#include "foundation/sprites/sprite_manager.h"
 #include "support/single_game.h"
 #include "table/seats/player_controller_base.h"
 
@@ -138,16 +137,6 @@ TEST_F(HandEditor, ClearForgetsEveryChoice) {
 
 // Every other seat's cards show face up only with the switch and the toggle both on.
 TEST_F(HandEditor, FullOpenShowsTheOtherHands) {
-  const auto facesShown = [] {
-    int faces = 0;
-    for (const PlayerControllerBase* seat : SingleGame::Director().GetPlayerController()) {
-      if (seat->IsUser()) continue;
-      for (const Card* card : seat->Hand()) {
-        faces += card->View().GetText("picture") == SpriteManager::GetCardSprite(card->Id());
-      }
-    }
-    return faces;
-  };
   struct Case {
     bool debugMode;
     bool fullOpen;
@@ -165,7 +154,7 @@ TEST_F(HandEditor, FullOpenShowsTheOtherHands) {
     }
     app.WaitUntil([] { return SingleGame::Engine().state >= RoundState::ChangeCardWait; });
     app.Wait(3);
-    EXPECT_EQ(facesShown() > 0, c.shown) << c.debugMode << c.fullOpen;
+    EXPECT_EQ(SingleGame::OthersFacesShown() > 0, c.shown) << c.debugMode << c.fullOpen;
     EXPECT_EQ(app.CanTap("DEBUG ▼"), c.debugMode);
   }
 }

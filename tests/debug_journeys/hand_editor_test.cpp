@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "debug/diraraz_debug_manager.h"
-#include "foundation/sprites/sprite_manager.h"
 #include "support/single_game.h"
 #include "support/title.h"
 #include "table/seats/player_controller_base.h"
@@ -24,18 +23,6 @@ class HandEditorJourney : public testing::Test {
   void Choose(std::string_view dropdown, std::string_view option) {
     app.TapNamed(dropdown);
     app.TapAndSettle(option);
-  }
-
-  // The face-up cards at the seats of the others.
-  static int FacesShown() {
-    int faces = 0;
-    for (const PlayerControllerBase* seat : SingleGame::Director().GetPlayerController()) {
-      if (seat->IsUser()) continue;
-      for (const Card* card : seat->Hand()) {
-        faces += card->View().GetText("picture") == SpriteManager::GetCardSprite(card->Id());
-      }
-    }
-    return faces;
   }
 
   SingleGame game;
@@ -68,7 +55,7 @@ TEST_F(HandEditorJourney, FourEightsInTheSecondRoundAndTheyStayAfterARestart) {
   const Player& user = *SingleGame::Engine().GetPlayer(0);
   EXPECT_NE(user.hand, user.startHand->cards) << "the exchange has given and taken two cards";
   app.Wait(2);
-  EXPECT_GT(FacesShown(), 0);
+  EXPECT_GT(SingleGame::OthersFacesShown(), 0);
   app.Screenshot("debug_hand_dealt_full_open");
 
   app.Restart();

@@ -42,12 +42,7 @@ void PlayUnattended(const LaunchOptions& launch, const std::string& name) {
   app.WaitForScene("OnlineHome");
   WaitInRealTime(app, [&] { return app.CanTap("OK") || app.CanTap("フリーコインで参加"); });
   if (app.CanTap("OK")) app.TapAndSettle("OK");
-  app.TapAndSettle("フリーコインで参加");
-  app.WaitFor("ゲーム中で使用する名前を入力してください");
-  app.TapNamed("nameChengeInputField");
-  app.Type(name);
-  app.TapAndSettle("決定");
-  app.TapAndSettle("閉じる");
+  JoinWithTheFreeCoin(app, name);
 
   // A seat that let its turns run out would be sent back to the title long before the end.
   WaitInRealTime(

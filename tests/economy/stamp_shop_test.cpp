@@ -148,11 +148,7 @@ class StampShopTest : public testing::Test {
     app.Settle();
   }
 
-  int ServerCoins() {
-    int coins = 0;
-    server.EditAccount(UserCustom::GenerateId(), [&](devserver::Account& a) { coins = a.coin; });
-    return coins;
-  }
+  int ServerCoins() { return server.Coins(UserCustom::GenerateId()); }
 
   TestServer server;
   Driver app{{.launch = server.Launch()}};

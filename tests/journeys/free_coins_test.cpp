@@ -16,11 +16,15 @@ namespace {
 
 class FreeCoins : public testing::Test {
  protected:
-  int ServerBalance() {
-    int coin = 0;
-    server.EditAccount(UserCustom::GenerateId(),
-                       [&](devserver::Account& account) { coin = account.coin; });
-    return coin;
+  int ServerBalance() { return server.Coins(UserCustom::GenerateId()); }
+
+  // Asks for the offered video, which fails to come, and takes note of the error.
+  void WatchAVideoThatFails(std::string_view picture, double patience) {
+    app.Tap("動画を見る");
+    app.WaitFor("失敗しました", patience);
+    app.Settle();
+    app.Screenshot(picture);
+    app.TapAndSettle("ＯＫ");
   }
 
   TestServer server;
@@ -61,11 +65,7 @@ TEST_F(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
   ReachQuietTitle(app);
   app.WaitFor("x30");
   app.TapAndSettle("動画");
-  app.Tap("動画を見る");
-  app.WaitFor("失敗しました", 30);
-  app.Settle();
-  app.Screenshot("title_video_error");
-  app.TapAndSettle("ＯＫ");
+  WatchAVideoThatFails("title_video_error", 30);
   EXPECT_TRUE(app.CanTap("動画を見る")) << "the offer stays for another try";
   EXPECT_EQ(server.Count("Video/GetCoin"), 0);
 }
@@ -106,11 +106,7 @@ TEST_F(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalan
   const int before = SaveData::Coin();
 
   app.TapAndSettle("動画で\nコイン");
-  app.Tap("動画を見る");
-  app.WaitFor("失敗しました", 40);
-  app.Settle();
-  app.Screenshot("online_video_error");
-  app.TapAndSettle("ＯＫ");
+  WatchAVideoThatFails("online_video_error", 40);
   EXPECT_TRUE(app.Sees("本日残り3回")) << "the offer stays, with the views left as they were";
   EXPECT_TRUE(app.CanTap("動画を見る"));
   EXPECT_EQ(LobbyState::Get().OnlineJsonData->online_video_count, 0);

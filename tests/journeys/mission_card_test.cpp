@@ -119,12 +119,7 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.WaitForScene("OnlineHome");
   WaitInRealTime(app, [&] { return app.CanTap("OK") || app.CanTap("フリーコインで参加"); });
   if (app.CanTap("OK")) app.TapAndSettle("OK");
-  app.TapAndSettle("フリーコインで参加");
-  app.WaitFor("ゲーム中で使用する名前を入力してください");
-  app.TapNamed("nameChengeInputField");
-  app.Type("はじめ");
-  app.TapAndSettle("決定");
-  app.TapAndSettle("閉じる");
+  JoinWithTheFreeCoin(app);
   PlayOnlineToTheLastResult(app, server);
   app.Tap("最終結果へ");
   WaitInRealTime(app, [&] {

@@ -87,12 +87,7 @@ class RankedOnline : public testing::Test {
     EXPECT_TRUE(app.Sees("3/3"));
     EXPECT_TRUE(app.Sees(LobbyState::Get().GetNowRoom(RoomType::d)->name)) << "this stage's room";
 
-    app.TapAndSettle("フリーコインで参加");
-    app.WaitFor("ゲーム中で使用する名前を入力してください");
-    app.TapNamed("nameChengeInputField");
-    app.Type("はじめ");
-    app.TapAndSettle("決定");
-    app.TapAndSettle("閉じる");
+    JoinWithTheFreeCoin(app);
     WaitUntil([&] { return app.Sees("1/4"); });
     app.Screenshot("ranked_online_matching");
     WaitUntil([&] { return app.Sees("メンバーが集まりました"); });

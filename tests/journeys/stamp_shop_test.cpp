@@ -56,11 +56,7 @@ class StampShopJourney : public testing::Test {
     app.Settle();
   }
 
-  int ServerCoins() {
-    int coins = 0;
-    server.EditAccount(UserCustom::GenerateId(), [&](devserver::Account& a) { coins = a.coin; });
-    return coins;
-  }
+  int ServerCoins() { return server.Coins(UserCustom::GenerateId()); }
 
   std::string TitleBalance() const {
     return ui::Label(sight::WithName("haveCoinText").front()).Text();

@@ -22,6 +22,7 @@
 #include "platform/scene/clock.h"
 #include "server/user_custom.h"
 #include "support/hub_journey.h"
+#include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "table/extras/stamps/stamp_select_manager.h"
@@ -82,12 +83,7 @@ class TwoClients : public HubJourney {
     app.WaitForScene("OnlineHome");
     app.WaitFor("フリーコイン獲得");
     app.TapAndSettle("OK");
-    app.TapAndSettle("フリーコインで参加");
-    app.WaitFor("ゲーム中で使用する名前を入力してください");
-    app.TapNamed("nameChengeInputField");
-    app.Type("はじめ");
-    app.TapAndSettle("決定");
-    app.TapAndSettle("閉じる");
+    JoinWithTheFreeCoin(app);
     WaitUntil([&] { return app.Sees("1/4"); });
   }
 

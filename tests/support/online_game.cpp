@@ -19,6 +19,15 @@ namespace diraraz {
 
 using namespace std::chrono_literals;
 
+void JoinWithTheFreeCoin(Driver& app, std::string_view name) {
+  app.TapAndSettle("フリーコインで参加");
+  app.WaitFor("ゲーム中で使用する名前を入力してください");
+  app.TapNamed("nameChengeInputField");
+  app.Type(name);
+  app.TapAndSettle("決定");
+  app.TapAndSettle("閉じる");
+}
+
 OnlinePlayed PlayOnlineToTheLastResult(Driver& app, TestServer& server, const OnlinePlay& play) {
   constexpr auto kStall = 1500ms;  // In which the room makes several moves.
   OnlinePlayed played;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "support/driver.h"
 #include "support/test_server.h"
@@ -26,6 +27,10 @@ struct OnlinePlayed {
   bool dropped = false;
   bool caughtUpAtTripleSpeed = false;
 };
+
+// At the online home: joins the stage's room on the free coin, under this name, and closes the
+// name's dialog.
+void JoinWithTheFreeCoin(Driver& app, std::string_view name = "はじめ");
 
 // Makes each move that the user is asked for, until the last round's result offers the final one.
 OnlinePlayed PlayOnlineToTheLastResult(Driver& app, TestServer& server,

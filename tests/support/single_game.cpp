@@ -7,10 +7,22 @@
 #include "engine/notation.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/sprites/sprite_manager.h"
 #include "support/title.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
+
+int SingleGame::OthersFacesShown() {
+  int faces = 0;
+  for (const PlayerControllerBase* seat : Director().GetPlayerController()) {
+    if (seat->IsUser()) continue;
+    for (const Card* card : seat->Hand()) {
+      faces += card->View().GetText("picture") == SpriteManager::GetCardSprite(card->Id());
+    }
+  }
+  return faces;
+}
 namespace {
 
 // Between two of the user's turns the computers may play most of a round.

@@ -41,6 +41,8 @@ class SingleGame {
   static DirarazManager& Director() { return GameRoot::Instance()->dirarazManager; }
   static GM& Engine() { return Director().Engine(); }
   UserHand User() { return {app, Director().ControlPlayer()}; }
+  // How many cards in the other seats' hands show their faces.
+  static int OthersFacesShown();
 
   void WaitForTurn();
 

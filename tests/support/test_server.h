@@ -80,6 +80,12 @@ class TestServer {
                    const std::function<void(devserver::Account&)>& edit) {
     service_.EditAccount(generateId, edit);
   }
+  // The account's balance, as the server keeps it.
+  int Coins(const std::string& generateId) {
+    int coins = 0;
+    EditAccount(generateId, [&](devserver::Account& account) { coins = account.coin; });
+    return coins;
+  }
   void CompleteDeletion(const std::string& generateId);
 
   // The room hub, on a free port of its own, which `Launch` gives the app. Its controls are the
