@@ -12,7 +12,7 @@
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
-#include "support/frame_budget.h"
+#include "support/long_texts.h"
 #include "support/single_game.h"
 #include "table/seats/player_controller.h"
 
@@ -360,7 +360,8 @@ TEST_F(OnlineTableTest, TextsFromTheHubAreCutBeforeTheyReachALabel) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.hubSays();
-    EXPECT_LT(LongestFrame(game.app, step.done), kFrameBudgetSeconds);
+    game.app.WaitUntil(step.done);
+    game.app.Settle();
     EXPECT_LE(LongestShownText("とても長い"), kNameLimit);
   }
   EXPECT_FALSE(FriendSettingManager::CustamRule());

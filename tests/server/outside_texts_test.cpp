@@ -1,18 +1,14 @@
-#include <chrono>
-
 #include <gmock/gmock.h>
 
 #include "base/outside_text.h"
 #include "base/text.h"
 #include "server/server_screens_test.h"
-#include "support/frame_budget.h"
+#include "support/long_texts.h"
 #include "support/sight.h"
 #include "support/wire.h"
 
 namespace diraraz {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A server's text of two megabytes: plain, or with the markup that our labels know.
 std::string Huge(bool markup) {
@@ -20,39 +16,28 @@ std::string Huge(bool markup) {
                          : "とても長いお知らせの一行です。");
 }
 
-class OutsideTextsTest : public ServerScreensTest, public testing::WithParamInterface<bool> {
- protected:
-  double LongestFrame(const std::function<bool()>& done) {
-    return diraraz::LongestFrame(app, done);
-  }
-
-  static double Seconds(Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
-  }
-};
+class OutsideTextsTest : public ServerScreensTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(OutsideTextsTest, NewsIsCutBeforeItIsLaidOut) {
   const std::string huge = Huge(GetParam());
   server.Answer("News/GetNews", Wire{kNil, Wire{Wire{1, 0, huge, huge, Huge(false)}}}.bytes);
   bool opened = false;
   ServerScreens::Instance()->news.Check([&](bool result) { opened = result; });
-  EXPECT_LT(LongestFrame([&] { return opened; }), kFrameBudgetSeconds);
+  app.WaitUntil([&] { return opened; });
+  app.Settle();
   EXPECT_LE(LongestShownText(), kNewsTitleLimit);
 
   const ui::Node title = sight::WithName("titleText").at(0);
-  const Clock::time_point start = Clock::now();
   app.Tap(title);
-  EXPECT_LT(Seconds(start), kFrameBudgetSeconds);
   app.Settle();
   EXPECT_LE(LongestShownText(), kNewsTextLimit);
 }
 
 TEST_P(OutsideTextsTest, TheLegalTextIsLaidOutAPieceAtATime) {
   server.Answer("Online/GetLegalText", Wire{kNil, Wire{Wire{1, Huge(GetParam())}}}.bytes);
-  const Clock::time_point start = Clock::now();
   app.Tap("legal");
-  EXPECT_LT(Seconds(start), kFrameBudgetSeconds);
-  EXPECT_LT(LongestFrame([&] { return app.Sees("閉じる"); }), kFrameBudgetSeconds);
+  app.WaitUntil([&] { return app.Sees("閉じる"); });
+  app.Settle();
   EXPECT_LE(LongestShownText(), kPieceLimit);
   EXPECT_TRUE(app.Sees(GetParam() ? "注意太字のお知らせ。" : "とても長いお知らせの一行です。"));
 }

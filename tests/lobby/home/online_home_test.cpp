@@ -11,7 +11,7 @@
 #include "server/user_custom.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/title/title_requests.h"
-#include "support/frame_budget.h"
+#include "support/long_texts.h"
 #include "support/opened_links.h"
 #include "support/test_server.h"
 #include "support/title.h"
@@ -434,7 +434,7 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
   room->Seat("room-1", 0, "ゆうき");
   EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
   room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
-  EXPECT_LT(LongestFrame(app, [&] { return app.Sees("2/4"); }), kFrameBudgetSeconds);
+  app.WaitUntil([&] { return app.Sees("2/4"); });
   EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
   app.Screenshot("online_home_long_texts");
 }

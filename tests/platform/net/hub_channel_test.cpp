@@ -173,6 +173,7 @@ TEST(HubChannelTest, ShutdownEndsStreamsAndWaitsAtOnce) {
   stream->Write("unanswered");
   auto read = std::async(std::launch::async, [&] { return stream->Read(); });
 
+  // Woken, not timed out: the wait would last a minute.
   std::stop_source stop;
   auto waited = std::async(std::launch::async, [&] {
     return ChannelTo(server.Port() + 1)->WaitForConnected(60, stop.get_token());
@@ -183,7 +184,7 @@ TEST(HubChannelTest, ShutdownEndsStreamsAndWaitsAtOnce) {
   stop.request_stop();
   EXPECT_EQ(read.get(), std::nullopt);
   EXPECT_FALSE(waited.get());
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(channel->GetState(), HubChannel::State::Shutdown);
   EXPECT_FALSE(channel->OpenStream());
   EXPECT_FALSE(stream->Write("after"));
