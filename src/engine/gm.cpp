@@ -199,13 +199,12 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   offer.clear();
   if (OutPut* record = NewRecord()) {
     record->receiver = receiver;
-    record->nextAutoCommand = PickAutoCommands();
+    PickAutoCommands(record->nextAutoCommand);
   }
 }
 
 // Each player's moves stand together in an offer, and a pass stands first among them.
-std::vector<Command> GM::PickAutoCommands() {
-  std::vector<Command> picks;
+void GM::PickAutoCommands(std::vector<Command>& picks) {
   for (auto first = receiver.begin(); first != receiver.end();) {
     const auto end = std::find_if(first, receiver.end(), [&](const Command& move) {
       return move.playerId != first->playerId;
@@ -215,7 +214,6 @@ std::vector<Command> GM::PickAutoCommands() {
     picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
     first = end;
   }
-  return picks;
 }
 
 bool GM::FinalRound() const {

@@ -14,7 +14,6 @@
 // position, which another thread may play on. One GM is for one thread at a time.
 #pragma once
 
-#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,8 +116,8 @@ class GM {
   CardChengeManager cardChengeManager;
   // The lawful moves now offered: to the player in control, or to all who must exchange cards.
   std::vector<Command> receiver;
-  // The host takes records from the front. A record keeps its address while others come and go.
-  std::list<OutPut> output;
+  // The host takes records from the front.
+  OutPutList output;
   std::vector<MissionType> missionList;
   MissionManager missionManager;
   // Deals, seats and picks the automatic moves. Give a copy its own before the two part ways.
@@ -140,7 +139,7 @@ class GM {
   void GameStart();
   void StateChenge(State next);
   void AddReceiver(std::vector<Command>& offer);
-  std::vector<Command> PickAutoCommands();
+  void PickAutoCommands(std::vector<Command>& picks);
   OutPut* NewRecord();
 
   // A move during play: gm_turn.cpp.
