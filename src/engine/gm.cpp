@@ -43,6 +43,7 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
     : board(SetUpBoard(kyokuInit)),
       effect(board.ruleSet),
       random(generator),
+      singleCards_(board.ruleSet),
       simulationMode_(simulationMode),
       muted_(simulationMode) {
   if (kyokuInit.FromTheStart()) {

@@ -21,6 +21,7 @@
 #include "base/random.h"
 #include "engine/board.h"
 #include "engine/card_chenge_manager.h"
+#include "engine/classify.h"
 #include "engine/effect.h"
 #include "engine/kyoku_init.h"
 #include "engine/mission_manager.h"
@@ -73,6 +74,8 @@ class GM {
   bool FinalRound() const;
   bool IsThreeJob() const { return PlayerCount() < kMaxPlayerCount; }
   bool SimulationMode() const { return simulationMode_; }
+  // What single cards do under the rules of the round.
+  const SingleCardEffects& SingleCards() const { return singleCards_; }
 
   // The cards still in all hands, and the share of the deck that is not.
   int RemainingCardCount() const;
@@ -168,6 +171,7 @@ class GM {
   bool StopReplay(std::string_view reason, const Command& move);
   void LeaveReplayAtLastMove();
 
+  SingleCardEffects singleCards_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;
