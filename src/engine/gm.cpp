@@ -204,12 +204,14 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   }
 }
 
-// Each player's moves stand together in an offer, and a pass stands first among them.
+// Each player's moves stand together in an offer, and a pass stands first among them. During play
+// they are all of the player in control.
 void GM::PickAutoCommands(std::vector<Command>& picks) {
   for (auto first = receiver.begin(); first != receiver.end();) {
-    const auto end = std::find_if(first, receiver.end(), [&](const Command& move) {
-      return move.playerId != first->playerId;
-    });
+    const auto end = state == State::Game ? receiver.end()
+                                          : std::find_if(first, receiver.end(), [&](auto& move) {
+                                              return move.playerId != first->playerId;
+                                            });
     if (first->IsPass() && end - first > 1) ++first;
     const Command& pick = first[random.Below(static_cast<int>(end - first))];
     picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
