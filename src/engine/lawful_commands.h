@@ -21,6 +21,9 @@ namespace GameUtil {
 // The answers to the choice that the player owes, or else the player's moves on the present field.
 std::vector<Command> GetLawfulCommandAll(const GM& gm, const Player& player);
 void AppendLawfulCommandAll(const GM& gm, const Player& player, std::vector<Command>& moves);
+// The same with none of the runs that a simulation leaves out: the list that every engine agrees
+// on.
+std::vector<Command> GetEveryLawfulCommand(const GM& gm, const Player& player);
 
 // The moves of the player's hand on the field that `effect` describes. `Effect(gm.Rules())` gives
 // those on an empty field in normal order, whatever lies on the GM's own.
