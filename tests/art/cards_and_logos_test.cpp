@@ -168,6 +168,34 @@ TEST_F(CardsAndLogos, TheCornerThatShowsInAHandTellsEveryFaceFromTheOthers) {
   }
 }
 
+double Brightness(QRgb color) {
+  return 0.2126 * qRed(color) + 0.7152 * qGreen(color) + 0.0722 * qBlue(color);
+}
+
+// A card that cannot be played reads as dimmed at a glance, on a white face as on a cream one: the
+// paper, the light part of the face that the eye reads first, keeps at most half its brightness.
+TEST_F(CardsAndLogos, ACoverAtLeastHalvesTheBrightnessOfTheFace) {
+  constexpr double kLight = 128;
+  for (int design = 0; design < kDesigns; ++design) {
+    const QImage cover = Render(fmt::format("cards/{}/cover", design));
+    for (const std::string& name : Faces(design)) {
+      const QImage open = Render(name);
+      QImage covered = open;
+      QPainter(&covered).drawImage(0, 0, cover);
+      double before = 0, after = 0;
+      for (int y = 0; y < open.height(); ++y) {
+        for (int x = 0; x < open.width(); ++x) {
+          const QRgb color = open.pixel(x, y);
+          if (qAlpha(color) < 255 || Brightness(color) < kLight) continue;
+          before += Brightness(color);
+          after += Brightness(covered.pixel(x, y));
+        }
+      }
+      EXPECT_LE(after, before / 2) << name;
+    }
+  }
+}
+
 TEST_F(CardsAndLogos, Gallery) {
   for (int design = 0; design < kDesigns; ++design) {
     const ContactSheet sheet;
