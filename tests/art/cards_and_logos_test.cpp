@@ -1,7 +1,9 @@
 #include <set>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -193,6 +195,30 @@ TEST_F(CardsAndLogos, ACoverAtLeastHalvesTheBrightnessOfTheFace) {
       }
       EXPECT_LE(after, before / 2) << name;
     }
+  }
+}
+
+// The outlines that a picture draws, each as its path data.
+std::set<std::string> Outlines(const std::string& name) {
+  QFile file(QString::fromStdString(":/pictures/" + name + ".svg"));
+  EXPECT_TRUE(file.open(QFile::ReadOnly)) << name;
+  static const QRegularExpression kPath(R"re( d="([^"]+)")re");
+  std::set<std::string> outlines;
+  for (const auto& match : kPath.globalMatch(QString::fromUtf8(file.readAll()))) {
+    outlines.insert(match.captured(1).toStdString());
+  }
+  return outlines;
+}
+
+// A cut-in is the same whatever was bound; the bind panel beside the field names the suits.
+TEST_F(CardsAndLogos, NoBindsCutInShowsASuit) {
+  std::set<std::string> suits;
+  for (int threeOfEachSuit = 0; threeOfEachSuit < 4; ++threeOfEachSuit) {
+    suits.merge(Outlines(fmt::format("cards/0/face_{}", threeOfEachSuit)));
+  }
+  for (int bind = 13; bind <= 17; ++bind) {
+    const std::string name = fmt::format("logos/logo_yaku_{}", bind);
+    for (const std::string& outline : Outlines(name)) EXPECT_FALSE(suits.contains(outline)) << name;
   }
 }
 
