@@ -271,6 +271,29 @@ INSTANTIATE_TEST_SUITE_P(SingleGame, CoveredCards,
                                                      true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The cut-in names the bind alone; the panel beside the field shows which suit it holds.
+TEST(SingleGame, ABindOfHeartsIsAnnouncedAndItsSuitShown) {
+  TestRound start(MakeRecord(
+      {"♠4 ♥6 ♠9 ♣Q ♠A", "♣5 ♥5 ♥9 ♦Q ♣10", "♥3 ♦6 ♦9 ♥Q ♦10", "♣3 ♦5 ♠7 ♠Q ♣6"},
+      {{RuleType::BoundMaster, 1}, {RuleType::BoundSult, 1}, {RuleType::BoundNumber, 0}}));
+  start.Run("♠4, ♥5, -, -");
+
+  SingleGame game;
+  game.Resume(start.CreateReproductionKyokuInit());
+  game.Play("♥6");
+  game.app.WaitUntil([&] {
+    try {
+      return game.app.Find("logoImage").GetText("name") == "logos/logo_yaku_13";
+    } catch (const std::exception&) {
+      return false;  // Not shown yet.
+    }
+  });
+  game.app.Wait(0.3);
+  game.app.Screenshot("table_bind");
+  EXPECT_EQ(game.Engine().effect.suitBound, Suit::Heart);
+  game.PlayRound();
+}
+
 // `SingleGame` checks the shown cards throughout, and its driver the log.
 class RandomRules : public testing::TestWithParam<int> {};
 
