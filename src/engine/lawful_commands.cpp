@@ -288,10 +288,6 @@ class MoveLister {
   std::vector<Command>& moves_;
 };
 
-}  // namespace
-
-namespace {
-
 void AppendMoves(const GM& gm, const Player& player, std::vector<Command>& moves, bool thinRuns) {
   if (player.effectWaitStack.empty()) {
     return MoveLister(gm, player, gm.effect, moves, thinRuns).ListAll();
