@@ -214,7 +214,12 @@ void GM::PickAutoCommands(std::vector<Command>& picks) {
                                             });
     if (first->IsPass() && end - first > 1) ++first;
     const Command& pick = first[random.Below(static_cast<int>(end - first))];
-    picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+    // Only a move of nothing but wild symbols has anything to complete.
+    if (!pick.data.empty() && pick.IsAllWild()) {
+      picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+    } else {
+      picks.push_back(pick);
+    }
     first = end;
   }
 }
