@@ -22,6 +22,8 @@
 #include "devserver/http_server.h"
 #include "devserver/hub/hub_server.h"
 #include "devserver/hub/room_hub.h"
+#include "devserver/stamp_catalogue.h"
+#include "economy/stamps/stamp_json.h"
 #include "engine/choices.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
@@ -230,11 +232,27 @@ class DrawnFrames {
   void Until(const std::function<bool()>& condition) {
     const double end = MonotonicMs() + kPatienceMs;
     while (!condition()) {
-      if (MonotonicMs() > end) throw std::runtime_error(failure_);
+      if (MonotonicMs() > end) {
+        fmt::print(stderr, "Shown: {}\n", ShownTexts());
+        throw std::runtime_error(failure_);
+      }
       Frame();
       // Real time for the server's threads.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // The shown texts with their names, to tell what stood in the way.
+  std::string ShownTexts() const {
+    std::string texts;
+    FindShown(Root(), [&](const QQuickItem& item) {
+      const QString text = item.property("text").toString();
+      if (!text.isEmpty())
+        texts +=
+            fmt::format("{}={} ", item.objectName().toStdString(), text.left(20).toStdString());
+      return false;
+    });
+    return texts;
   }
 
   // Presses a control by its name as soon as it shows and takes input.
@@ -561,6 +579,23 @@ std::string ThousandRankedPlayers() {
   return ToBytes(reply);
 }
 
+// The catalogue over and over, to a thousand stamps or more.
+std::string ThousandStamps() {
+  StampJson reply;
+  for (int order = 0; order < kLongListRows;) {
+    for (const devserver::StampRow& row : devserver::kStampCatalogue) {
+      if (row.type != devserver::StampRow::kStamps) continue;
+      reply.stampList.push_back({.id = row.id,
+                                 .sort_id = ++order,
+                                 .buy = row.buy,
+                                 .category = row.category,
+                                 .need = row.need,
+                                 ._type = row.type});
+    }
+  }
+  return ToBytes(reply);
+}
+
 // A thousand rivals in the score attack and in the score event's group, and news of two megabytes.
 void FillLongLists(devserver::Content& content) {
   content.scoreAttackRivals.clear();
@@ -621,6 +656,7 @@ class LongLists {
     ScoreAttackRanking();
     OnlineRanking();
     ScoreEventRanking();
+    StampShop();
     LegalText();
   }
 
@@ -688,9 +724,21 @@ class LongLists {
     ScrollFigures("lobby.score_event_ranking_scroll", FullList(u"groupBattleDialog"));
   }
 
+  // From the title, on the stamps' tab.
+  void StampShop() {
+    ToScene(SceneName::Title);
+    frames_.Click(u"stampShopButton");
+    frames_.Until([&] {
+      const QQuickItem* cells = frames_.Shown(u"contentParent");
+      return cells && cells->childItems().size() >= kLongListRows;
+    });
+    frames_.Settle();
+    ScrollFigures("shop.stamp_scroll", *frames_.Shown(u"scroll"));
+    frames_.Click(u"close");
+  }
+
   // From the title's settings.
   void LegalText() {
-    ToScene(SceneName::Title);
     frames_.Click(u"openSettings");
     frames_.Record();
     frames_.Click(u"legal");
@@ -716,9 +764,11 @@ void MeasureLists() {
   legal.list = {
       {.id = MstLegalTextDto::kShownId, .text = HugeText("第1条 この規約は長い一行です。")}};
   const std::string legalBytes = ToBytes(legal);
+  const std::string stamps = ThousandStamps();
   const devserver::HttpServer http(0, [&](const devserver::Request& request) {
     if (request.action == "Online/GetOnlineRanking") return devserver::Response{.body = rows};
     if (request.action == "Online/GetLegalText") return devserver::Response{.body = legalBytes};
+    if (request.action == "Stamp/GetStampList") return devserver::Response{.body = stamps};
     return service.Answer(request);
   });
   Application app({.profile = profile.path().toStdString(), .server = http.Url()});
