@@ -117,7 +117,7 @@ class LongGame {
     }
     fmt::print("app.table_load_ms {:.0f}\n", loadMs_.front());
     fmt::print("app.table_reload_ms {:.0f}\n", Percentile(loadMs_, 0.5));
-    fmt::print("app.frame_p99_ms {:.2f}\n", Percentile(frameMs_, 0.99));
+    fmt::print("app.frame_p99_ms {:.2f}\n", frameMs_.Percentile(0.99));
     fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
     fmt::print("app.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
   }
@@ -158,7 +158,7 @@ class LongGame {
                         false);
       }
       const double frameMs = Step();
-      if (timed) frameMs_.push_back(frameMs);
+      if (timed) frameMs_.Add(frameMs);
     }
     for (int i = 0; i < kFramesOnResult; ++i) Step();
   }
@@ -170,7 +170,8 @@ class LongGame {
 
   Application& app_;
   std::vector<double> loadMs_;
-  std::vector<double> frameMs_;
+  // In memory taken before the first round, so as not to add to the growth of the game's.
+  Histogram frameMs_;
 };
 
 // The two long ranking lists, the record one and the online home's, drawn at every frame while
@@ -373,7 +374,7 @@ class OnlineGames {
       if (game == 0) warmMb = MemoryMb("VmRSS:");
     }
     fmt::print("online.echo_p99_ms {:.1f}\n", Percentile(echoMs_, 0.99));
-    fmt::print("online.frame_p99_ms {:.2f}\n", Percentile(frameMs_, 0.99));
+    fmt::print("online.frame_p99_ms {:.2f}\n", frameMs_.Percentile(0.99));
     fmt::print("online.catch_up_frame_p99_ms {:.2f}\n", Percentile(catchUpMs_, 0.99));
     fmt::print("online.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
     std::fflush(stdout);
@@ -404,7 +405,7 @@ class OnlineGames {
       catchUpMs_.push_back(frameMs);
       ++catchUpFrames_;
     } else if (playing_ && AtTable()) {
-      frameMs_.push_back(frameMs);
+      frameMs_.Add(frameMs);
     }
     if (GameRoot::Instance() != table_) {
       table_ = GameRoot::Instance();
@@ -528,7 +529,9 @@ class OnlineGames {
   int catchUpFrames_ = 0;
   bool catchingUp_ = false;
   std::vector<double> echoMs_;
-  std::vector<double> frameMs_;  // At the table, apart from the catch-up.
+  // At the table, apart from the catch-up. Tens of thousands a game, kept in memory taken before
+  // the first game so as not to add to the memory that the games take.
+  Histogram frameMs_;
   std::vector<double> catchUpMs_;
 };
 
