@@ -18,6 +18,8 @@ Item {
     // Runs from 0 to 1 as the dialog opens, and back as it closes.
     readonly property real shown: opening ? animator.progress
                                           : animator.clip === "Close" ? 1 - animator.progress : 1
+    // On screen, and neither opening nor closing.
+    readonly property bool settled: root.visible && shown === 1 && animator.clip !== "Close"
 
     width: Theme.canvasWidth
     height: Theme.canvasHeight

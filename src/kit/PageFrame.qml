@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Diraraz.Platform
 
 // A dialog that takes the whole screen: a title bar whose back button is "close", a column of
 // content and a row of buttons along the bottom.
@@ -13,7 +14,31 @@ DialogBase {
     property alias spacing: body.spacing
     property bool closable: true
 
+    // What a settled page hides on the canvas: whatever is stacked below it, at its own level and at
+    // each level up to the canvas's layers.
+    function coveredItems() {
+        const items = []
+        for (let item = page; item.parent && item !== Stage.canvas; item = item.parent) {
+            const siblings = item.parent.children
+            let below = true
+            for (let i = 0; i < siblings.length; ++i) {
+                const sibling = siblings[i]
+                if (sibling === item) below = false
+                else if (sibling.z < item.z || (sibling.z === item.z && below)) items.push(sibling)
+            }
+        }
+        return items
+    }
+
     InputShield { anchors.fill: parent }
+
+    // The page is opaque, so nothing under it need be drawn; hiding a source leaves its visibility,
+    // opacity and place as they are, for its controller and the tests.
+    Repeater {
+        model: page.settled ? page.coveredItems() : []
+
+        ShaderEffectSource { sourceItem: modelData; hideSource: page.settled; visible: false }
+    }
 
     ScreenFrame {
         opacity: Theme.easeOut(page.shown)

@@ -27,6 +27,7 @@ Window* current = nullptr;
 QObject* MakeStageSingleton(QQmlEngine*, QJSEngine*) {
   auto* stage = new QQmlPropertyMap;
   stage->insert("popupLayer", QVariant::fromValue(&current->LayerItem(Layer::Popup)));
+  stage->insert("canvas", QVariant::fromValue(current->LayerItem(Layer::Scene).parentItem()));
   return stage;
 }
 
