@@ -9,6 +9,8 @@ Item {
     property alias picture: side.name
     property alias cover: cover.name
     property bool selected: false
+    // The arrow keys have brought the focus here.
+    property bool keyFocus: false
     // Falls to 0 and rises again as the card flips.
     property alias breadth: flip.xScale
 
@@ -27,6 +29,7 @@ Item {
 
     Picture { id: side; width: card.width; height: card.height }
     Picture { id: cover; width: card.width; height: card.height }
+    FocusRing { shown: card.keyFocus; cornerRadius: 5 }
 
     // Where an arrow points: no neighbour in a hand covers the index.
     Item { objectName: "aboveIndex"; x: 11; y: -2 }

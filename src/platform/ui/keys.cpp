@@ -1,0 +1,200 @@
+#include "platform/ui/keys.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <QKeySequence>
+#include <QPointer>
+
+#include "platform/scene/app.h"
+#include "platform/scene/app_state.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/keyboard.h"
+#include "platform/ui/quick/pointer_item.h"
+#include "platform/ui/quick/window.h"
+
+namespace diraraz::ui {
+namespace {
+
+// Where a press is tried, as shares of the item's width and height: the middle first, then across
+// its top, where a card in a fan shows the strip that its neighbour leaves free, and lower down.
+constexpr int kProbeColumns = 8;
+constexpr std::array kProbeRows{0.25, 0.5, 0.75};
+// Controls whose middles lie closer than this, in canvas units, stand in one row.
+constexpr double kRowTolerance = 20;
+
+struct KeyState {
+  Signal<Key> pressed;
+  QPointer<QQuickItem> focus;
+};
+
+KeyState& State() { return AppState<KeyState>(); }
+
+QQuickItem& Root() { return *Window::Current().contentItem(); }
+
+bool Declares(const QQuickItem& item, const char* property) {
+  return item.metaObject()->indexOfProperty(property) >= 0;
+}
+
+bool IsControl(const QQuickItem& item) {
+  return item.acceptedMouseButtons().testFlag(Qt::LeftButton);
+}
+
+std::optional<QPointF> WindowReachPoint(const QQuickItem& item) {
+  const auto reaches = [&](double across, double down) {
+    const QPointF point = item.mapToScene({item.width() * across, item.height() * down});
+    const QQuickItem* receiver = PointerItem::ReceiverAt(Root(), point);
+    return receiver && (receiver == &item || item.isAncestorOf(receiver));
+  };
+  if (reaches(0.5, 0.5)) return item.mapToScene({item.width() / 2, item.height() / 2});
+  for (const double down : kProbeRows) {
+    for (int column = 0; column < kProbeColumns; ++column) {
+      const double across = (column + 0.5) / kProbeColumns;
+      if (reaches(across, down))
+        return item.mapToScene({item.width() * across, item.height() * down});
+    }
+  }
+  return std::nullopt;
+}
+
+bool ClickItem(const QQuickItem& item) {
+  const std::optional<QPointF> point = WindowReachPoint(item);
+  if (point) Window::Current().ClickAt(*point);
+  return point.has_value();
+}
+
+void CollectShown(QQuickItem& item, std::vector<QQuickItem*>& shown) {
+  if (!item.isVisible() || !item.isEnabled()) return;
+  shown.push_back(&item);
+  for (QQuickItem* child : PaintOrder(item)) CollectShown(*child, shown);
+}
+
+// The shown and enabled items that declare `property`, topmost first.
+std::vector<QQuickItem*> Declaring(const char* property) {
+  FinishLayout(Root());
+  std::vector<QQuickItem*> shown;
+  CollectShown(Root(), shown);
+  std::erase_if(shown, [&](const QQuickItem* item) { return !Declares(*item, property); });
+  std::ranges::reverse(shown);
+  return shown;
+}
+
+bool HasReachableFocus() {
+  const QQuickItem* focus = State().focus;
+  return focus && focus->isVisible() && IsControl(*focus) && WindowReachPoint(*focus);
+}
+
+void SetFocusItem(QQuickItem* item) {
+  KeyState& state = State();
+  if (state.focus == item) return;
+  if (state.focus) state.focus->setProperty("keyFocus", false);
+  state.focus = item;
+  if (item) item->setProperty("keyFocus", true);
+}
+
+// Through the controls that the pointer can reach, in reading order, and round again.
+void MoveFocus(bool forward) {
+  struct Stop {
+    QQuickItem* item;
+    QPointF middle;
+  };
+  const QQuickItem& canvas = Window::Current().LayerItem(Layer::Scene);
+  std::vector<Stop> stops;
+  for (QQuickItem* item : Declaring("keyFocus")) {
+    if (!IsControl(*item) || !WindowReachPoint(*item)) continue;
+    stops.push_back({item, canvas.mapFromScene(item->mapToScene(item->boundingRect().center()))});
+  }
+  if (stops.empty()) return;
+
+  std::ranges::sort(stops, {}, [](const Stop& stop) { return stop.middle.y(); });
+  std::vector<double> rows;
+  double rowTop = stops.front().middle.y();
+  for (const Stop& stop : stops) {
+    if (stop.middle.y() - rowTop > kRowTolerance) rowTop = stop.middle.y();
+    rows.push_back(rowTop);
+  }
+  for (std::size_t i = 0; i < stops.size(); ++i) stops[i].middle.setY(rows[i]);
+  std::ranges::stable_sort(stops, [](const Stop& a, const Stop& b) {
+    return a.middle.y() != b.middle.y() ? a.middle.y() < b.middle.y() : a.middle.x() < b.middle.x();
+  });
+
+  const auto at = std::ranges::find(stops, State().focus.data(), &Stop::item);
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  std::ptrdiff_t next = forward ? 0 : count - 1;
+  if (at != stops.end()) next = ((at - stops.begin()) + (forward ? 1 : count - 1)) % count;
+  SetFocusItem(stops[next].item);
+}
+
+bool Matches(const QQuickItem& item, QKeyCombination pressed) {
+  const QKeySequence shortcut(item.property("shortcut").toString());
+  return !shortcut.isEmpty() && shortcut[0] == pressed;
+}
+
+void PressShortcut(QKeyCombination pressed) {
+  for (const QQuickItem* item : Declaring("shortcut")) {
+    if (Matches(*item, pressed) && ClickItem(*item)) return;
+  }
+}
+
+}  // namespace
+
+Signal<Key>& Keys::Pressed() { return State().pressed; }
+
+Node Keys::Focus() { return State().focus ? NodeOf(State().focus) : Node(); }
+
+void Keys::SetFocus(const Node& item) {
+  if (item && !Declares(ItemOf(item), "keyFocus")) {
+    throw ViewError(ItemOf(item), "declares no keyFocus to show the ring with");
+  }
+  SetFocusItem(item ? &ItemOf(item) : nullptr);
+}
+
+std::optional<Vec2> Keys::ReachPoint(const Node& item) {
+  const std::optional<QPointF> point = WindowReachPoint(ItemOf(item));
+  if (!point) return std::nullopt;
+  const QQuickItem& canvas = Window::Current().LayerItem(Layer::Scene);
+  const QPointF offset = canvas.mapFromScene(*point) - canvas.boundingRect().center();
+  return Vec2{static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
+}
+
+bool Keys::Click(const Node& item) { return ClickItem(ItemOf(item)); }
+
+void Keyboard::KeyPressed(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+  const bool repeat = event.isAutoRepeat();
+  const auto tell = [](Key key) { State().pressed.Emit(key); };
+
+  switch (event.key()) {
+    case Qt::Key_Escape:
+      if (!repeat) App::BackPressed().Emit();
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return MoveFocus(event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    case Qt::Key_Left:
+      return tell(Key::Left);
+    case Qt::Key_Right:
+      return tell(Key::Right);
+    case Qt::Key_Up:
+      return tell(Key::Up);
+    case Qt::Key_Down:
+      return tell(Key::Down);
+    case Qt::Key_Space:
+      if (repeat) return;
+      if (HasReachableFocus()) return void(ClickItem(*State().focus));
+      return tell(Key::Space);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (repeat) return;
+      if (HasReachableFocus()) return void(ClickItem(*State().focus));
+      return PressShortcut(QKeyCombination(Qt::Key_Return));
+    default:
+      if (!repeat) PressShortcut(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
+  }
+}
+
+void Keyboard::PointerPressed() { SetFocusItem(nullptr); }
+
+}  // namespace diraraz::ui
