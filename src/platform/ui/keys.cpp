@@ -195,6 +195,6 @@ void Keyboard::KeyPressed(const QKeyEvent& event) {
   }
 }
 
-void Keyboard::PointerPressed() { SetFocusItem(nullptr); }
+void Keyboard::PointerUsed() { SetFocusItem(nullptr); }
 
 }  // namespace diraraz::ui

@@ -27,7 +27,7 @@ class Keys {
   static Signal<Key>& Pressed();
 
   // The item with the ring: a control that Tab has reached, or an item that a screen has given it.
-  // A press of the pointer takes the ring away.
+  // A press of the pointer, or a turn of its wheel, takes the ring away.
   static Node Focus();
   // The item must declare `keyFocus`. An empty handle takes the ring away.
   static void SetFocus(const Node& item);

@@ -10,8 +10,8 @@ class Keyboard {
   // A key that nothing with Qt's focus has taken.
   static void KeyPressed(const QKeyEvent& event);
 
-  // A press of the real pointer, which takes the ring away.
-  static void PointerPressed();
+  // A press or a turn of the wheel of the real pointer, which takes the ring away.
+  static void PointerUsed();
 };
 
 }  // namespace diraraz::ui

@@ -164,7 +164,7 @@ void Window::TrackPointer(const QMouseEvent& event) {
   QQuickItem* receiver = PointerItem::ReceiverAt(*canvas_, event.position());
   WatchClicks(receiver);
   if (receiver != activeFocusItem()) EndEditing();
-  if (!keyClicking_) Keyboard::PointerPressed();
+  if (!keyClicking_) Keyboard::PointerUsed();
   Pointer::Pressed().Emit(pointer_.position);
 }
 
@@ -193,6 +193,9 @@ bool Window::event(QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       TrackPointer(*static_cast<QMouseEvent*>(event));
+      break;
+    case QEvent::Wheel:
+      Keyboard::PointerUsed();
       break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
