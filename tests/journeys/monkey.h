@@ -54,6 +54,7 @@ class Monkey {
   void Type();
   void Erase();
   void Escape();
+  void PressKey();
   void Wait();
   void LookAway();
   void Resize();
