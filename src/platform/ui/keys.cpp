@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <optional>
+#include <vector>
 
 #include <QKeySequence>
 #include <QPointer>
@@ -42,17 +43,16 @@ bool IsControl(const QQuickItem& item) {
 }
 
 std::optional<QPointF> WindowReachPoint(const QQuickItem& item) {
-  const auto reaches = [&](double across, double down) {
+  const auto probe = [&](double across, double down) -> std::optional<QPointF> {
     const QPointF point = item.mapToScene({item.width() * across, item.height() * down});
     const QQuickItem* receiver = PointerItem::ReceiverAt(Root(), point);
-    return receiver && (receiver == &item || item.isAncestorOf(receiver));
+    if (receiver && (receiver == &item || item.isAncestorOf(receiver))) return point;
+    return std::nullopt;
   };
-  if (reaches(0.5, 0.5)) return item.mapToScene({item.width() / 2, item.height() / 2});
+  if (const auto middle = probe(0.5, 0.5)) return middle;
   for (const double down : kProbeRows) {
     for (int column = 0; column < kProbeColumns; ++column) {
-      const double across = (column + 0.5) / kProbeColumns;
-      if (reaches(across, down))
-        return item.mapToScene({item.width() * across, item.height() * down});
+      if (const auto point = probe((column + 0.5) / kProbeColumns, down)) return point;
     }
   }
   return std::nullopt;
@@ -177,10 +177,6 @@ void Keyboard::KeyPressed(const QKeyEvent& event) {
       return tell(Key::Left);
     case Qt::Key_Right:
       return tell(Key::Right);
-    case Qt::Key_Up:
-      return tell(Key::Up);
-    case Qt::Key_Down:
-      return tell(Key::Down);
     case Qt::Key_Space:
       if (repeat) return;
       if (HasReachableFocus()) return void(ClickItem(*State().focus));

@@ -8,7 +8,7 @@
 //   control whose `shortcut` is "Return", which the kit gives every `primary` button, and a letter
 //   presses the topmost one whose shortcut it is.
 // - Escape is the back key, `App::BackPressed`.
-// - The arrow keys, and Space while no control has the ring, are the screen's: `Pressed`.
+// - Left and Right, and Space while no control has the ring, are the screen's: `Pressed`.
 //
 // A text field or anything else that has Qt's focus hears the keys first.
 #pragma once
@@ -20,7 +20,7 @@
 
 namespace diraraz::ui {
 
-enum class Key { Left, Right, Up, Down, Space };
+enum class Key { Left, Right, Space };
 
 class Keys {
  public:
