@@ -18,14 +18,13 @@ class KeyPlayer {
  public:
   explicit KeyPlayer(SingleGame& game) : game_(game), app_(game.app) {}
 
-  // Tabs round the screen until the ring is on the control that shows `text`, and presses it.
-  void Press(std::string_view text) {
+  // Tabs round the screen until the ring is on the control that shows `text`.
+  void Reach(std::string_view text) {
     app_.WaitUntil([&] {
       app_.PressKeys("Tab");
       const ui::Node focus = ui::Keys::Focus();
       return focus && focus.GetText("text") == text;
     });
-    app_.PressEnter();
   }
 
   // Presses Enter once the main button that it should press has come.
@@ -86,7 +85,9 @@ class KeyPlayer {
 TEST(KeysJourney, ARoundFromTheTitleToTheNextByKeysAlone) {
   SingleGame game;
   KeyPlayer keys(game);
-  keys.Press("シングル");
+  keys.Reach("シングル");
+  game.app.Screenshot("title_key_focus");
+  game.app.PressKeys("Space");
   keys.Enter("ゲームスタート");
   game.WaitForNextTable();
 
