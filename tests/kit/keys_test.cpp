@@ -83,5 +83,25 @@ TEST_F(Keys, ALetterPressesOnlyAButtonThatThePointerCouldPress) {
   EXPECT_THAT(pressed, ElementsAre("second", "second"));
 }
 
+TEST(KeysAndFields, TabGoesFromAFieldToTheNextFieldOrControlAndKeepsTheText) {
+  Driver app{{.boot = [] {}}};
+  const ui::Screen view{"tests/kit/FormSheet.qml"};
+  const ui::TextField field = view.TextField("field");
+  app.Tap(field);
+  app.Type("大富豪");
+  app.PressKeys("Tab");
+  EXPECT_TRUE(sight::IsEditing()) << "the field beside it";
+  EXPECT_FALSE(field.GetBool("activeFocus"));
+
+  app.PressKeys("Shift+Tab Shift+Tab");
+  EXPECT_FALSE(sight::IsEditing());
+  ASSERT_TRUE(ui::Keys::Focus());
+  EXPECT_EQ(ui::Keys::Focus().GetText("text"), "ＯＦＦ");
+  app.PressKeys("Tab");
+  EXPECT_TRUE(field.GetBool("activeFocus"));
+  EXPECT_FALSE(ui::Keys::Focus());
+  EXPECT_EQ(field.Text(), "大富豪");
+}
+
 }  // namespace
 }  // namespace diraraz

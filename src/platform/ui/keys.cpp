@@ -93,37 +93,55 @@ void SetFocusItem(QQuickItem* item) {
   if (item) item->setProperty("keyFocus", true);
 }
 
-// Through the controls that the pointer can reach, in reading order, and round again.
+bool IsTextField(const QQuickItem& item) {
+  return item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+// Through the controls and the text fields that the pointer can reach, in reading order, and round
+// again. A field takes Qt's focus in place of the ring.
 void MoveFocus(bool forward) {
   struct Stop {
     QQuickItem* item;
     QPointF middle;
   };
-  const QQuickItem& canvas = Window::Current().LayerItem(Layer::Scene);
+  Window& window = Window::Current();
+  const QQuickItem& canvas = window.LayerItem(Layer::Scene);
   std::vector<Stop> stops;
-  for (QQuickItem* item : Declaring("keyFocus")) {
-    if (!IsControl(*item) || !WindowReachPoint(*item)) continue;
+  FinishLayout(Root());
+  std::vector<QQuickItem*> shown;
+  CollectShown(Root(), shown);
+  for (QQuickItem* item : shown) {
+    const bool stopsHere = IsTextField(*item) || (Declares(*item, "keyFocus") && IsControl(*item));
+    if (!stopsHere || !WindowReachPoint(*item)) continue;
     stops.push_back({item, canvas.mapFromScene(item->mapToScene(item->boundingRect().center()))});
   }
   if (stops.empty()) return;
 
   std::ranges::sort(stops, {}, [](const Stop& stop) { return stop.middle.y(); });
-  std::vector<double> rows;
   double rowTop = stops.front().middle.y();
-  for (const Stop& stop : stops) {
+  for (Stop& stop : stops) {
     if (stop.middle.y() - rowTop > kRowTolerance) rowTop = stop.middle.y();
-    rows.push_back(rowTop);
+    stop.middle.setY(rowTop);
   }
-  for (std::size_t i = 0; i < stops.size(); ++i) stops[i].middle.setY(rows[i]);
   std::ranges::stable_sort(stops, [](const Stop& a, const Stop& b) {
     return a.middle.y() != b.middle.y() ? a.middle.y() < b.middle.y() : a.middle.x() < b.middle.x();
   });
 
-  const auto at = std::ranges::find(stops, State().focus.data(), &Stop::item);
+  QQuickItem* editing = window.activeFocusItem();
+  QQuickItem* current = editing && IsTextField(*editing) ? editing : State().focus.data();
+  const auto at = std::ranges::find(stops, current, &Stop::item);
   const auto count = static_cast<std::ptrdiff_t>(stops.size());
   std::ptrdiff_t next = forward ? 0 : count - 1;
   if (at != stops.end()) next = ((at - stops.begin()) + (forward ? 1 : count - 1)) % count;
-  SetFocusItem(stops[next].item);
+
+  QQuickItem* target = stops[next].item;
+  window.EndEditing();
+  if (IsTextField(*target)) {
+    SetFocusItem(nullptr);
+    target->forceActiveFocus(Qt::TabFocusReason);
+  } else {
+    SetFocusItem(target);
+  }
 }
 
 bool Matches(const QQuickItem& item, QKeyCombination pressed) {

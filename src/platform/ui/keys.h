@@ -3,14 +3,15 @@
 // disabled, covered by a dialog or blocked while one animates stays as it is.
 //
 // - Tab and Shift+Tab move the focus ring through the controls that the pointer can reach, in
-//   reading order. A control shows the ring itself, from its `keyFocus` property.
+//   reading order. A control shows the ring itself, from its `keyFocus` property. A text field
+//   among them takes Qt's focus instead, and what it holds is kept when Tab moves on.
 // - Enter and Space press the control that has the ring. Without one, Enter presses the topmost
 //   control whose `shortcut` is "Return", which the kit gives every `primary` button, and a letter
 //   presses the topmost one whose shortcut it is.
 // - Escape is the back key, `App::BackPressed`.
 // - Left and Right, and Space while no control has the ring, are the screen's: `Pressed`.
 //
-// A text field or anything else that has Qt's focus hears the keys first.
+// A text field or anything else that has Qt's focus hears the keys other than Tab first.
 #pragma once
 
 #include <optional>

@@ -217,6 +217,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (IsComposing() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
     return;
   }
+  // Tab goes through the controls and the text fields alike, not through Qt's chain of fields.
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return Keyboard::KeyPressed(*event);
   event->ignore();
   QQuickWindow::keyPressEvent(event);
   if (!activeFocusItem() || !event->isAccepted()) Keyboard::KeyPressed(*event);

@@ -39,6 +39,9 @@ class Window : public QQuickWindow {
   const PointerState& GetPointer() const { return pointer_; }
   QPointF ToWindow(Vec2 canvasPosition) const;
 
+  // Takes the focus from a text field, keeping what was being composed.
+  void EndEditing();
+
   // A click of the left button there, for a key that stands for it. The pointer returns to where
   // it was.
   void ClickAt(QPointF windowPoint);
@@ -56,7 +59,6 @@ class Window : public QQuickWindow {
   void FitPictures();
   bool IsComposing() const;
   void TrackPointer(const QMouseEvent& event);
-  void EndEditing();
   void WatchClicks(QObject* control);
   Q_SLOT void AnnounceClick();
 
