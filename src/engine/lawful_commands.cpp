@@ -28,7 +28,8 @@ enum class Declinable : bool { No, Yes };
 
 class MoveLister {
  public:
-  MoveLister(const GM& gm, const Player& player, const Effect& effect, std::vector<Command>& moves)
+  MoveLister(const GM& gm, const Player& player, const Effect& effect, std::vector<Command>& moves,
+             bool thinRuns)
       : gm_(gm),
         rules_(gm.Rules()),
         effect_(effect),
@@ -38,6 +39,7 @@ class MoveLister {
         normalOrder_(effect.NormalOrder()),
         anyRevolution_(effect.thisTurnRevolution && effect.reversal == Reversal::Anything &&
                        !effect.omen),
+        thinRuns_(thinRuns),
         moves_(moves) {}
 
   void ListAll() {
@@ -199,7 +201,7 @@ class MoveLister {
     const int max = last_ ? min : std::numeric_limits<int>::max();
 
     std::vector<GameUtil::SearchStairsResult> runs;
-    if (shortest > 0) GameUtil::SearchStairs(hand_, effect_, min, max, gm_.SimulationMode(), runs);
+    if (shortest > 0) GameUtil::SearchStairs(hand_, effect_, min, max, thinRuns_, runs);
     if (rules_.IsOn(RuleType::Emperor) && !effect_.omen &&
         (!last_ || min == GameUtil::kEmperorLength)) {
       GameUtil::SearchEmperor(hand_, effect_, runs);
@@ -279,18 +281,27 @@ class MoveLister {
   const bool normalOrder_;
   // A revolution on this field may be answered by another of any strength.
   const bool anyRevolution_;
+  // Leaves out the runs that a simulation does without.
+  const bool thinRuns_;
   // The strength of the play to beat, while groups are listed.
   int topNumber_ = 0;
   std::vector<Command>& moves_;
 };
 
+void AppendMoves(const GM& gm, const Player& player, std::vector<Command>& moves, bool thinRuns) {
+  if (player.effectWaitStack.empty()) {
+    return MoveLister(gm, player, gm.effect, moves, thinRuns).ListAll();
+  }
+  const auto answers =
+      GameUtil::CreateWildSymbolCommand(gm, player, player.effectWaitStack.front());
+  moves.insert(moves.end(), answers.begin(), answers.end());
+}
+
 }  // namespace
 
 void GameUtil::AppendLawfulCommandAll(const GM& gm, const Player& player,
                                       std::vector<Command>& moves) {
-  if (player.effectWaitStack.empty()) return MoveLister(gm, player, gm.effect, moves).ListAll();
-  const auto answers = CreateWildSymbolCommand(gm, player, player.effectWaitStack.front());
-  moves.insert(moves.end(), answers.begin(), answers.end());
+  AppendMoves(gm, player, moves, gm.SimulationMode());
 }
 
 std::vector<Command> GameUtil::GetLawfulCommandAll(const GM& gm, const Player& player) {
@@ -299,10 +310,16 @@ std::vector<Command> GameUtil::GetLawfulCommandAll(const GM& gm, const Player& p
   return moves;
 }
 
+std::vector<Command> GameUtil::GetEveryLawfulCommand(const GM& gm, const Player& player) {
+  std::vector<Command> moves;
+  AppendMoves(gm, player, moves, false);
+  return moves;
+}
+
 std::vector<Command> GameUtil::GetLawfulCommand(const GM& gm, const Player& player,
                                                 const Effect& effect) {
   std::vector<Command> moves;
-  MoveLister(gm, player, effect, moves).ListAll();
+  MoveLister(gm, player, effect, moves, gm.SimulationMode()).ListAll();
   return moves;
 }
 
