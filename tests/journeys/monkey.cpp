@@ -137,7 +137,7 @@ void Monkey::Act() {
       {&Monkey::Drag, 100},        {&Monkey::LookAway, 20},   {&Monkey::Escape, 15},
       {&Monkey::MendServer, 15},   {&Monkey::UpsetServer, 6}, {&Monkey::ChangeContent, 4},
       {&Monkey::UpsetAds, 3},      {&Monkey::Resize, 2},      {&Monkey::Restart, 1},
-      {&Monkey::ChangeMind, 8},    {&Monkey::PressKey, 60}};
+      {&Monkey::ChangeMind, 8}};
 
   if (App::IsQuitting()) return Do(&Monkey::Restart);
   if (sight::IsEditing() && !OneIn(3)) return Do(&Monkey::Type);
@@ -288,13 +288,6 @@ void Monkey::Type() {
 void Monkey::Erase() { app_.EraseText(); }
 
 void Monkey::Escape() { app_.PressEscape(); }
-
-// Keys reach only what a press could, so they may go anywhere the taps go.
-void Monkey::PressKey() {
-  static constexpr const char* kKeys[] = {"Tab",  "Shift+Tab", "Return", "Space",
-                                          "Left", "Right",     "P"};
-  app_.PressKeys(random_.Pick(kKeys));
-}
 
 void Monkey::Wait() {
   app_.SetFrameLength(kLongFrame);

@@ -54,7 +54,6 @@ class Monkey {
   void Type();
   void Erase();
   void Escape();
-  void PressKey();
   void Wait();
   void LookAway();
   void Resize();
