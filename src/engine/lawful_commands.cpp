@@ -1,6 +1,8 @@
 #include "engine/lawful_commands.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "engine/binds.h"
@@ -132,7 +134,8 @@ class MoveLister {
       topNumber_ = GetNumber(top.front());
     }
 
-    for (int number = 0; number < kNumberNum; ++number) {
+    for (std::uint64_t rest = GroupNumbers(); rest != 0; rest &= rest - 1) {
+      const int number = std::countr_zero(rest) / kSuitNum;
       const Hand cards = (hand_ & Hand::OfNumber(number)) | hand_.Jokers();
       if (!cards.HasSeveral()) continue;
       const CardIds row = CardIds::From(cards);
@@ -141,6 +144,20 @@ class MoveLister {
         for (const CardIds& group : Comb(row, size)) TryGroup(group, number);
       }
     }
+  }
+
+  // A bit at the first id of each number of which the hand, with its jokers, holds several cards.
+  std::uint64_t GroupNumbers() const {
+    constexpr std::uint64_t kFirstIds = 0x1'1111'1111'1111;
+    const int jokers = hand_.Jokers().size();
+    if (jokers >= 2) return kFirstIds;
+    // The four cards of each number, lined up on its first id.
+    const std::uint64_t a = hand_.NormalCards().Bits();
+    const std::uint64_t b = a >> 1;
+    const std::uint64_t c = a >> 2;
+    const std::uint64_t d = a >> 3;
+    if (jokers == 1) return (a | b | c | d) & kFirstIds;
+    return ((a & (b | c | d)) | (b & (c | d)) | (c & d)) & kFirstIds;
   }
 
   void TryGroup(const CardIds& group, int number) {

@@ -98,8 +98,9 @@ static void LoadLobby(std::function<void(bool)> result) {
   const Form form = Form().GenerateId("generateId").Ver().Platform().Add("isInce", "1");
   MvcRequestExtensions::Post<OnlineJson>(
       Owner::App(), Url::Online("GetOnline"), form, [result](std::optional<OnlineJson> reply) {
+        // A request that got no readable answer has been logged on the way.
         if (!reply || !reply->error.empty()) {
-          LogError("GetOnline failed: {}", reply ? reply->error : "no answer");
+          if (reply) LogError("GetOnline failed: {}", reply->error);
           return result(false);
         }
         Store(std::move(*reply), result);
