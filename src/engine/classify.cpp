@@ -157,7 +157,22 @@ const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Comman
   if (command.playerId != player.playerId || command.turn != gm.Turn()) return nullptr;
   if (command.ContainWildSymbol() || command.RepeatsACard()) return nullptr;
 
-  const auto matches = [&](const Command& offered) { return offered.ReceiverEqual(command); };
+  // `Command::ReceiverEqual` with the submitted cards read once into a hand, since most offered
+  // moves differ from the submitted one in their first card.
+  const Hand cards = command.Cards();
+  const auto matches = [&](const Command& offered) {
+    if (offered.data.size() != command.data.size() || offered.type.size() != command.type.size()) {
+      return false;
+    }
+    if (offered.playerId != command.playerId || offered.turn != command.turn) return false;
+    for (const int id : offered.data) {
+      if (id == kWildSymbol) continue;
+      const bool held =
+          id >= 0 && id < kMaxCardNum ? cards.Contains(id) : command.data.Contains(id);
+      if (!held) return false;
+    }
+    return !offered.type.empty() && command.type.ContainsAll(offered.type);
+  };
   const auto first = std::find_if(receiver.begin(), receiver.end(), matches);
   if (first == receiver.end()) return nullptr;
   if (gm.MakesOutput() && std::any_of(first + 1, receiver.end(), matches)) {

@@ -15,6 +15,10 @@ T.AbstractButton {
     property real radius: Theme.radius
     // For a button whose skin shows a value: disabled, it fades but keeps that skin.
     property bool keepsSkin: false
+    // The key that presses it (see keys.h): Enter for the main button of a screen or a dialog.
+    property string shortcut: skin === "primary" ? "Return" : ""
+    // Tab has brought the focus ring here.
+    property bool keyFocus: false
 
     readonly property var look: Theme.skins[enabled || keepsSkin ? skin : "disabled"]
     readonly property bool stacked: display === T.AbstractButton.TextUnderIcon
@@ -79,4 +83,6 @@ T.AbstractButton {
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
     }
+
+    FocusRing { shown: button.keyFocus; cornerRadius: button.radius }
 }

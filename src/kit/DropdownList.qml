@@ -56,6 +56,7 @@ InputShield {
                     required property int index
                     required property string modelData
                     readonly property bool current: index === list.owner.currentIndex
+                    property bool keyFocus: false
 
                     Layout.fillWidth: true
                     implicitHeight: Theme.touchSize
@@ -70,6 +71,7 @@ InputShield {
                         visible: option.hovered || option.current
                         color: option.hovered && !option.down ? Theme.highlighted : Theme.raised
                     }
+                    FocusRing { shown: option.keyFocus; cornerRadius: Theme.radiusSmall }
                     Picture {
                         x: Theme.gapSmall
                         anchors.verticalCenter: parent.verticalCenter

@@ -12,6 +12,7 @@ T.AbstractButton {
     property alias detail: row.detail
     property alias textColor: row.textColor
     property alias chevron: chevron.name
+    property bool keyFocus: false
 
     Layout.fillWidth: true
     implicitWidth: row.implicitWidth
@@ -41,4 +42,6 @@ T.AbstractButton {
             tint: row.lit ? Theme.gold : Theme.textDisabled
         }
     }
+
+    FocusRing { shown: button.keyFocus; cornerRadius: row.radius }
 }

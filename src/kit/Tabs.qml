@@ -28,6 +28,7 @@ Rectangle {
             required property int index
             required property string modelData
             readonly property bool current: index === tabs.currentIndex
+            property bool keyFocus: false
 
             x: tabs.inset + index * width
             y: tabs.inset
@@ -56,6 +57,7 @@ Rectangle {
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
             }
+            FocusRing { shown: tab.keyFocus; cornerRadius: Theme.radius }
         }
     }
 }

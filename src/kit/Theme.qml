@@ -43,6 +43,9 @@ QtObject {
     readonly property color goldLine: "#59E8B04A"
     readonly property color gloss: "#24ffffff"
     readonly property color dotDim: "#46000000"
+    // The ring of the keys' focus, and the edges that part it from any ground.
+    readonly property color focus: "#7fd6ff"
+    readonly property color focusEdge: "#cc06081a"
 
     // Type
     readonly property string fontFamily: "M PLUS 1"

@@ -10,6 +10,7 @@ T.AbstractButton {
     implicitWidth: track.width + (text === "" ? 0 : Theme.gap + caption.implicitWidth)
     implicitHeight: Theme.touchSize
     checkable: true
+    property bool keyFocus: false
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
 
@@ -44,4 +45,6 @@ T.AbstractButton {
         text: toggle.text
         color: toggle.enabled ? Theme.text : Theme.textDisabled
     }
+
+    FocusRing { shown: toggle.keyFocus; cornerRadius: Theme.radiusSmall }
 }

@@ -138,10 +138,14 @@ TEST_P(Ads, AVideoRewardsOnlyWhenWatchedToTheEnd) {
 
 TEST_P(Ads, AVideoHoldsTheGameAndOutlivesItsScene) {
   int backPresses = 0;
+  int offers = 0;
   App::BackPressed().Subscribe(Owner::App(), [&] { ++backPresses; });
+  scene()->view.Button("offer").OnClick(*scene(), [&] { ++offers; });
   StartVideo();
   const double gameTime = Time::Scaled();
   app.PressEscape();
+  app.PressKeys("Return Space P");
+  EXPECT_EQ(offers, 1) << "the main button lies under the video";
   EXPECT_FALSE(app.CanTap("動画を見る"));
   Scenes::Load("Test");
   app.Wait(1);

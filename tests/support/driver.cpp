@@ -5,6 +5,7 @@
 
 #include <QAnimationDriver>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QTest>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -264,6 +265,15 @@ void Driver::EraseText() {
 void Driver::PressEscape() {
   QTest::keyClick(&TheWindow(), Qt::Key_Escape);
   Step();
+}
+
+void Driver::PressKeys(std::string_view keys) {
+  for (const QString& name : ui::ToQt(keys).split(' ', Qt::SkipEmptyParts)) {
+    const QKeySequence key(name);
+    if (key.count() != 1) throw std::invalid_argument("No key is called " + name.toStdString());
+    QTest::keyClick(&TheWindow(), key[0].key(), key[0].keyboardModifiers());
+    Step();
+  }
 }
 
 void Driver::SetPaused(bool paused) {

@@ -84,6 +84,9 @@ class Driver {
   void PressEnter();
   void EraseText();  // Selects all that the focused field holds, and deletes it.
   void PressEscape();
+  // Keys by their names, such as "Tab", "Shift+Tab", "Space", "Right" or "P", one after the other
+  // and each followed by a frame.
+  void PressKeys(std::string_view keys);
 
   void SetPaused(bool paused);
   void SetFocus(bool hasFocus);

@@ -5,6 +5,7 @@ import Diraraz.Kit
 // One choice of the card-design picker.
 T.AbstractButton {
     id: node
+    property bool keyFocus: false
 
     property alias picture: designImage.name
     property bool selected: false
@@ -35,4 +36,6 @@ T.AbstractButton {
 
         Picture { anchors.fill: parent; anchors.margins: 5; name: "icons/check"; tint: Theme.textOnGold }
     }
+
+    FocusRing { shown: node.keyFocus; cornerRadius: Theme.radius }
 }

@@ -147,7 +147,7 @@ ScreenFrame {
                         Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
                         Button { objectName: "stampSaleButton"; text: "スタンプショップ" }
                     }
-                    Button { objectName: "button"; Layout.fillWidth: true; text: "作成する"; skin: "bt_1_3" }
+                    Button { objectName: "button"; Layout.fillWidth: true; text: "作成する"; skin: "bt_1_3"; shortcut: "Return" }
                 }
 
                 ColumnLayout {
@@ -166,7 +166,7 @@ ScreenFrame {
 
                     Spacer {}
 
-                    Button { objectName: "button"; Layout.fillWidth: true; text: "検索する"; skin: "bt_1_3" }
+                    Button { objectName: "button"; Layout.fillWidth: true; text: "検索する"; skin: "bt_1_3"; shortcut: "Return" }
                 }
             }
         }

@@ -7,6 +7,7 @@ import Diraraz.Platform
 // One player of the group: place, grade, name and total. The player's own place is lit.
 T.AbstractButton {
     id: node
+    property bool keyFocus: false
 
     objectName: "groupBattleRankingNode"
     focusPolicy: Qt.NoFocus
@@ -55,4 +56,6 @@ T.AbstractButton {
     }
 
     Divider { anchors.bottom: parent.bottom; width: parent.width }
+
+    FocusRing { shown: node.keyFocus; cornerRadius: Theme.radiusSmall }
 }

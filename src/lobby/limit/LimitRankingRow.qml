@@ -5,6 +5,7 @@ import Diraraz.Kit
 // One ranked player: the rank, the name and the best points. A tap shows the player's rules.
 T.AbstractButton {
     id: row
+    property bool keyFocus: false
 
     implicitHeight: 56
     focusPolicy: Qt.NoFocus
@@ -49,4 +50,6 @@ T.AbstractButton {
             font.weight: Font.Bold
         }
     }
+
+    FocusRing { shown: row.keyFocus; cornerRadius: Theme.radius }
 }

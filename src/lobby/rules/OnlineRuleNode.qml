@@ -7,6 +7,7 @@ import Diraraz.Platform
 // One rule of a room and the option chosen for it. A tap shows the rule's explanation.
 T.AbstractButton {
     id: node
+    property bool keyFocus: false
 
     // Which of the two backgrounds, so that neighbouring rows stand apart.
     property int frame: 0
@@ -44,4 +45,6 @@ T.AbstractButton {
             tint: node.hovered ? Theme.gold : Theme.textDisabled
         }
     }
+
+    FocusRing { shown: node.keyFocus; cornerRadius: Theme.radiusSmall }
 }

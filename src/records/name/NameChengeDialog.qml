@@ -18,7 +18,7 @@ Item {
         objectName: "nameInputDialog"
         title: "名前の変更"
         closable: true
-        buttons: Button { objectName: "okButton"; text: "決定" }
+        buttons: Button { objectName: "okButton"; text: "決定"; shortcut: "Return" }
 
         Paragraph { objectName: "nameInputInfoText"; centered: true }
 

@@ -7,6 +7,7 @@ import Diraraz.Platform
 // player's profile.
 T.AbstractButton {
     id: row
+    property bool keyFocus: false
 
     implicitHeight: 56
     focusPolicy: Qt.NoFocus
@@ -61,4 +62,6 @@ T.AbstractButton {
             font.weight: Font.Bold
         }
     }
+
+    FocusRing { shown: row.keyFocus; cornerRadius: Theme.radius }
 }

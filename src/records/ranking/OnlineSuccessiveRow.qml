@@ -6,6 +6,7 @@ import Diraraz.Platform
 // One past month of the ranking. A tap opens that month's ranking.
 T.AbstractButton {
     id: row
+    property bool keyFocus: false
 
     implicitHeight: 56
     focusPolicy: Qt.NoFocus
@@ -38,4 +39,6 @@ T.AbstractButton {
             name: "icons/forward"
         }
     }
+
+    FocusRing { shown: row.keyFocus; cornerRadius: Theme.radius }
 }

@@ -5,6 +5,7 @@ import Diraraz.Kit
 // One ranked player: the rank, the name and the figure ranked by. The player's own row is framed.
 T.AbstractButton {
     id: node
+    property bool keyFocus: false
 
     property bool own: false
 
@@ -61,4 +62,6 @@ T.AbstractButton {
             font.weight: Font.Bold
         }
     }
+
+    FocusRing { shown: node.keyFocus; cornerRadius: Theme.radius }
 }

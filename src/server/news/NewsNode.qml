@@ -6,6 +6,7 @@ import Diraraz.Platform
 
 T.AbstractButton {
     id: node
+    property bool keyFocus: false
 
     property bool isOpen: false
 
@@ -50,4 +51,6 @@ T.AbstractButton {
         Divider { Layout.fillWidth: true; visible: node.isOpen }
         Paragraph { objectName: "innerText"; visible: node.isOpen }
     }
+
+    FocusRing { shown: node.keyFocus; cornerRadius: Theme.radius }
 }

@@ -13,7 +13,7 @@ Item {
         objectName: "appRateDialog"
         title: "評価のお願い"
         closable: true
-        buttons: Button { objectName: "send"; text: "送信" }
+        buttons: Button { objectName: "send"; text: "送信"; shortcut: "Return" }
 
         Paragraph { centered: true; text: "ポルタリオはいかがですか？\n星を選んで評価をお聞かせください。" }
         Row { objectName: "stars"; Layout.alignment: Qt.AlignHCenter; spacing: Theme.gapSmall }

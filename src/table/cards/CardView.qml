@@ -9,6 +9,8 @@ Item {
     property alias picture: side.name
     property alias cover: cover.name
     property bool selected: false
+    // The arrow keys have brought the focus here.
+    property bool keyFocus: false
     // Falls to 0 and rises again as the card flips.
     property alias breadth: flip.xScale
 
@@ -27,6 +29,23 @@ Item {
 
     Picture { id: side; width: card.width; height: card.height }
     Picture { id: cover; width: card.width; height: card.height }
+    // Only the card that has the keys' focus builds its marks.
+    Loader {
+        anchors.fill: parent
+        active: card.keyFocus
+        sourceComponent: Item {
+            FocusRing { shown: true; cornerRadius: 5 }
+
+            // The neighbour hides most of the ring, but nothing covers the place above the index.
+            Picture {
+                y: -27
+                width: 22
+                height: 22
+                name: "table/card_focus_mark"
+                tint: Theme.focus
+            }
+        }
+    }
 
     // Where an arrow points: no neighbour in a hand covers the index.
     Item { objectName: "aboveIndex"; x: 11; y: -2 }

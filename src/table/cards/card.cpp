@@ -9,6 +9,7 @@
 #include "platform/scene/app_state.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/timers.h"
+#include "platform/ui/keys.h"
 
 namespace diraraz {
 namespace {
@@ -60,6 +61,11 @@ void Card::ShowSide(bool face) {
   showsFace_ = face;
   view_.Set("picture",
             face ? SpriteManager::GetCardSprite(id_) : SpriteManager::GetCardBackSprite());
+}
+
+void Card::SetTouchable(bool touchable) const {
+  touch_.SetActive(touchable);
+  if (!touchable && ui::Keys::Focus() == view_) ui::Keys::SetFocus({});
 }
 
 void Card::SetContent(const ui::Node& container, Vec2 position, MoveType type, EasingType easing,

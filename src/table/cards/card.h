@@ -54,8 +54,8 @@ class Card : public Owner {
 
   void SetActive(bool active) const { view_.SetActive(active); }
 
-  // Only the cards in the user's hand take the pointer.
-  void SetTouchable(bool touchable) const { touch_.SetActive(touchable); }
+  // Only the cards in the user's hand take the pointer, and the keys' focus.
+  void SetTouchable(bool touchable) const;
 
   void SetContent(const ui::Node& container, Vec2 position = {}, MoveType type = MoveType::Normal,
                   EasingType easing = EasingType::CircOut, float seconds = kMoveSeconds);

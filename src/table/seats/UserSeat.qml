@@ -37,7 +37,7 @@ Seat {
     }
 
     ActionButton { objectName: "resetButton"; x: -211; width: 118; text: "選択解除" }
-    ActionButton { objectName: "passButton"; x: -65; width: 130; text: "パス" }
+    ActionButton { objectName: "passButton"; x: -65; width: 130; text: "パス"; shortcut: "P" }
 
     ActionButton {
         objectName: "pushButton"

@@ -50,6 +50,7 @@ PlayerController::PlayerController(ui::View view, const ui::View& dialogs, SeatH
   pushButton_.OnClick(*this, [this] { Push(); });
   cardContainer_.dropped.Subscribe(*this, [this] { OnDrop(); });
   cardContainer_.dragEnded.Subscribe(*this, [this] { OnEndDrag(); });
+  ui::Keys::Pressed().Subscribe(*this, [this](ui::Key key) { OnKey(key); });
 }
 
 bool PlayerController::TakesInput() const {

@@ -7,6 +7,7 @@
 
 #include "engine/job.h"
 #include "foundation/dialogs/question_dialog.h"
+#include "platform/ui/keys.h"
 #include "table/cards/card_container.h"
 #include "table/seats/player_controller_base.h"
 #include "table/seats/twelve_bomber/twelve_bomber_select_dialog.h"
@@ -63,6 +64,9 @@ class PlayerController final : public PlayerControllerBase {
   void OnDrop();
   void OnEndDrag();
   void SelectCheck(const Card& card);
+  void OnKey(ui::Key key);
+  void MoveKeyFocus(int step);
+  const Card* KeyFocusCard() const;
 
   void BeginTurnChoice();
   void BeginExchange();
@@ -96,6 +100,7 @@ class PlayerController final : public PlayerControllerBase {
   RoutineHandle scheduled_;
   HandState handState_ = HandState::Idle;
   Vec2 pointerDownPosi_;
+  int keyFocusId_ = -1;  // The card that the arrow keys reached last, which may have left the hand.
   bool downCardSelectFrag_ = false;
   bool activeHandControl_ = true;
   bool cardDragActive_ = true;

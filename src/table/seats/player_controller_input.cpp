@@ -1,5 +1,8 @@
 // The user's gestures on the hand. A press selects a card, sliding on selects more, a tap on a
 // selected card clears the selection, and a drag upward lifts a finished selection to play it.
+// The arrow keys move the focus along the cards that the pointer can reach, and Space taps the
+// focused one.
+#include <algorithm>
 #include <cmath>
 
 #include "table/seats/player_controller.h"
@@ -72,6 +75,44 @@ void PlayerController::SelectCheck(const Card& card) {
     Host().PlaySeGame(Sound::Name::card_trade);
   }
   UpdateCover();
+}
+
+void PlayerController::OnKey(ui::Key key) {
+  if (key == ui::Key::Left || key == ui::Key::Right) MoveKeyFocus(key == ui::Key::Right ? 1 : -1);
+  if (key == ui::Key::Space) {
+    if (const Card* card = KeyFocusCard()) ui::Keys::Click(card->View());
+  }
+}
+
+// The first press shows the focus where it was last: on that card, or on the one that has taken
+// its place in the hand. Before that it starts from the end of the hand that it moves from.
+void PlayerController::MoveKeyFocus(int step) {
+  const CardList& hand = Hand();
+  const int count = static_cast<int>(hand.size());
+  const auto focused = std::ranges::find(hand, KeyFocusCard());
+  int at = step > 0 ? 0 : count - 1;
+  if (focused != hand.end()) {
+    at = static_cast<int>(focused - hand.begin()) + step;
+  } else if (keyFocusId_ >= 0) {
+    const auto place = std::ranges::find_if(hand, [this](const Card* card) {
+      return Card::GetGameIndex(card->Id()) >= Card::GetGameIndex(keyFocusId_);
+    });
+    at = std::min(static_cast<int>(place - hand.begin()), count - 1);
+  }
+  for (; at >= 0 && at < count; at += step) {
+    if (!ui::Keys::ReachPoint(hand[at]->View())) continue;
+    ui::Keys::SetFocus(hand[at]->View());
+    keyFocusId_ = hand[at]->Id();
+    return;
+  }
+}
+
+const Card* PlayerController::KeyFocusCard() const {
+  const ui::Node focus = ui::Keys::Focus();
+  if (!focus) return nullptr;
+  const auto found = std::ranges::find(
+      Hand(), focus, [](const Card* card) -> const ui::Node& { return card->View(); });
+  return found != Hand().end() ? *found : nullptr;
 }
 
 }  // namespace diraraz

@@ -18,9 +18,10 @@ Rectangle {
     height: Theme.canvasHeight
     color: Theme.night
 
-    // The keys, Escape among them, are kept from the game as the pointer is.
+    // The back key is kept from the game. The others reach only what a press would, and the
+    // shield keeps them from the game as it keeps the pointer.
     Component.onCompleted: forceActiveFocus()
-    Keys.onPressed: event => event.accepted = true
+    Keys.onEscapePressed: event => event.accepted = true
 
     InputShield { anchors.fill: parent }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/quick/animator_item.h"
 #include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/keyboard.h"
 #include "platform/ui/quick/picture_item.h"
 #include "platform/ui/quick/pointer_item.h"
 #include "platform/ui/quick/template_item.h"
@@ -111,6 +112,20 @@ QPointF Window::ToWindow(Vec2 canvasPosition) const {
   return canvas_->mapToScene(kCanvasCentre + QPointF(canvasPosition.x, -canvasPosition.y));
 }
 
+void Window::ClickAt(QPointF windowPoint) {
+  const QPointF back = ToWindow(pointer_.position);
+  const auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButton button) {
+    QMouseEvent event(type, point, point, mapToGlobal(point), button,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QCoreApplication::sendEvent(this, &event);
+  };
+  keyClicking_ = true;
+  send(QEvent::MouseButtonPress, windowPoint, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, windowPoint, Qt::LeftButton);
+  send(QEvent::MouseMove, back, Qt::NoButton);
+  keyClicking_ = false;
+}
+
 QImage Window::Grab() {
   FinishLayout(*contentItem());
   FitPictures();
@@ -150,6 +165,7 @@ void Window::TrackPointer(const QMouseEvent& event) {
   QQuickItem* receiver = PointerItem::ReceiverAt(*canvas_, event.position());
   WatchClicks(receiver);
   if (receiver != activeFocusItem()) EndEditing();
+  if (!keyClicking_) Keyboard::PointerUsed();
   Pointer::Pressed().Emit(pointer_.position);
 }
 
@@ -179,6 +195,9 @@ bool Window::event(QEvent* event) {
     case QEvent::MouseMove:
       TrackPointer(*static_cast<QMouseEvent*>(event));
       break;
+    case QEvent::Wheel:
+      Keyboard::PointerUsed();
+      break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       Components::Focus(event->type() == QEvent::FocusIn);
@@ -199,10 +218,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (IsComposing() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
     return;
   }
+  // Tab goes through the controls and the text fields alike, not through Qt's chain of fields.
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return Keyboard::KeyPressed(*event);
   event->ignore();
   QQuickWindow::keyPressEvent(event);
-  const bool taken = activeFocusItem() && event->isAccepted();
-  if (key == Qt::Key_Escape && !taken && !event->isAutoRepeat()) App::BackPressed().Emit();
+  if (!activeFocusItem() || !event->isAccepted()) Keyboard::KeyPressed(*event);
 }
 
 }  // namespace diraraz::ui

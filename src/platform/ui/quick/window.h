@@ -39,6 +39,13 @@ class Window : public QQuickWindow {
   const PointerState& GetPointer() const { return pointer_; }
   QPointF ToWindow(Vec2 canvasPosition) const;
 
+  // Takes the focus from a text field, keeping what was being composed.
+  void EndEditing();
+
+  // A click of the left button there, for a key that stands for it. The pointer returns to where
+  // it was.
+  void ClickAt(QPointF windowPoint);
+
   // A window that does not draw costs nothing while it changes, and still answers `Grab`.
   void SetDrawing(bool drawing) { drawing_ = drawing; }
   QImage Grab();
@@ -52,7 +59,6 @@ class Window : public QQuickWindow {
   void FitPictures();
   bool IsComposing() const;
   void TrackPointer(const QMouseEvent& event);
-  void EndEditing();
   void WatchClicks(QObject* control);
   Q_SLOT void AnnounceClick();
 
@@ -67,6 +73,7 @@ class Window : public QQuickWindow {
   bool drawing_ = true;
   bool paused_ = false;
   bool retired_ = false;
+  bool keyClicking_ = false;
 };
 
 }  // namespace diraraz::ui

@@ -32,7 +32,7 @@ PageFrame {
 
     title: isContact ? "お問い合わせ" : "ご意見・ご要望"
     spacing: Theme.gapSmall
-    buttons: Button { objectName: "send"; text: "メールを作成"; glyph: "icons/mail" }
+    buttons: Button { objectName: "send"; text: "メールを作成"; glyph: "icons/mail"; shortcut: "Return" }
 
     Paragraph {
         centered: true

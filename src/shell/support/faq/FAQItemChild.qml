@@ -18,6 +18,8 @@ Well {
     T.AbstractButton {
         id: head
 
+        property bool keyFocus: false
+
         objectName: "openButton"
         width: parent.width
         height: Theme.controlHeight
@@ -25,6 +27,7 @@ Well {
         hoverEnabled: true
 
         Heading { x: Theme.gap; height: head.height; text: "Ｑ" }
+        FocusRing { shown: head.keyFocus; cornerRadius: Theme.radius }
 
         FitLabel {
             x: question.textX

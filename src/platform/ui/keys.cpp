@@ -1,0 +1,214 @@
+#include "platform/ui/keys.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <QKeySequence>
+#include <QPointer>
+
+#include "platform/scene/app.h"
+#include "platform/scene/app_state.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/keyboard.h"
+#include "platform/ui/quick/pointer_item.h"
+#include "platform/ui/quick/window.h"
+
+namespace diraraz::ui {
+namespace {
+
+// Where a press is tried, as shares of the item's width and height: the middle first, then across
+// its top, where a card in a fan shows the strip that its neighbour leaves free, and lower down.
+constexpr int kProbeColumns = 8;
+constexpr std::array kProbeRows{0.25, 0.5, 0.75};
+// Controls whose middles lie closer than this, in canvas units, stand in one row.
+constexpr double kRowTolerance = 20;
+
+struct KeyState {
+  Signal<Key> pressed;
+  QPointer<QQuickItem> focus;
+};
+
+KeyState& State() { return AppState<KeyState>(); }
+
+QQuickItem& Root() { return *Window::Current().contentItem(); }
+
+bool Declares(const QQuickItem& item, const char* property) {
+  return item.metaObject()->indexOfProperty(property) >= 0;
+}
+
+bool IsControl(const QQuickItem& item) {
+  return item.acceptedMouseButtons().testFlag(Qt::LeftButton);
+}
+
+std::optional<QPointF> WindowReachPoint(const QQuickItem& item) {
+  const auto probe = [&](double across, double down) -> std::optional<QPointF> {
+    const QPointF point = item.mapToScene({item.width() * across, item.height() * down});
+    const QQuickItem* receiver = PointerItem::ReceiverAt(Root(), point);
+    if (receiver && (receiver == &item || item.isAncestorOf(receiver))) return point;
+    return std::nullopt;
+  };
+  if (const auto middle = probe(0.5, 0.5)) return middle;
+  for (const double down : kProbeRows) {
+    for (int column = 0; column < kProbeColumns; ++column) {
+      if (const auto point = probe((column + 0.5) / kProbeColumns, down)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+bool ClickItem(const QQuickItem& item) {
+  const std::optional<QPointF> point = WindowReachPoint(item);
+  if (point) Window::Current().ClickAt(*point);
+  return point.has_value();
+}
+
+void CollectShown(QQuickItem& item, std::vector<QQuickItem*>& shown) {
+  if (!item.isVisible() || !item.isEnabled()) return;
+  shown.push_back(&item);
+  for (QQuickItem* child : PaintOrder(item)) CollectShown(*child, shown);
+}
+
+// The shown and enabled items that declare `property`, topmost first.
+std::vector<QQuickItem*> Declaring(const char* property) {
+  FinishLayout(Root());
+  std::vector<QQuickItem*> shown;
+  CollectShown(Root(), shown);
+  std::erase_if(shown, [&](const QQuickItem* item) { return !Declares(*item, property); });
+  std::ranges::reverse(shown);
+  return shown;
+}
+
+bool HasReachableFocus() {
+  const QQuickItem* focus = State().focus;
+  return focus && focus->isVisible() && IsControl(*focus) && WindowReachPoint(*focus);
+}
+
+void SetFocusItem(QQuickItem* item) {
+  KeyState& state = State();
+  if (state.focus == item) return;
+  if (state.focus) state.focus->setProperty("keyFocus", false);
+  state.focus = item;
+  if (item) item->setProperty("keyFocus", true);
+}
+
+bool IsTextField(const QQuickItem& item) {
+  return item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+// Through the controls and the text fields that the pointer can reach, in reading order, and round
+// again. A field takes Qt's focus in place of the ring.
+void MoveFocus(bool forward) {
+  struct Stop {
+    QQuickItem* item;
+    QPointF middle;
+  };
+  Window& window = Window::Current();
+  const QQuickItem& canvas = window.LayerItem(Layer::Scene);
+  std::vector<Stop> stops;
+  FinishLayout(Root());
+  std::vector<QQuickItem*> shown;
+  CollectShown(Root(), shown);
+  for (QQuickItem* item : shown) {
+    const bool stopsHere = IsTextField(*item) || (Declares(*item, "keyFocus") && IsControl(*item));
+    if (!stopsHere || !WindowReachPoint(*item)) continue;
+    stops.push_back({item, canvas.mapFromScene(item->mapToScene(item->boundingRect().center()))});
+  }
+  if (stops.empty()) return;
+
+  std::ranges::sort(stops, {}, [](const Stop& stop) { return stop.middle.y(); });
+  double rowTop = stops.front().middle.y();
+  for (Stop& stop : stops) {
+    if (stop.middle.y() - rowTop > kRowTolerance) rowTop = stop.middle.y();
+    stop.middle.setY(rowTop);
+  }
+  std::ranges::stable_sort(stops, [](const Stop& a, const Stop& b) {
+    return a.middle.y() != b.middle.y() ? a.middle.y() < b.middle.y() : a.middle.x() < b.middle.x();
+  });
+
+  QQuickItem* editing = window.activeFocusItem();
+  QQuickItem* current = editing && IsTextField(*editing) ? editing : State().focus.data();
+  const auto at = std::ranges::find(stops, current, &Stop::item);
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  std::ptrdiff_t next = forward ? 0 : count - 1;
+  if (at != stops.end()) next = ((at - stops.begin()) + (forward ? 1 : count - 1)) % count;
+
+  QQuickItem* target = stops[next].item;
+  window.EndEditing();
+  if (IsTextField(*target)) {
+    SetFocusItem(nullptr);
+    target->forceActiveFocus(Qt::TabFocusReason);
+  } else {
+    SetFocusItem(target);
+  }
+}
+
+bool Matches(const QQuickItem& item, QKeyCombination pressed) {
+  const QKeySequence shortcut(item.property("shortcut").toString());
+  return !shortcut.isEmpty() && shortcut[0] == pressed;
+}
+
+void PressShortcut(QKeyCombination pressed) {
+  for (const QQuickItem* item : Declaring("shortcut")) {
+    if (Matches(*item, pressed) && ClickItem(*item)) return;
+  }
+}
+
+}  // namespace
+
+Signal<Key>& Keys::Pressed() { return State().pressed; }
+
+Node Keys::Focus() { return State().focus ? NodeOf(State().focus) : Node(); }
+
+void Keys::SetFocus(const Node& item) {
+  if (item && !Declares(ItemOf(item), "keyFocus")) {
+    throw ViewError(ItemOf(item), "declares no keyFocus to show the ring with");
+  }
+  SetFocusItem(item ? &ItemOf(item) : nullptr);
+}
+
+std::optional<Vec2> Keys::ReachPoint(const Node& item) {
+  const std::optional<QPointF> point = WindowReachPoint(ItemOf(item));
+  if (!point) return std::nullopt;
+  const QQuickItem& canvas = Window::Current().LayerItem(Layer::Scene);
+  const QPointF offset = canvas.mapFromScene(*point) - canvas.boundingRect().center();
+  return Vec2{static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
+}
+
+bool Keys::Click(const Node& item) { return ClickItem(ItemOf(item)); }
+
+void Keyboard::KeyPressed(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+  const bool repeat = event.isAutoRepeat();
+  const auto tell = [](Key key) { State().pressed.Emit(key); };
+
+  switch (event.key()) {
+    case Qt::Key_Escape:
+      if (!repeat) App::BackPressed().Emit();
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return MoveFocus(event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    case Qt::Key_Left:
+      return tell(Key::Left);
+    case Qt::Key_Right:
+      return tell(Key::Right);
+    case Qt::Key_Space:
+      if (repeat) return;
+      if (HasReachableFocus()) return void(ClickItem(*State().focus));
+      return tell(Key::Space);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (repeat) return;
+      if (HasReachableFocus()) return void(ClickItem(*State().focus));
+      return PressShortcut(QKeyCombination(Qt::Key_Return));
+    default:
+      if (!repeat) PressShortcut(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
+  }
+}
+
+void Keyboard::PointerUsed() { SetFocusItem(nullptr); }
+
+}  // namespace diraraz::ui
