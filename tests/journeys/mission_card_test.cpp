@@ -31,13 +31,23 @@ ui::Node TryButtonOf(std::string_view mission) {
   throw std::runtime_error("no such mission on screen");
 }
 
-// 0 when the shop shows the stamp as owned.
-int ShopEntryState(int stampId) {
-  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-    if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") ==
-                              fmt::format("stamps/{}", stampId)) {
-      return cell.GetInt("entryState");
+// 0 when the shop shows the stamp as owned. The shop makes cells only for the lines in sight, so
+// this looks down its list a screen at a time.
+int ShopEntryState(Driver& app, int stampId) {
+  const std::vector<ui::Node> lists = sight::WithName("scroll");
+  const auto shown = std::ranges::find_if(lists, &ui::Node::IsShown);
+  if (shown == lists.end()) throw std::runtime_error("the shop is not open");
+  const ui::ScrollView list(*shown);
+  for (float offset = 0;; offset += list.GetFloat("height")) {
+    for (const ui::Node& cell : sight::WithName("stampShopCell")) {
+      if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") ==
+                                fmt::format("stamps/{}", stampId)) {
+        return cell.GetInt("entryState");
+      }
     }
+    if (offset >= list.GetFloat("contentHeight")) break;
+    list.SetOffset(offset);
+    app.Settle();
   }
   throw std::runtime_error("the shop shows no such stamp");
 }
@@ -190,7 +200,7 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.WaitFor("スタンプショップ");
   app.Settle();
   EXPECT_FALSE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
-  EXPECT_EQ(ShopEntryState(54), 0);
+  EXPECT_EQ(ShopEntryState(app, 54), 0);
 }
 
 }  // namespace

@@ -556,6 +556,7 @@ void MeasureOnline() {
 // the first to the last; and the frames while a text of two megabytes from outside opens: the news,
 // a ranked player's name and the terms of use.
 constexpr int kLongListRows = 1000;
+constexpr int kShopColumns = 4;        // The cells of a line of the shop's grid.
 constexpr double kFlickPerFrame = 48;  // Canvas units a frame: a quick flick.
 constexpr std::size_t kOutsideTextBytes = 2 << 20;
 
@@ -633,9 +634,10 @@ class LongLists {
     frames_.Until([] { return SceneChange::IsCurrent(SceneName::Title); });
     // The start itself is measured elsewhere: from the title's first frame on.
     frames_.Record();
-    // Past the incentive that opens first, as a player would close it.
+    // Past the incentive and the welcome that open first, as a player would close them.
     frames_.Until([&] {
       if (QQuickItem* later = frames_.Shown(u"no")) QMetaObject::invokeMethod(later, "clicked");
+      if (QQuickItem* later = WelcomeLater()) QMetaObject::invokeMethod(later, "clicked");
       return UserCustom::IsRegistered() && frames_.Shown(u"titleText");
     });
     frames_.Settle();
@@ -668,6 +670,14 @@ class LongLists {
     SceneChange::FadeInOut(scene);
     frames_.Until([scene] { return SceneChange::IsCurrent(scene) && !SceneChange::IsActive(); });
     frames_.Settle();
+  }
+
+  // The welcome's button for later, beside its way to the tutorial.
+  QQuickItem* WelcomeLater() const {
+    QQuickItem* tutorial = frames_.Shown(u"tutorial");
+    if (!tutorial || !tutorial->parentItem()) return nullptr;
+    return FindShown(*tutorial->parentItem(),
+                     [](const QQuickItem& item) { return item.objectName() == u"close"; });
   }
 
   // The first list in sight in `part` once it holds every row.
@@ -732,8 +742,8 @@ class LongLists {
     ToScene(SceneName::Title);
     frames_.Click(u"stampShopButton");
     frames_.Until([&] {
-      const QQuickItem* cells = frames_.Shown(u"contentParent");
-      return cells && cells->childItems().size() >= kLongListRows;
+      const QQuickItem* lines = frames_.Shown(u"scroll");
+      return lines && lines->property("count").toInt() * kShopColumns >= kLongListRows;
     });
     frames_.Settle();
     ScrollFigures("shop.stamp_scroll", *frames_.Shown(u"scroll"));

@@ -26,6 +26,31 @@ Item {
         }
     }
 
+    // A place in the shop's grid, which keeps its width while its cell is hidden.
+    component GridPlace: Item {
+        implicitWidth: cell.implicitWidth
+        implicitHeight: cell.implicitHeight
+
+        StampShopCell { id: cell }
+    }
+
+    // One line of the shop's grid, of four places.
+    component GridLine: Item {
+        implicitHeight: places.implicitHeight
+
+        Row {
+            id: places
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+
+            GridPlace { objectName: "place0" }
+            GridPlace { objectName: "place1" }
+            GridPlace { objectName: "place2" }
+            GridPlace { objectName: "place3" }
+        }
+    }
+
     // The entry that a dialog is about.
     component Entry: StampEffect {
         Layout.alignment: Qt.AlignHCenter
@@ -45,17 +70,14 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ScrollView {
+            // Only the lines in sight are made, and they are used again as the list scrolls.
+            RecyclingList {
                 objectName: "scroll"
                 anchors.fill: parent
                 anchors.margins: Theme.gapSmall
+                spacing: 4
 
-                Grid {
-                    objectName: "contentParent"
-                    Layout.alignment: Qt.AlignHCenter
-                    columns: 4
-                    spacing: 4
-                }
+                GridLine {}
             }
         }
 
@@ -69,7 +91,6 @@ Item {
             Button { objectName: "debugRecordUpdate10"; text: "記録+10"; skin: "quiet" }
         }
 
-        Template { objectName: "nodeTemplate"; StampShopCell {} }
     }
 
     DialogFrame {

@@ -115,7 +115,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   // A tap on an entry.
   void SelectStamp(const StampShopNode& node);
 
-  // The ids of the entries shown, in order.
+  // The ids of the entries listed, in order.
   std::vector<int> ShownIds() const;
 
   // How a purchase came back. The coins and the words are settled before any screen hears of it,
@@ -147,6 +147,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   Screen& View();
   void SetUp();
   void FillCells(const std::vector<const MstStampDto*>& rows);
+  void FillLine(const ui::View& line, int index);
   bool MarkNew(const MstStampDto& row, StampShopNodeState state) const;
   void BuyStampRequest(Purchase purchase);
   void ShowPurchase(const Purchase& purchase, Outcome outcome,

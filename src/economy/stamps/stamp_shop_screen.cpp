@@ -18,6 +18,7 @@
 #include "platform/store/prefs.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
+#include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
 namespace {
@@ -36,6 +37,9 @@ constexpr std::array<std::string_view, 4> StampResultErrorStrings = {
     "既に購入済みです。",
     "コインが足りません。",
 };
+
+// The cells of a line of the shop's grid.
+constexpr int kColumns = 4;
 
 constexpr std::string_view kFirstOpenStampShopSave = "FirstOpenStampShopSave";
 
@@ -82,6 +86,15 @@ struct StampShopManager::Screen {
   StampShopNode confirmationNode;
   StampShopNode lockInfoNode;
   StampShopNode buySuccessNode;
+  // What the tab lists, worked out as it is set up. The grid makes cells only for the lines in
+  // sight, and fills them from here as they come into sight.
+  struct Entry {
+    MstStampDto row;
+    StampShopNodeState state;
+    bool isNew;
+  };
+  std::vector<Entry> entries;
+  // The cells that answer a tap; the grid uses them again as it scrolls.
   std::vector<std::unique_ptr<StampShopNode>> objectPool;
   std::string shownBalance;
 };
@@ -100,6 +113,8 @@ StampShopManager::Screen& StampShopManager::View() {
   });
   screen.view.Dropdown("tabs").OnChosen(*this, [this](int tab) { Open(tab == 1); });
   screen.view.Button("buy").OnClick(*this, [this] { BuyStamp(); });
+  screen.view.List("scroll").OnRowShown(
+      *this, [this](ui::View line, int index) { FillLine(line, index); });
   DebugObject::Mark(screen.view.Child("debugButtons"));
   screen.view.Button("debugRecordUpdate1").OnClick(*this, [] { RecordUpdate(1); });
   screen.view.Button("debugRecordUpdate10").OnClick(*this, [] { RecordUpdate(10); });
@@ -195,7 +210,7 @@ void StampShopManager::Close() {
 // Lays the cells out again once the dialog has its size.
 Routine StampShopManager::RefreshContent() {
   co_await NextFrame();
-  const ui::Node cells = screen_->view.Child("contentParent");
+  const ui::Node cells = screen_->view.Child("scroll");
   cells.SetActive(false);
   co_await NextFrame();
   cells.SetActive(true);
@@ -222,25 +237,40 @@ void StampShopManager::SetUp() {
 
 void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
   Screen& screen = *screen_;
-  for (const auto& node : screen.objectPool) node->View().SetActive(false);
-  const ui::View parent = screen.view.Child("contentParent");
-  std::size_t used = 0;
+  screen.entries.clear();
   bool anyNew = false;
   for (const MstStampDto* row : rows) {
-    if (used == screen.objectPool.size()) {
-      const ui::View cell = screen.view.Template("nodeTemplate").Instantiate(parent);
-      screen.objectPool.push_back(std::make_unique<StampShopNode>(cell));
-      StampShopNode* node = screen.objectPool.back().get();
-      ui::Button(cell).OnClick(*this, [this, node] { SelectStamp(*node); });
-    }
     const StampShopNodeState state = State(*row);
     const bool isNew = MarkNew(*row, state);
-    if (screen.objectPool[used]->SetInfo(*row, state, isNew)) {
-      anyNew = anyNew || isNew;
-      ++used;
-    }
+    if (!StampEffect::Exists(row->id)) continue;
+    anyNew = anyNew || isNew;
+    screen.entries.push_back({*row, state, isNew});
   }
+  const int lines = (static_cast<int>(screen.entries.size()) + kColumns - 1) / kColumns;
+  screen.view.List("scroll").SetCount(lines);
   if (place_.badge) place_.badge.SetActive(anyNew);
+}
+
+void StampShopManager::FillLine(const ui::View& line, int index) {
+  Screen& screen = *screen_;
+  for (int column = 0; column < kColumns; ++column) {
+    const ui::View cell = line.Child(fmt::format("place{}", column)).Child("stampShopCell");
+    const auto at = static_cast<std::size_t>(index) * kColumns + column;
+    if (index < 0 || at >= screen.entries.size()) {
+      cell.SetActive(false);
+      continue;
+    }
+    auto node = std::ranges::find(screen.objectPool, cell, [](const auto& n) { return n->View(); });
+    if (node == screen.objectPool.end()) {
+      std::erase_if(screen.objectPool, [](const auto& n) { return !n->View(); });
+      screen.objectPool.push_back(std::make_unique<StampShopNode>(cell));
+      node = std::prev(screen.objectPool.end());
+      StampShopNode* made = node->get();
+      ui::Button(cell).OnClick(*this, [this, made] { SelectStamp(*made); });
+    }
+    const Screen::Entry& entry = screen.entries[at];
+    (*node)->SetInfo(entry.row, entry.state, entry.isNew);
+  }
 }
 
 // A row is new until the shop has been open with it once, and again the first time it is free.
@@ -262,9 +292,7 @@ bool StampShopManager::MarkNew(const MstStampDto& row, StampShopNodeState state)
 std::vector<int> StampShopManager::ShownIds() const {
   std::vector<int> ids;
   if (!screen_) return ids;
-  for (const auto& node : screen_->objectPool) {
-    if (node->View().IsActive()) ids.push_back(node->Row().id);
-  }
+  for (const Screen::Entry& entry : screen_->entries) ids.push_back(entry.row.id);
   return ids;
 }
 
