@@ -129,10 +129,26 @@ void LogMatches(GM& gm, const Command& command, const std::vector<Command>& rece
 
 }  // namespace
 
+SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
+  for (int number = 0; number < kNumberNum; ++number) {
+    const CardIds card = {number * kSuitNum};
+    effects_[number] = Classifier(rules, card, {}, {}).Classify();
+  }
+}
+
 CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
                                         const JokerTransform& jokerTrans,
                                         const CommandTypes& given) {
   if (gm.effect.omen) return ShapeOf(given);
+  // The effects of a single card follow from its number alone, as long as it is played as one.
+  static constexpr CommandTypes kGroupShapes = {Pair, Stairs};
+  if (data.size() == 1 && !IsJoker(data.front()) && !given.ContainsAny(kGroupShapes)) {
+    CommandTypes types = given;
+    for (const CommandType type : gm.SingleCards().Of(GetNumber(data.front()))) {
+      types.push_back(type);
+    }
+    return types;
+  }
   return Classifier(gm.Rules(), data, jokerTrans, given).Classify();
 }
 

@@ -2,6 +2,7 @@
 // already carries its effects, so applying a move never asks what its cards mean.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/command.h"
@@ -9,7 +10,20 @@
 namespace diraraz {
 
 class GM;
+class RuleSet;
 struct Player;
+
+// The effects of a single normal card of each number under one set of rules, worked out once for
+// the round, since most of the moves offered are singles.
+class SingleCardEffects {
+ public:
+  explicit SingleCardEffects(const RuleSet& rules);
+
+  const CommandTypes& Of(int number) const { return effects_[number]; }
+
+ private:
+  std::array<CommandTypes, kNumberNum> effects_;
+};
 
 namespace GameUtil {
 

@@ -43,6 +43,7 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
     : board(SetUpBoard(kyokuInit)),
       effect(board.ruleSet),
       random(generator),
+      singleCards_(board.ruleSet),
       simulationMode_(simulationMode),
       muted_(simulationMode) {
   if (kyokuInit.FromTheStart()) {
@@ -199,23 +200,28 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   offer.clear();
   if (OutPut* record = NewRecord()) {
     record->receiver = receiver;
-    record->nextAutoCommand = PickAutoCommands();
+    PickAutoCommands(record->nextAutoCommand);
   }
 }
 
-// Each player's moves stand together in an offer, and a pass stands first among them.
-std::vector<Command> GM::PickAutoCommands() {
-  std::vector<Command> picks;
+// Each player's moves stand together in an offer, and a pass stands first among them. During play
+// they are all of the player in control.
+void GM::PickAutoCommands(std::vector<Command>& picks) {
   for (auto first = receiver.begin(); first != receiver.end();) {
-    const auto end = std::find_if(first, receiver.end(), [&](const Command& move) {
-      return move.playerId != first->playerId;
-    });
+    const auto end = state == State::Game ? receiver.end()
+                                          : std::find_if(first, receiver.end(), [&](auto& move) {
+                                              return move.playerId != first->playerId;
+                                            });
     if (first->IsPass() && end - first > 1) ++first;
     const Command& pick = first[random.Below(static_cast<int>(end - first))];
-    picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+    // Only a move of nothing but wild symbols has anything to complete.
+    if (!pick.data.empty() && pick.IsAllWild()) {
+      picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+    } else {
+      picks.push_back(pick);
+    }
     first = end;
   }
-  return picks;
 }
 
 bool GM::FinalRound() const {

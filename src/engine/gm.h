@@ -14,7 +14,6 @@
 // position, which another thread may play on. One GM is for one thread at a time.
 #pragma once
 
-#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "base/random.h"
 #include "engine/board.h"
 #include "engine/card_chenge_manager.h"
+#include "engine/classify.h"
 #include "engine/effect.h"
 #include "engine/kyoku_init.h"
 #include "engine/mission_manager.h"
@@ -74,6 +74,8 @@ class GM {
   bool FinalRound() const;
   bool IsThreeJob() const { return PlayerCount() < kMaxPlayerCount; }
   bool SimulationMode() const { return simulationMode_; }
+  // What single cards do under the rules of the round.
+  const SingleCardEffects& SingleCards() const { return singleCards_; }
 
   // The cards still in all hands, and the share of the deck that is not.
   int RemainingCardCount() const;
@@ -117,8 +119,8 @@ class GM {
   CardChengeManager cardChengeManager;
   // The lawful moves now offered: to the player in control, or to all who must exchange cards.
   std::vector<Command> receiver;
-  // The host takes records from the front. A record keeps its address while others come and go.
-  std::list<OutPut> output;
+  // The host takes records from the front.
+  OutPutList output;
   std::vector<MissionType> missionList;
   MissionManager missionManager;
   // Deals, seats and picks the automatic moves. Give a copy its own before the two part ways.
@@ -140,7 +142,7 @@ class GM {
   void GameStart();
   void StateChenge(State next);
   void AddReceiver(std::vector<Command>& offer);
-  std::vector<Command> PickAutoCommands();
+  void PickAutoCommands(std::vector<Command>& picks);
   OutPut* NewRecord();
 
   // A move during play: gm_turn.cpp.
@@ -169,6 +171,7 @@ class GM {
   bool StopReplay(std::string_view reason, const Command& move);
   void LeaveReplayAtLastMove();
 
+  SingleCardEffects singleCards_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;

@@ -1,4 +1,5 @@
 // Going out, the end of the round and the start of the next.
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -29,12 +30,17 @@ std::vector<int> GatherCards(const Board& board) {
 // Tells whether anybody went out. A bomber may empty several hands at once: they then go out in the
 // order of play, from the mover on.
 bool GM::FinishEmptyHands(const Player& mover, const Command& move) {
+  const auto goesOut = [](const Player& player) {
+    return player.IsFinish() && !player.IsFinished();
+  };
+  if (std::ranges::none_of(Players(), goesOut)) return false;
+
   Seating& seats = Players();
   bool anybody = false;
   int seat = seats.SeatOf(mover.playerId);
   for (int i = 0; i < seats.size(); ++i, seat = seats.NextSeat(seat, effect.isReverse)) {
     Player& player = seats[seat];
-    if (!player.IsFinish() || player.IsFinished()) continue;
+    if (!goesOut(player)) continue;
     GoOut(player, move);
     anybody = true;
   }

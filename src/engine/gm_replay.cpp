@@ -69,10 +69,10 @@ bool GM::AddStoredCommand(Command move) {
 }
 
 // A move that was stored or sent has lost its stand-ins. When it was made, it took those of the
-// first lawful move that it matched.
+// first lawful move that it matched, in the whole list, which a simulation does not thin here.
 void GM::RestoreJokerTransform(const Player& player, Command& move) const {
   if (!move.IsPlay() || move.Cards().Jokers().empty() || !move.jokerTransform.empty()) return;
-  for (const Command& lawful : GameUtil::GetLawfulCommandAll(*this, player)) {
+  for (const Command& lawful : GameUtil::GetEveryLawfulCommand(*this, player)) {
     if (!lawful.ReceiverEqual(move)) continue;
     move.jokerTransform = lawful.jokerTransform;
     return;

@@ -43,7 +43,7 @@ bool GM::Update(Player& mover, const Command& move) {
   board.reproductionData.push_back(move);
   AddOutPut({currentPlayer_, {BoardEventType::ControlEnd}});
   if (OutPut* record = NewRecord()) {
-    record->command = {move};
+    record->command.push_back(move);
     if (result.success && move.Has(CommandType::SevenSendResult)) {
       record->givenTo = GetNextPlayer(false)->playerId;
     }

@@ -1,6 +1,8 @@
 #include "engine/lawful_commands.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "engine/binds.h"
@@ -28,7 +30,8 @@ enum class Declinable : bool { No, Yes };
 
 class MoveLister {
  public:
-  MoveLister(const GM& gm, const Player& player, const Effect& effect, std::vector<Command>& moves)
+  MoveLister(const GM& gm, const Player& player, const Effect& effect, std::vector<Command>& moves,
+             bool thinRuns)
       : gm_(gm),
         rules_(gm.Rules()),
         effect_(effect),
@@ -38,6 +41,7 @@ class MoveLister {
         normalOrder_(effect.NormalOrder()),
         anyRevolution_(effect.thisTurnRevolution && effect.reversal == Reversal::Anything &&
                        !effect.omen),
+        thinRuns_(thinRuns),
         moves_(moves) {}
 
   void ListAll() {
@@ -130,7 +134,8 @@ class MoveLister {
       topNumber_ = GetNumber(top.front());
     }
 
-    for (int number = 0; number < kNumberNum; ++number) {
+    for (std::uint64_t rest = GroupNumbers(); rest != 0; rest &= rest - 1) {
+      const int number = std::countr_zero(rest) / kSuitNum;
       const Hand cards = (hand_ & Hand::OfNumber(number)) | hand_.Jokers();
       if (!cards.HasSeveral()) continue;
       const CardIds row = CardIds::From(cards);
@@ -139,6 +144,20 @@ class MoveLister {
         for (const CardIds& group : Comb(row, size)) TryGroup(group, number);
       }
     }
+  }
+
+  // A bit at the first id of each number of which the hand, with its jokers, holds several cards.
+  std::uint64_t GroupNumbers() const {
+    constexpr std::uint64_t kFirstIds = 0x1'1111'1111'1111;
+    const int jokers = hand_.Jokers().size();
+    if (jokers >= 2) return kFirstIds;
+    // The four cards of each number, lined up on its first id.
+    const std::uint64_t a = hand_.NormalCards().Bits();
+    const std::uint64_t b = a >> 1;
+    const std::uint64_t c = a >> 2;
+    const std::uint64_t d = a >> 3;
+    if (jokers == 1) return (a | b | c | d) & kFirstIds;
+    return ((a & (b | c | d)) | (b & (c | d)) | (c & d)) & kFirstIds;
   }
 
   void TryGroup(const CardIds& group, int number) {
@@ -199,7 +218,7 @@ class MoveLister {
     const int max = last_ ? min : std::numeric_limits<int>::max();
 
     std::vector<GameUtil::SearchStairsResult> runs;
-    if (shortest > 0) GameUtil::SearchStairs(hand_, effect_, min, max, gm_.SimulationMode(), runs);
+    if (shortest > 0) GameUtil::SearchStairs(hand_, effect_, min, max, thinRuns_, runs);
     if (rules_.IsOn(RuleType::Emperor) && !effect_.omen &&
         (!last_ || min == GameUtil::kEmperorLength)) {
       GameUtil::SearchEmperor(hand_, effect_, runs);
@@ -279,18 +298,27 @@ class MoveLister {
   const bool normalOrder_;
   // A revolution on this field may be answered by another of any strength.
   const bool anyRevolution_;
+  // Leaves out the runs that a simulation does without.
+  const bool thinRuns_;
   // The strength of the play to beat, while groups are listed.
   int topNumber_ = 0;
   std::vector<Command>& moves_;
 };
 
+void AppendMoves(const GM& gm, const Player& player, std::vector<Command>& moves, bool thinRuns) {
+  if (player.effectWaitStack.empty()) {
+    return MoveLister(gm, player, gm.effect, moves, thinRuns).ListAll();
+  }
+  const auto answers =
+      GameUtil::CreateWildSymbolCommand(gm, player, player.effectWaitStack.front());
+  moves.insert(moves.end(), answers.begin(), answers.end());
+}
+
 }  // namespace
 
 void GameUtil::AppendLawfulCommandAll(const GM& gm, const Player& player,
                                       std::vector<Command>& moves) {
-  if (player.effectWaitStack.empty()) return MoveLister(gm, player, gm.effect, moves).ListAll();
-  const auto answers = CreateWildSymbolCommand(gm, player, player.effectWaitStack.front());
-  moves.insert(moves.end(), answers.begin(), answers.end());
+  AppendMoves(gm, player, moves, gm.SimulationMode());
 }
 
 std::vector<Command> GameUtil::GetLawfulCommandAll(const GM& gm, const Player& player) {
@@ -299,10 +327,16 @@ std::vector<Command> GameUtil::GetLawfulCommandAll(const GM& gm, const Player& p
   return moves;
 }
 
+std::vector<Command> GameUtil::GetEveryLawfulCommand(const GM& gm, const Player& player) {
+  std::vector<Command> moves;
+  AppendMoves(gm, player, moves, false);
+  return moves;
+}
+
 std::vector<Command> GameUtil::GetLawfulCommand(const GM& gm, const Player& player,
                                                 const Effect& effect) {
   std::vector<Command> moves;
-  MoveLister(gm, player, effect, moves).ListAll();
+  MoveLister(gm, player, effect, moves, gm.SimulationMode()).ListAll();
   return moves;
 }
 

@@ -21,6 +21,8 @@ namespace GameUtil {
 // The answers to the choice that the player owes, or else the player's moves on the present field.
 std::vector<Command> GetLawfulCommandAll(const GM& gm, const Player& player);
 void AppendLawfulCommandAll(const GM& gm, const Player& player, std::vector<Command>& moves);
+// The same without leaving out the runs that a simulation does: the list that all engines share.
+std::vector<Command> GetEveryLawfulCommand(const GM& gm, const Player& player);
 
 // The moves of the player's hand on the field that `effect` describes. `Effect(gm.Rules())` gives
 // those on an empty field in normal order, whatever lies on the GM's own.

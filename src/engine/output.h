@@ -13,10 +13,15 @@
 //                RoundEnd; the event RoundEnd; the round-end data
 #pragma once
 
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/board_event.h"
@@ -65,6 +70,146 @@ struct OutPut {
   std::optional<Log> log;
   // Seconds for a server to add to the next turn, while an effect is shown.
   float serverEffectWait = 0;
+};
+
+// The queue of records, taken from the front. It keeps the records that have been taken, and gives
+// them out again blank, with the room that their lists have grown, so that a round that has got
+// going makes its records without allocating. A record keeps its address while others come and go.
+class OutPutList {
+  template <class List, class Record>
+  class Cursor {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = OutPut;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Record*;
+    using reference = Record&;
+
+    Cursor() = default;
+    Cursor(List* list, std::size_t index) : list_(list), index_(index) {}
+    Record& operator*() const { return list_->At(index_); }
+    Record* operator->() const { return &list_->At(index_); }
+    Cursor& operator++() {
+      ++index_;
+      return *this;
+    }
+    Cursor operator++(int) {
+      const Cursor before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const Cursor&) const = default;
+
+   private:
+    List* list_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+ public:
+  using iterator = Cursor<OutPutList, OutPut>;
+  using const_iterator = Cursor<const OutPutList, const OutPut>;
+
+  OutPutList() = default;
+  // A copy has the records, and none of the blank ones kept for later.
+  OutPutList(const OutPutList& other) { *this = other; }
+  OutPutList(OutPutList&& other) noexcept { *this = std::move(other); }
+  OutPutList& operator=(const OutPutList& other) {
+    if (this == &other) return *this;
+    clear();
+    for (const OutPut& record : other) emplace_back() = record;
+    return *this;
+  }
+  OutPutList& operator=(OutPutList&& other) noexcept {
+    blocks_ = std::move(other.blocks_);
+    ring_ = std::move(other.ring_);
+    mask_ = std::exchange(other.mask_, 0);
+    head_ = std::exchange(other.head_, 0);
+    count_ = std::exchange(other.count_, 0);
+    return *this;
+  }
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, count_}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, count_}; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  OutPut& front() { return At(0); }
+  OutPut& back() { return At(count_ - 1); }
+  const OutPut& front() const { return At(0); }
+  const OutPut& back() const { return At(count_ - 1); }
+
+  // A blank record at the back.
+  OutPut& emplace_back() {
+    if (count_ == ring_.size()) Grow();
+    return At(count_++);
+  }
+
+  void pop_front() {
+    assert(count_ > 0);
+    Blank(front());
+    head_ = Slot(1);
+    --count_;
+  }
+
+  void clear() {
+    for (std::size_t index = 0; index < count_; ++index) Blank(At(index));
+    count_ = 0;
+  }
+
+  // Takes out the records that `taken` is true of, wherever they stand, and tells how many.
+  template <class Predicate>
+  std::size_t remove_if(Predicate taken) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < count_; ++index) {
+      OutPut*& record = ring_[Slot(index)];
+      if (taken(std::as_const(*record))) {
+        Blank(*record);
+      } else {
+        std::swap(ring_[Slot(kept++)], record);
+      }
+    }
+    return std::exchange(count_, kept) - kept;
+  }
+
+ private:
+  // Empties every field, and keeps what the lists have allocated.
+  static void Blank(OutPut& record) {
+    record.state.reset();
+    record.command.clear();
+    record.givenTo.reset();
+    record.receiver.clear();
+    record.nextAutoCommand.clear();
+    record.roundEndData.reset();
+    record.boardEvent.reset();
+    record.log.reset();
+    record.serverEffectWait = 0;
+  }
+
+  std::size_t Slot(std::size_t index) const { return (head_ + index) & mask_; }
+  OutPut& At(std::size_t index) { return *ring_[Slot(index)]; }
+  const OutPut& At(std::size_t index) const { return *ring_[Slot(index)]; }
+
+  // Makes room for as many records again, behind the ones in the queue.
+  void Grow() {
+    std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
+    head_ = 0;
+    const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
+    OutPut* const block = blocks_.emplace_back(std::make_unique<OutPut[]>(more)).get();
+    for (std::size_t i = 0; i < more; ++i) ring_.push_back(block + i);
+    mask_ = ring_.size() - 1;
+  }
+
+  // A power of two, as every size of the ring is.
+  static constexpr std::size_t kFirstRecords = 8;
+
+  // Every record made, a block at a time. The ring is `count_` of them from `head_` on, wrapping
+  // round, and then the blank ones.
+  std::vector<std::unique_ptr<OutPut[]>> blocks_;
+  std::vector<OutPut*> ring_;
+  std::size_t mask_ = 0;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
 };
 
 }  // namespace diraraz

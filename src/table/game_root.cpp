@@ -1,8 +1,11 @@
 #include "table/game_root.h"
 
+#include "base/log.h"
+#include "foundation/save/save_data.h"
 #include "services/analytics/google_analytics.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "table/results/endless_state.h"
+#include "table/table_mode.h"
 #include "table/table_parts.h"
 
 namespace diraraz {
@@ -48,9 +51,11 @@ void GameRoot::Start() {
 // An online table is built when its room has sent the round.
 void GameRoot::OpenOnlineTable() {
   onlineGameManager.initLoadingSubject.Subscribe(*this, [this](bool loaded) {
-    if (!loaded) return;
+    if (!loaded) return LogInfo("終局してるみたいだよ！");
     dirarazManager.SetUp();
     onlineGameManager.CheckStart();
+    // The title offers a game that breaks off again through the home of its kind of room.
+    SaveData::LastOnlinePlayFrag.Set(TableMode::FriendOnlineMode());
   });
   onlineGameManager.Init();
 }

@@ -1,7 +1,9 @@
 #include <set>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -165,6 +167,58 @@ TEST_F(CardsAndLogos, TheCornerThatShowsInAHandTellsEveryFaceFromTheOthers) {
       const QImage image = Render(name).copy(corner);
       EXPECT_TRUE(corners.emplace(image.bits(), image.bits() + image.sizeInBytes()).second) << name;
     }
+  }
+}
+
+double Brightness(QRgb color) {
+  return 0.2126 * qRed(color) + 0.7152 * qGreen(color) + 0.0722 * qBlue(color);
+}
+
+// A card that cannot be played reads as dimmed at a glance, on a white face as on a cream one: the
+// paper, the light part of the face that the eye reads first, keeps at most half its brightness.
+TEST_F(CardsAndLogos, ACoverAtLeastHalvesTheBrightnessOfTheFace) {
+  constexpr double kLight = 128;
+  for (int design = 0; design < kDesigns; ++design) {
+    const QImage cover = Render(fmt::format("cards/{}/cover", design));
+    for (const std::string& name : Faces(design)) {
+      const QImage open = Render(name);
+      QImage covered = open;
+      QPainter(&covered).drawImage(0, 0, cover);
+      double before = 0, after = 0;
+      for (int y = 0; y < open.height(); ++y) {
+        for (int x = 0; x < open.width(); ++x) {
+          const QRgb color = open.pixel(x, y);
+          if (qAlpha(color) < 255 || Brightness(color) < kLight) continue;
+          before += Brightness(color);
+          after += Brightness(covered.pixel(x, y));
+        }
+      }
+      EXPECT_LE(after, before / 2) << name;
+    }
+  }
+}
+
+// The outlines that a picture draws, each as its path data.
+std::set<std::string> Outlines(const std::string& name) {
+  QFile file(QString::fromStdString(":/pictures/" + name + ".svg"));
+  EXPECT_TRUE(file.open(QFile::ReadOnly)) << name;
+  static const QRegularExpression kPath(R"re( d="([^"]+)")re");
+  std::set<std::string> outlines;
+  for (const auto& match : kPath.globalMatch(QString::fromUtf8(file.readAll()))) {
+    outlines.insert(match.captured(1).toStdString());
+  }
+  return outlines;
+}
+
+// A cut-in is the same whatever was bound; the bind panel beside the field names the suits.
+TEST_F(CardsAndLogos, NoBindsCutInShowsASuit) {
+  std::set<std::string> suits;
+  for (int threeOfEachSuit = 0; threeOfEachSuit < 4; ++threeOfEachSuit) {
+    suits.merge(Outlines(fmt::format("cards/0/face_{}", threeOfEachSuit)));
+  }
+  for (int bind = 13; bind <= 17; ++bind) {
+    const std::string name = fmt::format("logos/logo_yaku_{}", bind);
+    for (const std::string& outline : Outlines(name)) EXPECT_FALSE(suits.contains(outline)) << name;
   }
 }
 

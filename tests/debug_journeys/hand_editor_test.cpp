@@ -31,16 +31,22 @@ class HandEditorJourney : public testing::Test {
 
 TEST_F(HandEditorJourney, FourEightsInTheSecondRoundAndTheyStayAfterARestart) {
   ASSERT_TRUE(DirarazDebugManager::DebugMode()) << "a debug build starts with its switch on";
-  HandDebugManager::SetFullOpen(true);
+  app.Tap("デバッグ設定");
+  app.WaitForScene("DebugSetting");
+  app.TapNamed("handDebugButton");
+  ASSERT_TRUE(HandDebugManager::FullOpen());
+  app.Tap("戻る");
+  ReachQuietTitle(app);
   game.Start();
 
   OpenEditor();
+  const GM& running = SingleGame::Engine();
+  Choose("playerDropdown", running.GetPlayer(1)->name);
+  Choose("jobDropdown", "大富豪");
+  Choose("playerDropdown", running.GetPlayer(0)->name);
   for (const int id : kEights) app.Tap(Editor().Cell(id)->View());
   Choose("roundDropdown", "開始ラウンド:2");
   Choose("jobDropdown", "大貧民");
-  const std::string second = SingleGame::Engine().GetPlayer(1)->name;
-  Choose("playerDropdown", second);
-  Choose("jobDropdown", "大富豪");
   app.Screenshot("debug_hand_editor");
   app.Tap("開始");
   game.WaitForNextTable();

@@ -141,6 +141,8 @@ TEST_F(DebugSettingJourney, TheSwitchesAndTheWipeActAtOnce) {
   // The grades count from 1, which has no event of its own.
   const int events = SdkJournal::Count("attribution event");
   for (int press = 0; press < 3; ++press) app.Tap("計測テスト");
+  app.Settle();
+  app.Screenshot("debug_setting_lower");
   const std::vector<std::string> sent = SdkJournal::Lines("attribution event");
   EXPECT_THAT(std::vector(sent.begin() + events, sent.end()),
               ElementsAreArray({"attribution event shhm9r", "attribution event gs46df"}));

@@ -25,6 +25,19 @@ TEST(EngineReplayTest, JokersGetTheirStandInsBack) {
   EXPECT_EQ(Resume(five).InControl(), 3);
 }
 
+// A simulation lists fewer runs with jokers, but a stored run still takes its stand-ins from every
+// run that the round might have offered, so the replay reaches the position that was saved.
+TEST(EngineReplayTest, ASimulationRestoresStandInsOfRunsThatItDoesNotOffer) {
+  TestRound live({"♠3 ♠4 ♠5 JK", "♥5 ♥6 ♥7"}, {{R::StairsOverlap, 1}});
+  live.Run("♠3 ♠4 JK");
+  ASSERT_EQ(Describe(live.board.ba.back()), "S3 S4 J=8");
+  const TestRound simulated(FromBytes<KyokuInit>(ToBytes(live.CreateReproductionKyokuInit())),
+                            /*simulationMode=*/true);
+  EXPECT_EQ(Describe(simulated.board.ba.back()), "S3 S4 J=8");
+  EXPECT_EQ(simulated.Offer(), live.Offer());
+  EXPECT_EQ(simulated.Offer(), "-");
+}
+
 TEST(EngineReplayTest, OutputsOnlyThePositionReached) {
   TestRound live({"♠4 ♠9", "♥5 ♥3"}, {});
   live.Run("♠4, ♥5");

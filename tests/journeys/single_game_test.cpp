@@ -5,6 +5,7 @@
 
 #include "economy/missions/mission_bingo_record.h"
 #include "engine/random_game.h"
+#include "engine/test_round.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/audio/audio_source.h"
@@ -228,6 +229,69 @@ TEST(SingleGame, TheMenuShowsTheRulesInForceAndTheSettings) {
   const std::string before = picture();
   SettingManager::SetKey(SettingType::CardDesign, 1);
   EXPECT_NE(picture(), before);
+}
+
+struct CoveredCase {
+  const char* name;
+  int design;
+  const char* moves;  // The user, player 0, then has a field to answer.
+  bool revolution;
+};
+
+class CoveredCards : public testing::TestWithParam<CoveredCase> {};
+
+// The cards that cannot answer the field are dimmed plainly on either design and either cloth.
+TEST_P(CoveredCards, StandApartFromThoseThatCanBePlayed) {
+  TestRound start(MakeRecord(
+      {"♠K ♣K ♥K ♦K ♠10 ♠5 ♥4 ♦6 ♣7 ♦9 ♥Q ♣A ♦2", "♠9 ♣3 ♣4 ♥6 ♥7 ♦10 ♣Q ♥A ♠2 ♣8 ♦J ♥5 ♣9",
+       "♠7 ♥3 ♦4 ♣5 ♣6 ♥8 ♥9 ♣10 ♠J ♦Q ♠A ♣2 ♥J", "♠6 ♠3 ♠4 ♦5 ♦7 ♠8 ♦8 ♥10 ♣J ♠Q ♦A ♥2 JK"},
+      {{RuleType::BoundMaster, 0}, {RuleType::JokerCount, 1}}));
+  start.Run(GetParam().moves);
+  ASSERT_EQ(start.effect.isRevolution, GetParam().revolution);
+
+  SingleGame game;
+  SettingManager::SetKey(SettingType::CardDesign, GetParam().design);
+  game.Resume(start.CreateReproductionKyokuInit());
+  game.WaitForTurn();
+  game.app.Wait(1);
+  game.app.Screenshot(fmt::format("table_covered_cards_{}", GetParam().name));
+  int covered = 0;
+  for (const Card* card : game.Director().ControlPlayer().Hand()) covered += card->IsCover();
+  EXPECT_GT(covered, 0);
+  EXPECT_LT(covered, game.Director().ControlPlayer().Hand().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleGame, CoveredCards,
+                         testing::Values(CoveredCase{"classic", 0, "♥4, ♥5, ♣6, ♦7", false},
+                                         CoveredCase{"second_design", 1, "♥4, ♥5, ♣6, ♦7", false},
+                                         CoveredCase{"classic_revolution", 0,
+                                                     "♠K ♣K ♥K ♦K, -, -, -, ♠10, ♠9, ♠7, ♠6", true},
+                                         CoveredCase{"second_design_revolution", 1,
+                                                     "♠K ♣K ♥K ♦K, -, -, -, ♠10, ♠9, ♠7, ♠6",
+                                                     true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cut-in names the bind alone; the panel beside the field shows which suit it holds.
+TEST(SingleGame, ABindOfHeartsIsAnnouncedAndItsSuitShown) {
+  TestRound start(MakeRecord(
+      {"♠4 ♥6 ♠9 ♣Q ♠A", "♣5 ♥5 ♥9 ♦Q ♣10", "♥3 ♦6 ♦9 ♥Q ♦10", "♣3 ♦5 ♠7 ♠Q ♣6"},
+      {{RuleType::BoundMaster, 1}, {RuleType::BoundSult, 1}, {RuleType::BoundNumber, 0}}));
+  start.Run("♠4, ♥5, -, -");
+
+  SingleGame game;
+  game.Resume(start.CreateReproductionKyokuInit());
+  game.Play("♥6");
+  game.app.WaitUntil([&] {
+    try {
+      return game.app.Find("logoImage").GetText("name") == "logos/logo_yaku_13";
+    } catch (const std::exception&) {
+      return false;  // Not shown yet.
+    }
+  });
+  game.app.Wait(0.3);
+  game.app.Screenshot("table_bind");
+  EXPECT_EQ(game.Engine().effect.suitBound, Suit::Heart);
+  game.PlayRound();
 }
 
 // `SingleGame` checks the shown cards throughout, and its driver the log.

@@ -111,6 +111,39 @@ TEST_F(VideoExtras, TheRedealIsOfferedEachRoundUntilItIsDeclined) {
   EXPECT_FALSE(game.app.Sees("配り直し"));
 }
 
+// The great poor's two best cards stand raised for the exchange, but do not go by themselves while
+// a new deal is still on offer.
+class PoorWithARedealOnOffer : public VideoExtras {
+ protected:
+  void SetUp() override {
+    game.Resume(MakeRecord(kHands, {{RuleType::CardChengeMaster, 1}},
+                           {Job::GreatPoor, Job::GreatMillionaire, Job::Poor, Job::Millionaire}));
+    game.app.WaitFor("交換");
+    game.app.Wait(3);
+    EXPECT_EQ(game.User().Selected(), Hand::From(Cards("♣Q ♠A")));
+    EXPECT_TRUE(game.app.CanTap("配り直し"));
+    EXPECT_EQ(game.Engine().state, GM::State::ChangeCardWait);
+  }
+};
+
+TEST_F(PoorWithARedealOnOffer, GivesTheCardsOnlyWhenTheUserExchanges) {
+  game.app.Screenshot("table_poor_exchange_with_redeal");
+  game.app.Tap("交換");
+  WaitForTurn();
+  EXPECT_FALSE(game.app.Sees("配り直し"));
+  EXPECT_FALSE(game.Engine().GetPlayer(0)->hand.Contains(Cards("♠A").front()));
+  game.PlayRound();
+}
+
+TEST_F(PoorWithARedealOnOffer, MayTakeTheNewDealInstead) {
+  game.app.Tap("配り直し");
+  WatchVideo();
+  EXPECT_EQ(GetMoreShuffleStatus(), MoreShuffleStatus::Redealt);
+  WaitForTurn();
+  EXPECT_EQ(server.Count("Video/UseShuffle"), 1);
+  game.PlayRound();
+}
+
 // Meant for the sanitizers: the table goes away while a search runs on another thread.
 TEST_F(VideoExtras, ATableCanEndWhileAStrongComputerThinks) {
   const auto untilItThinks = [&] {

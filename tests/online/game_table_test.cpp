@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/outside_text.h"
+#include "base/string_format.h"
 #include "base/text.h"
 #include "economy/stamps/stamp_record.h"
 #include "engine/notation.h"
@@ -113,6 +114,28 @@ TEST_F(OnlineTableTest, TheUsersMoveIsOnlySentUntilTheRoomEchoesIt) {
   WaitForApplied(3);
   EXPECT_EQ(game.Engine().board.reproductionData.back(), Move(2));
   EXPECT_TRUE(room.forcedReconnects.empty());
+}
+
+TEST_F(OnlineTableTest, AStartedTableRemembersThatTheLastOnlineGameWasRanked) {
+  SaveData::LastOnlinePlayFrag.Set(true);
+  Start(record);
+  EXPECT_FALSE(SaveData::LastOnlinePlayFrag.Get());
+}
+
+TEST_F(OnlineTableTest, AStartedTableRemembersThatTheLastOnlineGameWasAFriendGame) {
+  FriendSettingManager::SetCustamRule(StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()));
+  Start(record);
+  EXPECT_TRUE(SaveData::LastOnlinePlayFrag.Get());
+}
+
+TEST_F(OnlineTableTest, ARoomWithoutTheGameBuildsNoTableAndLeavesTheLastKindOfGame) {
+  SaveData::LastOnlinePlayFrag.Set(true);
+  Open();
+  room.ready.Emit(std::nullopt);
+  game.app.WaitFor("既に終局している為", 5);
+  EXPECT_EQ(game.app.TimesLogged("終局してるみたいだよ！"), 1);
+  EXPECT_FALSE(game.Director().HasEngine());
+  EXPECT_TRUE(SaveData::LastOnlinePlayFrag.Get());
 }
 
 TEST_F(OnlineTableTest, MovesAreAppliedOneAFrameInTurnOrder) {

@@ -109,6 +109,14 @@ TEST_F(MstManagerTest, ASimulatedMaintenanceNeedsTheDebugSwitch) {
     EXPECT_EQ(MstManager::IsMaintenance(d), debugMode);
     EXPECT_EQ(MstManager::IsButtonOff(Friend), debugMode);
   }
+  EXPECT_EQ(MstManager::BandText(d), "【ﾒﾝﾃﾅﾝｽ】14:00～15:00");
+
+  // Without a list of rooms nothing is simulated, and a missing friend row stays missing.
+  Load({kNil, kNil, Row{}});
+  EXPECT_FALSE(MstManager::IsButtonOff(Friend));
+  Load({kNil, Wire{Row{.mode = 3}}, kNil});
+  EXPECT_TRUE(MstManager::IsMaintenance(d));
+  EXPECT_EQ(MstManager::Status()->mstManagerFriend, std::nullopt);
 }
 
 }  // namespace

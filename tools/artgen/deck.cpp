@@ -14,6 +14,9 @@ constexpr int kNumbers = 13;
 constexpr int kJokers = 2;
 constexpr int kBacks = 3;
 constexpr Card kThumbnailCard = {.number = 12, .suit = 2};
+// Dark enough that a card that cannot be played looks it at a glance, on any table, yet leaves the
+// card readable.
+constexpr double kCoverOpacity = 0.6;
 
 // Ids run in order of strength, from the 3 to the 2.
 Card CardOf(int id) { return {.number = (id / kSuits + 2) % kNumbers + 1, .suit = id % kSuits}; }
@@ -87,7 +90,7 @@ void AddDeck(Pictures& pictures, std::string_view folder, const Deck& deck) {
     deck.drawJoker(add(fmt::format("face_{}", kSuits * kNumbers + joker)), joker);
   }
   for (int back = 0; back < kBacks; ++back) deck.drawBack(add(fmt::format("back_{}", back)), back);
-  add("cover").Fill(Box(Inset(kCardArea, -0.3), kCardRadius + 0.3), {deck.shade, 0.42});
+  add("cover").Fill(Box(Inset(kCardArea, -0.3), kCardRadius + 0.3), {deck.shade, kCoverOpacity});
   deck.drawFace(add("thumbnail"), kThumbnailCard);
 }
 

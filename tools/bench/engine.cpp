@@ -1,12 +1,15 @@
 // Measures how many moves a second the rules engine makes on one thread. Whole games are played
 // with uniformly random lawful moves; dealing and the draining of the output are included.
 //
-//   bench-engine          prints the best of several runs, with the default rules and with all
-//   bench-engine ROUNDS   plays that many rounds once and prints the moves made, for a profiler
+//   bench-engine          prints the best of several runs, with the default rules and with all,
+//                         and the allocations that a move makes with the default rules
+//   bench-engine ROUNDS   plays that many rounds once and prints the moves made, for a profiler;
+//                         `scripts/bench` counts their instructions under callgrind
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -14,11 +17,27 @@
 #include "engine/choices.h"
 #include "games.h"
 
+namespace {
+
+// Every allocation of the program, counted by the global operator new below.
+long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
 namespace diraraz {
 namespace {
 
 constexpr int kRuns = 7;
 constexpr int kRoundsPerRun = 5000;
+constexpr int kCountedRounds = 500;
 
 // Plays to the end of the round and returns its last record's data.
 std::shared_ptr<const RoundEndData> PlayRound(GM& gm, Random& random, long& moves) {
@@ -37,7 +56,8 @@ std::shared_ptr<const RoundEndData> PlayRound(GM& gm, Random& random, long& move
   return gm.output.back().roundEndData;
 }
 
-long PlayRounds(const RuleSet& rules, int rounds) {
+// Not inlined, so that a profiler can count this function alone.
+[[gnu::noinline]] long PlayRounds(const RuleSet& rules, int rounds) {
   const KyokuInit newGame = NewGame(rules);
   Random random(1);
   std::shared_ptr<const RoundEndData> last;
@@ -60,6 +80,12 @@ double MovesPerSecond(const RuleSet& rules) {
   return best;
 }
 
+double AllocationsPerMove(const RuleSet& rules) {
+  const long before = allocations;
+  const long moves = PlayRounds(rules, kCountedRounds);
+  return static_cast<double>(allocations - before) / static_cast<double>(moves);
+}
+
 }  // namespace
 }  // namespace diraraz
 
@@ -72,4 +98,5 @@ int main(int argc, char** argv) {
   }
   fmt::print("engine.moves_per_second {:.0f}\n", MovesPerSecond(defaults));
   fmt::print("engine.moves_per_second_all_rules {:.0f}\n", MovesPerSecond(AllRules()));
+  fmt::print("engine.allocations_per_move {:.2f}\n", AllocationsPerMove(defaults));
 }

@@ -147,4 +147,18 @@ ScreenFrame {
     VideoErrorDialog { objectName: "onlineVideoError" }
 
     NameChengeDialog { objectName: "nameDialog" }
+
+    // Developers only: beside the back button, and above the matching, which it ends.
+    Button {
+        objectName: "debugRuleChange"
+        visible: false
+        x: Theme.gap + Theme.touchSize + Theme.gapSmall
+        y: Theme.bannerHeight + 10
+        height: Theme.touchSize
+        horizontalPadding: 10
+        glyph: "icons/clock"
+        glyphSize: 16
+        font.pixelSize: Theme.captionSize
+        text: "期間終了"
+    }
 }

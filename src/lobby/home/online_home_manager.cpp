@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
+#include "debug/debug_object.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
@@ -133,6 +134,9 @@ OnlineHomeManager::OnlineHomeManager()
   });
   matchingInductionDialogButton_.OnClick(*this, [this] { GotoSingle(); });
   view_.Child("ruleChangeTimeDialog").Button("close").OnClick(*this, [this] { SceneReload(); });
+  const ui::Button debugRuleChange = view_.Button("debugRuleChange");
+  DebugObject::Mark(debugRuleChange);
+  debugRuleChange.OnClick(*this, [this] { DebugRuleChangeDialogOpen(); });
   ui::Button(onlineVideoGetRoot_).OnClick(*this, [this] { onlineVideoDialog_.Open(); });
   gradeUpCampaignRoot_.SetActive(false);
   eventRoot_.SetActive(false);
@@ -341,6 +345,14 @@ void OnlineHomeManager::BackKey() {
 void OnlineHomeManager::SingleInductionClose() { onlineCanselSingleClose_ = true; }
 
 void OnlineHomeManager::SceneReload() { SceneChange::FadeInOut(SceneName::OnlineHome); }
+
+void OnlineHomeManager::DebugRuleChangeDialogOpen() {
+  if (!DirarazDebugManager::DebugMode()) return;
+  RunLeave();
+  if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
+  ruleChangeTimeDialog_.Open();
+  ruleChangeTime_ = true;
+}
 
 void OnlineHomeManager::OnlineFreePlay(RoomType roomType) {
   freeRoomType_ = roomType;

@@ -33,6 +33,8 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void GotoSingle();
   void SingleInductionClose();
   void SceneReload();
+  // Developers' control: ends the matching as if the room's rule period had run out.
+  void DebugRuleChangeDialogOpen();
 
  private:
   void Start() override;

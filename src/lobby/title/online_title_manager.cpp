@@ -9,7 +9,6 @@
 #include "lobby/title/event_banner.h"
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
-#include "platform/scene/scenes.h"
 #include "services/analytics/app_analytics.h"
 #include "shell/title/title_requests.h"
 
@@ -104,13 +103,7 @@ void OnlineTitleManager::OnlineHome() {
 }
 
 void OnlineTitleManager::ToOnlineHome() {
-  const SceneName home = isFriend_ ? SceneName::FriendHome : SceneName::OnlineHome;
-  if (Scenes::IsRegistered(std::string(ToString(home)))) {
-    SceneChange::FadeInOut(home);
-  } else {
-    onlineMaintenanceDialog_->Show(
-        "このモードは現在準備中です。\n公開までしばらくお待ちください。");
-  }
+  SceneChange::FadeInOut(isFriend_ ? SceneName::FriendHome : SceneName::OnlineHome);
 }
 
 }  // namespace diraraz

@@ -19,7 +19,7 @@ void OutputLoop::Begin(bool replayed) {
 }
 
 Routine OutputLoop::BoardUpdate() {
-  std::list<OutPut>& output = director_.Engine().output;
+  OutPutList& output = director_.Engine().output;
   while (!director_.IsRoundEnd()) {
     while (!output.empty()) {
       co_await Show(output.front());

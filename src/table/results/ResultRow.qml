@@ -94,7 +94,7 @@ Item {
             height: 24
             spacing: Theme.gapSmall
 
-            Badge { objectName: "userObje"; visible: row.isUser; implicitHeight: 20; text: "YOU"; skin: "primary" }
+            Badge { objectName: "userObje"; visible: row.isUser; implicitHeight: 20; text: "あなた"; skin: "primary" }
         }
 
         Row {

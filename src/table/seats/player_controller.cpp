@@ -150,13 +150,15 @@ void PlayerController::BeginTurnChoice() {
   }
 }
 
+// The poor have only one way to give: their cards are raised at once and go by themselves, unless
+// a new deal is still on offer, when the user answers with 交換 or takes the new deal.
 void PlayerController::BeginExchange() {
-  if (IsForcedExchange(CommandCandidate(), CurrentJob()) && MovesByItself()) {
+  if (IsForcedExchange(CommandCandidate(), CurrentJob())) {
     const Command& giveAway = CommandCandidate().front();
     for (const int id : giveAway.data) {
       if (const Card* card = FindCard(id)) SelectCheck(*card);
     }
-    Schedule(giveAway, kForcedExchangeDelay);
+    if (MovesByItself()) Schedule(giveAway, kForcedExchangeDelay);
   } else if (CurrentJob() == Job::Commoner && TableMode::OnlineMode()) {
     cardChangeWaitDialog_->Open();
   }

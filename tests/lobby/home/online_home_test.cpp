@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "base/outside_text.h"
+#include "debug/diraraz_debug_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
@@ -112,6 +113,26 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   app.TapAndSettle("キャンセル");
   app.PressEscape();
   app.WaitForScene("Title");
+}
+
+TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingAndReloadsTheHome) {
+  DirarazDebugManager::SetDebugMode(true);
+  Named("ゆうき");
+  EnterHome();
+  app.TapAndSettle("OK");
+  app.TapAndSettle("フリーコインで参加");
+  room->Seat("room-1", 0, "ゆうき");
+  room->Members({Seated(0, "ゆうき")}, 0);
+  app.Settle();
+  app.Screenshot("online_home_debug_rule_period");
+
+  app.TapAndSettle("期間終了");
+  EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
+  EXPECT_FALSE(app.Sees("メンバーを待っています"));
+  EXPECT_TRUE(app.Sees("期間が終わりました"));
+  app.TapAndSettle("OK");
+  app.WaitForScene("OnlineHome");
+  EXPECT_FALSE(app.Sees("期間が終わりました"));
 }
 
 TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {

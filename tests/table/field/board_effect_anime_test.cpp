@@ -41,6 +41,7 @@ TEST_F(BoardEffectAnimeTest, EachKindShowsItsOwnLogoOrText) {
       {RoundStart, "round", "", "Round"},
       {GameStart, "start", "logos/cutin_start", ""},
       {EightCuts, "eight_cut", "logos/logo_yaku_21", ""},
+      {BoundSult, "bind", "logos/logo_yaku_13", ""},
       {Revolution, "revolution", "logos/cutin_revolution", ""},
       {Reversalrevolution, "counter_revolution", "logos/cutin_counter_revolution", ""},
       {Omen, "omen", "logos/logo_yaku_32", ""},

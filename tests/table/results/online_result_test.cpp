@@ -168,7 +168,7 @@ TEST_F(OnlineResultTest, AFriendGameShowsItsMissionsAndIsRecorded) {
   EXPECT_EQ(Row(0).Image("gradeImage").Picture(), "");
   const FriendGame game = SaveData::GetFriendRecord().at(0);
   EXPECT_EQ(game.myIndex, 0);
-  EXPECT_EQ(game.players.at(0), (FriendGame::Player{"あなた", 265}));
+  EXPECT_EQ(game.players.at(0), (FriendGame::Player{"ゲスト", 265}));
 }
 
 TEST(MissionStandingsTest, PlacesSkipAfterTiesAndNeedARecord) {

@@ -79,7 +79,7 @@ class ResultsTest : public testing::Test {
                              .beforePoint = from,
                              .afterPoint = to});
     };
-    add("あなた", GreatPoor, GreatMillionaire, 60, 115);
+    add("ゲスト", GreatPoor, GreatMillionaire, 60, 115);
     add("<b>きつね", GreatMillionaire, Millionaire, 110, 142);
     add("たぬきのぽんきち", Poor, Poor, 10, 15);
     add("ねこ", Millionaire, GreatPoor, 48, 48);

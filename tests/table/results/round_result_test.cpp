@@ -12,6 +12,7 @@ TEST_F(RoundResultTest, TheRowsSlideIntoTheNewRanksAndThenThePointsCountUp) {
   EXPECT_EQ(Order(), "1320");
   EXPECT_TRUE(app.Sees("シングル"));
   EXPECT_TRUE(app.Sees("<b>きつね"));
+  EXPECT_EQ(Row(0).Label("userObje").Text(), "あなた");
   EXPECT_EQ(Row(2).Label("getPointText").Text(), "+5");
   app.Wait(0.3);
   app.Screenshot("result_round_moving");

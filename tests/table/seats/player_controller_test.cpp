@@ -173,6 +173,39 @@ TEST_F(UserSeat, ThePoorGiveTheirBestCardsAfterTwoSeconds) {
   EXPECT_EQ(bench.userMoves.at(0).Cards(), Cards("♠A JK"));
 }
 
+struct PoorExchangeCase {
+  const char* name;
+  std::vector<Job> jobs;
+  const char* given;
+};
+
+class PoorExchange : public SeatTest, public testing::WithParamInterface<PoorExchangeCase> {};
+
+// While a new deal is on offer nothing goes by itself, yet the only exchange stands ready to give.
+TEST_P(PoorExchange, WaitsForTheUserWhileANewDealIsOnOffer) {
+  bench.offersNewDeal = true;
+  Deal({.hands = {kThirteen, "♠3 ♣4 ♠2 ♥2", "♣3 ♦4 ♣5", "♥3 ♦5 ♥A"}, .jobs = GetParam().jobs});
+  EXPECT_EQ(hand.Selected(), Cards(GetParam().given));
+  app.Wait(3);
+  EXPECT_TRUE(bench.userMoves.empty());
+  app.Screenshot(std::string("seats_exchange_beside_new_deal_") + GetParam().name);
+  app.Tap("交換");
+  ASSERT_EQ(bench.userMoves.size(), 1);
+  EXPECT_EQ(LastPlayed(), Cards(GetParam().given));
+  EXPECT_FALSE(bench.offersNewDeal);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserSeat, PoorExchange,
+                         testing::Values(PoorExchangeCase{"great_poor",
+                                                          {Job::GreatPoor, Job::GreatMillionaire,
+                                                           Job::Millionaire, Job::Poor},
+                                                          "♠A JK"},
+                                         PoorExchangeCase{"poor",
+                                                          {Job::Poor, Job::GreatMillionaire,
+                                                           Job::Millionaire, Job::GreatPoor},
+                                                          "JK"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CardChoiceCase {
   const char* name;
   RuleType rule;
