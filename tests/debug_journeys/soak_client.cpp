@@ -3,15 +3,14 @@
 // input and tells what became of it in lines that begin "soak " on its standard output; the soak
 // starts, kills and restarts it, and drives the server's faults meanwhile.
 //
-//   ranked                   a game in this stage's ranked room, on the free coin or on coins
-//   create NAME WORD         a friend room for two people and two computers, played to its end
-//   join NAME WORD           the friend room of that name and word, once it is found
-//   resume                   after a restart that said "soak interrupted": back into the round
-//                            that was left, and on to the game's end
-//   video                    a video of the online home, when one is offered
-//   buy                      the cheapest stamp of the title's shop that is not owned and
-//   affordable books                    the balance and the stamps owned, as the server last told
-//   them quit                     closes the app as its window does
+//   ranked             a game in this stage's ranked room, on the free coin or on coins
+//   create NAME WORD   a friend room for two people and two computers, played to its end
+//   join NAME WORD     the friend room of that name and word, once it is found
+//   resume             back into the game that a run left, after "soak interrupted"
+//   video              a video of the online home, when one is offered
+//   buy                the cheapest stamp of the shop that is neither owned nor too dear
+//   books              the balance and the stamps owned, as the server last told them
+//   quit               closes the app as its window does
 //
 // After each command it says "soak idle" on a quiet title, or "soak failed WHAT" and starts again,
 // to say "soak idle" or, with a game left unfinished, "soak interrupted".
@@ -38,7 +37,6 @@
 #include "online/online_log.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
-#include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
@@ -51,7 +49,7 @@ namespace {
 
 // "<server address> <hub port> <profile folder> <name> <seed>"
 constexpr const char* kClientVariable = "DIRARAZ_SOAK_CLIENT";
-// On the stepped clock, which runs about ten times ahead of the hub's own at a tenth of its waits.
+// On the stepped clock, which runs up to ten times as fast as real time.
 constexpr double kGamePatience = 1200;
 constexpr double kSeatPatience = 120;
 constexpr double kFoundPatience = 60;
