@@ -133,7 +133,11 @@ class Client {
     QuietTitle();
     app_.TapAndSettle("オンライン");
     app_.WaitForScene("OnlineHome");
-    PastTheNews([&] { return app_.CanTap("フリーコインで参加") || app_.CanTap("コインで参加"); });
+    // Without a free coin, and too few coins, the coins' button shows and cannot be pressed.
+    PastTheNews([&] {
+      return app_.CanTap("フリーコインで参加") || app_.CanTap("コインで参加") ||
+             (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !DialogOpenClose::AnyOpen());
+    });
   }
 
   // Past what a home announces until `done`: the day's free coins, a reward, a play reward.
