@@ -136,7 +136,7 @@ class Client {
     // Without a free coin, and too few coins, the coins' button shows and cannot be pressed.
     PastTheNews([&] {
       return app_.CanTap("フリーコインで参加") || app_.CanTap("コインで参加") ||
-             (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !DialogOpenClose::AnyOpen());
+             (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !app_.CanTap("OK"));
     });
   }
 
