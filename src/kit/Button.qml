@@ -49,11 +49,14 @@ T.AbstractButton {
         down: button.down
     }
 
+    // The glyph stands just before the caption's words. Once its box has changed, a fitted label's
+    // content width need not be its words' any more, so their own width places the glyph.
     Picture {
         objectName: "glyph"
         x: button.stacked || !button.captioned
            ? (button.width - width) / 2
-           : caption.x + (caption.width - caption.contentWidth) / 2 - button.glyphRoom
+           : caption.x + (caption.width - Math.min(caption.implicitWidth, caption.width)) / 2
+             - button.glyphRoom
         y: button.stacked && button.captioned ? caption.y - button.glyphRoom
                                               : (button.height - height) / 2 + face.faceOffset
         width: button.glyphSize

@@ -97,6 +97,7 @@ struct FakeHub::Backend {
   mutable std::condition_variable changed;
   std::chrono::milliseconds connectDelay{0};
   bool refusing = false;
+  int lapsedWaits = 0;
   std::vector<std::string> targets;
   std::vector<std::shared_ptr<FakeHubStream>> streams;
 };
@@ -139,8 +140,11 @@ class FakeHub::Channel : public HubChannel {
         default:
           break;
       }
-      if (Clock::now() >= deadline) return false;
       std::unique_lock lock(state_->mutex);
+      if (Clock::now() >= deadline) {
+        ++state_->lapsedWaits;
+        return false;
+      }
       state_->changed.wait_for(lock, std::chrono::milliseconds(5));
     }
     return false;
@@ -235,6 +239,11 @@ void FakeHub::SetRefusing(bool refusing) {
     state_->refusing = refusing;
   }
   state_->changed.notify_all();
+}
+
+int FakeHub::LapsedWaits() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->lapsedWaits;
 }
 
 std::vector<std::string> FakeHub::Targets() const {

@@ -87,6 +87,9 @@ class FakeHub {
   void SetConnectDelay(std::chrono::milliseconds delay);
   void SetRefusing(bool refusing);
 
+  // The waits for a channel to connect that ran out of time: neither met nor stopped.
+  int LapsedWaits() const;
+
   // The targets of the channels made so far, "host:port".
   std::vector<std::string> Targets() const;
   // The streams opened so far on any channel, the first one first.

@@ -2,7 +2,8 @@
 // its start and its idle title in real time, then a long level-3 game on a stepped clock. Then, in
 // a process of its own with the development server, the record ranking scrolled through a thousand
 // rows, and online games against the server's room hub over real gRPC on loopback. Last, in one
-// more, the online home's ranking flicked through a thousand rows.
+// more, the long lists of the lobby and the rankings flicked through a thousand rows each, and the
+// texts of two megabytes from outside opened.
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -21,10 +22,14 @@
 #include "devserver/http_server.h"
 #include "devserver/hub/hub_server.h"
 #include "devserver/hub/room_hub.h"
+#include "devserver/stamp_catalogue.h"
+#include "economy/stamps/stamp_json.h"
 #include "engine/choices.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
+#include "lobby/limit/limit_ranking_manager.h"
 #include "online/online_log.h"
 #include "online/room/room.h"
 #include "platform/application.h"
@@ -35,6 +40,7 @@
 #include "platform/ui/quick/window.h"
 #include "records/online/online_ranking_json.h"
 #include "samples.h"
+#include "server/legal/legal_text_json.h"
 #include "server/user_custom.h"
 #include "shell/start_game.h"
 #include "table/game_root.h"
@@ -111,7 +117,7 @@ class LongGame {
     }
     fmt::print("app.table_load_ms {:.0f}\n", loadMs_.front());
     fmt::print("app.table_reload_ms {:.0f}\n", Percentile(loadMs_, 0.5));
-    fmt::print("app.frame_p99_ms {:.2f}\n", Percentile(frameMs_, 0.99));
+    fmt::print("app.frame_p99_ms {:.2f}\n", frameMs_.Percentile(0.99));
     fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
     fmt::print("app.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
   }
@@ -152,7 +158,7 @@ class LongGame {
                         false);
       }
       const double frameMs = Step();
-      if (timed) frameMs_.push_back(frameMs);
+      if (timed) frameMs_.Add(frameMs);
     }
     for (int i = 0; i < kFramesOnResult; ++i) Step();
   }
@@ -164,7 +170,8 @@ class LongGame {
 
   Application& app_;
   std::vector<double> loadMs_;
-  std::vector<double> frameMs_;
+  // In memory taken before the first round, so as not to add to the growth of the game's.
+  Histogram frameMs_;
 };
 
 // The two long ranking lists, the record one and the online home's, drawn at every frame while
@@ -204,7 +211,19 @@ class DrawnFrames {
     const Stopwatch stopwatch;
     app_.Frame(kFrameSeconds);
     app_.GetWindow().Grab();
-    return stopwatch.Milliseconds();
+    const double ms = stopwatch.Milliseconds();
+    if (recording_) recorded_.push_back(ms);
+    return ms;
+  }
+
+  // Keeps the times of every frame from here to `Recorded`.
+  void Record() {
+    recorded_.clear();
+    recording_ = true;
+  }
+  std::vector<double> Recorded() {
+    recording_ = false;
+    return std::move(recorded_);
   }
 
   void Settle() {
@@ -214,11 +233,27 @@ class DrawnFrames {
   void Until(const std::function<bool()>& condition) {
     const double end = MonotonicMs() + kPatienceMs;
     while (!condition()) {
-      if (MonotonicMs() > end) throw std::runtime_error(failure_);
+      if (MonotonicMs() > end) {
+        fmt::print(stderr, "Shown: {}\n", ShownTexts());
+        throw std::runtime_error(failure_);
+      }
       Frame();
       // Real time for the server's threads.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // The shown texts with their names, to tell what stood in the way.
+  std::string ShownTexts() const {
+    std::string texts;
+    FindShown(Root(), [&](const QQuickItem& item) {
+      const QString text = item.property("text").toString();
+      if (!text.isEmpty())
+        texts +=
+            fmt::format("{}={} ", item.objectName().toStdString(), text.left(20).toStdString());
+      return false;
+    });
+    return texts;
   }
 
   // Presses a control by its name as soon as it shows and takes input.
@@ -246,6 +281,8 @@ class DrawnFrames {
 
   Application& app_;
   std::string failure_;
+  bool recording_ = false;
+  std::vector<double> recorded_;
 };
 
 // Prints `{prefix}_frame_p99_ms`, `{prefix}_frame_max_ms` and the count of dropped frames under
@@ -337,6 +374,7 @@ class OnlineGames {
       if (game == 0) warmMb = MemoryMb("VmRSS:");
     }
     fmt::print("online.echo_p99_ms {:.1f}\n", Percentile(echoMs_, 0.99));
+    fmt::print("online.frame_p99_ms {:.2f}\n", frameMs_.Percentile(0.99));
     fmt::print("online.catch_up_frame_p99_ms {:.2f}\n", Percentile(catchUpMs_, 0.99));
     fmt::print("online.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
     std::fflush(stdout);
@@ -366,6 +404,8 @@ class OnlineGames {
     if (catchingUp) {
       catchUpMs_.push_back(frameMs);
       ++catchUpFrames_;
+    } else if (playing_ && AtTable()) {
+      frameMs_.Add(frameMs);
     }
     if (GameRoot::Instance() != table_) {
       table_ = GameRoot::Instance();
@@ -489,6 +529,9 @@ class OnlineGames {
   int catchUpFrames_ = 0;
   bool catchingUp_ = false;
   std::vector<double> echoMs_;
+  // At the table, apart from the catch-up. Tens of thousands a game, kept in memory taken before
+  // the first game so as not to add to the memory that the games take.
+  Histogram frameMs_;
   std::vector<double> catchUpMs_;
 };
 
@@ -509,62 +552,231 @@ void MeasureOnline() {
   OnlineGames(app, hub, hubServer).Measure([&ranking] { ranking.Measure(); });
 }
 
-// The online home's ranking with a thousand rows, flicked through from the first to the last.
-constexpr int kRankingRows = 1000;
+// The long lists of the lobby and the rankings, with a thousand rows each, flicked through from
+// the first to the last; and the frames while a text of two megabytes from outside opens: the news,
+// a ranked player's name and the terms of use.
+constexpr int kLongListRows = 1000;
 constexpr double kFlickPerFrame = 48;  // Canvas units a frame: a quick flick.
+constexpr std::size_t kOutsideTextBytes = 2 << 20;
 
+std::string HugeText(std::string_view line) {
+  std::string text;
+  while (text.size() < kOutsideTextBytes) text.append(line).append("\n");
+  return text;
+}
+
+std::string RowName(int i) { return fmt::format("プレイヤー{}", i + 1); }
+
+// The first row's player has a name of two megabytes.
 std::string ThousandRankedPlayers() {
   OnlineRankingJson reply;
-  for (int i = 0; i < kRankingRows; ++i) {
+  for (int i = 0; i < kLongListRows; ++i) {
     OnlineRankingJson::RankingDto row;
-    row.userId = kRankingRows + i;
-    row.name = fmt::format("プレイヤー{}", i + 1);
+    row.userId = kLongListRows + i;
+    row.name = i == 0 ? HugeText(RowName(i)) : RowName(i);
     row.grade = i % 10;
-    row.kyoku = kRankingRows - i;
-    row.total_tensu = (kRankingRows - i) * 10;
+    row.kyoku = kLongListRows - i;
+    row.total_tensu = (kLongListRows - i) * 10;
     reply.rankingDtoList.push_back(std::move(row));
   }
   return ToBytes(reply);
 }
 
-class RankingScroll {
+// The catalogue over and over, to a thousand stamps or more.
+std::string ThousandStamps() {
+  StampJson reply;
+  for (int order = 0; order < kLongListRows;) {
+    for (const devserver::StampRow& row : devserver::kStampCatalogue) {
+      if (row.type != devserver::StampRow::kStamps) continue;
+      reply.stampList.push_back({.id = row.id,
+                                 .sort_id = ++order,
+                                 .buy = row.buy,
+                                 .category = row.category,
+                                 .need = row.need,
+                                 ._type = row.type});
+    }
+  }
+  return ToBytes(reply);
+}
+
+// A thousand rivals in the score attack and in the score event's group, and news of two megabytes.
+void FillLongLists(devserver::Content& content) {
+  content.scoreAttackRivals.clear();
+  content.lobby.groupBattleJson = devserver::Content::SampleScoreEvent();
+  content.lobby.groupBattleJson->oldData.reset();
+  std::vector<GroupBattleInfo::RankingData>& group =
+      content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
+  group.clear();
+  for (int i = 0; i < kLongListRows; ++i) {
+    const int points = (kLongListRows - i) * 10;
+    content.scoreAttackRivals.push_back({.userId = kLongListRows + i,
+                                         .name = RowName(i),
+                                         .points = points,
+                                         .previousPoints = points});
+    group.push_back({.name = RowName(i), .grade = i % 10, .score = points});
+  }
+  const std::string line = "とても長いお知らせの一行です。";
+  content.news.newsDtoList = {{.id = 1,
+                               .title_jp = HugeText(line),
+                               .text_jp = HugeText(line),
+                               .insert_date = "2026/01/01"}};
+}
+
+class LongLists {
  public:
-  explicit RankingScroll(Application& app) : frames_(app, "The ranking did not open") {}
+  LongLists(Application& app, devserver::GameService& service)
+      : service_(service), frames_(app, "A list did not open") {}
 
   void Measure() {
+    frames_.Record();
     StartGame();
-    frames_.Until([] {
-      return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive() &&
-             UserCustom::IsRegistered();
+    frames_.Until([] { return SceneChange::IsCurrent(SceneName::Title); });
+    // The start itself is measured elsewhere: from the title's first frame on.
+    frames_.Record();
+    // Past the incentive that opens first, as a player would close it.
+    frames_.Until([&] {
+      if (QQuickItem* later = frames_.Shown(u"no")) QMetaObject::invokeMethod(later, "clicked");
+      return UserCustom::IsRegistered() && frames_.Shown(u"titleText");
     });
-    SceneChange::FadeInOut(SceneName::OnlineHome);
-    // By name, past the dialogs that open by themselves, which a player would close first.
-    frames_.Click(u"rakingButton");
-    frames_.Click(u"ptButton");
-    frames_.Until([&] { return frames_.Shown(u"rankText") != nullptr; });
-    QQuickItem* list = ListIn(*frames_.Shown(u"scrollRectNormal"));
-    const std::vector<double> frameMs = frames_.Scroll(*list, kFlickPerFrame);
-    PrintScrollFigures("ranking.scroll", "frames_over_budget", frameMs);
-    fmt::print("ranking.scroll_frames {}\n", frameMs.size());
-    std::fflush(stdout);
+    frames_.Settle();
+    // The first item unfolds to its body.
+    QQuickItem* news = frames_.Shown(u"titleText");
+    while (news && !news->inherits("QQuickAbstractButton")) news = news->parentItem();
+    if (news) QMetaObject::invokeMethod(news, "clicked");
+    frames_.Settle();
+    PrintOpenFigure("outside_text.news", frames_.Recorded());
+    frames_.Click(u"close");
+
+    service_.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+      account.onlineGames = 3;
+      account.eventScores = {900, 360};
+    });
+    SaveData::UserName.Set("ベンチ");
+    SaveData::FirstLimitHomeCheck.Set(true);
+    SaveData::GroupBattleHelpDialogOpened.Set(true);
+    LimitRankingManager::SetFirstOpenLimitRanking(false);
+
+    ScoreAttackRanking();
+    OnlineRanking();
+    ScoreEventRanking();
+    StampShop();
+    LegalText();
   }
 
  private:
+  void ToScene(SceneName scene) {
+    SceneChange::FadeInOut(scene);
+    frames_.Until([scene] { return SceneChange::IsCurrent(scene) && !SceneChange::IsActive(); });
+    frames_.Settle();
+  }
+
+  // The first list in sight in `part` once it holds every row.
+  QQuickItem& FullList(QStringView part) {
+    QQuickItem* list = nullptr;
+    frames_.Until([&] {
+      QQuickItem* shown = frames_.Shown(part);
+      list = shown ? ListIn(*shown) : nullptr;
+      return list && list->property("count").toInt() >= kLongListRows;
+    });
+    frames_.Settle();
+    return *list;
+  }
+
+  void ScrollFigures(std::string_view prefix, QQuickItem& list) {
+    const std::vector<double> frameMs = frames_.Scroll(list, kFlickPerFrame);
+    PrintScrollFigures(prefix, "frames_over_budget", frameMs);
+    fmt::print("{}_frames {}\n", prefix, frameMs.size());
+    std::fflush(stdout);
+  }
+
+  static void PrintOpenFigure(std::string_view prefix, const std::vector<double>& frameMs) {
+    fmt::print("{}_open_frame_max_ms {:.2f}\n", prefix, Percentile(frameMs, 1));
+    std::fflush(stdout);
+  }
+
+  // The running event's, from the score attack's home.
+  void ScoreAttackRanking() {
+    frames_.Until([&] {
+      const QQuickItem* tile = frames_.Shown(u"limit");
+      return tile && tile->property("skin").toString() == "bt_6_1";
+    });
+    frames_.Click(u"limit");
+    frames_.Until([] { return SceneChange::IsCurrent(SceneName::LimitHome); });
+    frames_.Settle();
+    frames_.Click(u"ranking");
+    ScrollFigures("lobby.score_attack_ranking_scroll", FullList(u"rankingDialog"));
+  }
+
+  // This month's, from the online home, by name past the dialogs that open by themselves, which a
+  // player would close first.
+  void OnlineRanking() {
+    ToScene(SceneName::OnlineHome);
+    frames_.Click(u"rakingButton");
+    frames_.Record();
+    frames_.Click(u"ptButton");
+    frames_.Until([&] { return frames_.Shown(u"rankText") != nullptr; });
+    frames_.Settle();
+    PrintOpenFigure("outside_text.ranking_name", frames_.Recorded());
+    ScrollFigures("ranking.scroll", *ListIn(*frames_.Shown(u"scrollRectNormal")));
+  }
+
+  void ScoreEventRanking() {
+    ToScene(SceneName::Title);
+    ToScene(SceneName::OnlineHome);
+    frames_.Click(u"groupBattleButton");
+    ScrollFigures("lobby.score_event_ranking_scroll", FullList(u"groupBattleDialog"));
+  }
+
+  // From the title, on the stamps' tab.
+  void StampShop() {
+    ToScene(SceneName::Title);
+    frames_.Click(u"stampShopButton");
+    frames_.Until([&] {
+      const QQuickItem* cells = frames_.Shown(u"contentParent");
+      return cells && cells->childItems().size() >= kLongListRows;
+    });
+    frames_.Settle();
+    ScrollFigures("shop.stamp_scroll", *frames_.Shown(u"scroll"));
+    frames_.Click(u"close");
+  }
+
+  // From the title's settings.
+  void LegalText() {
+    frames_.Click(u"openSettings");
+    frames_.Record();
+    frames_.Click(u"legal");
+    frames_.Until([&] {
+      const QQuickItem* pieces = frames_.Shown(u"scrollRect");
+      return pieces && pieces->property("count").toInt() > 0;
+    });
+    frames_.Settle();
+    PrintOpenFigure("outside_text.legal", frames_.Recorded());
+  }
+
+  devserver::GameService& service_;
   DrawnFrames frames_;
 };
 
-void MeasureRanking() {
+void MeasureLists() {
   const QTemporaryDir data;
   const QTemporaryDir profile;
   devserver::GameService service(data.path().toStdString());
+  service.EditContent(FillLongLists);
   const std::string rows = ThousandRankedPlayers();
+  LegalTextJson legal;
+  legal.list = {
+      {.id = MstLegalTextDto::kShownId, .text = HugeText("第1条 この規約は長い一行です。")}};
+  const std::string legalBytes = ToBytes(legal);
+  const std::string stamps = ThousandStamps();
   const devserver::HttpServer http(0, [&](const devserver::Request& request) {
     if (request.action == "Online/GetOnlineRanking") return devserver::Response{.body = rows};
+    if (request.action == "Online/GetLegalText") return devserver::Response{.body = legalBytes};
+    if (request.action == "Stamp/GetStampList") return devserver::Response{.body = stamps};
     return service.Answer(request);
   });
   Application app({.profile = profile.path().toStdString(), .server = http.Url()});
   Chance() = Random(1);
-  RankingScroll(app).Measure();
+  LongLists(app, service).Measure();
 }
 
 }  // namespace
@@ -578,8 +790,8 @@ int main(int argc, char** argv) {
     MeasureOnline();
     return 0;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "ranking") {
-    MeasureRanking();
+  if (argc == 2 && std::string_view(argv[1]) == "lists") {
+    MeasureLists();
     return 0;
   }
   // The program starts itself anew with the time, so that loading its libraries is counted.
@@ -595,7 +807,7 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
   // Each in a process of its own, so that one's memory does not weigh on the other's figures.
-  for (const char* part : {"online", "ranking"}) {
+  for (const char* part : {"online", "lists"}) {
     std::string name = part;
     char* arguments[] = {argv[0], name.data(), nullptr};
     pid_t child = 0;

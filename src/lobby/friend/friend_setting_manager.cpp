@@ -13,56 +13,11 @@
 #include "lobby/friend/friend_home_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "platform/os/clipboard.h"
-#include "platform/scene/app_state.h"
 #include "records/name/ng_word.h"
 #include "server/config/remote_settings.h"
 #include "shell/title/title_requests.h"
 
 namespace diraraz {
-namespace {
-
-struct FriendRoom {
-  std::optional<RuleSet> rule;
-  std::optional<int> cpuCount;
-};
-
-// Whether every rule has its entry, each where the table looks for it. A set from another player
-// may be short, out of order, or hold a rule twice.
-bool HasEveryRule(const RuleSet& set) {
-  if (std::ssize(set.rules) < static_cast<int>(RuleType::Max)) return false;
-  for (std::size_t index = 0; index < set.rules.size(); ++index) {
-    if (set.rules[index].type != static_cast<RuleType>(index)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-const std::optional<RuleSet>& FriendSettingManager::CustamRule() {
-  return AppState<FriendRoom>().rule;
-}
-
-void FriendSettingManager::SetCustamRule(std::string_view ruleData) {
-  if (ruleData.empty()) return ResetCustamRule();
-  std::optional<RuleSet> rule;
-  try {
-    rule = StringFormat::Deserialize<RuleSet>(ruleData);
-  } catch (const DecodeError& error) {
-    return LogWarning("The rules of the friend room cannot be read: {}", error.what());
-  }
-  if (!rule) return LogWarning("The rules of the friend room cannot be read: they are nil");
-  if (!HasEveryRule(*rule)) {
-    return LogWarning(
-        "The rules of the friend room cannot be read: a rule is missing or out of place");
-  }
-  AppState<FriendRoom>().rule = std::move(rule);
-}
-
-void FriendSettingManager::ResetCustamRule() { AppState<FriendRoom>() = {}; }
-
-std::optional<int> FriendSettingManager::CPUCount() { return AppState<FriendRoom>().cpuCount; }
-
-void FriendSettingManager::SetCPUCount(int cpuCount) { AppState<FriendRoom>().cpuCount = cpuCount; }
 
 std::string FriendSettingManager::WarningCheck(std::string_view text) {
   if (text.empty()) return "  ";

@@ -13,16 +13,26 @@ RowLayout {
         Layout.preferredHeight: 50
     }
 
+    // The explanation's button at a badge's right end; the words beside it stop short of it.
+    component InfoButton: IconButton {
+        implicitWidth: 32
+        implicitHeight: 32
+        x: parent.width - width - 3
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: "icons/info"
+    }
+
     Badge {
         objectName: "gradeUpCampaignRoot"
 
-        Picture { x: 4; y: 5; width: 40; height: 40; name: "online/campaign" }
+        Picture { x: 4; y: 7; width: 36; height: 36; name: "online/campaign" }
 
         Column {
-            x: 48
+            x: 42
+            width: gradeUpInfo.x - x - 2
             anchors.verticalCenter: parent.verticalCenter
 
-            Caption { text: "ランクアップ"; color: Theme.goldPale }
+            FitLabel { width: parent.width; text: "ランクアップ"; color: Theme.goldPale; font.pixelSize: Theme.captionSize }
 
             Item {
                 width: 80
@@ -43,12 +53,11 @@ RowLayout {
             }
         }
 
-        IconButton {
+        InfoButton {
+            id: gradeUpInfo
+
             objectName: "gradeUpCampaign"
-            x: parent.width - width - 3
-            anchors.verticalCenter: parent.verticalCenter
             text: "キャンペーン"
-            glyph: "icons/info"
         }
     }
 
@@ -60,9 +69,9 @@ RowLayout {
             id: coin
 
             x: 4
-            y: 5
-            width: 40
-            height: 40
+            y: 7
+            width: 36
+            height: 36
             name: "online/free_coin"
 
             Label {
@@ -79,7 +88,8 @@ RowLayout {
         }
 
         Column {
-            x: 52
+            x: 46
+            width: eventInfo.x - x - 2
             anchors.verticalCenter: parent.verticalCenter
 
             Row {
@@ -91,12 +101,11 @@ RowLayout {
             Caption { objectName: "eventTimeText"; color: Theme.textMuted }
         }
 
-        IconButton {
+        InfoButton {
+            id: eventInfo
+
             objectName: "eventInfo"
-            x: parent.width - width - 3
-            anchors.verticalCenter: parent.verticalCenter
             text: "イベント"
-            glyph: "icons/info"
         }
     }
 

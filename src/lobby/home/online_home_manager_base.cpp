@@ -96,14 +96,14 @@ void OnlineHomeManagerBase::GetOnline(const Owner& owner, std::function<void(boo
 
 static void LoadLobby(std::function<void(bool)> result) {
   const Form form = Form().GenerateId("generateId").Ver().Platform().Add("isInce", "1");
-  MvcRequestExtensions::Post<OnlineJson>(
-      Owner::App(), Url::Online("GetOnline"), form, [result](std::optional<OnlineJson> reply) {
-        if (!reply || !reply->error.empty()) {
-          LogError("GetOnline failed: {}", reply ? reply->error : "no answer");
-          return result(false);
-        }
-        Store(std::move(*reply), result);
-      });
+  // A request that got no readable answer has been logged on the way.
+  auto loaded = [result](std::optional<OnlineJson> reply) {
+    if (reply && reply->error.empty()) return Store(std::move(*reply), result);
+    if (reply) LogError("GetOnline failed: {}", reply->error);
+    result(false);
+  };
+  MvcRequestExtensions::Post<OnlineJson>(Owner::App(), Url::Online("GetOnline"), form,
+                                         std::move(loaded));
 }
 
 void OnlineHomeManagerBase::GetUserProfile(const Owner& owner,

@@ -139,7 +139,7 @@ Item {
         ModeEntry {
             objectName: "online"
             text: "オンライン"
-            blurb: "全国のプレイヤーと"
+            blurb: "全国の相手と対戦"
             picture: "modes/online"
 
             Rectangle {
@@ -159,7 +159,7 @@ Item {
         ModeEntry {
             objectName: "friend"
             text: "フレンド"
-            blurb: "あいことばで友だちと"
+            blurb: "友だちと対戦"
             picture: "modes/friend"
         }
 

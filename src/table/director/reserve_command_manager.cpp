@@ -1,17 +1,9 @@
 #include "table/director/reserve_command_manager.h"
 
 #include "base/log.h"
-#include "platform/scene/app_state.h"
 #include "table/diraraz_manager.h"
 
 namespace diraraz {
-
-std::deque<Command>& ReserveCommandManager::ReserveCommandList() {
-  struct Queue {
-    std::deque<Command> commands;
-  };
-  return AppState<Queue>().commands;
-}
 
 void ReserveCommandManager::AddReserveCommand(
     const std::function<void(const Command&)>& callback) const {

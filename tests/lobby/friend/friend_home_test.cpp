@@ -70,6 +70,16 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
   RuleSettingManager::SetRuleKey(RuleType::RoundMax, 1, kEndlessRoundMax);
   EnterHome(/*picture=*/true);
   app.Screenshot("friend_home_create");
+  {
+    // Alone in its row the rules button is wide, and its glyph still keeps to its caption's words.
+    const ui::View rules = app.Find("createLayout").Child("rules");
+    const ui::View glyph = rules.Child("glyph");
+    const ui::View caption = rules.Child("caption");
+    const float wordsLeft =
+        caption.GetFloat("x") + (caption.GetFloat("width") - caption.GetFloat("implicitWidth")) / 2;
+    EXPECT_NEAR(wordsLeft - glyph.GetFloat("x") - glyph.GetFloat("width"),
+                rules.GetFloat("spacing"), 1);
+  }
   EXPECT_EQ(RuleSettingManager::GetRuleKey(RuleType::RoundMax, 1),
             FriendHomeManager::kForcedRoundMax);
   EXPECT_EQ(SaveData::OverrideRoundRule.Get(), "1");

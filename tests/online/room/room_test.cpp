@@ -453,12 +453,13 @@ TEST_F(RoomTest, QuittingWaitsForNoChannel) {
   RunFrame();
   ASSERT_EQ(hub.Targets().size(), 1);
 
-  const auto start = std::chrono::steady_clock::now();
   Components::Quit();
   EXPECT_TRUE(Room::IsQuit());
   EXPECT_EQ(Room::Instance().Get(), room);
+  // The end of the run waits for the background work: the connect wait must have been stopped
+  // rather than left to run out.
   EndRun();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  EXPECT_EQ(hub.LapsedWaits(), 0);
   EXPECT_FALSE(setUp.IsReady());
 }
 

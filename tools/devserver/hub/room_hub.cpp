@@ -941,11 +941,19 @@ std::vector<RoomMember> RoomHub::Members(const Room& room) const {
 }
 
 void RoomHub::Flush(std::unique_lock<std::mutex>& lock) {
-  auto outbox = std::exchange(outbox_, {});
-  lock.unlock();
-  for (auto& [peer, frame] : outbox) {
-    frame ? peer->Send(std::move(*frame)) : peer->Drop();
+  if (!flushing_) {
+    flushing_ = true;
+    while (!outbox_.empty()) {
+      auto outbox = std::exchange(outbox_, {});
+      lock.unlock();
+      for (auto& [peer, frame] : outbox) {
+        frame ? peer->Send(std::move(*frame)) : peer->Drop();
+      }
+      lock.lock();
+    }
+    flushing_ = false;
   }
+  lock.unlock();
 }
 
 // The clock.

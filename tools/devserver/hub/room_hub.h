@@ -135,7 +135,8 @@ class RoomHub {
   void EndRound(Room& room);
   void BookRecords(const Room& room, bool gameEnd);
 
-  // Sending. Frames wait in the outbox until the lock is released.
+  // Sending. Frames wait in the outbox until the lock is released, and leave it in order: one
+  // thread at a time sends, and takes along what others queue meanwhile.
   void Send(const Peer& peer, std::string frame);
   void SendToHumans(Room& room, const std::string& frame);
   void SendStatus(Room& room);
@@ -168,6 +169,7 @@ class RoomHub {
   // The peers that have joined or come back, which get the liveness calls.
   std::set<Peer> joined_;
   std::vector<std::pair<Peer, std::optional<std::string>>> outbox_;  // Nothing for a drop.
+  bool flushing_ = false;  // A thread is sending what the outbox held.
   // Measured at each tick against the time scale of the moment, which a test may change.
   Clock::time_point lastLiveness_ = Clock::now();
 
