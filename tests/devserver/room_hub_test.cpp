@@ -264,9 +264,13 @@ TEST_F(RoomHubTest, KeepsADroppedSeatForItsComeback) {
   b.Deal();
   AwaitTurn(a);
 
-  server.Hub().DropStream("alice");
+  EXPECT_EQ(server.Hub().OpenRooms(), 1);
+  EXPECT_TRUE(server.Hub().DropStream("alice"));
   EXPECT_EQ(a.client.Ended(), grpc::StatusCode::UNAVAILABLE);
   EXPECT_TRUE(SeesConnection(b, a.seat, ConnectType::Disconnect));
+  EXPECT_FALSE(server.Hub().DropStream("alice")) << "no stream is left to end";
+  EXPECT_FALSE(server.Hub().DropStream("carol")) << "nor for a player without a seat";
+  EXPECT_EQ(server.Hub().OpenRooms(), 1) << "the seat is kept";
 
   Person back(server, "alice");
   const int call = back.client.Call("Comeback", "alice", 0, "1.5");

@@ -224,11 +224,19 @@ void RoomHub::Script(std::string_view call, HubFault fault) {
   faults_[std::string(call)] = fault;
 }
 
-void RoomHub::DropStream(const std::string& generateId) {
+bool RoomHub::DropStream(const std::string& generateId) {
   std::unique_lock lock(mutex_);
   Seat* seat = nullptr;
-  if (RoomOf(generateId, &seat) && seat->peer) outbox_.emplace_back(seat->peer, std::nullopt);
+  const bool dropped = RoomOf(generateId, &seat) && seat->peer;
+  if (dropped) outbox_.emplace_back(seat->peer, std::nullopt);
   Flush(lock);
+  return dropped;
+}
+
+int RoomHub::OpenRooms() {
+  const std::scoped_lock lock(mutex_);
+  return static_cast<int>(std::ranges::count_if(
+      rooms_, [](const auto& entry) { return entry.second->phase != Room::Phase::Over; }));
 }
 
 void RoomHub::WithholdEcho(const std::string& generateId, bool withhold) {

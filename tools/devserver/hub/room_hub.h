@@ -86,13 +86,15 @@ class RoomHub {
   // What tests and the command line change.
   void Configure(const std::function<void(HubOptions&)>& change);
   void Script(std::string_view call, HubFault fault);
-  // Ends the stream of the player's seat.
-  void DropStream(const std::string& generateId);
+  // Ends the stream of the player's seat. False when the player has no stream in a room.
+  bool DropStream(const std::string& generateId);
   // Leaves the player's own moves out of what the player is sent.
   void WithholdEcho(const std::string& generateId, bool withhold);
   void StopLiveness(bool stop);
   // Puts bytes of the test's own on the stream of the player's seat, as they stand.
   void SendRaw(const std::string& generateId, std::string bytes);
+  // The rooms that are filling or playing.
+  int OpenRooms();
 
  private:
   using Clock = std::chrono::steady_clock;
