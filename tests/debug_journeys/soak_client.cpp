@@ -376,7 +376,10 @@ class Client {
     } else {
       const std::string figure = fmt::format("stamps/{}", wanted->first);
       for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-        if (ui::View(cell).Child("stampParent").GetText("figure") == figure) app_.Tap(cell);
+        // The list keeps spare cells out of sight, and empty places of its last line.
+        if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") == figure) {
+          app_.Tap(cell);
+        }
       }
       // One that costs nothing is had at the tap.
       WaitInRealTime(app_, [&] { return app_.CanTap("購入する") || app_.Sees("入手しました"); });
