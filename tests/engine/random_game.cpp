@@ -68,6 +68,12 @@ void PlayRandomly(GM& gm, Random& random, int moves) {
   for (; moves > 0 && OffersAMove(gm); --moves) gm.AddCommand(RandomMove(gm, random));
 }
 
+KyokuInit SavedAfterRandomMoves(const KyokuInit& record, Random& random, int mostMoves) {
+  GM gm(record, random.Fork());
+  PlayRandomly(gm, random, random.Below(mostMoves));
+  return gm.CreateReproductionKyokuInit();
+}
+
 bool OffersAMove(const GM& gm) {
   return std::any_of(gm.receiver.begin(), gm.receiver.end(), [&](const Command& move) {
     return move.turn == gm.Turn() && gm.IsControl(move.playerId);

@@ -19,6 +19,9 @@ inline constexpr int kMostMovesInARound = 2000;
 // made.
 void PlayRandomly(GM& gm, Random& random, int moves = kMostMovesInARound);
 
+// The round as saved after fewer than `mostMoves` random moves, their count drawn at random.
+KyokuInit SavedAfterRandomMoves(const KyokuInit& record, Random& random, int mostMoves);
+
 // Whether somebody is offered a move for the present turn.
 bool OffersAMove(const GM& gm);
 

@@ -157,9 +157,7 @@ std::vector<std::string> Seeds() {
   for (int seed = 0; seed < kSeedGames; ++seed) {
     Random random(seed);
     KyokuInit record = RandomGame(random);
-    GM gm(record, random.Fork());
-    PlayRandomly(gm, random, random.Below(kMostSeedMoves));
-    if (seed % 4 != 0) record = gm.CreateReproductionKyokuInit();
+    if (seed % 4 != 0) record = SavedAfterRandomMoves(record, random, kMostSeedMoves);
 
     const auto type = static_cast<Type>(seed % 3);
     const int seat = seed % 5;

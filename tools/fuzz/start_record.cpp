@@ -39,9 +39,7 @@ std::vector<std::string> Seeds() {
       PlayRandomly(first, random);
       record = first.CreateNextRoundKyokuInit().value();
     }
-    GM gm(record, random.Fork());
-    PlayRandomly(gm, random, random.Below(kMostSeedMoves));
-    if (seed % 3 != 0) record = gm.CreateReproductionKyokuInit();
+    if (seed % 3 != 0) record = SavedAfterRandomMoves(record, random, kMostSeedMoves);
     seeds.push_back(seed % 4 == 0 ? StringFormat::Serialize(record) : ToBytes(record));
   }
   return seeds;
