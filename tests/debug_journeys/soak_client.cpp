@@ -39,6 +39,7 @@
 #include "server/user_custom.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/stamp_shop.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/game_root.h"
@@ -374,13 +375,7 @@ class Client {
     if (wanted == std::end(kBuyable)) {
       Say("bought none");
     } else {
-      const std::string figure = fmt::format("stamps/{}", wanted->first);
-      for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-        // The list keeps spare cells out of sight, and empty places of its last line.
-        if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") == figure) {
-          app_.Tap(cell);
-        }
-      }
+      if (const std::optional<ui::Node> cell = ShopCellInSight(wanted->first)) app_.Tap(*cell);
       // One that costs nothing is had at the tap.
       WaitInRealTime(app_, [&] { return app_.CanTap("購入する") || app_.Sees("入手しました"); });
       if (!app_.Sees("入手しました")) app_.Tap("購入する");

@@ -1,4 +1,6 @@
 // The purchase of a stamp: what a reply settles, and how the shop of the title carries it out.
+#include "support/stamp_shop.h"
+
 #include <climits>
 
 #include <gmock/gmock.h>
@@ -130,10 +132,7 @@ class StampShopTest : public testing::Test {
   static StampShopManager& Shop() { return *StampShopManager::Instance(); }
 
   static ui::Node Cell(int id) {
-    for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-      const auto figure = ui::View(cell).Child("stampParent").GetText("figure");
-      if (cell.IsShown() && figure == "stamps/" + std::to_string(id)) return cell;
-    }
+    if (const std::optional<ui::Node> cell = ShopCellInSight(id)) return *cell;
     throw std::runtime_error("no such cell");
   }
 

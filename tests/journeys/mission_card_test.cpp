@@ -9,6 +9,7 @@
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/stamp_shop.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -39,11 +40,8 @@ int ShopEntryState(Driver& app, int stampId) {
   if (shown == lists.end()) throw std::runtime_error("the shop is not open");
   const ui::ScrollView list(*shown);
   for (float offset = 0;; offset += list.GetFloat("height")) {
-    for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-      if (cell.IsShown() && ui::View(cell).Child("stampParent").GetText("figure") ==
-                                fmt::format("stamps/{}", stampId)) {
-        return cell.GetInt("entryState");
-      }
+    if (const std::optional<ui::Node> cell = ShopCellInSight(stampId)) {
+      return cell->GetInt("entryState");
     }
     if (offset >= list.GetFloat("contentHeight")) break;
     list.SetOffset(offset);

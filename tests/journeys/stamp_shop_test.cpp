@@ -1,6 +1,8 @@
 // The stamp shop of the title, played by pointer against the development server: a locked stamp
 // with its condition, the game that unlocks it, the stamp taken, a purchase that the server
 // refuses, and one that the app did not live to hear of.
+#include "support/stamp_shop.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -33,12 +35,7 @@ constexpr int kPriced = 26;
 
 // The shop's cell of stamp `id`.
 ui::Node Cell(int id) {
-  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-    if (cell.IsShown() &&
-        ui::View(cell).Child("stampParent").GetText("figure") == fmt::format("stamps/{}", id)) {
-      return cell;
-    }
-  }
+  if (const std::optional<ui::Node> cell = ShopCellInSight(id)) return *cell;
   throw std::runtime_error(fmt::format("The shop shows no stamp {}", id));
 }
 

@@ -25,6 +25,7 @@
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/stamp_shop.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/seats/player_controller_base.h"
 
@@ -214,9 +215,7 @@ TEST_F(TwoClients, AStampBoughtAtTheTitleIsInThePaletteAndThePeerSeesIt) {
   app.Tap("スタンプ");
   app.Settle();
   if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
-  for (const ui::Node& cell : sight::WithName("stampShopCell")) {
-    if (ui::View(cell).Child("stampParent").GetText("figure") == "stamps/26") app.Tap(cell);
-  }
+  app.Tap(ShopCellInSight(kBought).value());
   app.Settle();
   app.Tap("購入する");
   app.WaitFor("入手しました");
