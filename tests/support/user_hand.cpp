@@ -49,8 +49,8 @@ void UserHand::Play(Command move) const {
 
   if (move.Has(CommandType::TwelveBomberResult)) {
     PickNumbers(move);
-  } else {
-    PickCards(move);
+  } else if (!PickCards(move)) {
+    return;
   }
   app_.TapNamed("pushButton");
   AnswerRevolutionQuestion(move);
@@ -76,11 +76,18 @@ void UserHand::AnswerRevolutionQuestion(const Command& move) const {
   if (app_.Sees("革命を起こしますか？")) app_.Tap(move.IsRevolution() ? "革命する" : "革命しない");
 }
 
-void UserHand::PickCards(const Command& move) const {
+bool UserHand::PickCards(const Command& move) const {
   for (int i = 0; i < move.data.size(); ++i) {
     const int id = move.IsAllWild() ? seat_.Hand().at(i)->Id() : move.data[i];
-    if (!Selected().Contains(id)) TapCard(id);
+    // Online, the room plays for a user whose time runs out, and on a busy machine that can happen
+    // between two cards, or while the hand comes to rest.
+    if (!IsAsked()) return false;
+    if (Selected().Contains(id)) continue;
+    const Vec2 index = IndexOf(id);
+    if (!IsAsked()) return false;
+    app_.TapAt(index);
   }
+  return IsAsked();
 }
 
 void UserHand::PickNumbers(const Command& move) const {

@@ -21,7 +21,8 @@ class UserHand {
   Hand Selected() const;
 
   // Picks the cards or numbers of a move and presses the button for it. A move of wild symbols is
-  // made with the weakest cards or the lowest numbers, and a revolution is confirmed.
+  // made with the weakest cards or the lowest numbers, and a revolution is confirmed. Picking
+  // stops, with nothing pressed, once the turn is no longer the user's.
   void Play(Command move) const;
 
   // Lays cards in one gesture: a press, a slide over the other cards and a drag onto the field.
@@ -33,7 +34,8 @@ class UserHand {
 
  private:
   void AnswerRevolutionQuestion(const Command& move) const;
-  void PickCards(const Command& move) const;
+  // False when the turn was taken away meanwhile.
+  bool PickCards(const Command& move) const;
   void PickNumbers(const Command& move) const;
 
   Driver& app_;
