@@ -47,6 +47,7 @@ class RoomHubTest : public testing::Test {
     rules.Set(RuleType::RoundMax, 2);
     server.Hub().Configure([&](HubOptions& options) {
       options.timeScale = kScale;
+      options.turnsRunOut = true;
       options.matchingSeconds = 20;
       options.humansToWait = 2;
       options.dealSeed = 7;

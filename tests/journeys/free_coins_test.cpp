@@ -1,5 +1,4 @@
 // The coins that cost nothing: the title's video, the online home's videos and the login bonus.
-#include <chrono>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -117,33 +116,27 @@ TEST_F(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalan
 // Each claim is still under way when the player leaves its scene: the coins reach the balance, and
 // nothing is shown of them on the next screen.
 TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
-  constexpr double kLate = 1;
   ReachQuietTitle(app);
   RevisitTitle(app);
   ReachQuietTitle(app);
   app.WaitFor("x30");
   app.AllowLag(true);
   const auto claimAndLeave = [&](const char* offer, const std::string& action) {
-    server.Delay(action, kLate);
+    // The answer is held until the next scene is up, however long the way there takes.
+    server.Script(action, Fault::Silence);
     app.TapAndSettle(offer);
     app.Tap("動画を見る");
     app.WaitUntil([&] { return server.Count(action) == 1; }, 40);
-    const auto asked = std::chrono::steady_clock::now();
     app.TapAndSettle("やめる");
-    return asked;
-  };
-  const auto answered = [&](auto asked) {
-    return [&, asked] {
-      return std::chrono::steady_clock::now() - asked > std::chrono::duration<double>(kLate + 1);
-    };
   };
 
   // From the title to the online home.
   const int before = SaveData::Coin();
-  auto asked = claimAndLeave("動画", "Video/GetCoin");
+  claimAndLeave("動画", "Video/GetCoin");
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
-  WaitInRealTime(app, answered(asked));
+  server.Script("Video/GetCoin", Fault::None);
+  WaitInRealTime(app, [&] { return SaveData::Coin() != before; });
   app.Wait(1);
   EXPECT_EQ(SaveData::Coin(), ServerBalance());
   EXPECT_GT(SaveData::Coin(), before);
@@ -152,10 +145,11 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   // And back.
   app.WaitUntil([&] { return app.CanTap("OK"); });
   app.TapAndSettle("OK");
-  asked = claimAndLeave("動画で\nコイン", "Video/GetOnlineVideoCoin");
+  claimAndLeave("動画で\nコイン", "Video/GetOnlineVideoCoin");
   app.PressEscape();
   app.WaitForScene("Title");
-  WaitInRealTime(app, answered(asked));
+  server.Script("Video/GetOnlineVideoCoin", Fault::None);
+  WaitInRealTime(app, [] { return LobbyState::Get().OnlineJsonData->online_video_count == 1; });
   app.AllowLag(false);
   app.Wait(1);
   EXPECT_EQ(SaveData::Coin(), ServerBalance());

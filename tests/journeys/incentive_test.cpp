@@ -1,8 +1,6 @@
 // The server's incentive on the title: one popup a run at most, whose link opens when accepted.
 #include "economy/incentives/incentive.h"
 
-#include <chrono>
-
 #include <gmock/gmock.h>
 
 #include "foundation/dialogs/dialog_open_close.h"
@@ -95,7 +93,6 @@ TEST_F(IncentiveJourney, ALinkOfAnotherKindIsNotOpenedYetCountsAsAccepted) {
 
 TEST_F(IncentiveJourney, ALateAnswerAfterTheTitleIsGoneShowsAndCountsNothing) {
   constexpr int kFirstView = 3;
-  constexpr double kLate = 1;
   server.Edit([](devserver::Content& content) {
     content.incentives.incentiveList[0].firstView = kFirstView;
   });
@@ -103,14 +100,15 @@ TEST_F(IncentiveJourney, ALateAnswerAfterTheTitleIsGoneShowsAndCountsNothing) {
   const IncentiveDto record = devserver::Content::SampleIncentive();
   EXPECT_EQ(Prefs::GetInt(Incentive::GetKey(record, "firstViewKey")), 1);
 
-  server.Delay(kAction, kLate);
+  // The answer is held until the table is up, however long the way there takes.
+  server.Script(kAction, Fault::Silence);
   game.app.AllowLag(true);
   game.app.Restart();
+  WaitInRealTime(game.app, [&] { return server.Count(kAction) == 2; });
   game.Start();
-  const auto asked = std::chrono::steady_clock::now();
-  WaitInRealTime(game.app, [&] {
-    return std::chrono::steady_clock::now() - asked > std::chrono::duration<double>(kLate + 1);
-  });
+  server.Script(kAction, Fault::None);
+  WaitInRealTime(game.app,
+                 [] { return Incentive::DefaultIncentive()->IncentiveDtoList().has_value(); });
   game.app.AllowLag(false);
   game.app.Wait(1);
 

@@ -20,6 +20,8 @@ TestServer::TestServer()
     content.lobby.groupBattleJson = {};
     content.Row(GeneralId::Ads) = {.id = GeneralId::Ads};
   });
+  // At a fraction of the hub's waits, a busy machine would let the app's turns run out.
+  hub_.Configure([](devserver::HubOptions& options) { options.turnsRunOut = false; });
 }
 
 TestServer::~TestServer() {

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
+#include "support/sight.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
@@ -45,15 +48,28 @@ Hand UserHand::Selected() const {
 
 void UserHand::Play(Command move) const {
   if (!Selected().empty()) app_.TapNamed("resetButton");
-  if (move.data.empty()) return app_.TapNamed("passButton");
+  if (move.data.empty()) {
+    PressWhileAsked("passButton");
+    return;
+  }
 
   if (move.Has(CommandType::TwelveBomberResult)) {
     PickNumbers(move);
   } else if (!PickCards(move)) {
     return;
   }
-  app_.TapNamed("pushButton");
-  AnswerRevolutionQuestion(move);
+  if (PressWhileAsked("pushButton")) AnswerRevolutionQuestion(move);
+}
+
+bool UserHand::PressWhileAsked(std::string_view button) const {
+  app_.WaitUntil([&] {
+    if (!IsAsked()) return true;
+    const std::vector<ui::Node> shown = sight::WithName(button);
+    return !shown.empty() && sight::TapPoint(shown.front()).has_value();
+  });
+  if (!IsAsked()) return false;
+  app_.TapNamed(button);
+  return true;
 }
 
 void UserHand::SlideAndDrag(Command play) const {

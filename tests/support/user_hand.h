@@ -1,6 +1,8 @@
 // Plays the user's seat by pointer, as a player would.
 #pragma once
 
+#include <string_view>
+
 #include "engine/command.h"
 #include "support/driver.h"
 
@@ -36,6 +38,7 @@ class UserHand {
   void AnswerRevolutionQuestion(const Command& move) const;
   // False when the turn was taken away meanwhile.
   bool PickCards(const Command& move) const;
+  bool PressWhileAsked(std::string_view button) const;
   void PickNumbers(const Command& move) const;
 
   Driver& app_;

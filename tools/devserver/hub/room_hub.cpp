@@ -770,7 +770,7 @@ void RoomHub::StartClock(Room& room, Seat& seat) {
     AfterInRoom(room.id, think, whenStill(&RoomHub::MoveForComputer));
   } else if (seat.Away()) {
     AfterInRoom(room.id, kDisconnectWait, whenStill(&RoomHub::TimeUp));
-  } else {
+  } else if (options_.turnsRunOut) {
     const double limit =
         room.OnePlayTime() + std::min(status.reserveLifeTime, room.OnePlayUseHaveTime());
     AfterInRoom(room.id, limit, whenStill(&RoomHub::TimeUp));

@@ -51,6 +51,9 @@ struct HubOptions {
   bool computersFill = true;
   // A room starts as soon as this many people have joined it.
   int humansToWait = 4;
+  // False: a connected person's turn lasts until they move, however slow their machine is. Their
+  // time is still counted.
+  bool turnsRunOut = true;
   // Deals, seats and computer choices follow this seed; otherwise a fresh one for each room.
   std::optional<std::uint64_t> dealSeed;
   // The rules of ranked rooms; otherwise the default ones.
