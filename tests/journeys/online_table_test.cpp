@@ -1,6 +1,4 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
-#include <iostream>
-
 #include <gmock/gmock.h>
 
 #include "devserver/content.h"
@@ -43,10 +41,6 @@ class OnlineTableJourney : public HubJourney {
     TableMode::SetMode(GameMode::Online);
     SceneChange::FadeInOut(SceneName::Game);
     game.WaitForNextTable();
-  }
-
-  void TearDown() override {
-    if (HasFailure()) std::cerr << "The online log:\n" << OnlineLog::GetLogText() << "\n";
   }
 
   Owner listener;

@@ -157,7 +157,16 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
 
   // Muted, the peer's seat shows nothing more.
   WaitUntil([&] { return StampShownAt(peer.Seat()) == 0; });
-  TapWhenReachable(SeatOf(peer.Seat()).View().Child("muteButton"));
+  // The switch hides while the seat shows its pass, until the user's move clears the trick.
+  const ui::View mute = SeatOf(peer.Seat()).View().Child("muteButton");
+  WaitUntil(
+      [&] {
+        if (!sight::TapPoint(mute) && game.User().IsAsked()) game.User().PlayAnyMove();
+        return sight::TapPoint(mute).has_value();
+      },
+      kReachPatience);
+  game.app.Tap(mute);
+  game.app.Settle();
   EXPECT_TRUE(OnlineGameManager::GetStampMutePlayer(peer.Seat()));
   peer.SendStamp(7);
   // The hub sends a stamp to everybody at once, its sender included.

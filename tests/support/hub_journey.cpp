@@ -1,10 +1,12 @@
 #include "support/hub_journey.h"
 
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "online/online_log.h"
 #include "platform/os/settings.h"
 
 namespace diraraz {
@@ -12,6 +14,10 @@ namespace diraraz {
 HubJourney::HubJourney() {
   server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
   Settings::Override("hub/port", std::to_string(server.HubPort()));
+}
+
+void HubJourney::TearDown() {
+  if (HasFailure()) std::cerr << "The online log:\n" << OnlineLog::GetLogText() << "\n";
 }
 
 void HubJourney::WaitUntil(const std::function<bool()>& condition, double patience,

@@ -22,6 +22,8 @@ namespace diraraz {
 class HubJourney : public testing::Test {
  protected:
   HubJourney();
+  // A failed journey prints the online log.
+  void TearDown() override;
 
   // Waits in real time, as the hub needs; a wait that comes to nothing says on which line it was.
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience,
