@@ -3,6 +3,7 @@
 // could not take.
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_shop_state.h"
 #include "foundation/save/save_data.h"
@@ -27,7 +28,8 @@ bool Owns(int stampId) {
 
 ui::Node TryButtonOf(std::string_view mission) {
   for (const ui::Node& text : sight::WithName("missionText")) {
-    if (ui::Label(text).Text() == mission) return ui::View(text.Parent()).Child("tryButton");
+    if (ui::Label(text).Text() == KeepWordsWhole(mission))
+      return ui::View(text.Parent()).Child("tryButton");
   }
   throw std::runtime_error("no such mission on screen");
 }
