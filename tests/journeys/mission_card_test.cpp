@@ -183,7 +183,11 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.Tap(sight::WithName("helpButton").front());
   app.Settle();
   app.Screenshot("mission_help");
-  app.TapAndSettle("閉じる");
+  const std::string hint = KeepWordsWhole("他のミッションをすべてクリアしよう。");
+  ASSERT_TRUE(app.Sees(hint));
+  app.PressEnter();
+  app.Settle();
+  EXPECT_FALSE(app.Sees(hint)) << "Enter presses the help's only button";
 
   // The records' try button opens them, and having seen them is the card's next clear.
   app.Tap(TryButtonOf("戦績を確認する"));
