@@ -48,18 +48,25 @@ Item {
             color: Theme.goldPale
         }
 
-        Row {
+        ButtonRow {
             x: 8
             y: parent.height - height - 8
+            width: parent.width - 2 * x
             spacing: Theme.gapSmall
 
-            Button { objectName: "ruleButton"; width: 65; text: "ルール"; skin: "quiet" }
+            // One size for both captions, at which the longer one fits its half of the row.
+            Button {
+                objectName: "ruleButton"
+                text: "ルール"
+                skin: "quiet"
+                font.pixelSize: Theme.compactSize
+            }
             Button {
                 objectName: "leaveButton"
-                width: 65
                 visible: wait.leaveShown
                 text: "離脱"
                 skin: "quiet"
+                font.pixelSize: Theme.compactSize
             }
         }
     }
