@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <utility>
+
 #include <absl/strings/ascii.h>
 #include <absl/strings/str_replace.h>
 #include <absl/strings/str_split.h>
@@ -18,6 +20,29 @@ int Utf16Units(unsigned char byte) {
   const bool beginsFourBytes = byte >= 0xF0;
   return continues ? 0 : beginsFourBytes ? 2 : 1;
 }
+
+constexpr std::string_view kWordJoiner = "\u2060";
+
+// The code point that starts at `at`, and the number of its bytes. The text is our own, so its
+// UTF-8 is taken to be well formed.
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t point = size == 1 ? lead : lead & (0x7F >> size);
+  for (std::size_t i = 1; i < size && at + i < text.size(); ++i) {
+    point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  }
+  return {point, size};
+}
+
+// The middle dot "・" stands between words, and a line may end after it.
+bool IsKatakana(char32_t c) {
+  return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'\u30FC' || (c >= U'\uFF66' && c <= U'\uFF9F');
+}
+
+bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19'); }
+
+bool IsSpace(char32_t c) { return c <= U' ' || c == U'\u3000'; }
 
 }  // namespace
 
@@ -54,6 +79,20 @@ std::string_view Utf16Prefix(std::string_view text, int units) {
     if (units < 0) return text.substr(0, i);
   }
   return text;
+}
+
+std::string KeepWordsWhole(std::string_view text) {
+  std::string kept;
+  char32_t before = U' ';
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [point, size] = CodePointAt(text, at);
+    const bool inKatakanaWord = IsKatakana(before) && IsKatakana(point);
+    if (inKatakanaWord || (IsDigit(before) && !IsSpace(point))) kept += kWordJoiner;
+    kept += text.substr(at, size);
+    before = point;
+    at += size;
+  }
+  return kept;
 }
 
 std::string PercentEncode(std::string_view text) {

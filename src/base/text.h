@@ -41,6 +41,11 @@ int Utf16Length(std::string_view text);
 // The longest start of `text` that has at most `units` UTF-16 units and splits no character.
 std::string_view Utf16Prefix(std::string_view text, int units);
 
+// Joins the letters of each katakana word, and each number to the character after it, with word
+// joiners (U+2060), so that a label that wraps Japanese breaks between words rather than inside
+// "エフェクト" or between "１" and "回". A word longer than its line still breaks where it must.
+std::string KeepWordsWhole(std::string_view text);
+
 // Writes every byte as %XX, except for letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
 

@@ -14,6 +14,9 @@ DialogBase {
     readonly property alias panel: panel
     // Shows a round "close" button on the panel's corner.
     property bool closable: false
+    // For a dialog that offers nothing but its round button: Enter presses that, as it would the
+    // main button of another.
+    property bool closeIsMain: false
     // A dialog that is not modal neither dims nor blocks what lies beside its panel.
     property bool modal: true
     property real panelWidth: Theme.dialogWidth
@@ -90,6 +93,7 @@ DialogBase {
             visible: dialog.closable
             text: "閉じる"
             glyph: "icons/close"
+            shortcut: dialog.closeIsMain ? "Return" : ""
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "base/record_codec.h"
+#include "base/text.h"
 #include "devserver/stamp_catalogue.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
@@ -250,7 +251,7 @@ TEST_F(StampShopTest, TheCoinsThatClearTheirMissionOpenTheBingoCardOnceTheShopHa
 
   app.TapAndSettle("ミッションビンゴ");
   for (const ui::Node& text : sight::WithName("missionText")) {
-    if (ui::Label(text).Text() == "200コイン使う")
+    if (ui::Label(text).Text() == KeepWordsWhole("200コイン使う"))
       app.Tap(ui::View(text.Parent()).Child("tryButton"));
   }
   app.Settle();

@@ -3,6 +3,7 @@
 // could not take.
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_shop_state.h"
 #include "foundation/save/save_data.h"
@@ -27,7 +28,8 @@ bool Owns(int stampId) {
 
 ui::Node TryButtonOf(std::string_view mission) {
   for (const ui::Node& text : sight::WithName("missionText")) {
-    if (ui::Label(text).Text() == mission) return ui::View(text.Parent()).Child("tryButton");
+    if (ui::Label(text).Text() == KeepWordsWhole(mission))
+      return ui::View(text.Parent()).Child("tryButton");
   }
   throw std::runtime_error("no such mission on screen");
 }
@@ -181,7 +183,11 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   app.Tap(sight::WithName("helpButton").front());
   app.Settle();
   app.Screenshot("mission_help");
-  app.TapAndSettle("閉じる");
+  const std::string hint = KeepWordsWhole("他のミッションをすべてクリアしよう。");
+  ASSERT_TRUE(app.Sees(hint));
+  app.PressEnter();
+  app.Settle();
+  EXPECT_FALSE(app.Sees(hint)) << "Enter presses the help's only button";
 
   // The records' try button opens them, and having seen them is the card's next clear.
   app.Tap(TryButtonOf("戦績を確認する"));

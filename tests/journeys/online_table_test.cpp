@@ -51,6 +51,15 @@ TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
   Join();
   WaitUntil([&] { return game.Director().HasEngine(); });
   game.app.Screenshot("online_table");
+
+  // The menu offers no way out, and says so.
+  game.app.TapNamed("menu");
+  game.app.Settle();
+  EXPECT_TRUE(game.app.Sees("オンライン対戦は途中でやめられません。"));
+  EXPECT_FALSE(game.app.Sees("中断する"));
+  game.app.Screenshot("online_table_menu");
+  game.app.PressEscape();
+
   WaitUntil([&] { return game.app.Sees("一定時間操作がない為"); }, 300);
   game.app.WaitForScene("Title", 10);
 }

@@ -56,8 +56,10 @@ TEST_F(SupportJourney, TheContactFormHandsOverItsMail) {
   app.Screenshot("contact_menu");
   app.TapAndSettle("お問い合わせ");
   app.Screenshot("contact_form");
+  EXPECT_FALSE(app.Sees("本文に記載するアドレス"));
   Fill("message", "８切り&革命は?\n教えて");
   Fill("account", "taro@other.example");
+  EXPECT_TRUE(app.Sees("本文に記載するアドレス：taro@webmail.example")) << "what the mail will say";
   app.TapAndSettle("メールを作成");
   EXPECT_THAT(links.All(), IsEmpty()) << "No category is chosen";
 

@@ -131,7 +131,7 @@ Item {
     DialogFrame {
         objectName: "help"
         title: "ヒント"
-        buttons: [Button { objectName: "helpClose"; text: "閉じる" }]
+        buttons: [Button { objectName: "helpClose"; text: "閉じる"; shortcut: "Return" }]
 
         Paragraph { objectName: "missionHelpText"; Layout.fillWidth: true; centered: true }
     }

@@ -7,7 +7,7 @@ Well {
     id: cell
 
     implicitWidth: 128
-    implicitHeight: 128
+    implicitHeight: 144
 
     Rectangle {
         // Lights up while the cell's line is shown complete.
@@ -42,7 +42,7 @@ Well {
     Label {
         objectName: "missionText"
         x: 2
-        y: 28
+        y: 26
         width: parent.width - 2 * x
         height: parent.height - y - 52
         wrapMode: Text.Wrap

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "base/zenkaku_convert.h"
 #include "debug/debug_object.h"
 #include "economy/stamps/stamp_shop_manager.h"
@@ -77,7 +78,7 @@ void MissionBingoDialog::Initialize(Actions actions) {
   const ui::Template cell = view_.Template("nodeOriginal");
   for (const BingoMissionData& mission : missions) {
     MissionBingoNode node{cell.Instantiate(view_.Child("cells")), mission};
-    node.view.Label("missionText").SetText(mission.missionText);
+    node.view.Label("missionText").SetText(KeepWordsWhole(mission.missionText));
     node.view.Button("tryButton").OnClick(*this, [this, type = mission.type] {
       if (!isTapBlock_ && actions_.tryMission) actions_.tryMission(type);
     });
@@ -244,7 +245,7 @@ void MissionBingoDialog::HelpDialogOpen(const MissionBingoNode& node) {
 }
 
 void MissionBingoDialog::SetMissionHelpText(std::string_view text) {
-  view_.Label("missionHelpText").SetText(text);
+  view_.Label("missionHelpText").SetText(KeepWordsWhole(text));
 }
 
 Routine MissionBingoDialog::BeginnerMissionCheck() {

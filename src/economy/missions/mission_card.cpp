@@ -32,7 +32,7 @@ constexpr BingoMissionData kBingo[] = {
     {false, Use200Coins, "200コイン使う",
      "コインは、オンラインでフリーコインを使い切ったあとの参加料や、スタンプ・エフェクトの購入で使"
      "うよ！"},
-    {false, UseStampOrEffectOnce, "スタンプかエフェクトを１回使う",
+    {false, UseStampOrEffectOnce, "スタンプかエフェクトを\n１回使う",
      "オンラインやフレンドで、スタンプ・エフェクトを使ってみよう！"},
     {false, CheckYourRecord, "戦績を確認する",
      "戦績を見てみよう！細かいプレイデータが確認できるよ。"},

@@ -111,7 +111,7 @@ Item {
         objectName: "lockInfoDialog"
         title: "未解放"
         closable: true
-        buttons: Button { objectName: "lockClose"; text: "閉じる" }
+        buttons: Button { objectName: "lockClose"; text: "閉じる"; shortcut: "Return" }
 
         Entry { objectName: "lockInfoNode" }
         Caption { Layout.alignment: Qt.AlignHCenter; text: "解放条件" }
@@ -132,7 +132,7 @@ Item {
     DialogFrame {
         objectName: "errorDialog"
         title: "エラー"
-        buttons: Button { objectName: "errorClose"; text: "閉じる" }
+        buttons: Button { objectName: "errorClose"; text: "閉じる"; shortcut: "Return" }
 
         Paragraph { objectName: "errorText"; centered: true }
     }

@@ -12,6 +12,7 @@ Item {
         objectName: "helpFrame"
         title: "ボーナスミッション"
         closable: true
+        closeIsMain: true
 
         Paragraph { centered: true; text: "ミッションで一番になったプレイヤーに\nボーナスポイントが入ります。" }
         ScrollView { objectName: "nodeParent"; spacing: Theme.gapSmall }

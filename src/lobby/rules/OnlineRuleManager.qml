@@ -25,7 +25,7 @@ Item {
 
     DialogFrame {
         objectName: "helpDialog"
-        buttons: Button { objectName: "helpClose"; text: "閉じる" }
+        buttons: Button { objectName: "helpClose"; text: "閉じる"; shortcut: "Return" }
 
         ScrollView {
             objectName: "helpScroll"

@@ -31,35 +31,42 @@ Item {
         Clip { name: "Anime"; length: 0.4 }
     }
 
-    // Beside the opposite seat, clear of its cards.
+    // In the corner beside the opposite seat, clear of its cards and of those of the seat below.
     Panel {
         x: parent.width - width - 8
         y: 116
-        width: 186
-        height: 132
+        width: 152
+        height: 110
 
-        Caption { x: 12; y: 8; text: "相手を探しています" }
-        Spinner { x: 12; y: 36; width: 24; height: 24 }
+        Caption { x: 10; y: 8; text: "相手を探しています" }
+        Spinner { x: 10; y: 32; width: 22; height: 22 }
         Label {
             objectName: "memberText"
-            x: 44
-            y: 37
+            x: 40
+            y: 32
             font.weight: Font.Bold
             color: Theme.goldPale
         }
 
-        Row {
+        ButtonRow {
             x: 8
             y: parent.height - height - 8
+            width: parent.width - 2 * x
             spacing: Theme.gapSmall
 
-            Button { objectName: "ruleButton"; width: 82; text: "ルール"; skin: "quiet" }
+            // One size for both captions, at which the longer one fits its half of the row.
+            Button {
+                objectName: "ruleButton"
+                text: "ルール"
+                skin: "quiet"
+                font.pixelSize: Theme.compactSize
+            }
             Button {
                 objectName: "leaveButton"
-                width: 82
                 visible: wait.leaveShown
                 text: "離脱"
                 skin: "quiet"
+                font.pixelSize: Theme.compactSize
             }
         }
     }

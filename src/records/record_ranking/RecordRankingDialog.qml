@@ -55,7 +55,7 @@ Item {
     DialogFrame {
         objectName: "rankingLoadFailureDialog"
         title: "通信エラー"
-        buttons: Button { objectName: "failureClose"; text: "閉じる" }
+        buttons: Button { objectName: "failureClose"; text: "閉じる"; shortcut: "Return" }
 
         Paragraph {
             centered: true

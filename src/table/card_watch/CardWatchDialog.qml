@@ -13,6 +13,7 @@ DialogFrame {
 
     title: "残りのカード"
     closable: true
+    closeIsMain: true
     panelWidth: 414
     padding: Theme.margin
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Diraraz.Kit
 
 DialogFrame {
@@ -46,5 +47,14 @@ DialogFrame {
         text: menu.activity + "をやめる"
         detail: "保存せずにタイトルへ戻ります"
         textColor: Theme.warning
+    }
+    Paragraph {
+        // An online game has no way out: the room plays on with or without the player.
+        objectName: "onlineNote"
+        Layout.topMargin: Theme.gapSmall
+        centered: true
+        color: Theme.textMuted
+        font.pixelSize: Theme.captionSize
+        text: "オンライン対戦は途中でやめられません。\nメニューを開いている間も対戦は進みます。"
     }
 }

@@ -34,6 +34,7 @@ std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
       action();
     });
   };
+  view.Child("onlineNote").SetActive(TableMode::OnlineMode());
   const TableExits& exits = director_.exits;
   offer("rulesInForce", true, [this] { rules_.OpenInGame(true); });
   offer("howToPlay", true, [this] { support_.OpenHowToPlay(); });

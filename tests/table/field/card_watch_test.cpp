@@ -66,6 +66,11 @@ TEST_F(CardWatchTest, ADeckWithoutJokersHasNoJokerRow) {
   app.Tap("残り");
   app.WaitFor("残りのカード");
   EXPECT_FALSE(table.view.Child("jokerContent").IsShown());
+
+  // Its round button is all that it offers, so Enter presses that.
+  app.Settle();
+  app.PressEnter();
+  app.WaitUntil([this] { return !app.Sees("残りのカード"); });
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Item {
 
     DialogFrame {
         objectName: "explanation"
-        buttons: Button { objectName: "close"; text: "閉じる" }
+        buttons: Button { objectName: "close"; text: "閉じる"; shortcut: "Return" }
 
         ScrollView {
             objectName: "helpScroll"

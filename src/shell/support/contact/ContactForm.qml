@@ -72,6 +72,12 @@ PageFrame {
         }
         Label { text: "@" + form.webmailDomain; color: Theme.textMuted }
     }
+    Paragraph {
+        objectName: "senderAddress"
+        Layout.leftMargin: 4
+        color: Theme.goldPale
+        font.pixelSize: Theme.captionSize
+    }
 
     Paragraph {
         Layout.topMargin: Theme.gapSmall

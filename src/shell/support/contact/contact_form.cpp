@@ -1,5 +1,7 @@
 #include "shell/support/contact/contact_form.h"
 
+#include <fmt/core.h>
+
 #include "foundation/sprites/sprite_manager.h"
 #include "platform/os/open_url.h"
 
@@ -33,6 +35,11 @@ SupportMail ContactForm::Mail() const {
 
 void ContactForm::UpdateInputField() const {
   SpriteManager::ButtonSettingRed(sendButton_, Mail().SendAble());
+  // The address goes into the mail as it is made of the account, which may not be what was typed.
+  const std::string account = gmailInputField_.Text();
+  senderAddress_.SetActive(!account.empty());
+  senderAddress_.SetText(
+      fmt::format("本文に記載するアドレス：{}", SupportMail::SenderAddress(account)));
 }
 
 void ContactForm::OpenMailer() {

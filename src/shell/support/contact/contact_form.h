@@ -24,6 +24,7 @@ class ContactForm : public Owner {
   ui::Dropdown dropdown_ = view_.Dropdown("category");
   ui::TextField inputField_ = view_.TextField("message");
   ui::TextField gmailInputField_ = view_.TextField("account");
+  ui::Label senderAddress_ = view_.Label("senderAddress");
   ui::Button sendButton_ = view_.Button("send");
 };
 

@@ -51,12 +51,6 @@ constexpr Wording kOpinionWording{
     .closing = "",
 };
 
-std::string SenderAddress(std::string_view account) {
-  const std::string_view name =
-      account.starts_with('@') ? account : account.substr(0, account.find('@'));
-  return fmt::format("{}@{}", name, SupportMail::WebmailDomain());
-}
-
 std::string SenderDetails(const SupportMail& mail) {
   std::string details = fmt::format(
       "Gmail    :{}\n"
@@ -65,7 +59,7 @@ std::string SenderDetails(const SupportMail& mail) {
       "OS       : {}\n"
       "Device   : {}\n"
       "Language : {}\n",
-      SenderAddress(mail.account), UserCustom::GenerateId(), Device::AppVersion(),
+      SupportMail::SenderAddress(mail.account), UserCustom::GenerateId(), Device::AppVersion(),
       Device::OperatingSystem(), Device::Model(), Device::Language());
   if (mail.kind == MailKind::Contact) {
     details += fmt::format("Name     : {}\n", SaveData::NameCheck(SaveData::UserName.Get()));
@@ -95,6 +89,12 @@ void SupportMail::SetMailAddress(std::string_view address) {
 }
 
 std::string SupportMail::WebmailDomain() { return Settings::Text("support/webmail_domain"); }
+
+std::string SupportMail::SenderAddress(std::string_view account) {
+  const std::string_view name =
+      account.starts_with('@') ? account : account.substr(0, account.find('@'));
+  return fmt::format("{}@{}", name, WebmailDomain());
+}
 
 bool SupportMail::SendAble() const {
   if (kind == MailKind::Contact && category.empty()) return false;

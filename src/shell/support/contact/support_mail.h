@@ -19,6 +19,8 @@ struct SupportMail {
 
   // Where the player's account is taken to be.
   static std::string WebmailDomain();
+  // The player's address as the mail gives it: what was typed before an "@", at that domain.
+  static std::string SenderAddress(std::string_view account);
 
   // Only an opinion can do without a category.
   bool SendAble() const;
