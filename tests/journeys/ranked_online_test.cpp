@@ -312,8 +312,12 @@ TEST_F(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
   app.AllowError("ComeBackFinish!!");
   app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
   Named("はじめ");
-  // At the hub's own pace the round outlasts the restart, however slow the machine.
-  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 1; });
+  // At the hub's own pace the round outlasts the restart, however slow the machine; a first turn
+  // of the user's is played by the hub when its time runs out.
+  server.Hub().Configure([](devserver::HubOptions& options) {
+    options.timeScale = 1;
+    options.turnsRunOut = true;
+  });
   LetTheComputersIn();
   Join();
   WaitUntil([&] { return AtAnOnlineTable(); }, 60);
