@@ -133,6 +133,8 @@ SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
   for (int number = 0; number < kNumberNum; ++number) {
     const CardIds card = {number * kSuitNum};
     effects_[number] = Classifier(rules, card, {}, {}).Classify();
+    plain_[number] = {One};
+    for (const CommandType type : effects_[number]) plain_[number].push_back(type);
   }
 }
 

@@ -20,9 +20,12 @@ class SingleCardEffects {
   explicit SingleCardEffects(const RuleSet& rules);
 
   const CommandTypes& Of(int number) const { return effects_[number]; }
+  // The types of that card played as a plain single: `One` and then its effects.
+  const CommandTypes& AsOne(int number) const { return plain_[number]; }
 
  private:
   std::array<CommandTypes, kNumberNum> effects_;
+  std::array<CommandTypes, kNumberNum> plain_;
 };
 
 namespace GameUtil {
