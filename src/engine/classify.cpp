@@ -119,6 +119,13 @@ CommandTypes ShapeOf(const CommandTypes& types) {
   return shape;
 }
 
+// During play only a move with a joker or a wild symbol can be offered twice: the lister takes the
+// jokers with every number and in every place of a run, and lists each set of normal cards once.
+bool MayBeRepeated(const GM& gm, const Command& offered) {
+  return gm.state != RoundState::Game ||
+         std::any_of(offered.data.begin(), offered.data.end(), GameUtil::IsJoker);
+}
+
 void LogMatches(GM& gm, const Command& command, const std::vector<Command>& receiver) {
   std::vector<std::string> texts;
   for (const Command& offered : receiver) {
@@ -177,7 +184,8 @@ const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Comman
   };
   const auto first = std::find_if(receiver.begin(), receiver.end(), matches);
   if (first == receiver.end()) return nullptr;
-  if (gm.MakesOutput() && std::any_of(first + 1, receiver.end(), matches)) {
+  if (gm.MakesOutput() && MayBeRepeated(gm, *first) &&
+      std::any_of(first + 1, receiver.end(), matches)) {
     LogMatches(gm, command, receiver);
   }
   return &*first;
