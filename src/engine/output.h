@@ -195,6 +195,7 @@ class OutPutList {
     std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
     head_ = 0;
     const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
+    ring_.reserve(ring_.size() + more);
     OutPut* const block = blocks_.emplace_back(std::make_unique<OutPut[]>(more)).get();
     for (std::size_t i = 0; i < more; ++i) ring_.push_back(block + i);
     mask_ = ring_.size() - 1;
