@@ -145,6 +145,17 @@ SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
   }
 }
 
+const CommandTypes& GroupTypes::Of(const RuleSet& rules, const CardIds& group,
+                                   const JokerTransform& standIns) {
+  const int index = (GameUtil::GetNumber(group.front()) * kSizes + group.size() - 2) * 2 +
+                    GameUtil::IsJoker(group.back());
+  if (!known_[index]) {
+    types_[index] = Classifier(rules, group, standIns, {Pair}).Classify();
+    known_.set(index);
+  }
+  return types_[index];
+}
+
 CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
                                         const JokerTransform& jokerTrans,
                                         const CommandTypes& given) {

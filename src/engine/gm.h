@@ -76,6 +76,10 @@ class GM {
   bool SimulationMode() const { return simulationMode_; }
   // What single cards do under the rules of the round.
   const SingleCardEffects& SingleCards() const { return singleCards_; }
+  // The types of a group that the lister offers; see `GroupTypes`.
+  const CommandTypes& GroupTypesOf(const CardIds& group, const JokerTransform& standIns) const {
+    return groupTypes_.Of(Rules(), group, standIns);
+  }
 
   // The cards still in all hands, and the share of the deck that is not.
   int RemainingCardCount() const;
@@ -172,6 +176,8 @@ class GM {
   void LeaveReplayAtLastMove();
 
   SingleCardEffects singleCards_;
+  // Filled in as groups are offered, which changes nothing that can be seen.
+  mutable GroupTypes groupTypes_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;

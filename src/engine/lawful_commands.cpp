@@ -24,6 +24,7 @@ using Shape = Effect::FilterType;
 constexpr int kSandstormSize = 3;
 constexpr int kCoupdetatCounterSize = 3;
 constexpr CommandTypes kPlainSingle = {One};
+constexpr CommandTypes kPlainGroup = {Pair};
 
 // Under the rule `RevolutionSelect` a revolution is offered a second time without its effect,
 // unless being a revolution is what makes the play lawful.
@@ -165,7 +166,7 @@ class MoveLister {
     if (CountersCoupdetat(group)) {
       return Offer(MakeGroup(group, {Pair, Revolution, CoupdetatCounter}), Declinable::No);
     }
-    Command play = MakeGroup(group, {Pair});
+    Command play = MakeGroup(group, kPlainGroup);
     // Jokers alone beat every group, whatever is bound.
     if (!last_ || IsJoker(group.front())) return Offer(play, Declinable::Yes);
 
@@ -271,6 +272,9 @@ class MoveLister {
     JokerTransform standIns;
     for (const int id : group) {
       if (IsJoker(id)) standIns.push_back(standIn);
+    }
+    if (given == kPlainGroup && GroupTypes::Holds(group) && !gm_.effect.omen) {
+      return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group, standIns), standIns};
     }
     return MakePlay(group, standIns, given);
   }
