@@ -153,7 +153,9 @@ class OutPutList {
   }
 
   void clear() {
-    for (std::size_t index = 0; index < count_; ++index) Blank(At(index));
+    for (std::size_t slot = head_, left = count_; left > 0; --left, slot = (slot + 1) & mask_) {
+      Blank(*ring_[slot]);
+    }
     count_ = 0;
   }
 
@@ -173,14 +175,15 @@ class OutPutList {
   }
 
  private:
-  // Empties every field, and keeps what the lists have allocated.
+  // Empties every field, and keeps what the lists have allocated. Resetting a shared pointer makes
+  // and drops an empty one, so the few records with round-end data alone pay for it.
   static void Blank(OutPut& record) {
     record.state.reset();
     record.command.clear();
     record.givenTo.reset();
     record.receiver.clear();
     record.nextAutoCommand.clear();
-    record.roundEndData.reset();
+    if (record.roundEndData) record.roundEndData.reset();
     record.boardEvent.reset();
     record.log.reset();
     record.serverEffectWait = 0;
