@@ -248,13 +248,6 @@ void GM::Mute() {
   output.clear();
 }
 
-// A blank record at the end of the output, or null while records are dropped.
-OutPut* GM::NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
-
-void GM::AddOutPut(const BoardEvent& event) {
-  if (OutPut* record = NewRecord()) record->boardEvent = event;
-}
-
 void GM::Log(std::string message, bool error) {
   if (OutPut* record = NewRecord()) record->log = {std::move(message), error};
 }

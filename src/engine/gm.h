@@ -113,7 +113,9 @@ class GM {
   std::optional<KyokuInit> CreateNextRoundKyokuInit();
 
   void Log(std::string message, bool error);
-  void AddOutPut(const BoardEvent& event);
+  void AddOutPut(const BoardEvent& event) {
+    if (OutPut* record = NewRecord()) record->boardEvent = event;
+  }
   // False while records are dropped, so that a caller need not build one.
   bool MakesOutput() const { return !reproductionMode && !muted_; }
 
@@ -147,7 +149,8 @@ class GM {
   void StateChenge(State next);
   void AddReceiver(std::vector<Command>& offer);
   void PickAutoCommands(std::vector<Command>& picks);
-  OutPut* NewRecord();
+  // A blank record at the end of the output, or null while records are dropped.
+  OutPut* NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
 
   // A move during play: gm_turn.cpp.
   void Play(Player& mover, const Command& move);
