@@ -179,7 +179,8 @@ class GM {
   void LeaveReplayAtLastMove();
 
   SingleCardEffects singleCards_;
-  // Filled in as groups are offered, which changes nothing that can be seen.
+  // Filled in as groups are offered, which changes nothing that can be seen; like the rest of the
+  // GM, for one thread at a time.
   mutable GroupTypes groupTypes_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
