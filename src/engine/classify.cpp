@@ -119,6 +119,13 @@ CommandTypes ShapeOf(const CommandTypes& types) {
   return shape;
 }
 
+// During play only a move with a joker or a wild symbol can be offered twice: the lister takes the
+// jokers with every number and in every place of a run, and lists each set of normal cards once.
+bool MayBeRepeated(const GM& gm, const Command& offered) {
+  return gm.state != RoundState::Game ||
+         std::any_of(offered.data.begin(), offered.data.end(), GameUtil::IsJoker);
+}
+
 void LogMatches(GM& gm, const Command& command, const std::vector<Command>& receiver) {
   std::vector<std::string> texts;
   for (const Command& offered : receiver) {
@@ -133,7 +140,20 @@ SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
   for (int number = 0; number < kNumberNum; ++number) {
     const CardIds card = {number * kSuitNum};
     effects_[number] = Classifier(rules, card, {}, {}).Classify();
+    plain_[number] = {One};
+    for (const CommandType type : effects_[number]) plain_[number].push_back(type);
   }
+}
+
+const CommandTypes& GroupTypes::Of(const RuleSet& rules, const CardIds& group,
+                                   const JokerTransform& standIns) {
+  const int index = (GameUtil::GetNumber(group.front()) * kSizes + group.size() - 2) * 2 +
+                    GameUtil::IsJoker(group.back());
+  if (!known_[index]) {
+    types_[index] = Classifier(rules, group, standIns, {Pair}).Classify();
+    known_.set(index);
+  }
+  return types_[index];
 }
 
 CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
@@ -175,7 +195,8 @@ const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Comman
   };
   const auto first = std::find_if(receiver.begin(), receiver.end(), matches);
   if (first == receiver.end()) return nullptr;
-  if (gm.MakesOutput() && std::any_of(first + 1, receiver.end(), matches)) {
+  if (gm.MakesOutput() && MayBeRepeated(gm, *first) &&
+      std::any_of(first + 1, receiver.end(), matches)) {
     LogMatches(gm, command, receiver);
   }
   return &*first;

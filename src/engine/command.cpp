@@ -9,10 +9,6 @@
 
 namespace diraraz {
 
-bool Command::IsAllWild() const {
-  return std::all_of(data.begin(), data.end(), [](int id) { return id == kWildSymbol; });
-}
-
 bool Command::RepeatsACard() const {
   for (int i = 1; i < data.size(); ++i) {
     if (data.IndexOf(data[i]) < i) return true;

@@ -2,6 +2,7 @@
 // cards handed over in the exchange. It is a small value that never allocates.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "base/record.h"
@@ -33,7 +34,9 @@ struct Command {
 
   bool ContainWildSymbol() const { return data.Contains(kWildSymbol); }
   // True for a move without cards too.
-  bool IsAllWild() const;
+  bool IsAllWild() const {
+    return std::all_of(data.begin(), data.end(), [](int id) { return id == kWildSymbol; });
+  }
   bool RepeatsACard() const;
 
   Hand Cards() const { return Hand::From(data); }

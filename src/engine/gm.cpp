@@ -19,6 +19,7 @@ constexpr int kRoundsInEndlessGame = 3;
 // Enough for most rounds, so that the lists seldom grow.
 constexpr int kUsualMoveCount = 128;
 constexpr int kUsualFieldSize = 8;
+constexpr int kUsualOfferSize = 32;
 
 Board SetUpBoard(const KyokuInit& record) {
   if (const auto fault = record.FindFault()) throw DamagedRecord(*fault);
@@ -46,6 +47,8 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
       singleCards_(board.ruleSet),
       simulationMode_(simulationMode),
       muted_(simulationMode) {
+  receiver.reserve(kUsualOfferSize);
+  nextOffer_.reserve(kUsualOfferSize);
   if (kyokuInit.FromTheStart()) {
     board.blindCard = Shuffle::Generate(board, random);
   } else {
@@ -199,6 +202,8 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   receiver.swap(offer);
   offer.clear();
   if (OutPut* record = NewRecord()) {
+    // An assignment would grow the record's list to this offer alone, and again at a longer one.
+    record->receiver.reserve(kUsualOfferSize);
     record->receiver = receiver;
     PickAutoCommands(record->nextAutoCommand);
   }
@@ -241,13 +246,6 @@ float GM::GetGameProgress() const {
 void GM::Mute() {
   muted_ = true;
   output.clear();
-}
-
-// A blank record at the end of the output, or null while records are dropped.
-OutPut* GM::NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
-
-void GM::AddOutPut(const BoardEvent& event) {
-  if (OutPut* record = NewRecord()) record->boardEvent = event;
 }
 
 void GM::Log(std::string message, bool error) {

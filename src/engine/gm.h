@@ -76,6 +76,10 @@ class GM {
   bool SimulationMode() const { return simulationMode_; }
   // What single cards do under the rules of the round.
   const SingleCardEffects& SingleCards() const { return singleCards_; }
+  // The types of a group that the lister offers; see `GroupTypes`.
+  const CommandTypes& GroupTypesOf(const CardIds& group, const JokerTransform& standIns) const {
+    return groupTypes_.Of(Rules(), group, standIns);
+  }
 
   // The cards still in all hands, and the share of the deck that is not.
   int RemainingCardCount() const;
@@ -109,7 +113,9 @@ class GM {
   std::optional<KyokuInit> CreateNextRoundKyokuInit();
 
   void Log(std::string message, bool error);
-  void AddOutPut(const BoardEvent& event);
+  void AddOutPut(const BoardEvent& event) {
+    if (OutPut* record = NewRecord()) record->boardEvent = event;
+  }
   // False while records are dropped, so that a caller need not build one.
   bool MakesOutput() const { return !reproductionMode && !muted_; }
 
@@ -143,7 +149,8 @@ class GM {
   void StateChenge(State next);
   void AddReceiver(std::vector<Command>& offer);
   void PickAutoCommands(std::vector<Command>& picks);
-  OutPut* NewRecord();
+  // A blank record at the end of the output, or null while records are dropped.
+  OutPut* NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
 
   // A move during play: gm_turn.cpp.
   void Play(Player& mover, const Command& move);
@@ -172,6 +179,9 @@ class GM {
   void LeaveReplayAtLastMove();
 
   SingleCardEffects singleCards_;
+  // Filled in as groups are offered, which changes nothing that can be seen; like the rest of the
+  // GM, for one thread at a time.
+  mutable GroupTypes groupTypes_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;

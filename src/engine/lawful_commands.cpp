@@ -23,6 +23,8 @@ using Shape = Effect::FilterType;
 
 constexpr int kSandstormSize = 3;
 constexpr int kCoupdetatCounterSize = 3;
+constexpr CommandTypes kPlainSingle = {One};
+constexpr CommandTypes kPlainGroup = {Pair};
 
 // Under the rule `RevolutionSelect` a revolution is offered a second time without its effect,
 // unless being a revolution is what makes the play lawful.
@@ -80,7 +82,7 @@ class MoveLister {
 
   void ListSingles() {
     if (!last_) {
-      for (const int id : hand_) OfferSingle(id, {One});
+      for (const int id : hand_) OfferSingle(id, kPlainSingle);
       return;
     }
 
@@ -97,7 +99,7 @@ class MoveLister {
     const Hand down = DownNumberOn(top);
     const Hand playable = (hand_ & (SinglesThatBeat(top) | down)) | hand_.Jokers();
     for (const int id : playable) {
-      OfferSingle(id, down.Contains(id) ? CommandTypes{One, DownNumber} : CommandTypes{One});
+      OfferSingle(id, down.Contains(id) ? CommandTypes{One, DownNumber} : kPlainSingle);
     }
   }
 
@@ -164,7 +166,7 @@ class MoveLister {
     if (CountersCoupdetat(group)) {
       return Offer(MakeGroup(group, {Pair, Revolution, CoupdetatCounter}), Declinable::No);
     }
-    Command play = MakeGroup(group, {Pair});
+    Command play = MakeGroup(group, kPlainGroup);
     // Jokers alone beat every group, whatever is bound.
     if (!last_ || IsJoker(group.front())) return Offer(play, Declinable::Yes);
 
@@ -271,13 +273,26 @@ class MoveLister {
     for (const int id : group) {
       if (IsJoker(id)) standIns.push_back(standIn);
     }
+    if (given == kPlainGroup && GroupTypes::Holds(group) && !gm_.effect.omen) {
+      return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group, standIns), standIns};
+    }
     return MakePlay(group, standIns, given);
   }
 
+  // Made where it stands in the list, since singles are most of what is offered. A plain single of
+  // a normal card takes its types from the round's table, as `CheckCommandType` would.
   void OfferSingle(int id, const CommandTypes& given) {
-    JokerTransform standIn;
-    if (IsJoker(id)) standIn.push_back(GameUtil::JokerTransfomConvert(id, normalOrder_));
-    moves_.push_back(MakePlay({id}, standIn, given));
+    Command& play = moves_.emplace_back();
+    play.playerId = playerId_;
+    play.turn = gm_.Turn();
+    play.data.push_back(id);
+    if (IsJoker(id)) {
+      play.jokerTransform.push_back(GameUtil::JokerTransfomConvert(id, normalOrder_));
+    } else if (given == kPlainSingle && !gm_.effect.omen) {
+      play.type = gm_.SingleCards().AsOne(GetNumber(id));
+      return;
+    }
+    play.type = GameUtil::CheckCommandType(gm_, play.data, play.jokerTransform, given);
   }
 
   void Offer(const Command& play, Declinable declinable) {

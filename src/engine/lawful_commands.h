@@ -1,9 +1,10 @@
 // The moves that a player may make: on an empty field any single, group or run, and otherwise a
 // pass, a stronger play of the same shape and size, or one of the counters.
 //
-// The order of the list, and its repeats, are part of the rules. A move is sent as cards and types
-// alone and becomes the first entry that it matches, so every client must list alike: the pass,
-// sandstorms, then 4-stops or else singles, groups, runs and emperors.
+// The order of the list, and its repeats, are part of the rules. Only moves with jokers repeat. A
+// move is sent as cards and types alone and becomes the first entry that it matches, so every
+// client must list alike: the pass, sandstorms, then 4-stops or else singles, groups, runs and
+// emperors.
 #pragma once
 
 #include <vector>

@@ -153,7 +153,9 @@ class OutPutList {
   }
 
   void clear() {
-    for (std::size_t index = 0; index < count_; ++index) Blank(At(index));
+    for (std::size_t slot = head_, left = count_; left > 0; --left, slot = (slot + 1) & mask_) {
+      Blank(*ring_[slot]);
+    }
     count_ = 0;
   }
 
@@ -173,14 +175,15 @@ class OutPutList {
   }
 
  private:
-  // Empties every field, and keeps what the lists have allocated.
+  // Empties every field, and keeps what the lists have allocated. Resetting a shared pointer makes
+  // and drops an empty one, so the few records with round-end data alone pay for it.
   static void Blank(OutPut& record) {
     record.state.reset();
     record.command.clear();
     record.givenTo.reset();
     record.receiver.clear();
     record.nextAutoCommand.clear();
-    record.roundEndData.reset();
+    if (record.roundEndData) record.roundEndData.reset();
     record.boardEvent.reset();
     record.log.reset();
     record.serverEffectWait = 0;
@@ -195,6 +198,7 @@ class OutPutList {
     std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
     head_ = 0;
     const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
+    ring_.reserve(ring_.size() + more);
     OutPut* const block = blocks_.emplace_back(std::make_unique<OutPut[]>(more)).get();
     for (std::size_t i = 0; i < more; ++i) ring_.push_back(block + i);
     mask_ = ring_.size() - 1;

@@ -9,6 +9,7 @@
 #include "engine/choices.h"
 #include "engine/notation.h"
 #include "engine/random_game.h"
+#include "engine/record_hash.h"
 
 namespace diraraz {
 namespace {
@@ -212,6 +213,31 @@ TEST_P(ComputerGames, EndWithoutAnErrorUnderRandomRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ComputerGames, testing::Values(0, 1, 2));
+
+// The seats of each level choose as they always have in the same seeded rounds, which a faster
+// engine must not change.
+TEST(ComputerGames, MakeTheChoicesTheyAlwaysMade) {
+  constexpr int kGames = 6;
+  std::vector<std::uint64_t> hashes;
+  for (int level = 0; level < 3; ++level) {
+    RecordHash hash;
+    Random random(level);
+    for (int game = 0; game < kGames; ++game) {
+      GM gm(RandomGame(random), random.Fork());
+      gm.ChangeSeats();
+      gm.CardChenge();
+      while (!gm.roundEnd) {
+        const int mover = RandomMove(gm, random).playerId;
+        const Command move = GameUtil::WildSymbolCheck(gm, Decide(gm, mover, level, random));
+        hash.Add(move.ToString());
+        ASSERT_TRUE(gm.AddCommand(move)) << move.ToString();
+      }
+    }
+    hashes.push_back(hash.Value());
+  }
+  EXPECT_THAT(hashes,
+              ElementsAre(13882605836300762135u, 9009866648937329624u, 4241793269502508636u));
+}
 
 }  // namespace
 }  // namespace diraraz
