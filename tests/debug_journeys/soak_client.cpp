@@ -33,6 +33,7 @@
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/scenes.h"
@@ -56,6 +57,9 @@ constexpr double kSeatPatience = 120;
 constexpr double kFoundPatience = 60;
 // What a game that the table gave up on fails with; the game waits at the title for `resume`.
 constexpr const char* kAtTheTitle = "back at the title";
+// What a join fails with when its home gives up on it and leads back to the title, as it does
+// while the hub refuses every connection.
+constexpr const char* kNotSeated = "not seated: back at the title";
 // The shop's stamps that cost coins or nothing and have no condition, cheapest first.
 constexpr std::pair<int, int> kBuyable[] = {{9, 0}, {7, 100}, {8, 100}, {30, 100}, {10, 150}};
 
@@ -76,6 +80,9 @@ class Client {
 
   // Leaves at once, as the window's closing does: what is not finished is the next run's.
   void Quit() { app_.Quit(); }
+
+  // A client runs for hundreds of commands, and would otherwise keep every line of them.
+  void ForgetLog() { app_.ForgetLog(); }
 
   void Run(const std::vector<std::string>& command) {
     const std::string& verb = command.at(0);
@@ -134,7 +141,7 @@ class Client {
     QuietTitle();
     app_.TapAndSettle("オンライン");
     app_.WaitForScene("OnlineHome");
-    // Without a free coin, and too few coins, the coins' button shows and cannot be pressed.
+    // Without a free coin, and too few coins, the coins' button shows and a tap does nothing.
     PastTheNews([&] {
       return app_.CanTap("フリーコインで参加") || app_.CanTap("コインで参加") ||
              (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !app_.CanTap("OK"));
@@ -178,6 +185,10 @@ class Client {
     if (app_.CanTap("参加する")) app_.TapAndSettle("参加する");
   }
 
+  static void UnlessBackAtTheTitle() {
+    if (SceneChange::IsCurrent(SceneName::Title)) throw std::runtime_error(kNotSeated);
+  }
+
   bool AtTheTable() const {
     return TableMode::OnlineMode() && Scenes::Current() == "Game" && GameRoot::Instance() &&
            GameRoot::Instance()->dirarazManager.HasEngine();
@@ -185,7 +196,9 @@ class Client {
 
   void Ranked() {
     const bool free = app_.CanTap("フリーコインで参加");
-    if (!free && !app_.CanTap("コインで参加")) {
+    const std::optional<MstRoomDto> room = LobbyState::Get().GetNowRoom(RoomType::d);
+    const bool coins = room && SaveData::Coin() >= room->need_coin && app_.CanTap("コインで参加");
+    if (!free && !coins) {
       Say("refused coins");
       return LeaveHome();
     }
@@ -193,6 +206,7 @@ class Client {
     WaitInRealTime(
         app_,
         [&] {
+          UnlessBackAtTheTitle();
           AnswerTheJoin();
           return AtTheTable();
         },
@@ -222,6 +236,7 @@ class Client {
       WaitInRealTime(
           app_,
           [&] {
+            UnlessBackAtTheTitle();
             AnswerTheJoin();
             return app_.Sees("3/4") || AtTheTable();
           },
@@ -231,6 +246,7 @@ class Client {
       WaitInRealTime(
           app_,
           [&] {
+            UnlessBackAtTheTitle();
             AnswerTheJoin();
             return app_.Sees("ルームが見つかりました");
           },
@@ -239,7 +255,12 @@ class Client {
       app_.TapAndSettle("参加する");
     }
     WaitInRealTime(
-        app_, [&] { return AtTheTable(); }, kSeatPatience);
+        app_,
+        [&] {
+          UnlessBackAtTheTitle();
+          return AtTheTable();
+        },
+        kSeatPatience);
     PlayToTheEnd("friend");
   }
 
@@ -423,6 +444,7 @@ TEST(SoakClient, FollowsTheSoaksCommands) {
       Say(fmt::format("failed {}", what.substr(0, end)));
       Say(app.Recover() ? "idle" : "interrupted");
     }
+    app.ForgetLog();
   }
   app.Quit();
 }

@@ -305,6 +305,33 @@ TEST_F(RoomHubTest, KeepsADroppedSeatForItsComeback) {
             "");
 }
 
+TEST_F(RoomHubTest, TellsTheResultOfAGameThatEndedWhileThePlayerWasAwayAtTheComeback) {
+  Person a(server, "alice"), b(server, "bob");
+  SeatTwo(a, b);
+  a.Deal();
+  b.Deal();
+  EXPECT_TRUE(server.Hub().DropStream("alice"));
+  PlayRound({&b}, &b);
+  b.Deal();
+  PlayRound({&b}, &b);
+  ASSERT_TRUE(b.results.back().Shukyoku);
+
+  Person back(server, "alice");
+  const int call = back.client.Call("Comeback", "alice", 0, "1.5");
+  EXPECT_EQ(HubTestClient::ResultOf<ComebackResult>(back.client.TakeAnswer(call)).RoomMember.RoomId,
+            "")
+      << "the game is over";
+  const auto result = back.client.TakeBody<ResultResponse>("OnResult");
+  EXPECT_TRUE(result.Shukyoku);
+  const std::vector<std::string> text = Split(result.Result, "$");
+  ASSERT_THAT(text, SizeIs(15));
+  EXPECT_EQ(std::stoi(text[5]), b.gm->GetRoundEndPlayerData()[a.seat].afterRank);
+
+  Person again(server, "alice");
+  again.client.TakeAnswer(again.client.Call("Comeback", "alice", 0, "1.5"));
+  EXPECT_FALSE(again.client.Receives("OnResult", 0.3)) << "told once";
+}
+
 TEST_F(RoomHubTest, WithholdsAnEchoFromItsSenderOnly) {
   Slower();
   Person a(server, "alice"), b(server, "bob");

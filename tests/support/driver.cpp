@@ -339,6 +339,11 @@ void Driver::CheckNoDeveloperAids(std::string_view screen) const {
   }
 }
 
+void Driver::ForgetLog() {
+  CheckLog();
+  log_ = {};
+}
+
 void Driver::CheckLog() const {
   for (const Line& line : log_) {
     const auto announces = [&](const std::string& text) { return Contains(line.text, text); };

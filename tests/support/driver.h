@@ -112,6 +112,9 @@ class Driver {
   // wrote, which is meant to read as it stands.
   void AllowLiteral(std::string text) { literals_.push_back(std::move(text)); }
   int TimesLogged(std::string_view text) const;
+  // Checks what has been logged so far, as the end of the test would, and forgets it: a driver
+  // that runs for hours keeps no more than it has logged since. `TimesLogged` counts from then on.
+  void ForgetLog();
 
  private:
   struct Line {

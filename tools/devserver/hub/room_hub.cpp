@@ -198,16 +198,7 @@ void RoomHub::Closed(const Peer& peer) {
   joined_.erase(peer);
   for (auto& [id, room] : rooms_) {
     for (Seat& seat : room->seats) {
-      if (seat.peer != peer) continue;
-      seat.peer = nullptr;
-      if (room->phase == Room::Phase::Filling) {
-        seat = Seat();
-        SendOnJoin(*room);
-        continue;
-      }
-      seat.Status().SetConnectType(ConnectType::Disconnect);
-      if (seat.Status().isMyTurn) StartClock(*room, seat);
-      SendStatus(*room);
+      if (seat.peer == peer) LoseStream(*room, seat);
     }
   }
   DropEmptyRooms();
@@ -227,8 +218,14 @@ void RoomHub::Script(std::string_view call, HubFault fault) {
 bool RoomHub::DropStream(const std::string& generateId) {
   std::unique_lock lock(mutex_);
   Seat* seat = nullptr;
-  const bool dropped = RoomOf(generateId, &seat) && seat->peer;
-  if (dropped) outbox_.emplace_back(seat->peer, std::nullopt);
+  Room* room = RoomOf(generateId, &seat);
+  const bool dropped = room && seat->peer;
+  if (dropped) {
+    outbox_.emplace_back(seat->peer, std::nullopt);
+    // At once: what is sent before the transport reports the end would be lost.
+    LoseStream(*room, *seat);
+    DropEmptyRooms();
+  }
   Flush(lock);
   return dropped;
 }
@@ -355,7 +352,13 @@ void RoomHub::Comeback(Caller& caller) {
 
   Seat* seat = nullptr;
   Room* room = RoomOf(generateId, &seat);
-  if (!room) return Reply(caller, ComebackResult());
+  if (!room) {
+    // The game is over; its result follows when it ended while the player was away.
+    Reply(caller, ComebackResult());
+    if (auto unheard = unheardResults_.extract(generateId))
+      Send(caller.peer, std::move(unheard.mapped()));
+    return;
+  }
   seat->peer = caller.peer;
   seat->Status().SetConnectType(ConnectType::Comeback);
   seat->Status().noResponseValue = 0;
@@ -546,6 +549,7 @@ RoomHub::Room* RoomHub::FriendRoom(std::string_view name, std::string_view passw
 }
 
 void RoomHub::Sit(Room& room, Seat& seat, int playerId, const RoomMember& caller) {
+  unheardResults_.erase(caller.GenerateId);
   seat.vacant = false;
   seat.human = true;
   seat.member = RoomMember::Create(room.id);
@@ -556,6 +560,18 @@ void RoomHub::Sit(Room& room, Seat& seat, int playerId, const RoomMember& caller
   seat.member.Name = Bounded(caller.Name, kNameBytes);
   seat.member.Grade = service_ ? service_->GradeOf(caller.GenerateId) : 0;
   seat.member = RoomMember::Create(seat.member, playerId);
+}
+
+// The seat's stream has ended: a seat of a running game is played for until its player comes back.
+void RoomHub::LoseStream(Room& room, Seat& seat) {
+  seat.peer = nullptr;
+  if (room.phase == Room::Phase::Filling) {
+    seat = Seat();
+    return SendOnJoin(room);
+  }
+  seat.Status().SetConnectType(ConnectType::Disconnect);
+  if (seat.Status().isMyTurn) StartClock(room, seat);
+  SendStatus(room);
 }
 
 // Rooms that are still filling and that nobody waits in any more.
@@ -870,7 +886,12 @@ void RoomHub::EndRound(Room& room) {
       result.GroupBattleInfo = service_->GroupBattleInfoOf(humans[i]->member.GenerateId);
     if (service_ && room.friendRoom)
       result.FreeFriendStamp = service_->CountFriendGame(humans[i]->member.GenerateId);
-    if (humans[i]->peer) Send(humans[i]->peer, hub::Broadcast(hub::method::kOnResult, result));
+    std::string frame = hub::Broadcast(hub::method::kOnResult, result);
+    if (humans[i]->peer) {
+      Send(humans[i]->peer, std::move(frame));
+    } else {
+      unheardResults_[humans[i]->member.GenerateId] = std::move(frame);
+    }
   }
   room.phase = Room::Phase::Over;
 }

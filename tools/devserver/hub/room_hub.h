@@ -121,6 +121,7 @@ class RoomHub {
   Room& FillingRoom(int roomType, int dateType);
   Room* FriendRoom(std::string_view name, std::string_view password);
   void Sit(Room& room, Seat& seat, int playerId, const RoomMember& caller);
+  void LoseStream(Room& room, Seat& seat);
   void DropEmptyRooms();
   void SendOnJoin(Room& room);
   void Fill(Room& room);
@@ -168,6 +169,9 @@ class RoomHub {
   bool livenessStopped_ = false;
 
   std::map<std::string, std::unique_ptr<Room>> rooms_;
+  // By player: the result of a game that ended while the player's stream was down, which the
+  // player's comeback hears. A new seat forgets it.
+  std::map<std::string, std::string, std::less<>> unheardResults_;
   int nextRoomNumber_ = 1;
   // The peers that have joined or come back, which get the liveness calls.
   std::set<Peer> joined_;
