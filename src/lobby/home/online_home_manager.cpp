@@ -38,6 +38,7 @@ constexpr std::string_view kWaitingText = "揃わない席はＣＰＵが埋め�
 constexpr std::string_view kBanMessage =
     "現在、お客様のオンラインプレイ履歴が\n調査対象のため、設定内にございます\nお問い合わせからご連"
     "絡ください。";
+constexpr std::string_view kTooFewCoinsMessage = "コインが足りません。";
 
 const OnlineJson& Json() { return *LobbyState::Get().OnlineJsonData; }
 
@@ -312,7 +313,11 @@ void OnlineHomeManager::OnlinePlayAsync(RoomType roomType, std::optional<FriendG
 
 Routine OnlineHomeManager::Play(RoomType roomType, int needCoin) {
   const int dailyTicket = Json().dailyTicket;
-  if (SaveData::Coin() < needCoin && dailyTicket <= 0) co_return;
+  if (SaveData::Coin() < needCoin && dailyTicket <= 0) {
+    // Nothing starts, and the player is told why rather than left with a button that does nothing.
+    InstantDialog::OpenMessage("メッセージ", kTooFewCoinsMessage, nullptr);
+    co_return;
+  }
   LobbyState::Get().UseCoin = dailyTicket > 0 ? 0 : needCoin;
 
   // A new matching starts from an empty room.

@@ -359,6 +359,9 @@ TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   app.TapAndSettle("コインで参加");
   app.Settle();
   EXPECT_FALSE(app.Sees("マッチング")) << "too few coins, and no free coin";
+  EXPECT_TRUE(app.Sees("コインが足りません。"));
+  app.Screenshot("online_home_too_few_coins");
+  app.TapAndSettle("閉じる");
 
   app.TapAndSettle("戻る");
   ReachQuietTitle(app);
