@@ -87,6 +87,8 @@ Monkey::Monkey(std::uint64_t seed, Tally& tally)
       mayLag_(seed % 4 == 0),
       tally_(tally),
       app_({.boot = [this] { Boot(); }, .launch = server_.Launch(), .seed = seed}) {
+  // A monkey leaves its turns as it pleases, and the room plays them for it as it would for anyone.
+  server_.Hub().Configure([](devserver::HubOptions& options) { options.turnsRunOut = true; });
   for (const char* text : kExpectedErrors) app_.AllowError(text);
   AllowSampleNames();
   MixRules();
