@@ -1,7 +1,9 @@
 // A player without a plan, on a fresh profile and a server of its own that fails now and then.
 //
-// All that it does follows from its seed. With every fourth seed the server also falls silent for
-// spells, during which real time decides when answers come: only such a run may not replay exactly.
+// All that it does follows from its seed, up to the moment when it joins an online room: the room
+// hub plays in real time, so from then on the speed of the machine decides when its answers, its
+// computers' moves and its matching come. With every fourth seed the server also falls silent for
+// spells, during which real time decides when answers come. Any other run replays exactly.
 #pragma once
 
 #include <map>
