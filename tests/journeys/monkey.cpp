@@ -67,9 +67,6 @@ constexpr const char* kExpectedErrors[] = {"\nResponseCode:", "Video/UseRedo err
 // A computer player whose search lags behind the clock.
 constexpr const char* kLagErrors[] = {"re == null", "uniqueResult == null"};
 
-// The room hub answers in real time, which the stepped clock outruns on a busy machine.
-constexpr const char* kHubLagErrors[] = {"The room server gave no answer within"};
-
 bool IsAmong(std::string_view name, const auto& names) {
   return std::ranges::find(names, name) != std::end(names);
 }
@@ -94,7 +91,6 @@ Monkey::Monkey(std::uint64_t seed, Tally& tally)
       tally_(tally),
       app_({.boot = [this] { Boot(); }, .launch = server_.Launch(), .seed = seed}) {
   for (const char* text : kExpectedErrors) app_.AllowError(text);
-  for (const char* text : kHubLagErrors) app_.AllowError(text);
   AllowSampleNames();
   MixRules();
   if (!mayLag_) return;
