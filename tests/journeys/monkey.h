@@ -1,9 +1,10 @@
 // A player without a plan, on a fresh profile and a server of its own that fails now and then.
 //
-// All that it does follows from its seed, up to the moment when it joins an online room: the room
-// hub plays in real time, so from then on the speed of the machine decides when its answers, its
-// computers' moves and its matching come. With every fourth seed the server also falls silent for
-// spells, during which real time decides when answers come. Any other run replays exactly.
+// All that it does follows from its seed. The clock holds still while a request or a room call is
+// under way, but the room hub keeps real time for its matching, its computers' moves and its
+// liveness calls, and with every fourth seed the server also falls silent for spells, during which
+// real time decides when answers come: once a run has joined an online room, or in such a spell, a
+// busy machine may lead it elsewhere.
 #pragma once
 
 #include <map>
