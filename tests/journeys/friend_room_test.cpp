@@ -225,6 +225,7 @@ TEST_F(FriendRoomJourney, TheHomeLeftAtOnceLeavesNothingBehind) {
   ReachQuietTitle(app);
   EnterHome();
   server.Hub().Script("FriendCreateOrJoin", devserver::HubFault::Silence);
+  app.AllowLag(true);
   Fill("roomName", "ひみつきち");
   Fill("passWord", "さくら");
   app.TapAndSettle("作成する");

@@ -40,6 +40,9 @@ constexpr std::string_view kWaysOn[] = {
     "nextPage", "retryButton", "nextRoundButton", "finalResultButton",
     "close"};
 constexpr std::string_view kWaysOut[] = {"menu", "saveAndLeave", "exit", "titleButton"};
+constexpr std::string_view kWaysBack[] = {
+    "back",        "close",        "helpClose", "cancel",      "errorClose", "successClose",
+    "rewardClose", "failureClose", "lockClose", "closeButton", "closeAd",    "backToHistory"};
 constexpr std::string_view kDistractions[] = {
     "rollBack", "speed", "watch", "abandon", "rulesInForce", "reportDefect", "defectReportButton"};
 constexpr std::string_view kCard = "touch";
@@ -203,6 +206,7 @@ int Monkey::Appeal(std::string_view name) const {
     if (aim_ == Aim::FinishRound) return 0;
     return name == "menu" || IsPlaying() || !GameRoot::Instance() ? kFaintAppeal : kUsualAppeal;
   }
+  if (aim_ == Aim::Title && IsAmong(name, kWaysBack)) return kStrongAppeal;
   if (name == "deleteAccount") return kWeakAppeal;
   if (name == kCard) return IsPlaying() ? kWeakAppeal : kUsualAppeal / 2;
   if (IsPlaying() && IsAmong(name, kWaysOn)) return kStrongAppeal;
@@ -212,12 +216,23 @@ int Monkey::Appeal(std::string_view name) const {
 
 // Finding out whether a control can be reached is slow, so the controls are first put in a random
 // order that favours the appealing ones, and then tried in turn. Doing nothing takes part as well.
+//
+// On the way to the title, controls of one name share their appeal: otherwise the fifty rows of a
+// ranking, each opening a dialog of its own, would keep the monkey from the one button that closes
+// it for thousands of actions.
 std::optional<Vec2> Monkey::PickControl() {
-  const auto lot = [this](int appeal) { return -std::log(1 - random_.Fraction()) / appeal; };
-  const float lotOfNothing = lot(kUsualAppeal / 3);
+  const auto lot = [this](int appeal, int copies) {
+    return -std::log(1 - random_.Fraction()) * copies / appeal;
+  };
+  const float lotOfNothing = lot(kUsualAppeal / 3, 1);
+  const std::vector<ui::Node> controls = sight::Controls();
+  std::map<std::string, int> copies;
+  for (const ui::Node& control : controls) ++copies[sight::NameOf(control)];
   std::multimap<float, ui::Node> order;
-  for (const ui::Node& control : sight::Controls()) {
-    if (const int appeal = Appeal(sight::NameOf(control))) order.emplace(lot(appeal), control);
+  for (const ui::Node& control : controls) {
+    const std::string name = sight::NameOf(control);
+    const int sharers = aim_ == Aim::Title ? copies[name] : 1;
+    if (const int appeal = Appeal(name)) order.emplace(lot(appeal, sharers), control);
   }
 
   const bool scrolls = OneIn(3);

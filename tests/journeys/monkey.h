@@ -1,7 +1,10 @@
 // A player without a plan, on a fresh profile and a server of its own that fails now and then.
 //
-// All that it does follows from its seed. With every fourth seed the server also falls silent for
-// spells, during which real time decides when answers come: only such a run may not replay exactly.
+// All that it does follows from its seed. The clock holds still while a request or a room call is
+// under way, but the room hub keeps real time for its matching, its computers' moves and its
+// liveness calls, and with every fourth seed the server also falls silent for spells, during which
+// real time decides when answers come: once a run has joined an online room, or in such a spell, a
+// busy machine may lead it elsewhere.
 #pragma once
 
 #include <map>

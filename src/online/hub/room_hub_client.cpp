@@ -77,6 +77,9 @@ struct Waiter {
   // Decodes the result, on the receiving thread. Throws DecodeError.
   std::function<void(RecordReader&)> answer;
   std::function<void(HubAnswerKind, int status, std::string detail, std::string error)> end;
+  // A call under way is real work, like a request: it goes when the waiter does, after its outcome
+  // has been posted.
+  Busy busy;
 };
 
 struct RoomHubClient::Shared {
