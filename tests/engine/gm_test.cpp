@@ -1,5 +1,7 @@
 #include "engine/gm.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/test_round.h"
@@ -254,6 +256,13 @@ TEST(EngineGMTest, ForbiddenFinishes) {
     round.Run(each.script);
     EXPECT_EQ(round.GetPlayer(0)->banType, each.ban);
     EXPECT_EQ(round.GetPlayer(0)->nextJob, each.ban == None ? GreatMillionaire : GreatPoor);
+    // The table shows why before it shows the rank.
+    const std::vector<BoardEvent> events = round.Events();
+    const auto ban = std::ranges::find(events, At(0, {E::Ban}));
+    EXPECT_EQ(ban != events.end(), each.ban != None);
+    if (ban != events.end()) {
+      EXPECT_EQ(*std::next(ban), At(0, {E::FinishGreatPoor}));
+    }
   }
 }
 

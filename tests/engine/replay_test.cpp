@@ -47,6 +47,23 @@ TEST(EngineReplayTest, OutputsOnlyThePositionReached) {
   EXPECT_EQ(resumed.output.back().receiver, live.receiver);
 }
 
+// The host then asks for the next round's record itself.
+TEST(EngineReplayTest, ARoundThatTheReplayEndsOutputsNothing) {
+  TestRound live({"♠4 ♠9", "♥5 ♥3"}, {});
+  live.Run("♠4, ♥5, ♠9");
+  ASSERT_TRUE(live.roundEnd);
+  TestRound resumed = Resume(live);
+  EXPECT_TRUE(resumed.roundEnd);
+  EXPECT_FALSE(resumed.reproductionMode);
+  EXPECT_TRUE(resumed.output.empty());
+  // The missions are left out: the replay counts none of them again.
+  const std::optional<KyokuInit> next = resumed.CreateNextRoundKyokuInit();
+  const std::optional<KyokuInit> expected = live.CreateNextRoundKyokuInit();
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->player, expected->player);
+  EXPECT_EQ(next->beforeNagare, expected->beforeNagare);
+}
+
 TEST(EngineReplayTest, StoredMovesAreIgnoredWhenTheRoundIsDealt) {
   KyokuInit record = MakeRecord({"♠4", "♥5"});
   for (Player& player : record.player) player.startHand.reset();

@@ -114,7 +114,10 @@ class NoMove : public SeatTest {
 TEST_F(NoMove, PassesByItself) {
   BeBeaten();
   EXPECT_FALSE(app.CanTap("パス"));
-  app.Wait(0.35);
+  app.Wait(0.25);
+  EXPECT_TRUE(bench.userMoves.empty());
+  EXPECT_LT(user.View().Child("fan").Child("panel").Position().y, 0) << "the hand rises";
+  app.Wait(0.1);
   ASSERT_EQ(bench.userMoves.size(), 1);
   EXPECT_TRUE(bench.userMoves[0].IsPass());
 }
