@@ -31,8 +31,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
   # With large binaries this linker can end the read-only-after-relocation region on a page that
-  # no segment maps, and the loader then refuses to start the program. Test programs and
-  # sanitizer builds do without that protection.
+  # no segment maps, and the loader then refuses to start the program. Test programs, the app's
+  # benchmark and sanitizer builds do without that protection.
   set(DIRARAZ_NORELRO -Wl,-z,norelro)
   if(DIRARAZ_SANITIZE)
     add_link_options(${DIRARAZ_NORELRO})

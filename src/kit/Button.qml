@@ -19,6 +19,9 @@ T.AbstractButton {
     property string shortcut: skin === "primary" ? "Return" : ""
     // Tab has brought the focus ring here.
     property bool keyFocus: false
+    // Paints the face once, at the pixels shown, and then only moves that picture: for the many
+    // buttons of a grid that scrolls, whose faces would otherwise be painted anew every frame.
+    property bool cachesFace: false
 
     readonly property var look: Theme.skins[enabled || keepsSkin ? skin : "disabled"]
     readonly property bool stacked: display === T.AbstractButton.TextUnderIcon
@@ -51,6 +54,10 @@ T.AbstractButton {
         radius: button.radius
         hovered: button.hovered && button.enabled
         down: button.down
+        layer.enabled: button.cachesFace
+        layer.textureSize: button.cachesFace
+                           ? Theme.pixelSize(width, height, Stage.canvas.scale * Screen.devicePixelRatio)
+                           : Qt.size(0, 0)
     }
 
     // The glyph stands just before the caption's words. Once its box has changed, a fitted label's

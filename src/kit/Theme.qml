@@ -115,6 +115,12 @@ QtObject {
         }
     }
 
+    // The pixels that a box of so many units covers where a unit is `scale` pixels: the size of the
+    // picture that a layer is painted into, so that it is as sharp as what is drawn directly.
+    function pixelSize(width: real, height: real, scale: real): size {
+        return Qt.size(Math.ceil(width * scale), Math.ceil(height * scale))
+    }
+
     // Easing for looks that follow a clip's progress.
     function easeOut(t: real): real { return 1 - Math.pow(1 - t, 3) }
     function overshoot(t: real): real { return 1 + 2.7 * Math.pow(t - 1, 3) + 1.7 * Math.pow(t - 1, 2) }

@@ -1,9 +1,9 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
-// its start and its idle title in real time, then a long level-3 game on a stepped clock. Then, in
-// a process of its own with the development server, the record ranking scrolled through a thousand
-// rows, and online games against the server's room hub over real gRPC on loopback. Last, in one
-// more, the long lists of the lobby and the rankings flicked through a thousand rows each, and the
-// texts of two megabytes from outside opened.
+// its start and its idle title in real time, then a long level-3 game on a stepped clock and twenty
+// whole games after it. Then, in a process of its own with the development server, the record
+// ranking scrolled through a thousand rows, and online games against the server's room hub over
+// real gRPC on loopback. Last, in one more, the long lists of the lobby and the rankings flicked
+// through a thousand rows each, and the texts of two megabytes from outside opened.
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -57,6 +57,11 @@ constexpr int kRounds = 200;
 constexpr int kTimedRounds = 30;
 constexpr int kFramesOnResult = 180;
 constexpr int kFramesBetweenDrawings = 300;
+// Whole games, each from the title to its final result and back, one after another: the memory
+// is taken after the first few, once what a first game makes for good has been made.
+constexpr int kRoundsOfAGame = 3;
+constexpr int kWarmGames = 3;
+constexpr int kWholeGames = 20;
 
 double MonotonicMs() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -96,7 +101,7 @@ void MeasureTitle(Application& app, double processStartMs) {
   fmt::print("app.idle_cpu_percent {:.1f}\n", cpuPercent);
 }
 
-// An endless game in which the user moves at random.
+// An endless game in which the user moves at random, and then whole games.
 class LongGame {
  public:
   explicit LongGame(Application& app) : app_(app) {
@@ -118,8 +123,19 @@ class LongGame {
     fmt::print("app.table_load_ms {:.0f}\n", loadMs_.front());
     fmt::print("app.table_reload_ms {:.0f}\n", Percentile(loadMs_, 0.5));
     fmt::print("app.frame_p99_ms {:.2f}\n", frameMs_.Percentile(0.99));
-    fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
     fmt::print("app.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
+  }
+
+  void MeasureWholeGames() {
+    ToTitle();
+    RuleSettingManager::SetRuleKey(RuleType::RoundMax, 0, kRoundsOfAGame);
+    double warmMb = 0;
+    for (int game = -kWarmGames; game < kWholeGames; ++game) {
+      if (game == 0) warmMb = MemoryMb("VmRSS:");
+      PlayWholeGame();
+    }
+    fmt::print("app.rss_growth_20_games_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
+    fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
   }
 
  private:
@@ -166,6 +182,23 @@ class LongGame {
   static void GoOn() {
     if (Director().IsGameEnd()) return Director().exits.EndlessGame();
     TableExits::NextKyoku();
+  }
+
+  void ToTitle() {
+    TableExits::Title();
+    while (!SceneChange::IsCurrent(SceneName::Title) || SceneChange::IsActive()) Step();
+  }
+
+  void PlayWholeGame() {
+    TableMode::SetMode(GameMode::CPU);
+    SceneChange::FadeInOut(SceneName::Game);
+    for (;;) {
+      LoadTable();
+      PlayRound(false);
+      if (Director().IsGameEnd()) break;
+      TableExits::NextKyoku();
+    }
+    ToTitle();
   }
 
   Application& app_;
@@ -813,7 +846,9 @@ int main(int argc, char** argv) {
     Application app({.profile = profile.path().toStdString(), .server = "http://127.0.0.1:1"});
     Chance() = Random(1);
     MeasureTitle(app, std::stod(argv[1]));
-    LongGame(app).Measure();
+    LongGame game(app);
+    game.Measure();
+    game.MeasureWholeGames();
   }
   std::fflush(stdout);
   // Each in a process of its own, so that one's memory does not weigh on the other's figures.

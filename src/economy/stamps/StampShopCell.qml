@@ -18,6 +18,7 @@ Button {
     skin: "quiet"
     text: ""
     radius: Theme.radius
+    cachesFace: true
 
     StampEffect {
         objectName: "stampParent"
@@ -37,10 +38,13 @@ Button {
         name: "icons/lock"
     }
 
+    // Painted once, as the face is, while the grid scrolls.
     Row {
         x: (cell.width - width) / 2
         y: cell.height - height - 8
         spacing: 3
+        layer.enabled: true
+        layer.textureSize: Theme.pixelSize(width, height, Stage.canvas.scale * Screen.devicePixelRatio)
 
         Picture {
             anchors.verticalCenter: parent.verticalCenter

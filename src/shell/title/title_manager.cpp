@@ -36,11 +36,14 @@ void AutoOverrideRoundRuleReset() {
   SaveData::OverrideRoundRule.Set("");
 }
 
-// The time that the player spends on the menu serves to compile what most visits open next.
+// The time that the player spends on the menu serves to compile what most visits open next, and
+// to rasterise the cloth of the table, the largest of its pictures.
 Routine PreloadWayToTable() {
   co_await Until([] { return !SceneChange::IsActive(); });
   ui::Stage::Preload("foundation/rules/pages/RuleScreen.qml");
   ui::Stage::Preload("table/TableScene.qml");
+  co_await NextFrame();
+  ui::Stage::PreloadPicture("backgrounds/table", kCanvasSize);
 }
 
 }  // namespace

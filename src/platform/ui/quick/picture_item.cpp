@@ -53,6 +53,11 @@ void Tint(QImage& image, const QColor& tint) {
   });
 }
 
+// The size in pixels of a picture of `size` units, `pixelsPerUnit` pixels to a unit.
+QSize PixelsOf(QSizeF size, double pixelsPerUnit) {
+  return (size * pixelsPerUnit).toSize().expandedTo({1, 1}).boundedTo({kLongestSide, kLongestSide});
+}
+
 }  // namespace
 
 PictureItem::PictureItem() {
@@ -100,23 +105,31 @@ bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit) {
   return !rests;
 }
 
-QImage PictureItem::Rasterise() const {
+void PictureItem::Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
+                          double pixelsPerUnit) {
+  Cached(name, PixelsOf(size, pixelsPerUnit), Contain, Qt::white, window);
+}
+
+QImage PictureItem::Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
+                           const QQuickWindow& window) {
   static QCache<QString, QImage> cache;
   static constexpr Qt::AspectRatioMode kAspects[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
                                                      Qt::KeepAspectRatioByExpanding};
 
-  const QSize pixels =
-      (size() * rasterScale_).toSize().expandedTo({1, 1}).boundedTo({kLongestSide, kLongestSide});
-  const QString key = ToQt(fmt::format("{} {}x{} {} {}", name_.toStdString(), pixels.width(),
-                                       pixels.height(), static_cast<int>(fit_), tint_.rgba()));
+  const QString key = ToQt(fmt::format("{} {}x{} {} {}", name.toStdString(), pixels.width(),
+                                       pixels.height(), static_cast<int>(fit), tint.rgba()));
   if (const QImage* cached = cache.object(key)) return *cached;
 
-  QImage image = Render(name_, pixels, kAspects[fit_]);
-  if (tint_ != Qt::white) Tint(image, tint_);
-  const QSize windowPixels = window()->size() * window()->effectiveDevicePixelRatio();
+  QImage image = Render(name, pixels, kAspects[fit]);
+  if (tint != Qt::white) Tint(image, tint);
+  const QSize windowPixels = window.size() * window.effectiveDevicePixelRatio();
   cache.setMaxCost(qsizetype{kCachedWindows} * windowPixels.width() * windowPixels.height());
   cache.insert(key, new QImage(image), pixels.width() * pixels.height());
   return image;
+}
+
+QImage PictureItem::Rasterise() const {
+  return Cached(name_, PixelsOf(size(), rasterScale_), fit_, tint_, *window());
 }
 
 QImage PictureItem::Filled(const QImage& whole) const {

@@ -27,6 +27,11 @@ class PictureItem : public QQuickItem {
 
   static bool Exists(const QString& name);
 
+  // Rasterises a picture of `size` units, as a plain one in `window` shows it `pixelsPerUnit`
+  // pixels to a unit, ahead of its first showing.
+  static void Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
+                      double pixelsPerUnit);
+
   // Tells every shown picture below `root` how many pixels a unit of it covers. Call it before each
   // drawing. Returns whether some picture is still changing size, and so needs one more call.
   static bool FitAll(QQuickItem& root, double pixelsPerUnit);
@@ -36,6 +41,8 @@ class PictureItem : public QQuickItem {
  private:
   void SetName(const QString& name);
   bool FitTo(double pixelsPerUnit, double usualPixelsPerUnit);
+  static QImage Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
+                       const QQuickWindow& window);
   QImage Rasterise() const;
   QImage Filled(const QImage& whole) const;
 

@@ -99,6 +99,11 @@ void Window::Preload(std::string_view path) {
   ComponentFor(path, QQmlComponent::Asynchronous);
 }
 
+void Window::PreloadPicture(std::string_view name, QSizeF size) {
+  if (!PictureItem::Exists(ToQt(name))) return LogError("No picture to preload: {}", name);
+  PictureItem::Prepare(ToQt(name), size, *this, effectiveDevicePixelRatio() * canvas_->scale());
+}
+
 QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode) {
   auto& component = components_[std::string(path)];
   if (!component) {

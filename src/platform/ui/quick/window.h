@@ -35,6 +35,8 @@ class Window : public QQuickWindow {
   QQmlContext* RootContext() const { return engine_->rootContext(); }
   QQmlComponent& Compile(std::string_view path);
   void Preload(std::string_view path);
+  // Rasterises a picture of `size` canvas units, as the canvas is drawn now.
+  void PreloadPicture(std::string_view name, QSizeF size);
 
   const PointerState& GetPointer() const { return pointer_; }
   QPointF ToWindow(Vec2 canvasPosition) const;
