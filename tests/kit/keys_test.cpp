@@ -103,5 +103,28 @@ TEST(KeysAndFields, TabGoesFromAFieldToTheNextFieldOrControlAndKeepsTheText) {
   EXPECT_EQ(field.Text(), "大富豪");
 }
 
+// Tab walks a view that scrolls through every one of its controls, scrolling each into sight, and
+// leaves it only past its last one; a list that builds only the rows in sight is walked the same.
+TEST(KeysAndScrolling, TabScrollsEveryControlOfAViewIntoSightBeforeItLeavesTheView) {
+  Driver app{{.boot = [] {}}};
+  const ui::Screen view{"tests/kit/ScrollSheet.qml"};
+  std::vector<std::string> tour;
+  for (int i = 0; i < 1 + 12 + 60 + 2; ++i) {
+    app.PressKeys("Tab");
+    const ui::Node focus = ui::Keys::Focus();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(ui::Keys::ReachPoint(focus)) << sight::NameOf(focus) << " is out of sight";
+    tour.push_back(sight::NameOf(focus));
+  }
+  std::vector<std::string> expected{"above"};
+  for (int i = 0; i < 12; ++i) expected.push_back("item" + std::to_string(i));
+  for (int i = 0; i < 60; ++i) expected.push_back("row" + std::to_string(i));
+  expected.insert(expected.end(), {"below", "above"});
+  EXPECT_EQ(tour, expected);
+
+  app.PressKeys("Shift+Tab Shift+Tab Shift+Tab");
+  EXPECT_EQ(sight::NameOf(ui::Keys::Focus()), "row58") << "back through the list from below";
+}
+
 }  // namespace
 }  // namespace diraraz

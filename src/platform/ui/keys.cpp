@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QKeySequence>
@@ -97,9 +99,104 @@ bool IsTextField(const QQuickItem& item) {
   return item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
+// Where a control stands in reading order, in the coordinates of `frame`.
+QPointF MiddleIn(const QQuickItem& frame, const QQuickItem& item) {
+  return frame.mapFromItem(&item, item.boundingRect().center());
+}
+
+// Reading order between two middles: by row, then across it.
+bool ReadsBefore(QPointF a, QPointF b) {
+  if (std::abs(a.y() - b.y()) > kRowTolerance) return a.y() < b.y();
+  return a.x() < b.x();
+}
+
+// The scrolling view that holds the item, if any.
+QQuickItem* ScrollerOf(const QQuickItem& item) {
+  for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+    if (above->inherits("QQuickFlickable")) return above;
+  }
+  return nullptr;
+}
+
+QQuickItem& ContentOf(const QQuickItem& scroller) {
+  return *scroller.property("contentItem").value<QQuickItem*>();
+}
+
+// The scroller's first and last resting places, as `contentY` goes.
+std::pair<double, double> ScrollRange(const QQuickItem& scroller) {
+  const double origin = scroller.property("originY").toDouble();
+  const double length = scroller.property("contentHeight").toDouble();
+  return {origin, origin + std::max(0.0, length - scroller.height())};
+}
+
+void ScrollTo(QQuickItem& scroller, double contentY) {
+  const auto [first, last] = ScrollRange(scroller);
+  scroller.setProperty("contentY", std::clamp(contentY, first, last));
+  FinishLayout(Root());
+}
+
+// The control of the scroller's content that comes next from `from` (in content coordinates), as
+// far as the scroller has built its rows.
+QQuickItem* NextInScroller(const QQuickItem& scroller, QPointF from, bool forward) {
+  QQuickItem& content = ContentOf(scroller);
+  std::vector<QQuickItem*> shown;
+  CollectShown(content, shown);
+  QQuickItem* next = nullptr;
+  QPointF nextMiddle;
+  for (QQuickItem* item : shown) {
+    if (!Declares(*item, "keyFocus") || !IsControl(*item)) continue;
+    const QPointF middle = MiddleIn(content, *item);
+    const bool beyond = forward ? ReadsBefore(from, middle) : ReadsBefore(middle, from);
+    const bool nearer =
+        !next || (forward ? ReadsBefore(middle, nextMiddle) : ReadsBefore(nextMiddle, middle));
+    if (beyond && nearer) {
+      next = item;
+      nextMiddle = middle;
+    }
+  }
+  return next;
+}
+
+// Within a scrolling view the ring walks on through the view's own controls before it leaves,
+// scrolling each into sight as the wheel would; a list builds its rows only as they come into
+// sight, so where none is built beyond the ringed one the view scrolls on to find one.
+bool MoveWithinScroller(bool forward) {
+  QQuickItem* current = State().focus;
+  if (!HasReachableFocus()) return false;
+  QQuickItem* scroller = ScrollerOf(*current);
+  if (!scroller || !scroller->property("interactive").toBool()) return false;
+  if (const auto [first, last] = ScrollRange(*scroller); first == last) return false;
+  const QPointF from = MiddleIn(ContentOf(*scroller), *current);
+  const double start = scroller->property("contentY").toDouble();
+  QQuickItem* next = NextInScroller(*scroller, from, forward);
+  while (!next) {
+    const double at = scroller->property("contentY").toDouble();
+    ScrollTo(*scroller, at + (forward ? 0.5 : -0.5) * scroller->height());
+    if (scroller->property("contentY").toDouble() == at) break;
+    next = NextInScroller(*scroller, from, forward);
+  }
+  if (next) {
+    const QRectF bounds = ContentOf(*scroller).mapRectFromItem(next, next->boundingRect());
+    const double top = scroller->property("contentY").toDouble();
+    if (bounds.top() < top) ScrollTo(*scroller, bounds.top());
+    if (bounds.bottom() > top + scroller->height()) {
+      ScrollTo(*scroller, bounds.bottom() - scroller->height());
+    }
+  }
+  if (!next || !WindowReachPoint(*next)) {
+    ScrollTo(*scroller, start);
+    return false;
+  }
+  SetFocusItem(next);
+  return true;
+}
+
 // Through the controls and the text fields that the pointer can reach, in reading order, and round
 // again. A field takes Qt's focus in place of the ring.
 void MoveFocus(bool forward) {
+  QQuickItem* editing = Window::Current().activeFocusItem();
+  if (!(editing && IsTextField(*editing)) && MoveWithinScroller(forward)) return;
+
   struct Stop {
     QQuickItem* item;
     QPointF middle;
@@ -127,7 +224,6 @@ void MoveFocus(bool forward) {
     return a.middle.y() != b.middle.y() ? a.middle.y() < b.middle.y() : a.middle.x() < b.middle.x();
   });
 
-  QQuickItem* editing = window.activeFocusItem();
   QQuickItem* current = editing && IsTextField(*editing) ? editing : State().focus.data();
   const auto at = std::ranges::find(stops, current, &Stop::item);
   const auto count = static_cast<std::ptrdiff_t>(stops.size());

@@ -4,7 +4,9 @@
 //
 // - Tab and Shift+Tab move the focus ring through the controls that the pointer can reach, in
 //   reading order. A control shows the ring itself, from its `keyFocus` property. A text field
-//   among them takes Qt's focus instead, and what it holds is kept when Tab moves on.
+//   among them takes Qt's focus instead, and what it holds is kept when Tab moves on. From a
+//   control in a view that scrolls, the ring goes on through the view's other controls, scrolling
+//   each into sight as the wheel would, before it leaves the view.
 // - Enter and Space press the control that has the ring. Without one, Enter presses the topmost
 //   control whose `shortcut` is "Return", which the kit gives every `primary` button, and a letter
 //   presses the topmost one whose shortcut it is.
