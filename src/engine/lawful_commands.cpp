@@ -82,7 +82,8 @@ class MoveLister {
 
   void ListSingles() {
     if (!last_) {
-      for (const int id : hand_) OfferSingle(id, kPlainSingle);
+      OfferPlainSingles(hand_.NormalCards());
+      for (const int id : hand_.Jokers()) OfferSingle(id, kPlainSingle);
       return;
     }
 
@@ -98,6 +99,11 @@ class MoveLister {
     // A joker beats every card, whatever is bound.
     const Hand down = DownNumberOn(top);
     const Hand playable = (hand_ & (SinglesThatBeat(top) | down)) | hand_.Jokers();
+    if (down.empty()) {
+      OfferPlainSingles(playable.NormalCards());
+      for (const int id : playable.Jokers()) OfferSingle(id, kPlainSingle);
+      return;
+    }
     for (const int id : playable) {
       OfferSingle(id, down.Contains(id) ? CommandTypes{One, DownNumber} : kPlainSingle);
     }
@@ -279,18 +285,32 @@ class MoveLister {
     return MakePlay(group, standIns, given);
   }
 
-  // Made where it stands in the list, since singles are most of what is offered. A plain single of
+  // Made where they stand in the list, since singles are most of what is offered. A plain single of
   // a normal card takes its types from the round's table, as `CheckCommandType` would.
-  void OfferSingle(int id, const CommandTypes& given) {
+  void OfferPlainSingles(Hand normalCards) {
+    if (gm_.effect.omen) {
+      for (const int id : normalCards) OfferSingle(id, kPlainSingle);
+      return;
+    }
+    const SingleCardEffects& table = gm_.SingleCards();
+    const int turn = gm_.Turn();
+    for (const int id : normalCards) {
+      Command& play = moves_.emplace_back();
+      play.playerId = playerId_;
+      play.turn = turn;
+      play.data.push_back(id);
+      play.type = table.AsOne(GetNumber(id));
+    }
+  }
+
+  // A joker, a down number or a single after an omen.
+  [[gnu::noinline]] void OfferSingle(int id, const CommandTypes& given) {
     Command& play = moves_.emplace_back();
     play.playerId = playerId_;
     play.turn = gm_.Turn();
     play.data.push_back(id);
     if (IsJoker(id)) {
       play.jokerTransform.push_back(GameUtil::JokerTransfomConvert(id, normalOrder_));
-    } else if (given == kPlainSingle && !gm_.effect.omen) {
-      play.type = gm_.SingleCards().AsOne(GetNumber(id));
-      return;
     }
     play.type = GameUtil::CheckCommandType(gm_, play.data, play.jokerTransform, given);
   }
