@@ -145,15 +145,34 @@ SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
   }
 }
 
-const CommandTypes& GroupTypes::Of(const RuleSet& rules, const CardIds& group,
-                                   const JokerTransform& standIns) {
-  const int index = (GameUtil::GetNumber(group.front()) * kSizes + group.size() - 2) * 2 +
-                    GameUtil::IsJoker(group.back());
-  if (!known_[index]) {
-    types_[index] = Classifier(rules, group, standIns, {Pair}).Classify();
-    known_.set(index);
+GroupTypes::GroupTypes(const RuleSet& rules) {
+  for (int number = 0; number < kNumberNum; ++number) {
+    for (int size = 2; size <= kLargest; ++size) {
+      for (const bool withJokers : {false, true}) {
+        CardIds group;
+        JokerTransform standIns;
+        for (int suit = 0; suit < size - withJokers; ++suit)
+          group.push_back(number * kSuitNum + suit);
+        if (withJokers) {
+          group.push_back(kFirstJoker);
+          standIns.push_back(group.front());
+        }
+        types_[IndexOf(number, size, withJokers)] =
+            Classifier(rules, group, standIns, {Pair}).Classify();
+      }
+    }
   }
-  return types_[index];
+}
+
+std::shared_ptr<const RuleTables> RuleTables::For(const RuleSet& rules) {
+  struct Last {
+    RuleSet rules;
+    std::shared_ptr<const RuleTables> tables;
+  };
+  thread_local Last last;
+  if (!last.tables || last.rules != rules)
+    last = {rules, std::make_shared<const RuleTables>(rules)};
+  return last.tables;
 }
 
 CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,

@@ -44,7 +44,7 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
     : board(SetUpBoard(kyokuInit)),
       effect(board.ruleSet),
       random(generator),
-      singleCards_(board.ruleSet),
+      tables_(RuleTables::For(board.ruleSet)),
       simulationMode_(simulationMode),
       muted_(simulationMode) {
   receiver.reserve(kUsualOfferSize);

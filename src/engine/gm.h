@@ -14,6 +14,7 @@
 // position, which another thread may play on. One GM is for one thread at a time.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,10 +76,10 @@ class GM {
   bool IsThreeJob() const { return PlayerCount() < kMaxPlayerCount; }
   bool SimulationMode() const { return simulationMode_; }
   // What single cards do under the rules of the round.
-  const SingleCardEffects& SingleCards() const { return singleCards_; }
+  const SingleCardEffects& SingleCards() const { return tables_->singleCards; }
   // The types of a group that the lister offers; see `GroupTypes`.
-  const CommandTypes& GroupTypesOf(const CardIds& group, const JokerTransform& standIns) const {
-    return groupTypes_.Of(Rules(), group, standIns);
+  const CommandTypes& GroupTypesOf(const CardIds& group) const {
+    return tables_->groupTypes.Of(group);
   }
 
   // The cards still in all hands, and the share of the deck that is not.
@@ -178,10 +179,8 @@ class GM {
   bool StopReplay(std::string_view reason, const Command& move);
   void LeaveReplayAtLastMove();
 
-  SingleCardEffects singleCards_;
-  // Filled in as groups are offered, which changes nothing that can be seen; like the rest of the
-  // GM, for one thread at a time.
-  mutable GroupTypes groupTypes_;
+  // Shared with the other rounds under the same rules, and with copies, since nothing changes them.
+  std::shared_ptr<const RuleTables> tables_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;

@@ -280,7 +280,7 @@ class MoveLister {
       if (IsJoker(id)) standIns.push_back(standIn);
     }
     if (given == kPlainGroup && GroupTypes::Holds(group) && !gm_.effect.omen) {
-      return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group, standIns), standIns};
+      return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group), standIns};
     }
     return MakePlay(group, standIns, given);
   }
