@@ -74,7 +74,9 @@ struct OutPut {
 
 // The queue of records, taken from the front. It keeps the records that have been taken, and gives
 // them out again blank, with the room that their lists have grown, so that a round that has got
-// going makes its records without allocating. A record keeps its address while others come and go.
+// going makes its records without allocating. A list that goes leaves its records to the next one
+// made on the same thread, so that the next round starts with them. A record keeps its address
+// while others come and go.
 class OutPutList {
   template <class List, class Record>
   class Cursor {
@@ -113,6 +115,7 @@ class OutPutList {
   // A copy has the records, and none of the blank ones kept for later.
   OutPutList(const OutPutList& other) { *this = other; }
   OutPutList(OutPutList&& other) noexcept { *this = std::move(other); }
+  ~OutPutList() { LeaveRecords(); }
   OutPutList& operator=(const OutPutList& other) {
     if (this == &other) return *this;
     clear();
@@ -120,6 +123,7 @@ class OutPutList {
     return *this;
   }
   OutPutList& operator=(OutPutList&& other) noexcept {
+    LeaveRecords();
     blocks_ = std::move(other.blocks_);
     ring_ = std::move(other.ring_);
     mask_ = std::exchange(other.mask_, 0);
@@ -193,8 +197,13 @@ class OutPutList {
   OutPut& At(std::size_t index) { return *ring_[Slot(index)]; }
   const OutPut& At(std::size_t index) const { return *ring_[Slot(index)]; }
 
-  // Makes room for as many records again, behind the ones in the queue.
+  // Makes room for as many records again, behind the ones in the queue. A list without records
+  // first takes those that another has left.
   void Grow() {
+    if (ring_.empty() && TakeLeftRecords(blocks_, ring_)) {
+      mask_ = ring_.size() - 1;
+      return;
+    }
     std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
     head_ = 0;
     const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
@@ -204,12 +213,27 @@ class OutPutList {
     mask_ = ring_.size() - 1;
   }
 
+  // Blanks the records and leaves them for the next list of this thread, or frees them.
+  void LeaveRecords() noexcept {
+    if (ring_.empty()) return;
+    clear();
+    LeaveRecords(std::move(blocks_), std::move(ring_));
+    blocks_.clear();
+    ring_.clear();
+    head_ = mask_ = 0;
+  }
+
+  using Blocks = std::vector<std::unique_ptr<OutPut[]>>;
+  // The records that a list of this thread has left, blank and in a ring of a power of two, if any.
+  static bool TakeLeftRecords(Blocks& blocks, std::vector<OutPut*>& ring);
+  static void LeaveRecords(Blocks blocks, std::vector<OutPut*> ring) noexcept;
+
   // A power of two, as every size of the ring is.
   static constexpr std::size_t kFirstRecords = 8;
 
   // Every record made, a block at a time. The ring is `count_` of them from `head_` on, wrapping
   // round, and then the blank ones.
-  std::vector<std::unique_ptr<OutPut[]>> blocks_;
+  Blocks blocks_;
   std::vector<OutPut*> ring_;
   std::size_t mask_ = 0;
   std::size_t head_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/output.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 namespace diraraz {
@@ -78,6 +80,24 @@ TEST(EngineOutPutTest, GivesOutTakenRecordsBlank) {
     EXPECT_TRUE(IsBlank(record)) << i;
   }
   EXPECT_THAT(Tags(list), ElementsAreArray(std::vector<float>(40, 0)));
+}
+
+TEST(EngineOutPutTest, ANewListTakesTheRecordsOfAGoneOneBlank) {
+  std::vector<const OutPut*> left;
+  {
+    OutPutList gone;
+    for (int i = 0; i < 20; ++i) Fill(gone.emplace_back());
+    gone.pop_front();
+    for (const OutPut& record : gone) left.push_back(&record);
+  }
+  OutPutList list;
+  bool reused = false;
+  for (int i = 0; i < 40; ++i) {
+    const OutPut& record = list.emplace_back();
+    EXPECT_TRUE(IsBlank(record)) << i;
+    reused |= std::find(left.begin(), left.end(), &record) != left.end();
+  }
+  EXPECT_TRUE(reused);
 }
 
 }  // namespace
