@@ -221,7 +221,7 @@ void GM::PickAutoCommands(std::vector<Command>& picks) {
     const Command& pick = first[random.Below(static_cast<int>(end - first))];
     // Only a move of nothing but wild symbols has anything to complete.
     if (!pick.data.empty() && pick.IsAllWild()) {
-      picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+      picks.push_back(GameUtil::CompleteWildSymbols(*this, pick));
     } else {
       picks.push_back(pick);
     }
