@@ -194,11 +194,17 @@ CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
 const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Command& command,
                                       const std::vector<Command>& receiver) {
   if (command.playerId != player.playerId || command.turn != gm.Turn()) return nullptr;
-  if (command.ContainWildSymbol() || command.RepeatsACard()) return nullptr;
 
   // `Command::ReceiverEqual` with the submitted cards read once into a hand, since most offered
-  // moves differ from the submitted one in their first card.
-  const Hand cards = command.Cards();
+  // moves differ from the submitted one in their first card. A move of card ids alone has neither
+  // a wild symbol nor a repeated card if the hand has as many cards.
+  Hand cards;
+  bool onlyCards = true;
+  for (const int id : command.data) {
+    onlyCards = onlyCards && id >= 0 && id < kMaxCardNum && !cards.Contains(id);
+    cards.Add(id);
+  }
+  if (!onlyCards && (command.ContainWildSymbol() || command.RepeatsACard())) return nullptr;
   const auto matches = [&](const Command& offered) {
     if (offered.data.size() != command.data.size() || offered.type.size() != command.type.size()) {
       return false;
