@@ -100,7 +100,7 @@ void GM::PassControl(const Player& mover, bool cut) {
 }
 
 bool GM::OthersHavePassed(const Player& leader) const {
-  for (const Player& player : Players()) {
+  for (const Player& player : Players().ById()) {
     if (&player != &leader && !player.IsFinished() && !effect.passed[player.playerId]) return false;
   }
   return true;
