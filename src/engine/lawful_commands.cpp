@@ -1,9 +1,11 @@
 #include "engine/lawful_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "engine/binds.h"
 #include "engine/choices.h"
@@ -29,6 +31,50 @@ constexpr CommandTypes kPlainGroup = {Pair};
 // Under the rule `RevolutionSelect` a revolution is offered a second time without its effect,
 // unless being a revolution is what makes the play lawful.
 enum class Declinable : bool { No, Yes };
+
+// Every choice of some of the cards of one number and the jokers, as a mask of their places in the
+// row, in the order in which `Comb` gives them: groups are listed from this table, since working
+// the choices out each turn costs more than the rest of a group.
+class GroupChoices {
+ public:
+  static constexpr int kLongestRow = kSuitNum + kMaxJokerCount;
+
+  constexpr GroupChoices() {
+    int count = 0;
+    for (int row = 0; row <= kLongestRow; ++row) {
+      for (int size = 0; size <= row; ++size) {
+        first_[row][size] = count;
+        int places[kLongestRow] = {};
+        for (int i = 0; i < size; ++i) places[i] = i;
+        while (true) {
+          std::uint8_t mask = 0;
+          for (int i = 0; i < size; ++i) mask |= 1 << places[i];
+          masks_[count++] = mask;
+          // Moves on the last place that still has room, and lines the later ones up behind it.
+          int i = size - 1;
+          while (i >= 0 && places[i] == row - size + i) --i;
+          if (i < 0) break;
+          ++places[i];
+          for (int j = i + 1; j < size; ++j) places[j] = places[j - 1] + 1;
+        }
+        first_[row][size + 1] = count;
+      }
+    }
+  }
+
+  // None when the row is too short.
+  std::span<const std::uint8_t> Of(int row, int size) const {
+    if (size > row) return {};
+    return std::span(masks_).subspan(first_[row][size], first_[row][size + 1] - first_[row][size]);
+  }
+
+ private:
+  // A row of n cards has 2^n choices in all.
+  std::array<std::uint8_t, (2 << kLongestRow) - 1> masks_ = {};
+  std::array<std::array<int, kLongestRow + 2>, kLongestRow + 1> first_ = {};
+};
+
+constexpr GroupChoices kGroupChoices;
 
 class MoveLister {
  public:
@@ -149,7 +195,13 @@ class MoveLister {
       const CardIds row = CardIds::From(cards);
       const int largest = last_ ? last_->data.size() : row.size();
       for (int size = last_ ? largest : 2; size <= largest; ++size) {
-        for (const CardIds& group : Comb(row, size)) TryGroup(group, number);
+        for (const std::uint8_t mask : kGroupChoices.Of(row.size(), size)) {
+          CardIds group;
+          for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
+            group.push_back(row[std::countr_zero(rest)]);
+          }
+          TryGroup(group, number);
+        }
       }
     }
   }
@@ -172,7 +224,7 @@ class MoveLister {
     if (CountersCoupdetat(group)) {
       return Offer(MakeGroup(group, {Pair, Revolution, CoupdetatCounter}), Declinable::No);
     }
-    Command play = MakeGroup(group, kPlainGroup);
+    Command play = MakePlainGroup(group);
     // Jokers alone beat every group, whatever is bound.
     if (!last_ || IsJoker(group.front())) return Offer(play, Declinable::Yes);
 
@@ -283,6 +335,16 @@ class MoveLister {
       return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group), standIns};
     }
     return MakePlay(group, standIns, given);
+  }
+
+  // `MakeGroup` for a plain group, with its types from the table of the rules.
+  Command MakePlainGroup(const CardIds& group) const {
+    if (!GroupTypes::Holds(group) || gm_.effect.omen) return MakeGroup(group, kPlainGroup);
+    Command play = {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group)};
+    for (int i = group.size() - 1; i > 0 && IsJoker(group[i]); --i) {
+      play.jokerTransform.push_back(group.front());
+    }
+    return play;
   }
 
   // Made where they stand in the list, since singles are most of what is offered. A plain single of
