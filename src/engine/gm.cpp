@@ -136,7 +136,9 @@ bool GM::Exchange(Player& player, const Command& choice) {
   if (!step->closed.empty()) {
     std::vector<Command>& moves = board.reproductionData;
     moves.insert(moves.end(), step->closed.begin(), step->closed.end());
-    if (OutPut* record = replayed ? nullptr : NewRecord()) record->command = step->closed;
+    if (OutPut* record = replayed ? nullptr : NewRecord(OutPutList::Holds::Move)) {
+      record->command = step->closed;
+    }
   } else if (replayed && !reproductionMode) {
     // The replay ends in the middle of a step, whose offer the host has never seen.
     std::copy_if(receiver.begin(), receiver.end(), std::back_inserter(step->choices),
@@ -201,7 +203,7 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   if (offer.empty()) return;
   receiver.swap(offer);
   offer.clear();
-  if (OutPut* record = NewRecord()) {
+  if (OutPut* record = NewRecord(OutPutList::Holds::Offer)) {
     // An assignment would grow the record's list to this offer alone, and again at a longer one.
     record->receiver.reserve(kUsualOfferSize);
     record->receiver = receiver;

@@ -115,7 +115,7 @@ class GM {
 
   void Log(std::string message, bool error);
   void AddOutPut(const BoardEvent& event) {
-    if (OutPut* record = NewRecord()) record->boardEvent = event;
+    if (OutPut* record = NewRecord(OutPutList::Holds::Event)) record->boardEvent = event;
   }
   // False while records are dropped, so that a caller need not build one.
   bool MakesOutput() const { return !reproductionMode && !muted_; }
@@ -151,7 +151,9 @@ class GM {
   void AddReceiver(std::vector<Command>& offer);
   void PickAutoCommands(std::vector<Command>& picks);
   // A blank record at the end of the output, or null while records are dropped.
-  OutPut* NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
+  OutPut* NewRecord(OutPutList::Holds holds = OutPutList::Holds::Anything) {
+    return MakesOutput() ? &output.emplace_back(holds) : nullptr;
+  }
 
   // A move during play: gm_turn.cpp.
   void Play(Player& mover, const Command& move);

@@ -42,7 +42,7 @@ bool GM::Update(Player& mover, const Command& move) {
   ++board.turn;
   board.reproductionData.push_back(move);
   AddOutPut({currentPlayer_, {BoardEventType::ControlEnd}});
-  if (OutPut* record = NewRecord()) {
+  if (OutPut* record = NewRecord(OutPutList::Holds::Move)) {
     record->command.push_back(move);
     if (result.success && move.Has(CommandType::SevenSendResult)) {
       record->givenTo = GetNextPlayer(false)->playerId;

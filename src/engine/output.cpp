@@ -1,17 +1,16 @@
 #include "engine/output.h"
 
 namespace diraraz {
-namespace {
 
 // The records of lists gone from this thread. A game plays its rounds one after another, and a
 // computer player copies a round and drops the copy, so a few sets are enough.
-class LeftRecords {
+class OutPutList::LeftRecords {
  public:
   static constexpr std::size_t kMostSets = 4;
 
   struct Set {
-    std::vector<std::unique_ptr<OutPut[]>> blocks;
-    std::vector<OutPut*> ring;
+    Blocks blocks;
+    Ring ring;
   };
 
   ~LeftRecords() { gone_ = true; }
@@ -28,11 +27,9 @@ class LeftRecords {
   static thread_local bool gone_;
 };
 
-thread_local bool LeftRecords::gone_ = false;
+thread_local bool OutPutList::LeftRecords::gone_ = false;
 
-}  // namespace
-
-bool OutPutList::TakeLeftRecords(Blocks& blocks, std::vector<OutPut*>& ring) {
+bool OutPutList::TakeLeftRecords(Blocks& blocks, Ring& ring) {
   LeftRecords* const left = LeftRecords::OfThisThread();
   if (!left || left->sets.empty()) return false;
   blocks = std::move(left->sets.back().blocks);
@@ -41,7 +38,7 @@ bool OutPutList::TakeLeftRecords(Blocks& blocks, std::vector<OutPut*>& ring) {
   return true;
 }
 
-void OutPutList::LeaveRecords(Blocks blocks, std::vector<OutPut*> ring) noexcept {
+void OutPutList::LeaveRecords(Blocks blocks, Ring ring) noexcept {
   LeftRecords* const left = LeftRecords::OfThisThread();
   if (!left || left->sets.size() == LeftRecords::kMostSets) return;
   try {

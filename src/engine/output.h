@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -111,6 +112,15 @@ class OutPutList {
   using iterator = Cursor<OutPutList, OutPut>;
   using const_iterator = Cursor<const OutPutList, const OutPut>;
 
+  // What a record is given, so that only that is emptied when it is taken: most records hold one
+  // kind of news.
+  enum class Holds : std::uint8_t {
+    Anything,
+    Event,  // `boardEvent` alone
+    Move,   // `command` and `givenTo` alone
+    Offer,  // `receiver` and `nextAutoCommand` alone
+  };
+
   OutPutList() = default;
   // A copy has the records, and none of the blank ones kept for later.
   OutPutList(const OutPutList& other) { *this = other; }
@@ -143,22 +153,24 @@ class OutPutList {
   const OutPut& front() const { return At(0); }
   const OutPut& back() const { return At(count_ - 1); }
 
-  // A blank record at the back.
-  OutPut& emplace_back() {
+  // A blank record at the back, to be given only what `holds` says.
+  OutPut& emplace_back(Holds holds = Holds::Anything) {
     if (count_ == ring_.size()) Grow();
-    return At(count_++);
+    Place& place = ring_[Slot(count_++)];
+    place.holds = holds;
+    return *place.record;
   }
 
   void pop_front() {
     assert(count_ > 0);
-    Blank(front());
+    Blank(ring_[head_]);
     head_ = Slot(1);
     --count_;
   }
 
   void clear() {
     for (std::size_t slot = head_, left = count_; left > 0; --left, slot = (slot + 1) & mask_) {
-      Blank(*ring_[slot]);
+      Blank(ring_[slot]);
     }
     count_ = 0;
   }
@@ -168,19 +180,49 @@ class OutPutList {
   std::size_t remove_if(Predicate taken) {
     std::size_t kept = 0;
     for (std::size_t index = 0; index < count_; ++index) {
-      OutPut*& record = ring_[Slot(index)];
-      if (taken(std::as_const(*record))) {
-        Blank(*record);
+      Place& place = ring_[Slot(index)];
+      if (taken(std::as_const(*place.record))) {
+        Blank(place);
       } else {
-        std::swap(ring_[Slot(kept++)], record);
+        std::swap(ring_[Slot(kept++)], place);
       }
     }
     return std::exchange(count_, kept) - kept;
   }
 
  private:
-  // Empties every field, and keeps what the lists have allocated. Resetting a shared pointer makes
-  // and drops an empty one, so the few records with round-end data alone pay for it.
+  class LeftRecords;
+
+  struct Place {
+    OutPut* record;
+    Holds holds;
+  };
+  using Blocks = std::vector<std::unique_ptr<OutPut[]>>;
+  using Ring = std::vector<Place>;
+
+  // Empties what the record was given, and keeps what its lists have allocated.
+  static void Blank(const Place& place) {
+    OutPut& record = *place.record;
+    switch (place.holds) {
+      case Holds::Event:
+        record.boardEvent.reset();
+        return;
+      case Holds::Move:
+        record.command.clear();
+        record.givenTo.reset();
+        return;
+      case Holds::Offer:
+        record.receiver.clear();
+        record.nextAutoCommand.clear();
+        return;
+      case Holds::Anything:
+        Blank(record);
+        return;
+    }
+  }
+
+  // Empties every field. Resetting a shared pointer makes and drops an empty one, so the few
+  // records with round-end data alone pay for it.
   static void Blank(OutPut& record) {
     record.state.reset();
     record.command.clear();
@@ -194,8 +236,8 @@ class OutPutList {
   }
 
   std::size_t Slot(std::size_t index) const { return (head_ + index) & mask_; }
-  OutPut& At(std::size_t index) { return *ring_[Slot(index)]; }
-  const OutPut& At(std::size_t index) const { return *ring_[Slot(index)]; }
+  OutPut& At(std::size_t index) { return *ring_[Slot(index)].record; }
+  const OutPut& At(std::size_t index) const { return *ring_[Slot(index)].record; }
 
   // Makes room for as many records again, behind the ones in the queue. A list without records
   // first takes those that another has left.
@@ -209,7 +251,7 @@ class OutPutList {
     const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
     ring_.reserve(ring_.size() + more);
     OutPut* const block = blocks_.emplace_back(std::make_unique<OutPut[]>(more)).get();
-    for (std::size_t i = 0; i < more; ++i) ring_.push_back(block + i);
+    for (std::size_t i = 0; i < more; ++i) ring_.push_back({block + i, Holds::Anything});
     mask_ = ring_.size() - 1;
   }
 
@@ -223,10 +265,9 @@ class OutPutList {
     head_ = mask_ = 0;
   }
 
-  using Blocks = std::vector<std::unique_ptr<OutPut[]>>;
   // The records that a list of this thread has left, blank and in a ring of a power of two, if any.
-  static bool TakeLeftRecords(Blocks& blocks, std::vector<OutPut*>& ring);
-  static void LeaveRecords(Blocks blocks, std::vector<OutPut*> ring) noexcept;
+  static bool TakeLeftRecords(Blocks& blocks, Ring& ring);
+  static void LeaveRecords(Blocks blocks, Ring ring) noexcept;
 
   // A power of two, as every size of the ring is.
   static constexpr std::size_t kFirstRecords = 8;
@@ -234,7 +275,7 @@ class OutPutList {
   // Every record made, a block at a time. The ring is `count_` of them from `head_` on, wrapping
   // round, and then the blank ones.
   Blocks blocks_;
-  std::vector<OutPut*> ring_;
+  Ring ring_;
   std::size_t mask_ = 0;
   std::size_t head_ = 0;
   std::size_t count_ = 0;
