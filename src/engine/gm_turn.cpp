@@ -21,10 +21,14 @@ void GM::Play(Player& mover, const Command& move) {
   }
   AddOutPut({mover.playerId, events});
 
-  const bool finishCuts = FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
+  // A pass moves no cards, and a player who owes a choice is offered none, so after a pass nobody
+  // goes out and all who played on still do.
+  const bool passed = move.IsPass();
+  const bool finishCuts =
+      !passed && FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
   PassControl(mover, (isCut && succeeded) || finishCuts);
 
-  if (ActivePlayerCount() < 2) {
+  if (!passed && ActivePlayerCount() < 2) {
     RoundEnd();
   } else {
     StartControl();
