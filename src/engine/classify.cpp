@@ -209,16 +209,18 @@ const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Comman
     if (offered.data.size() != command.data.size() || offered.type.size() != command.type.size()) {
       return false;
     }
-    if (offered.playerId != command.playerId || offered.turn != command.turn) return false;
     for (const int id : offered.data) {
       if (id == kWildSymbol) continue;
       const bool held =
           id >= 0 && id < kMaxCardNum ? cards.Contains(id) : command.data.Contains(id);
       if (!held) return false;
     }
-    return !offered.type.empty() && command.type.ContainsAll(offered.type);
+    return !offered.type.empty() && command.type.ContainsAll(offered.type) &&
+           offered.playerId == command.playerId && offered.turn == command.turn;
   };
-  const auto first = std::find_if(receiver.begin(), receiver.end(), matches);
+  // A plain loop, since an offer is too short to gain from the unrolled search.
+  auto first = receiver.begin();
+  while (first != receiver.end() && !matches(*first)) ++first;
   if (first == receiver.end()) return nullptr;
   if (gm.MakesOutput() && MayBeRepeated(gm, *first) &&
       std::any_of(first + 1, receiver.end(), matches)) {
