@@ -180,11 +180,9 @@ bool GM::Apply(Player& player, const Command& move) {
   return true;
 }
 
-bool GM::IsControl(int playerId) const {
+bool GM::IsChoosing(int playerId) const {
   const Player* player = GetPlayer(playerId);
-  if (!player) return false;
-  if (state == State::ChangeCardWait) return cardChengeManager.IsAwaited(*player);
-  return state == State::Game && playerId == currentPlayer_;
+  return player && cardChengeManager.IsAwaited(*player);
 }
 
 void GM::SetupReceiver() {

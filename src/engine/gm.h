@@ -99,7 +99,10 @@ class GM {
   const Player* LastPushPlayer() const { return GetPlayer(lastPushPlayer_); }
 
   // Whether that player may move or choose now.
-  bool IsControl(int playerId) const;
+  bool IsControl(int playerId) const {
+    if (state == State::Game) return playerId == currentPlayer_ && currentPlayer_ != kNobody;
+    return state == State::ChangeCardWait && IsChoosing(playerId);
+  }
   // Whether the move clears the field.
   bool IsCutCommand(const Command& move) const;
   // The next player still in the round, in the direction of play; null until play begins. With
@@ -144,6 +147,7 @@ class GM {
   void RestoreHands();
   void SetUpMissions(const KyokuInit& kyokuInit);
   bool SeatsOnlyRotated() const;
+  bool IsChoosing(int playerId) const;
   bool Apply(Player& player, const Command& move);
   bool Exchange(Player& player, const Command& choice);
   void GameStart();
