@@ -170,14 +170,9 @@ bool GM::AddCommand(Command add) {
   return Apply(player, add);
 }
 
-bool GM::Apply(Player& player, const Command& move) {
-  if (state == State::ChangeCardWait) return Exchange(player, move);
-  if (state != State::Game) {
-    Log(fmt::format("Unknown Command {0} {1}", ToString(state), move.ToString()), true);
-    return false;
-  }
-  Play(player, move);
-  return true;
+bool GM::RefuseOutOfTurn(const Command& move) {
+  Log(fmt::format("Unknown Command {0} {1}", ToString(state), move.ToString()), true);
+  return false;
 }
 
 bool GM::IsChoosing(int playerId) const {

@@ -148,7 +148,14 @@ class GM {
   void SetUpMissions(const KyokuInit& kyokuInit);
   bool SeatsOnlyRotated() const;
   bool IsChoosing(int playerId) const;
-  bool Apply(Player& player, const Command& move);
+  bool Apply(Player& player, const Command& move) {
+    if (state == State::ChangeCardWait) return Exchange(player, move);
+    if (state != State::Game) return RefuseOutOfTurn(move);
+    Play(player, move);
+    return true;
+  }
+  // Logs a move that comes when no move is taken.
+  [[gnu::cold]] bool RefuseOutOfTurn(const Command& move);
   bool Exchange(Player& player, const Command& choice);
   void GameStart();
   void StateChenge(State next);
