@@ -209,14 +209,14 @@ class MoveLister {
   // A bit at the first id of each number of which the hand, with its jokers, holds several cards.
   std::uint64_t GroupNumbers() const {
     constexpr std::uint64_t kFirstIds = 0x1'1111'1111'1111;
-    const int jokers = hand_.Jokers().size();
-    if (jokers >= 2) return kFirstIds;
+    const Hand jokers = hand_.Jokers();
+    if (jokers.HasSeveral()) return kFirstIds;
     // The four cards of each number, lined up on its first id.
     const std::uint64_t a = hand_.NormalCards().Bits();
     const std::uint64_t b = a >> 1;
     const std::uint64_t c = a >> 2;
     const std::uint64_t d = a >> 3;
-    if (jokers == 1) return (a | b | c | d) & kFirstIds;
+    if (!jokers.empty()) return (a | b | c | d) & kFirstIds;
     return ((a & (b | c | d)) | (b & (c | d)) | (c & d)) & kFirstIds;
   }
 
