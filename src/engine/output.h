@@ -203,21 +203,17 @@ class OutPutList {
   // Empties what the record was given, and keeps what its lists have allocated.
   static void Blank(const Place& place) {
     OutPut& record = *place.record;
-    switch (place.holds) {
-      case Holds::Event:
-        record.boardEvent.reset();
-        return;
-      case Holds::Move:
-        record.command.clear();
-        record.givenTo.reset();
-        return;
-      case Holds::Offer:
-        record.receiver.clear();
-        record.nextAutoCommand.clear();
-        return;
-      case Holds::Anything:
-        Blank(record);
-        return;
+    // The events first, since most records are.
+    if (place.holds == Holds::Event) {
+      record.boardEvent.reset();
+    } else if (place.holds == Holds::Move) {
+      record.command.clear();
+      record.givenTo.reset();
+    } else if (place.holds == Holds::Offer) {
+      record.receiver.clear();
+      record.nextAutoCommand.clear();
+    } else {
+      Blank(record);
     }
   }
 
