@@ -151,8 +151,8 @@ GroupTypes::GroupTypes(const RuleSet& rules) {
       for (const bool withJokers : {false, true}) {
         CardIds group;
         JokerTransform standIns;
-        for (int suit = 0; suit < size - withJokers; ++suit)
-          group.push_back(number * kSuitNum + suit);
+        const int normalCards = size - withJokers;
+        for (int suit = 0; suit < normalCards; ++suit) group.push_back(number * kSuitNum + suit);
         if (withJokers) {
           group.push_back(kFirstJoker);
           standIns.push_back(group.front());
@@ -170,8 +170,9 @@ std::shared_ptr<const RuleTables> RuleTables::For(const RuleSet& rules) {
     std::shared_ptr<const RuleTables> tables;
   };
   thread_local Last last;
-  if (!last.tables || last.rules != rules)
+  if (!last.tables || last.rules != rules) {
     last = {rules, std::make_shared<const RuleTables>(rules)};
+  }
   return last.tables;
 }
 

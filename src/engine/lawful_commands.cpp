@@ -348,7 +348,7 @@ class MoveLister {
   }
 
   // Made where they stand in the list, since singles are most of what is offered. A plain single of
-  // a normal card takes its types from the round's table, as `CheckCommandType` would.
+  // a normal card takes its types from the rules' table, as `CheckCommandType` would.
   void OfferPlainSingles(Hand normalCards) {
     if (gm_.effect.omen) {
       for (const int id : normalCards) OfferSingle(id, kPlainSingle);
@@ -366,7 +366,7 @@ class MoveLister {
   }
 
   // A joker, a down number or a single after an omen.
-  [[gnu::noinline]] void OfferSingle(int id, const CommandTypes& given) {
+  void OfferSingle(int id, const CommandTypes& given) {
     Command& play = moves_.emplace_back();
     play.playerId = playerId_;
     play.turn = gm_.Turn();

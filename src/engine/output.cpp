@@ -1,5 +1,8 @@
 #include "engine/output.h"
 
+#include <new>
+#include <utility>
+
 namespace diraraz {
 
 // The records of lists gone from this thread. A game plays its rounds one after another, and a
@@ -38,7 +41,7 @@ bool OutPutList::TakeLeftRecords(Blocks& blocks, Ring& ring) {
   return true;
 }
 
-void OutPutList::LeaveRecords(Blocks blocks, Ring ring) noexcept {
+void OutPutList::PutLeftRecords(Blocks blocks, Ring ring) noexcept {
   LeftRecords* const left = LeftRecords::OfThisThread();
   if (!left || left->sets.size() == LeftRecords::kMostSets) return;
   try {

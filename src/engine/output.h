@@ -255,7 +255,7 @@ class OutPutList {
   void LeaveRecords() noexcept {
     if (ring_.empty()) return;
     clear();
-    LeaveRecords(std::move(blocks_), std::move(ring_));
+    PutLeftRecords(std::move(blocks_), std::move(ring_));
     blocks_.clear();
     ring_.clear();
     head_ = mask_ = 0;
@@ -263,7 +263,7 @@ class OutPutList {
 
   // The records that a list of this thread has left, blank and in a ring of a power of two, if any.
   static bool TakeLeftRecords(Blocks& blocks, Ring& ring);
-  static void LeaveRecords(Blocks blocks, Ring ring) noexcept;
+  static void PutLeftRecords(Blocks blocks, Ring ring) noexcept;
 
   // A power of two, as every size of the ring is.
   static constexpr std::size_t kFirstRecords = 8;
