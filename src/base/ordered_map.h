@@ -36,8 +36,8 @@ class OrderedMap {
     return entry->second;
   }
 
-  iterator find(const Key& key) { return begin() + IndexOf(key); }
-  const_iterator find(const Key& key) const { return begin() + IndexOf(key); }
+  iterator find(const Key& key) { return FindIn(entries_, key); }
+  const_iterator find(const Key& key) const { return FindIn(entries_, key); }
   bool contains(const Key& key) const { return find(key) != end(); }
 
   void erase(const Key& key) {
@@ -57,10 +57,11 @@ class OrderedMap {
   bool operator==(const OrderedMap&) const = default;
 
  private:
-  std::size_t IndexOf(const Key& key) const {
-    std::size_t index = 0;
-    while (index < size() && entries_[index].first != key) ++index;
-    return index;
+  template <class Entries>
+  static auto FindIn(Entries& entries, const Key& key) {
+    auto entry = entries.begin();
+    while (entry != entries.end() && entry->first != key) ++entry;
+    return entry;
   }
 
   std::vector<value_type> entries_;

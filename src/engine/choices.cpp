@@ -52,9 +52,7 @@ std::vector<int> GetTwelveBomberNumbers(const GM& gm) {
   return faces;
 }
 
-Command WildSymbolCheck(GM& gm, const Command& command) {
-  if (command.data.empty() || !command.IsAllWild()) return command;
-
+Command CompleteWildSymbols(GM& gm, const Command& command) {
   std::vector<int> picks;
   if (command.Has(CommandType::TwelveBomberResult)) {
     picks = GetTwelveBomberNumbers(gm);

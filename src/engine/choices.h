@@ -53,8 +53,14 @@ std::vector<Command> CreateWildSymbolCommand(const GM& gm, const Player& player,
 std::vector<int> GetTwelveBomberNumbers(const GM& gm);
 
 // Completes a move of nothing but wild symbols: with random faces for a bomber, drawn from the GM's
-// generator, and otherwise with the player's weakest cards. Any other move comes back as it is.
-Command WildSymbolCheck(GM& gm, const Command& command);
+// generator, and otherwise with the player's weakest cards.
+Command CompleteWildSymbols(GM& gm, const Command& command);
+
+// The move completed if it is nothing but wild symbols, and otherwise as it is.
+inline Command WildSymbolCheck(GM& gm, const Command& command) {
+  if (command.data.empty() || !command.IsAllWild()) return command;
+  return CompleteWildSymbols(gm, command);
+}
 
 }  // namespace GameUtil
 }  // namespace diraraz

@@ -145,15 +145,35 @@ SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
   }
 }
 
-const CommandTypes& GroupTypes::Of(const RuleSet& rules, const CardIds& group,
-                                   const JokerTransform& standIns) {
-  const int index = (GameUtil::GetNumber(group.front()) * kSizes + group.size() - 2) * 2 +
-                    GameUtil::IsJoker(group.back());
-  if (!known_[index]) {
-    types_[index] = Classifier(rules, group, standIns, {Pair}).Classify();
-    known_.set(index);
+GroupTypes::GroupTypes(const RuleSet& rules) {
+  for (int number = 0; number < kNumberNum; ++number) {
+    for (int size = 2; size <= kLargest; ++size) {
+      for (const bool withJokers : {false, true}) {
+        CardIds group;
+        JokerTransform standIns;
+        const int normalCards = size - withJokers;
+        for (int suit = 0; suit < normalCards; ++suit) group.push_back(number * kSuitNum + suit);
+        if (withJokers) {
+          group.push_back(kFirstJoker);
+          standIns.push_back(group.front());
+        }
+        types_[IndexOf(number, size, withJokers)] =
+            Classifier(rules, group, standIns, {Pair}).Classify();
+      }
+    }
   }
-  return types_[index];
+}
+
+std::shared_ptr<const RuleTables> RuleTables::For(const RuleSet& rules) {
+  struct Last {
+    RuleSet rules;
+    std::shared_ptr<const RuleTables> tables;
+  };
+  thread_local Last last;
+  if (!last.tables || last.rules != rules) {
+    last = {rules, std::make_shared<const RuleTables>(rules)};
+  }
+  return last.tables;
 }
 
 CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
@@ -175,25 +195,33 @@ CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
 const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Command& command,
                                       const std::vector<Command>& receiver) {
   if (command.playerId != player.playerId || command.turn != gm.Turn()) return nullptr;
-  if (command.ContainWildSymbol() || command.RepeatsACard()) return nullptr;
 
   // `Command::ReceiverEqual` with the submitted cards read once into a hand, since most offered
-  // moves differ from the submitted one in their first card.
-  const Hand cards = command.Cards();
+  // moves differ from the submitted one in their first card. A move of card ids alone has neither
+  // a wild symbol nor a repeated card if the hand has as many cards.
+  Hand cards;
+  bool onlyCards = true;
+  for (const int id : command.data) {
+    onlyCards = onlyCards && id >= 0 && id < kMaxCardNum && !cards.Contains(id);
+    cards.Add(id);
+  }
+  if (!onlyCards && (command.ContainWildSymbol() || command.RepeatsACard())) return nullptr;
   const auto matches = [&](const Command& offered) {
     if (offered.data.size() != command.data.size() || offered.type.size() != command.type.size()) {
       return false;
     }
-    if (offered.playerId != command.playerId || offered.turn != command.turn) return false;
     for (const int id : offered.data) {
       if (id == kWildSymbol) continue;
       const bool held =
           id >= 0 && id < kMaxCardNum ? cards.Contains(id) : command.data.Contains(id);
       if (!held) return false;
     }
-    return !offered.type.empty() && command.type.ContainsAll(offered.type);
+    return !offered.type.empty() && command.type.ContainsAll(offered.type) &&
+           offered.playerId == command.playerId && offered.turn == command.turn;
   };
-  const auto first = std::find_if(receiver.begin(), receiver.end(), matches);
+  // A plain loop, since an offer is too short to gain from the unrolled search.
+  auto first = receiver.begin();
+  while (first != receiver.end() && !matches(*first)) ++first;
   if (first == receiver.end()) return nullptr;
   if (gm.MakesOutput() && MayBeRepeated(gm, *first) &&
       std::any_of(first + 1, receiver.end(), matches)) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <memory>
 #include <vector>
 
 #include "engine/command.h"
@@ -15,7 +15,7 @@ class RuleSet;
 struct Player;
 
 // The effects of a single normal card of each number under one set of rules, worked out once for
-// the round, since most of the moves offered are singles.
+// the rules, since most of the moves offered are singles.
 class SingleCardEffects {
  public:
   explicit SingleCardEffects(const RuleSet& rules);
@@ -30,11 +30,12 @@ class SingleCardEffects {
 };
 
 // The types of the groups of one number that the lister offers, by number, size and whether jokers
-// join in, which is all that they follow from. Each is worked out the first time that the round
-// offers it, since a round offers the same few groups over and over.
+// join in, which is all that they follow from.
 class GroupTypes {
  public:
   static constexpr int kLargest = 4;
+
+  explicit GroupTypes(const RuleSet& rules);
 
   // A group of 2 to `kLargest` cards: normal cards of one number, then any jokers, which stand in
   // for the first card.
@@ -44,15 +45,32 @@ class GroupTypes {
 
   // The types of such a group played as a plain `Pair`, as `CheckCommandType` gives them outside an
   // omen.
-  const CommandTypes& Of(const RuleSet& rules, const CardIds& group,
-                         const JokerTransform& standIns);
+  const CommandTypes& Of(const CardIds& group) const {
+    return types_[IndexOf(GameUtil::GetNumber(group.front()), group.size(),
+                          GameUtil::IsJoker(group.back()))];
+  }
 
  private:
   static constexpr int kSizes = kLargest - 1;
   static constexpr int kCount = kNumberNum * kSizes * 2;
 
+  static int IndexOf(int number, int size, bool withJokers) {
+    return (number * kSizes + size - 2) * 2 + withJokers;
+  }
+
   std::array<CommandTypes, kCount> types_;
-  std::bitset<kCount> known_;
+};
+
+// The tables of one set of rules. Every round of a game plays under the same rules, so they are
+// made once and shared, and never change.
+struct RuleTables {
+  explicit RuleTables(const RuleSet& rules) : singleCards(rules), groupTypes(rules) {}
+
+  // The tables of `rules`: those last asked for on this thread if the rules are the same.
+  static std::shared_ptr<const RuleTables> For(const RuleSet& rules);
+
+  SingleCardEffects singleCards;
+  GroupTypes groupTypes;
 };
 
 namespace GameUtil {

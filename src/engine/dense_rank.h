@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace diraraz {
@@ -10,6 +11,7 @@ namespace diraraz {
 template <class Rows, class Row, class Total, class Rank>
 void AssignDenseRanks(Rows& rows, Total Row::*total, Rank Row::*rank) {
   std::vector<Total> totals;
+  totals.reserve(std::size(rows));
   for (const Row& row : rows) {
     if (std::count(totals.begin(), totals.end(), row.*total) == 0) totals.push_back(row.*total);
   }

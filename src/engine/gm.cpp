@@ -44,7 +44,7 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
     : board(SetUpBoard(kyokuInit)),
       effect(board.ruleSet),
       random(generator),
-      singleCards_(board.ruleSet),
+      tables_(RuleTables::For(board.ruleSet)),
       simulationMode_(simulationMode),
       muted_(simulationMode) {
   receiver.reserve(kUsualOfferSize);
@@ -136,7 +136,9 @@ bool GM::Exchange(Player& player, const Command& choice) {
   if (!step->closed.empty()) {
     std::vector<Command>& moves = board.reproductionData;
     moves.insert(moves.end(), step->closed.begin(), step->closed.end());
-    if (OutPut* record = replayed ? nullptr : NewRecord()) record->command = step->closed;
+    if (OutPut* record = replayed ? nullptr : NewRecord(OutPutList::Holds::Move)) {
+      record->command = step->closed;
+    }
   } else if (replayed && !reproductionMode) {
     // The replay ends in the middle of a step, whose offer the host has never seen.
     std::copy_if(receiver.begin(), receiver.end(), std::back_inserter(step->choices),
@@ -168,21 +170,14 @@ bool GM::AddCommand(Command add) {
   return Apply(player, add);
 }
 
-bool GM::Apply(Player& player, const Command& move) {
-  if (state == State::ChangeCardWait) return Exchange(player, move);
-  if (state != State::Game) {
-    Log(fmt::format("Unknown Command {0} {1}", ToString(state), move.ToString()), true);
-    return false;
-  }
-  Play(player, move);
-  return true;
+bool GM::RefuseOutOfTurn(const Command& move) {
+  Log(fmt::format("Unknown Command {0} {1}", ToString(state), move.ToString()), true);
+  return false;
 }
 
-bool GM::IsControl(int playerId) const {
+bool GM::IsChoosing(int playerId) const {
   const Player* player = GetPlayer(playerId);
-  if (!player) return false;
-  if (state == State::ChangeCardWait) return cardChengeManager.IsAwaited(*player);
-  return state == State::Game && playerId == currentPlayer_;
+  return player && cardChengeManager.IsAwaited(*player);
 }
 
 void GM::SetupReceiver() {
@@ -201,7 +196,7 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   if (offer.empty()) return;
   receiver.swap(offer);
   offer.clear();
-  if (OutPut* record = NewRecord()) {
+  if (OutPut* record = NewRecord(OutPutList::Holds::Offer)) {
     // An assignment would grow the record's list to this offer alone, and again at a longer one.
     record->receiver.reserve(kUsualOfferSize);
     record->receiver = receiver;
@@ -221,7 +216,7 @@ void GM::PickAutoCommands(std::vector<Command>& picks) {
     const Command& pick = first[random.Below(static_cast<int>(end - first))];
     // Only a move of nothing but wild symbols has anything to complete.
     if (!pick.data.empty() && pick.IsAllWild()) {
-      picks.push_back(GameUtil::WildSymbolCheck(*this, pick));
+      picks.push_back(GameUtil::CompleteWildSymbols(*this, pick));
     } else {
       picks.push_back(pick);
     }

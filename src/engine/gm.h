@@ -14,6 +14,7 @@
 // position, which another thread may play on. One GM is for one thread at a time.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,10 +76,10 @@ class GM {
   bool IsThreeJob() const { return PlayerCount() < kMaxPlayerCount; }
   bool SimulationMode() const { return simulationMode_; }
   // What single cards do under the rules of the round.
-  const SingleCardEffects& SingleCards() const { return singleCards_; }
+  const SingleCardEffects& SingleCards() const { return tables_->singleCards; }
   // The types of a group that the lister offers; see `GroupTypes`.
-  const CommandTypes& GroupTypesOf(const CardIds& group, const JokerTransform& standIns) const {
-    return groupTypes_.Of(Rules(), group, standIns);
+  const CommandTypes& GroupTypesOf(const CardIds& group) const {
+    return tables_->groupTypes.Of(group);
   }
 
   // The cards still in all hands, and the share of the deck that is not.
@@ -98,7 +99,10 @@ class GM {
   const Player* LastPushPlayer() const { return GetPlayer(lastPushPlayer_); }
 
   // Whether that player may move or choose now.
-  bool IsControl(int playerId) const;
+  bool IsControl(int playerId) const {
+    if (state == State::Game) return playerId == currentPlayer_ && currentPlayer_ != kNobody;
+    return state == State::ChangeCardWait && IsChoosing(playerId);
+  }
   // Whether the move clears the field.
   bool IsCutCommand(const Command& move) const;
   // The next player still in the round, in the direction of play; null until play begins. With
@@ -114,7 +118,7 @@ class GM {
 
   void Log(std::string message, bool error);
   void AddOutPut(const BoardEvent& event) {
-    if (OutPut* record = NewRecord()) record->boardEvent = event;
+    if (OutPut* record = NewRecord(OutPutList::Holds::Event)) record->boardEvent = event;
   }
   // False while records are dropped, so that a caller need not build one.
   bool MakesOutput() const { return !reproductionMode && !muted_; }
@@ -143,14 +147,24 @@ class GM {
   void RestoreHands();
   void SetUpMissions(const KyokuInit& kyokuInit);
   bool SeatsOnlyRotated() const;
-  bool Apply(Player& player, const Command& move);
+  bool IsChoosing(int playerId) const;
+  bool Apply(Player& player, const Command& move) {
+    if (state == State::ChangeCardWait) return Exchange(player, move);
+    if (state != State::Game) return RefuseOutOfTurn(move);
+    Play(player, move);
+    return true;
+  }
+  // Logs a move that comes when no move is taken.
+  [[gnu::cold]] bool RefuseOutOfTurn(const Command& move);
   bool Exchange(Player& player, const Command& choice);
   void GameStart();
   void StateChenge(State next);
   void AddReceiver(std::vector<Command>& offer);
   void PickAutoCommands(std::vector<Command>& picks);
   // A blank record at the end of the output, or null while records are dropped.
-  OutPut* NewRecord() { return MakesOutput() ? &output.emplace_back() : nullptr; }
+  OutPut* NewRecord(OutPutList::Holds holds = OutPutList::Holds::Anything) {
+    return MakesOutput() ? &output.emplace_back(holds) : nullptr;
+  }
 
   // A move during play: gm_turn.cpp.
   void Play(Player& mover, const Command& move);
@@ -178,10 +192,8 @@ class GM {
   bool StopReplay(std::string_view reason, const Command& move);
   void LeaveReplayAtLastMove();
 
-  SingleCardEffects singleCards_;
-  // Filled in as groups are offered, which changes nothing that can be seen; like the rest of the
-  // GM, for one thread at a time.
-  mutable GroupTypes groupTypes_;
+  // Shared with the other rounds under the same rules, and with copies, since nothing changes them.
+  std::shared_ptr<const RuleTables> tables_;
   int currentPlayer_ = kNobody;
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;

@@ -33,7 +33,7 @@ bool GM::FinishEmptyHands(const Player& mover, const Command& move) {
   const auto goesOut = [](const Player& player) {
     return player.IsFinish() && !player.IsFinished();
   };
-  if (std::ranges::none_of(Players(), goesOut)) return false;
+  if (std::ranges::none_of(Players().ById(), goesOut)) return false;
 
   Seating& seats = Players();
   bool anybody = false;
@@ -105,7 +105,7 @@ void GM::ForceOut(Player& player, Job job) {
 
 int GM::ActivePlayerCount() const {
   int count = 0;
-  for (const Player& player : Players()) count += !player.IsEndControl();
+  for (const Player& player : Players().ById()) count += !player.IsEndControl();
   return count;
 }
 

@@ -21,10 +21,14 @@ void GM::Play(Player& mover, const Command& move) {
   }
   AddOutPut({mover.playerId, events});
 
-  const bool finishCuts = FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
+  // A pass moves no cards, and a player who owes a choice is offered none, so after a pass nobody
+  // goes out and all who played on still do.
+  const bool passed = move.IsPass();
+  const bool finishCuts =
+      !passed && FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
   PassControl(mover, (isCut && succeeded) || finishCuts);
 
-  if (ActivePlayerCount() < 2) {
+  if (!passed && ActivePlayerCount() < 2) {
     RoundEnd();
   } else {
     StartControl();
@@ -42,7 +46,7 @@ bool GM::Update(Player& mover, const Command& move) {
   ++board.turn;
   board.reproductionData.push_back(move);
   AddOutPut({currentPlayer_, {BoardEventType::ControlEnd}});
-  if (OutPut* record = NewRecord()) {
+  if (OutPut* record = NewRecord(OutPutList::Holds::Move)) {
     record->command.push_back(move);
     if (result.success && move.Has(CommandType::SevenSendResult)) {
       record->givenTo = GetNextPlayer(false)->playerId;
@@ -100,7 +104,7 @@ void GM::PassControl(const Player& mover, bool cut) {
 }
 
 bool GM::OthersHavePassed(const Player& leader) const {
-  for (const Player& player : Players()) {
+  for (const Player& player : Players().ById()) {
     if (&player != &leader && !player.IsFinished() && !effect.passed[player.playerId]) return false;
   }
   return true;

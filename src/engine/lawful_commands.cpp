@@ -1,9 +1,11 @@
 #include "engine/lawful_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "engine/binds.h"
 #include "engine/choices.h"
@@ -29,6 +31,50 @@ constexpr CommandTypes kPlainGroup = {Pair};
 // Under the rule `RevolutionSelect` a revolution is offered a second time without its effect,
 // unless being a revolution is what makes the play lawful.
 enum class Declinable : bool { No, Yes };
+
+// Every choice of some of the cards of one number and the jokers, as a mask of their places in the
+// row, in the order in which `Comb` gives them: groups are listed from this table, since working
+// the choices out each turn costs more than the rest of a group.
+class GroupChoices {
+ public:
+  static constexpr int kLongestRow = kSuitNum + kMaxJokerCount;
+
+  constexpr GroupChoices() {
+    int count = 0;
+    for (int row = 0; row <= kLongestRow; ++row) {
+      for (int size = 0; size <= row; ++size) {
+        first_[row][size] = count;
+        int places[kLongestRow] = {};
+        for (int i = 0; i < size; ++i) places[i] = i;
+        while (true) {
+          std::uint8_t mask = 0;
+          for (int i = 0; i < size; ++i) mask |= 1 << places[i];
+          masks_[count++] = mask;
+          // Moves on the last place that still has room, and lines the later ones up behind it.
+          int i = size - 1;
+          while (i >= 0 && places[i] == row - size + i) --i;
+          if (i < 0) break;
+          ++places[i];
+          for (int j = i + 1; j < size; ++j) places[j] = places[j - 1] + 1;
+        }
+        first_[row][size + 1] = count;
+      }
+    }
+  }
+
+  // None when the row is too short.
+  std::span<const std::uint8_t> Of(int row, int size) const {
+    if (size > row) return {};
+    return std::span(masks_).subspan(first_[row][size], first_[row][size + 1] - first_[row][size]);
+  }
+
+ private:
+  // A row of n cards has 2^n choices in all.
+  std::array<std::uint8_t, (2 << kLongestRow) - 1> masks_ = {};
+  std::array<std::array<int, kLongestRow + 2>, kLongestRow + 1> first_ = {};
+};
+
+constexpr GroupChoices kGroupChoices;
 
 class MoveLister {
  public:
@@ -82,7 +128,8 @@ class MoveLister {
 
   void ListSingles() {
     if (!last_) {
-      for (const int id : hand_) OfferSingle(id, kPlainSingle);
+      OfferPlainSingles(hand_.NormalCards());
+      for (const int id : hand_.Jokers()) OfferSingle(id, kPlainSingle);
       return;
     }
 
@@ -98,6 +145,11 @@ class MoveLister {
     // A joker beats every card, whatever is bound.
     const Hand down = DownNumberOn(top);
     const Hand playable = (hand_ & (SinglesThatBeat(top) | down)) | hand_.Jokers();
+    if (down.empty()) {
+      OfferPlainSingles(playable.NormalCards());
+      for (const int id : playable.Jokers()) OfferSingle(id, kPlainSingle);
+      return;
+    }
     for (const int id : playable) {
       OfferSingle(id, down.Contains(id) ? CommandTypes{One, DownNumber} : kPlainSingle);
     }
@@ -143,7 +195,13 @@ class MoveLister {
       const CardIds row = CardIds::From(cards);
       const int largest = last_ ? last_->data.size() : row.size();
       for (int size = last_ ? largest : 2; size <= largest; ++size) {
-        for (const CardIds& group : Comb(row, size)) TryGroup(group, number);
+        for (const std::uint8_t mask : kGroupChoices.Of(row.size(), size)) {
+          CardIds group;
+          for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
+            group.push_back(row[std::countr_zero(rest)]);
+          }
+          TryGroup(group, number);
+        }
       }
     }
   }
@@ -151,14 +209,14 @@ class MoveLister {
   // A bit at the first id of each number of which the hand, with its jokers, holds several cards.
   std::uint64_t GroupNumbers() const {
     constexpr std::uint64_t kFirstIds = 0x1'1111'1111'1111;
-    const int jokers = hand_.Jokers().size();
-    if (jokers >= 2) return kFirstIds;
+    const Hand jokers = hand_.Jokers();
+    if (jokers.HasSeveral()) return kFirstIds;
     // The four cards of each number, lined up on its first id.
     const std::uint64_t a = hand_.NormalCards().Bits();
     const std::uint64_t b = a >> 1;
     const std::uint64_t c = a >> 2;
     const std::uint64_t d = a >> 3;
-    if (jokers == 1) return (a | b | c | d) & kFirstIds;
+    if (!jokers.empty()) return (a | b | c | d) & kFirstIds;
     return ((a & (b | c | d)) | (b & (c | d)) | (c & d)) & kFirstIds;
   }
 
@@ -166,7 +224,7 @@ class MoveLister {
     if (CountersCoupdetat(group)) {
       return Offer(MakeGroup(group, {Pair, Revolution, CoupdetatCounter}), Declinable::No);
     }
-    Command play = MakeGroup(group, kPlainGroup);
+    Command play = MakePlainGroup(group);
     // Jokers alone beat every group, whatever is bound.
     if (!last_ || IsJoker(group.front())) return Offer(play, Declinable::Yes);
 
@@ -274,13 +332,40 @@ class MoveLister {
       if (IsJoker(id)) standIns.push_back(standIn);
     }
     if (given == kPlainGroup && GroupTypes::Holds(group) && !gm_.effect.omen) {
-      return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group, standIns), standIns};
+      return {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group), standIns};
     }
     return MakePlay(group, standIns, given);
   }
 
-  // Made where it stands in the list, since singles are most of what is offered. A plain single of
-  // a normal card takes its types from the round's table, as `CheckCommandType` would.
+  // `MakeGroup` for a plain group, with its types from the table of the rules.
+  Command MakePlainGroup(const CardIds& group) const {
+    if (!GroupTypes::Holds(group) || gm_.effect.omen) return MakeGroup(group, kPlainGroup);
+    Command play = {playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group)};
+    for (int i = group.size() - 1; i > 0 && IsJoker(group[i]); --i) {
+      play.jokerTransform.push_back(group.front());
+    }
+    return play;
+  }
+
+  // Made where they stand in the list, since singles are most of what is offered. A plain single of
+  // a normal card takes its types from the rules' table, as `CheckCommandType` would.
+  void OfferPlainSingles(Hand normalCards) {
+    if (gm_.effect.omen) {
+      for (const int id : normalCards) OfferSingle(id, kPlainSingle);
+      return;
+    }
+    const SingleCardEffects& table = gm_.SingleCards();
+    const int turn = gm_.Turn();
+    for (const int id : normalCards) {
+      Command& play = moves_.emplace_back();
+      play.playerId = playerId_;
+      play.turn = turn;
+      play.data.push_back(id);
+      play.type = table.AsOne(GetNumber(id));
+    }
+  }
+
+  // A joker, a down number or a single after an omen.
   void OfferSingle(int id, const CommandTypes& given) {
     Command& play = moves_.emplace_back();
     play.playerId = playerId_;
@@ -288,9 +373,6 @@ class MoveLister {
     play.data.push_back(id);
     if (IsJoker(id)) {
       play.jokerTransform.push_back(GameUtil::JokerTransfomConvert(id, normalOrder_));
-    } else if (given == kPlainSingle && !gm_.effect.omen) {
-      play.type = gm_.SingleCards().AsOne(GetNumber(id));
-      return;
     }
     play.type = GameUtil::CheckCommandType(gm_, play.data, play.jokerTransform, given);
   }

@@ -31,6 +31,11 @@ bool AllowsRuns(const RuleSet& rules) {
   return rules.IsOn(StairsMaster) && (rules.Get(StairsMin) > 1 || rules.IsOn(Emperor));
 }
 
+void Add(PlayerMissionCounts& counts, MissionType mission, float num = 1) {
+  const auto count = counts.find(mission);
+  if (count != counts.end()) count->second += num;
+}
+
 }  // namespace
 
 std::vector<MissionType> MissionManager::ChoiceMission(const RuleSet& rules, int num,
@@ -57,9 +62,7 @@ MissionManager::MissionManager(const std::vector<int>& playerIds,
 
 void MissionManager::Count(int playerId, MissionType mission, float num) {
   const auto player = missionCounts.find(playerId);
-  if (player == missionCounts.end()) return;
-  const auto count = player->second.find(mission);
-  if (count != player->second.end()) count->second += num;
+  if (player != missionCounts.end()) Add(player->second, mission, num);
 }
 
 void MissionManager::MissionCheck(const Command& command, int playerId) {
@@ -68,11 +71,15 @@ void MissionManager::MissionCheck(const Command& command, int playerId) {
 
   int& moves = handCounts[playerId];
   moves = SaturatingAdd(moves, 1);
-  if (command.Has(Pair) && command.data.size() == 2) Count(playerId, MissionType::Double);
-  if (command.Has(Pair) && command.data.size() == 3) Count(playerId, MissionType::Triple);
-  if (command.Has(Stairs)) Count(playerId, MissionType::Stairs);
-  if (command.type.ContainsAny(kCountedRevolutions)) Count(playerId, MissionType::Revolution);
-  if (command.Has(Pass)) Count(playerId, MissionType::Pass);
+  // Most games carry no missions, and then there is nothing more to count.
+  const auto player = missionCounts.find(playerId);
+  if (player == missionCounts.end() || player->second.empty()) return;
+  PlayerMissionCounts& counts = player->second;
+  if (command.Has(Pair) && command.data.size() == 2) Add(counts, MissionType::Double);
+  if (command.Has(Pair) && command.data.size() == 3) Add(counts, MissionType::Triple);
+  if (command.Has(Stairs)) Add(counts, MissionType::Stairs);
+  if (command.type.ContainsAny(kCountedRevolutions)) Add(counts, MissionType::Revolution);
+  if (command.Has(Pass)) Add(counts, MissionType::Pass);
 }
 
 void MissionManager::RankingMissionCount(const Seating& players) {

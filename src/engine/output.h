@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -74,7 +75,9 @@ struct OutPut {
 
 // The queue of records, taken from the front. It keeps the records that have been taken, and gives
 // them out again blank, with the room that their lists have grown, so that a round that has got
-// going makes its records without allocating. A record keeps its address while others come and go.
+// going makes its records without allocating. A list that goes leaves its records to the next one
+// made on the same thread, so that the next round starts with them. A record keeps its address
+// while others come and go.
 class OutPutList {
   template <class List, class Record>
   class Cursor {
@@ -109,10 +112,20 @@ class OutPutList {
   using iterator = Cursor<OutPutList, OutPut>;
   using const_iterator = Cursor<const OutPutList, const OutPut>;
 
+  // What a record is given, so that only that is emptied when it is taken: most records hold one
+  // kind of news.
+  enum class Holds : std::uint8_t {
+    Anything,
+    Event,  // `boardEvent` alone
+    Move,   // `command` and `givenTo` alone
+    Offer,  // `receiver` and `nextAutoCommand` alone
+  };
+
   OutPutList() = default;
   // A copy has the records, and none of the blank ones kept for later.
   OutPutList(const OutPutList& other) { *this = other; }
   OutPutList(OutPutList&& other) noexcept { *this = std::move(other); }
+  ~OutPutList() { LeaveRecords(); }
   OutPutList& operator=(const OutPutList& other) {
     if (this == &other) return *this;
     clear();
@@ -120,6 +133,7 @@ class OutPutList {
     return *this;
   }
   OutPutList& operator=(OutPutList&& other) noexcept {
+    LeaveRecords();
     blocks_ = std::move(other.blocks_);
     ring_ = std::move(other.ring_);
     mask_ = std::exchange(other.mask_, 0);
@@ -139,22 +153,24 @@ class OutPutList {
   const OutPut& front() const { return At(0); }
   const OutPut& back() const { return At(count_ - 1); }
 
-  // A blank record at the back.
-  OutPut& emplace_back() {
+  // A blank record at the back, to be given only what `holds` says.
+  OutPut& emplace_back(Holds holds = Holds::Anything) {
     if (count_ == ring_.size()) Grow();
-    return At(count_++);
+    Place& place = ring_[Slot(count_++)];
+    place.holds = holds;
+    return *place.record;
   }
 
   void pop_front() {
     assert(count_ > 0);
-    Blank(front());
+    Blank(ring_[head_]);
     head_ = Slot(1);
     --count_;
   }
 
   void clear() {
     for (std::size_t slot = head_, left = count_; left > 0; --left, slot = (slot + 1) & mask_) {
-      Blank(*ring_[slot]);
+      Blank(ring_[slot]);
     }
     count_ = 0;
   }
@@ -164,19 +180,45 @@ class OutPutList {
   std::size_t remove_if(Predicate taken) {
     std::size_t kept = 0;
     for (std::size_t index = 0; index < count_; ++index) {
-      OutPut*& record = ring_[Slot(index)];
-      if (taken(std::as_const(*record))) {
-        Blank(*record);
+      Place& place = ring_[Slot(index)];
+      if (taken(std::as_const(*place.record))) {
+        Blank(place);
       } else {
-        std::swap(ring_[Slot(kept++)], record);
+        std::swap(ring_[Slot(kept++)], place);
       }
     }
     return std::exchange(count_, kept) - kept;
   }
 
  private:
-  // Empties every field, and keeps what the lists have allocated. Resetting a shared pointer makes
-  // and drops an empty one, so the few records with round-end data alone pay for it.
+  class LeftRecords;
+
+  struct Place {
+    OutPut* record;
+    Holds holds;
+  };
+  using Blocks = std::vector<std::unique_ptr<OutPut[]>>;
+  using Ring = std::vector<Place>;
+
+  // Empties what the record was given, and keeps what its lists have allocated.
+  static void Blank(const Place& place) {
+    OutPut& record = *place.record;
+    // The events first, since most records are.
+    if (place.holds == Holds::Event) {
+      record.boardEvent.reset();
+    } else if (place.holds == Holds::Move) {
+      record.command.clear();
+      record.givenTo.reset();
+    } else if (place.holds == Holds::Offer) {
+      record.receiver.clear();
+      record.nextAutoCommand.clear();
+    } else {
+      Blank(record);
+    }
+  }
+
+  // Empties every field. Resetting a shared pointer makes and drops an empty one, so the few
+  // records with round-end data alone pay for it.
   static void Blank(OutPut& record) {
     record.state.reset();
     record.command.clear();
@@ -190,27 +232,46 @@ class OutPutList {
   }
 
   std::size_t Slot(std::size_t index) const { return (head_ + index) & mask_; }
-  OutPut& At(std::size_t index) { return *ring_[Slot(index)]; }
-  const OutPut& At(std::size_t index) const { return *ring_[Slot(index)]; }
+  OutPut& At(std::size_t index) { return *ring_[Slot(index)].record; }
+  const OutPut& At(std::size_t index) const { return *ring_[Slot(index)].record; }
 
-  // Makes room for as many records again, behind the ones in the queue.
+  // Makes room for as many records again, behind the ones in the queue. A list without records
+  // first takes those that another has left.
   void Grow() {
+    if (ring_.empty() && TakeLeftRecords(blocks_, ring_)) {
+      mask_ = ring_.size() - 1;
+      return;
+    }
     std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
     head_ = 0;
     const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
     ring_.reserve(ring_.size() + more);
     OutPut* const block = blocks_.emplace_back(std::make_unique<OutPut[]>(more)).get();
-    for (std::size_t i = 0; i < more; ++i) ring_.push_back(block + i);
+    for (std::size_t i = 0; i < more; ++i) ring_.push_back({block + i, Holds::Anything});
     mask_ = ring_.size() - 1;
   }
+
+  // Blanks the records and leaves them for the next list of this thread, or frees them.
+  void LeaveRecords() noexcept {
+    if (ring_.empty()) return;
+    clear();
+    PutLeftRecords(std::move(blocks_), std::move(ring_));
+    blocks_.clear();
+    ring_.clear();
+    head_ = mask_ = 0;
+  }
+
+  // The records that a list of this thread has left, blank and in a ring of a power of two, if any.
+  static bool TakeLeftRecords(Blocks& blocks, Ring& ring);
+  static void PutLeftRecords(Blocks blocks, Ring ring) noexcept;
 
   // A power of two, as every size of the ring is.
   static constexpr std::size_t kFirstRecords = 8;
 
   // Every record made, a block at a time. The ring is `count_` of them from `head_` on, wrapping
   // round, and then the blank ones.
-  std::vector<std::unique_ptr<OutPut[]>> blocks_;
-  std::vector<OutPut*> ring_;
+  Blocks blocks_;
+  Ring ring_;
   std::size_t mask_ = 0;
   std::size_t head_ = 0;
   std::size_t count_ = 0;

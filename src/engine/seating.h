@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/player.h"
@@ -46,6 +47,9 @@ class Seating {
   Iterator<const Player> end() const { return {byId_.data(), order_.end()}; }
   Player& operator[](int seat) { return byId_[order_[seat]]; }
   const Player& operator[](int seat) const { return byId_[order_[seat]]; }
+
+  // In order of id, for what does not depend on the seats.
+  std::span<const Player> ById() const { return {byId_.data(), static_cast<std::size_t>(size())}; }
 
   // Null when nobody has that id.
   Player* Find(int playerId) { return Has(playerId) ? &byId_[playerId] : nullptr; }

@@ -1,5 +1,7 @@
 #include "engine/output.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 namespace diraraz {
@@ -78,6 +80,43 @@ TEST(EngineOutPutTest, GivesOutTakenRecordsBlank) {
     EXPECT_TRUE(IsBlank(record)) << i;
   }
   EXPECT_THAT(Tags(list), ElementsAreArray(std::vector<float>(40, 0)));
+}
+
+TEST(EngineOutPutTest, EmptiesARecordOfWhatItWasSaidToHold) {
+  using Holds = OutPutList::Holds;
+  const Command move = {1, 2, {3}, {CommandType::One}};
+  OutPutList list;
+  for (int round = 0; round < 3; ++round) {
+    list.emplace_back(Holds::Event).boardEvent = BoardEvent{1, {BoardEventType::Cut}};
+    OutPut& played = list.emplace_back(Holds::Move);
+    played.command = {move};
+    played.givenTo = 1;
+    OutPut& offer = list.emplace_back(Holds::Offer);
+    offer.receiver = {move, move};
+    offer.nextAutoCommand = {move};
+    Fill(list.emplace_back());
+    list.pop_front();
+    list.clear();
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(IsBlank(list.emplace_back())) << i;
+}
+
+TEST(EngineOutPutTest, ANewListTakesTheRecordsOfAGoneOneBlank) {
+  std::vector<const OutPut*> left;
+  {
+    OutPutList gone;
+    for (int i = 0; i < 20; ++i) Fill(gone.emplace_back());
+    gone.pop_front();
+    for (const OutPut& record : gone) left.push_back(&record);
+  }
+  OutPutList list;
+  bool reused = false;
+  for (int i = 0; i < 40; ++i) {
+    const OutPut& record = list.emplace_back();
+    EXPECT_TRUE(IsBlank(record)) << i;
+    reused |= std::find(left.begin(), left.end(), &record) != left.end();
+  }
+  EXPECT_TRUE(reused);
 }
 
 }  // namespace
