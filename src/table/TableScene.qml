@@ -77,8 +77,8 @@ Item {
 
     Results { objectName: "results" }
     Item { objectName: "stampShop" }
-    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
-    MissionBingoDialog { objectName: "bingoCard" }
+    Template { objectName: "beginnerCard"; MissionBingoDialog { beginner: true } }
+    Template { objectName: "bingoCard"; MissionBingoDialog {} }
     // The ways on that the cards' try buttons take from the table
     Template { objectName: "missionGuidance"; FriendGuidanceDialog {} }
     Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }

@@ -5,6 +5,6 @@ import "../../economy/missions"
 ScreenFrame {
     Button { objectName: "beginnerMissionButton"; text: "ビギナーミッション"; y: 100 }
     Button { objectName: "missionBingoButton"; text: "ミッションビンゴ"; y: 160 }
-    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
-    MissionBingoDialog { objectName: "bingoCard" }
+    Template { objectName: "beginnerCard"; MissionBingoDialog { beginner: true } }
+    Template { objectName: "bingoCard"; MissionBingoDialog {} }
 }

@@ -36,17 +36,27 @@ MissionBingoManager::MissionBingoManager(const ui::View& view, bool isGameScene,
       isGameScene_(isGameScene),
       ways_(std::move(ways)),
       view_(view),
-      // On the table a card opens over the final result, whose own pop-ups go on meanwhile.
-      beginnerMissionDialog_(view.Child("beginnerCard"), true, !isGameScene),
-      missionBingoDialog_(view.Child("bingoCard"), false, !isGameScene) {
+      beginnerMissionDialog_(Card(view, "beginnerCard", true)),
+      missionBingoDialog_(Card(view, "bingoCard", false)) {
   if (isGameScene_) return;
   ShowEntryButtons(false, false);
   view_.Button("beginnerMissionButton").OnClick(*this, [this] {
-    beginnerMissionDialog_.ThisDialogOpenClose(true);
+    beginnerMissionDialog_->ThisDialogOpenClose(true);
   });
   view_.Button("missionBingoButton").OnClick(*this, [this] {
-    missionBingoDialog_.ThisDialogOpenClose(true);
+    missionBingoDialog_->ThisDialogOpenClose(true);
   });
+}
+
+// On the table a card opens over the final result, whose own pop-ups go on meanwhile.
+ui::Lazy<MissionBingoDialog> MissionBingoManager::Card(const ui::View& view, std::string_view name,
+                                                       bool isBeginner) {
+  return {view.Template(name), [this, isBeginner](ui::View card) {
+            auto dialog = std::make_unique<MissionBingoDialog>(card, isBeginner, !isGameScene_);
+            const auto& actions = isBeginner ? beginnerActions_ : bingoActions_;
+            if (actions) dialog->Initialize(*actions);
+            return dialog;
+          }};
 }
 
 MissionBingoManager::Progress MissionBingoManager::CardProgress() {
@@ -81,14 +91,17 @@ void MissionBingoManager::SetUp() {
                                        .canTry = [this](Type type) { return Offers(type); },
                                        .finished = std::move(finished)};
   };
-  beginnerMissionDialog_.Initialize(actions([this] { HideBeginnerMissionButton(); }));
-  missionBingoDialog_.Initialize(actions([this] { HideMissionButton(); }));
+  beginnerActions_ = actions([this] { HideBeginnerMissionButton(); });
+  bingoActions_ = actions([this] { HideMissionButton(); });
+  if (MissionBingoDialog* card = beginnerMissionDialog_.IfBuilt())
+    card->Initialize(*beginnerActions_);
+  if (MissionBingoDialog* card = missionBingoDialog_.IfBuilt()) card->Initialize(*bingoActions_);
   if (isGameScene_) return;
 
   ShowEntryButtons(progress == Progress::BeginnerCard, progress == Progress::BingoCard);
   if (SaveData::MissionCardForceOpenSave.Get() == 0 &&
       SaveData::MissionRewardLineSave.Get() == -1 && SaveData::TutorialGuidance.Get()) {
-    beginnerMissionDialog_.ThisDialogOpenClose(true);
+    beginnerMissionDialog_->ThisDialogOpenClose(true);
     SaveData::MissionCardForceOpenSave.Set(1);
   }
 }
@@ -106,9 +119,9 @@ void MissionBingoManager::HideBeginnerMissionButton() const { ShowEntryButtons(f
 MissionBingoDialog* MissionBingoManager::CardInProgress() {
   switch (CardProgress()) {
     case Progress::BeginnerCard:
-      return &beginnerMissionDialog_;
+      return &*beginnerMissionDialog_;
     case Progress::BingoCard:
-      return &missionBingoDialog_;
+      return &*missionBingoDialog_;
     case Progress::Done:
       return nullptr;
   }
@@ -125,11 +138,13 @@ void MissionBingoManager::MissionNodesRedraw() {
 }
 
 bool MissionBingoManager::IsAnyDialogOpen() const {
-  return beginnerMissionDialog_.IsOpenDialog() || missionBingoDialog_.IsOpenDialog();
+  const auto open = [](const MissionBingoDialog* card) { return card && card->IsOpenDialog(); };
+  return open(beginnerMissionDialog_.IfBuilt()) || open(missionBingoDialog_.IfBuilt());
 }
 
 bool MissionBingoManager::AnyActive() const {
-  return beginnerMissionDialog_.AnyActive() || missionBingoDialog_.AnyActive();
+  const auto active = [](const MissionBingoDialog* card) { return card && card->AnyActive(); };
+  return active(beginnerMissionDialog_.IfBuilt()) || active(missionBingoDialog_.IfBuilt());
 }
 
 void MissionBingoManager::TryButtonOnClick(Type type) {
@@ -151,7 +166,7 @@ void MissionBingoManager::TitleTry(Type type) {
   using enum MissionBingoRecordType;
   switch (type) {
     case SetMyRule1:
-      beginnerMissionDialog_.ThisDialogOpenClose(false);
+      beginnerMissionDialog_->ThisDialogOpenClose(false);
       return Run(ways_.openRule);
     case PlaySingleOnce:
     case PlaySingle3Times:
@@ -166,10 +181,10 @@ void MissionBingoManager::TitleTry(Type type) {
       return Run(ways_.limitHome);
     case Use200Coins:
       Run(ways_.stampShop);
-      return missionBingoDialog_.ThisDialogOpenClose(false);
+      return missionBingoDialog_->ThisDialogOpenClose(false);
     case CheckYourRecord:
       Run(ways_.records);
-      return missionBingoDialog_.ThisDialogOpenClose(false);
+      return missionBingoDialog_->ThisDialogOpenClose(false);
     default:
       return;
   }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "economy/missions/mission_bingo_dialog.h"
 #include "platform/scene/component.h"
@@ -28,8 +30,9 @@ class MissionBingoManager : public Component, public Singleton<MissionBingoManag
     std::function<void()> toTitle;
   };
 
-  // `view` holds the cards "beginnerCard" and "bingoCard"; on the title also the entry buttons
-  // "beginnerMissionButton" and "missionBingoButton".
+  // `view` holds the templates of the cards "beginnerCard" and "bingoCard", each built when it is
+  // first needed; on the title also the entry buttons "beginnerMissionButton" and
+  // "missionBingoButton".
   MissionBingoManager(const ui::View& view, bool isGameScene, Ways ways);
 
   // A card stays in progress until all of it has been shown and its last reward has been received.
@@ -55,6 +58,7 @@ class MissionBingoManager : public Component, public Singleton<MissionBingoManag
   void HideMissionButton() const;
   void HideBeginnerMissionButton() const;
   MissionBingoDialog* CardInProgress();
+  ui::Lazy<MissionBingoDialog> Card(const ui::View& view, std::string_view name, bool isBeginner);
   void TitleTry(Type type);
   void TableTry(Type type);
   bool Offers(Type type) const;
@@ -63,8 +67,11 @@ class MissionBingoManager : public Component, public Singleton<MissionBingoManag
   bool isGameScene_;
   Ways ways_;
   ui::View view_;
-  MissionBingoDialog beginnerMissionDialog_;
-  MissionBingoDialog missionBingoDialog_;
+  // What `SetUp` gives each card, kept for a card that is built later.
+  std::optional<MissionBingoDialog::Actions> beginnerActions_;
+  std::optional<MissionBingoDialog::Actions> bingoActions_;
+  ui::Lazy<MissionBingoDialog> beginnerMissionDialog_;
+  ui::Lazy<MissionBingoDialog> missionBingoDialog_;
 };
 
 }  // namespace diraraz

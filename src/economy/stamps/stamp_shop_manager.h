@@ -157,6 +157,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   bool AnySubDialogOpen() const;
   void CheckMission();
   Routine RefreshContent();
+  Routine PrepareFigures();
   Routine FetchOnceRegistered();
 
   Place place_;
@@ -167,6 +168,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   bool purchasing_ = false;
   bool loadingShown_ = false;
   std::optional<Purchase> confirmed_;
+  RoutineHandle preparing_;
 };
 
 }  // namespace diraraz

@@ -40,6 +40,8 @@ constexpr std::array<std::string_view, 4> StampResultErrorStrings = {
 
 // The cells of a line of the shop's grid.
 constexpr int kColumns = 4;
+// The stamps whose pictures are drawn ahead in a frame: a few milliseconds' work.
+constexpr int kFiguresAFrame = 2;
 
 constexpr std::string_view kFirstOpenStampShopSave = "FirstOpenStampShopSave";
 
@@ -249,6 +251,29 @@ void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
   const int lines = (static_cast<int>(screen.entries.size()) + kColumns - 1) / kColumns;
   screen.view.List("scroll").SetCount(lines);
   if (place_.badge) place_.badge.SetActive(anyNew);
+  preparing_.Stop();
+  preparing_ = StartRoutine(PrepareFigures());
+}
+
+// While the player looks at the first lines, the pictures of the stamps further down are drawn a
+// few a frame, so that the grid need not stop to draw them as it scrolls.
+Routine StampShopManager::PrepareFigures() {
+  std::vector<int> ids;
+  for (const Screen::Entry& entry : screen_->entries) {
+    if (std::ranges::find(ids, entry.row.id) == ids.end()) ids.push_back(entry.row.id);
+  }
+  const auto made = [this] {
+    return std::ranges::find_if(screen_->objectPool,
+                                [](const auto& node) { return !!node->View(); });
+  };
+  co_await Until([&] { return made() != screen_->objectPool.end(); });
+  const Vec2 size = (*made())->View().Child("stampParent").Size();
+  int drawn = 0;
+  for (const int id : ids) {
+    if (!StampEffect::Prepare(id, size) || ++drawn < kFiguresAFrame) continue;
+    drawn = 0;
+    co_await NextFrame();
+  }
 }
 
 void StampShopManager::FillLine(const ui::View& line, int index) {

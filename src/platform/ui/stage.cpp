@@ -19,8 +19,8 @@ Node Stage::GetLayer(Layer layer) { return NodeOf(&Window::Current().LayerItem(l
 
 void Stage::Preload(std::string_view path) { Window::Current().Preload(path); }
 
-void Stage::PreloadPicture(std::string_view name, Vec2 size) {
-  Window::Current().PreloadPicture(name, QSizeF(size.x, size.y));
+bool Stage::PreloadPicture(std::string_view name, Vec2 size) {
+  return Window::Current().PreloadPicture(name, QSizeF(size.x, size.y));
 }
 
 Signal<>& Stage::ButtonClicked() { return AppState<Signals>().buttonClicked; }

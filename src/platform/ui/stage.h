@@ -16,8 +16,8 @@ class Stage {
   // Compiles a view in the background, so that its first use is quick.
   static void Preload(std::string_view path);
   // Rasterises a picture of `size` units as the canvas is drawn now, so that its first showing
-  // is quick.
-  static void PreloadPicture(std::string_view name, Vec2 size);
+  // is quick. Returns false when that was done before.
+  static bool PreloadPicture(std::string_view name, Vec2 size);
 
   // Fires for every clicked button, toggle and tab, before its own listeners.
   static Signal<>& ButtonClicked();

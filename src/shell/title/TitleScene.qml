@@ -28,8 +28,8 @@ ScreenFrame {
     }
 
     // Below every screen that the menu opens, which a card's try button may open too.
-    MissionBingoDialog { objectName: "beginnerCard"; beginner: true }
-    MissionBingoDialog { objectName: "bingoCard" }
+    Template { objectName: "beginnerCard"; MissionBingoDialog { beginner: true } }
+    Template { objectName: "bingoCard"; MissionBingoDialog {} }
 
     Item { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }

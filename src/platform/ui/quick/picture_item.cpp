@@ -58,6 +58,17 @@ QSize PixelsOf(QSizeF size, double pixelsPerUnit) {
   return (size * pixelsPerUnit).toSize().expandedTo({1, 1}).boundedTo({kLongestSide, kLongestSide});
 }
 
+// The rasterised pictures, by their name, pixels, fit and tint.
+QCache<QString, QImage>& Cache() {
+  static QCache<QString, QImage> cache;
+  return cache;
+}
+
+QString KeyOf(const QString& name, QSize pixels, int fit, const QColor& tint) {
+  return ToQt(fmt::format("{} {}x{} {} {}", name.toStdString(), pixels.width(), pixels.height(),
+                          fit, tint.rgba()));
+}
+
 }  // namespace
 
 PictureItem::PictureItem() {
@@ -105,19 +116,21 @@ bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit) {
   return !rests;
 }
 
-void PictureItem::Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
+bool PictureItem::Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
                           double pixelsPerUnit) {
-  Cached(name, PixelsOf(size, pixelsPerUnit), Contain, Qt::white, window);
+  const QSize pixels = PixelsOf(size, pixelsPerUnit);
+  if (Cache().contains(KeyOf(name, pixels, Contain, Qt::white))) return false;
+  Cached(name, pixels, Contain, Qt::white, window);
+  return true;
 }
 
 QImage PictureItem::Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
                            const QQuickWindow& window) {
-  static QCache<QString, QImage> cache;
   static constexpr Qt::AspectRatioMode kAspects[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
                                                      Qt::KeepAspectRatioByExpanding};
 
-  const QString key = ToQt(fmt::format("{} {}x{} {} {}", name.toStdString(), pixels.width(),
-                                       pixels.height(), static_cast<int>(fit), tint.rgba()));
+  QCache<QString, QImage>& cache = Cache();
+  const QString key = KeyOf(name, pixels, fit, tint);
   if (const QImage* cached = cache.object(key)) return *cached;
 
   QImage image = Render(name, pixels, kAspects[fit]);

@@ -28,8 +28,8 @@ class PictureItem : public QQuickItem {
   static bool Exists(const QString& name);
 
   // Rasterises a picture of `size` units, as a plain one in `window` shows it `pixelsPerUnit`
-  // pixels to a unit, ahead of its first showing.
-  static void Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
+  // pixels to a unit, ahead of its first showing. Returns false when that was done before.
+  static bool Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
                       double pixelsPerUnit);
 
   // Tells every shown picture below `root` how many pixels a unit of it covers. Call it before each

@@ -99,9 +99,13 @@ void Window::Preload(std::string_view path) {
   ComponentFor(path, QQmlComponent::Asynchronous);
 }
 
-void Window::PreloadPicture(std::string_view name, QSizeF size) {
-  if (!PictureItem::Exists(ToQt(name))) return LogError("No picture to preload: {}", name);
-  PictureItem::Prepare(ToQt(name), size, *this, effectiveDevicePixelRatio() * canvas_->scale());
+bool Window::PreloadPicture(std::string_view name, QSizeF size) {
+  if (!PictureItem::Exists(ToQt(name))) {
+    LogError("No picture to preload: {}", name);
+    return false;
+  }
+  return PictureItem::Prepare(ToQt(name), size, *this,
+                              effectiveDevicePixelRatio() * canvas_->scale());
 }
 
 QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode) {

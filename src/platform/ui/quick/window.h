@@ -35,8 +35,9 @@ class Window : public QQuickWindow {
   QQmlContext* RootContext() const { return engine_->rootContext(); }
   QQmlComponent& Compile(std::string_view path);
   void Preload(std::string_view path);
-  // Rasterises a picture of `size` canvas units, as the canvas is drawn now.
-  void PreloadPicture(std::string_view name, QSizeF size);
+  // Rasterises a picture of `size` canvas units, as the canvas is drawn now. Returns false when
+  // that was done before.
+  bool PreloadPicture(std::string_view name, QSizeF size);
 
   const PointerState& GetPointer() const { return pointer_; }
   QPointF ToWindow(Vec2 canvasPosition) const;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/ui/stage.h"
+
 namespace diraraz::StampEffect {
 namespace {
 
@@ -17,6 +19,8 @@ constexpr Motion kMotions[kCount] = {
     Wobble, Hop,   Bounce, Pulse,  Sway,   Hop,   Wobble, Pulse,                   // 51-58
 };
 
+std::string WordOf(int id) { return FigureOf(id) + "_word"; }
+
 }  // namespace
 
 std::string FigureOf(int id) { return fmt::format("stamps/{}", id); }
@@ -27,12 +31,20 @@ Motion MotionOf(int id) { return id >= 1 && id <= kCount ? kMotions[id - 1] : Bo
 
 bool SetUp(const ui::View& view, int id) {
   if (!Exists(id)) return false;
-  const std::string word = FigureOf(id) + "_word";
+  const std::string word = WordOf(id);
   view.Set("figure", FigureOf(id));
   view.Set("word", ui::Image::Exists(word) ? word : std::string());
   view.Set("motion", static_cast<int>(MotionOf(id)));
   view.Animator("stampAnimator").Play("Loop");
   return true;
+}
+
+// The figure and the word fill the whole of the stamp's box.
+bool Prepare(int id, Vec2 size) {
+  if (!Exists(id)) return false;
+  const bool figure = ui::Stage::PreloadPicture(FigureOf(id), size);
+  const std::string word = WordOf(id);
+  return (ui::Image::Exists(word) && ui::Stage::PreloadPicture(word, size)) || figure;
 }
 
 }  // namespace diraraz::StampEffect

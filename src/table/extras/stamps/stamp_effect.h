@@ -21,4 +21,8 @@ Motion MotionOf(int id);
 // id without a picture.
 bool SetUp(const ui::View& view, int id);
 
+// Rasterises stamp `id`'s pictures for a StampEffect of `size` units, ahead of their first
+// showing. Returns false when there was nothing left to draw.
+bool Prepare(int id, Vec2 size);
+
 }  // namespace diraraz::StampEffect
