@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 #include <thread>
 
 #include <QDeadlineTimer>
@@ -83,9 +84,13 @@ void Application::Run() {
 }
 
 void Application::Frame(double seconds) {
-  RunFrame(seconds);
+  const bool loaded = RunFrame(seconds);
   Prefs::Flush();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The scene that has gone leaves free holes all over the heap, and later scenes touch them a few
+  // at a time: the resident memory would go on growing for many games after what the app holds has
+  // stopped growing. The free pages go back to the system instead.
+  if (loaded) malloc_trim(0);
 }
 
 void Application::Pump() { QCoreApplication::processEvents(); }

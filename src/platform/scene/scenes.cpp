@@ -65,13 +65,15 @@ Signal<>& Scenes::Changed() { return TheWorld().changed; }
 
 void Scenes::Destroy(Component& component) { TheWorld().doomed.emplace_back(&component); }
 
-void Scenes::CarryOutChanges() {
+bool Scenes::CarryOutChanges() {
   World& world = TheWorld();
   for (const auto& component : std::exchange(world.doomed, {})) {
     DestroyOne(world.inScene, component.Get());
     DestroyOne(world.persistent, component.Get());
   }
-  if (auto name = std::exchange(world.requested, std::nullopt)) Swap(world, std::move(*name));
+  auto name = std::exchange(world.requested, std::nullopt);
+  if (name) Swap(world, std::move(*name));
+  return name.has_value();
 }
 
 void Scenes::UnloadAll() {

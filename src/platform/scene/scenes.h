@@ -42,8 +42,8 @@ class Scenes {
   // Ends a component that `Add` or `AddPersistent` made.
   static void Destroy(Component& component);
 
-  // For the frame loop only.
-  static void CarryOutChanges();
+  // For the frame loop only. True when a scene was loaded.
+  static bool CarryOutChanges();
   static void UnloadAll();
 
  private:
