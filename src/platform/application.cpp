@@ -19,6 +19,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/workers.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/quick/toolkit.h"
@@ -48,6 +49,8 @@ Application::Application(const LaunchOptions& options) {
   }
   window_ = std::make_unique<ui::Window>();
   window_->setTitle(QString::fromStdString(Device::AppName()));
+  // Otherwise the old scene's items last to the end of the frame, beside the new scene's.
+  Scenes::SetClearing([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
 }
 
 Application::~Application() {
