@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 #include <thread>
 
 #include <QDeadlineTimer>
@@ -18,6 +19,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/workers.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/quick/toolkit.h"
@@ -47,6 +49,8 @@ Application::Application(const LaunchOptions& options) {
   }
   window_ = std::make_unique<ui::Window>();
   window_->setTitle(QString::fromStdString(Device::AppName()));
+  // Otherwise the old scene's items last to the end of the frame, beside the new scene's.
+  Scenes::SetClearing([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
 }
 
 Application::~Application() {
@@ -83,9 +87,13 @@ void Application::Run() {
 }
 
 void Application::Frame(double seconds) {
-  RunFrame(seconds);
+  const bool loaded = RunFrame(seconds);
   Prefs::Flush();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The scene that has gone leaves free holes all over the heap, and later scenes touch them a few
+  // at a time: the resident memory would go on growing for many games after what the app holds has
+  // stopped growing. The free pages go back to the system instead.
+  if (loaded) malloc_trim(0);
 }
 
 void Application::Pump() { QCoreApplication::processEvents(); }

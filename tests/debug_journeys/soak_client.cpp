@@ -141,10 +141,12 @@ class Client {
     QuietTitle();
     app_.TapAndSettle("オンライン");
     app_.WaitForScene("OnlineHome");
-    // Without a free coin, and too few coins, the coins' button shows and a tap does nothing.
+    // Without a free coin, and too few coins, the coins' button shows and a tap does nothing; the
+    // play reward's dialog (受け取る) may cover it meanwhile.
     PastTheNews([&] {
       return app_.CanTap("フリーコインで参加") || app_.CanTap("コインで参加") ||
-             (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !app_.CanTap("OK"));
+             (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !app_.CanTap("OK") &&
+              !DialogOpenClose::AnyOpen());
     });
   }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/app.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/quick/item_ref.h"
 #include "support/driver.h"
 
 namespace diraraz {
@@ -108,6 +110,25 @@ TEST_F(Views, ALongListFillsOnlyTheRowsInSight) {
   EXPECT_FALSE(app.Sees("501位"));
   list.SetOffset(500 * 30);
   EXPECT_TRUE(app.Sees("501位"));
+}
+
+// Two tables side by side at every new round would take the heap's place of two.
+TEST_F(Views, AGoneScenesItemsAreDeletedBeforeTheNextSceneIsBuilt) {
+  struct Page : Component {
+    ui::Screen page{"tests/platform/Playground.qml"};
+  };
+  QPointer<QQuickItem> before;
+  Scenes::Register("Before", [&] { before = &ui::ItemOf(Scenes::Add<Page>().page); });
+  Scenes::Register("After", [&] {
+    notes.push_back(before ? "beside the one before" : "alone");
+    Scenes::Add<Page>();
+  });
+  Scenes::Load("Before");
+  app.Step();
+  ASSERT_TRUE(before);
+  Scenes::Load("After");
+  app.Step();
+  EXPECT_THAT(notes, ElementsAre("alone"));
 }
 
 TEST_F(Views, AMissingNameNamesTheFile) {

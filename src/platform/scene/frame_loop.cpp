@@ -7,9 +7,9 @@
 
 namespace diraraz {
 
-void RunFrame(double seconds) {
+bool RunFrame(double seconds) {
   Time::Advance(seconds);
-  Scenes::CarryOutChanges();
+  const bool loaded = Scenes::CarryOutChanges();
   TendWorkers();
   MainThread::RunPosted();
   Components::WakeNew();
@@ -17,6 +17,7 @@ void RunFrame(double seconds) {
   Components::Update();
   ResumeRoutines();
   ResumeEndOfFrameRoutines();
+  return loaded;
 }
 
 void EndRun() {

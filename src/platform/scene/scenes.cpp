@@ -24,6 +24,9 @@ struct World {
 
 World& TheWorld() { return AppState<World>(); }
 
+// Of the process, as the window is.
+Scenes::Clearing clearing = nullptr;
+
 // A component is off the list before its destructor runs, which may add or destroy others.
 void DestroyOne(ComponentList& list, const Component* component) {
   const auto entry = std::ranges::find(list, component, &std::unique_ptr<Component>::get);
@@ -39,6 +42,7 @@ void DestroyYoungestFirst(ComponentList& list) {
 
 void Swap(World& world, std::string name) {
   DestroyYoungestFirst(world.inScene);
+  if (clearing) clearing();
   world.current = std::move(name);
   Guarded(world.builders.at(world.current));
   Components::WakeNew();
@@ -51,6 +55,8 @@ void Swap(World& world, std::string name) {
 void Scenes::Register(std::string name, Builder builder) {
   TheWorld().builders.insert_or_assign(std::move(name), std::move(builder));
 }
+
+void Scenes::SetClearing(Clearing action) { clearing = action; }
 
 bool Scenes::IsRegistered(const std::string& name) { return TheWorld().builders.contains(name); }
 
@@ -65,13 +71,15 @@ Signal<>& Scenes::Changed() { return TheWorld().changed; }
 
 void Scenes::Destroy(Component& component) { TheWorld().doomed.emplace_back(&component); }
 
-void Scenes::CarryOutChanges() {
+bool Scenes::CarryOutChanges() {
   World& world = TheWorld();
   for (const auto& component : std::exchange(world.doomed, {})) {
     DestroyOne(world.inScene, component.Get());
     DestroyOne(world.persistent, component.Get());
   }
-  if (auto name = std::exchange(world.requested, std::nullopt)) Swap(world, std::move(*name));
+  auto name = std::exchange(world.requested, std::nullopt);
+  if (name) Swap(world, std::move(*name));
+  return name.has_value();
 }
 
 void Scenes::UnloadAll() {

@@ -42,8 +42,13 @@ class Scenes {
   // Ends a component that `Add` or `AddPersistent` made.
   static void Destroy(Component& component);
 
-  // For the frame loop only.
-  static void CarryOutChanges();
+  // Runs after a scene has been destroyed and before the next one is built: the window's items go
+  // only when it is told, and the next scene should take the place that they leave.
+  using Clearing = void (*)();
+  static void SetClearing(Clearing clearing);
+
+  // For the frame loop only. True when a scene was loaded.
+  static bool CarryOutChanges();
   static void UnloadAll();
 
  private:
