@@ -134,7 +134,8 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   const int before = SaveData::Coin();
   claimAndLeave("動画", "Video/GetCoin");
   app.TapAndSettle("オンライン");
-  app.WaitForScene("OnlineHome");
+  // With lag allowed the stepped clock runs on while a loaded server answers the way in.
+  WaitInRealTime(app, [] { return Scenes::Current() == "OnlineHome"; });
   server.Script("Video/GetCoin", Fault::None);
   WaitInRealTime(app, [&] { return SaveData::Coin() != before; });
   app.Wait(1);
@@ -147,7 +148,7 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   app.TapAndSettle("OK");
   claimAndLeave("動画で\nコイン", "Video/GetOnlineVideoCoin");
   app.PressEscape();
-  app.WaitForScene("Title");
+  WaitInRealTime(app, [] { return Scenes::Current() == "Title"; });
   server.Script("Video/GetOnlineVideoCoin", Fault::None);
   WaitInRealTime(app, [] { return LobbyState::Get().OnlineJsonData->online_video_count == 1; });
   app.AllowLag(false);
