@@ -75,7 +75,8 @@ struct OutPut {
 
 // The queue of records, taken from the front. It keeps the records that have been taken, and gives
 // them out again blank, with the room that their lists have grown, so that a round that has got
-// going makes its records without allocating. A list that goes leaves its records to the next one
+// going makes its records without allocating. A taken record is emptied when it is given out
+// again, so that taking records costs nothing. A list that goes leaves its records to the next one
 // made on the same thread, so that the next round starts with them. A record keeps its address
 // while others come and go.
 class OutPutList {
@@ -116,9 +117,10 @@ class OutPutList {
   // kind of news.
   enum class Holds : std::uint8_t {
     Anything,
-    Event,  // `boardEvent` alone
-    Move,   // `command` and `givenTo` alone
-    Offer,  // `receiver` and `nextAutoCommand` alone
+    Event,    // `boardEvent` alone
+    Move,     // `command` and `givenTo` alone
+    Offer,    // `receiver` and `nextAutoCommand` alone
+    Nothing,  // blank: what a record is before it is first given out; never asked for
   };
 
   OutPutList() = default;
@@ -157,23 +159,18 @@ class OutPutList {
   OutPut& emplace_back(Holds holds = Holds::Anything) {
     if (count_ == ring_.size()) Grow();
     Place& place = ring_[Slot(count_++)];
+    Blank(place);
     place.holds = holds;
     return *place.record;
   }
 
   void pop_front() {
     assert(count_ > 0);
-    Blank(ring_[head_]);
     head_ = Slot(1);
     --count_;
   }
 
-  void clear() {
-    for (std::size_t slot = head_, left = count_; left > 0; --left, slot = (slot + 1) & mask_) {
-      Blank(ring_[slot]);
-    }
-    count_ = 0;
-  }
+  void clear() { count_ = 0; }
 
   // Takes out the records that `taken` is true of, wherever they stand, and tells how many.
   template <class Predicate>
@@ -181,11 +178,7 @@ class OutPutList {
     std::size_t kept = 0;
     for (std::size_t index = 0; index < count_; ++index) {
       Place& place = ring_[Slot(index)];
-      if (taken(std::as_const(*place.record))) {
-        Blank(place);
-      } else {
-        std::swap(ring_[Slot(kept++)], place);
-      }
+      if (!taken(std::as_const(*place.record))) std::swap(ring_[Slot(kept++)], place);
     }
     return std::exchange(count_, kept) - kept;
   }
@@ -195,13 +188,14 @@ class OutPutList {
 
   struct Place {
     OutPut* record;
+    // What the record has been given since it was last emptied.
     Holds holds;
   };
   using Blocks = std::vector<std::unique_ptr<OutPut[]>>;
   using Ring = std::vector<Place>;
 
   // Empties what the record was given, and keeps what its lists have allocated.
-  static void Blank(const Place& place) {
+  static void Blank(Place& place) {
     OutPut& record = *place.record;
     // The events first, since most records are.
     if (place.holds == Holds::Event) {
@@ -212,9 +206,10 @@ class OutPutList {
     } else if (place.holds == Holds::Offer) {
       record.receiver.clear();
       record.nextAutoCommand.clear();
-    } else {
+    } else if (place.holds == Holds::Anything) {
       Blank(record);
     }
+    place.holds = Holds::Nothing;
   }
 
   // Empties every field. Resetting a shared pointer makes and drops an empty one, so the few
@@ -247,14 +242,15 @@ class OutPutList {
     const std::size_t more = std::max<std::size_t>(ring_.size(), kFirstRecords);
     ring_.reserve(ring_.size() + more);
     OutPut* const block = blocks_.emplace_back(std::make_unique<OutPut[]>(more)).get();
-    for (std::size_t i = 0; i < more; ++i) ring_.push_back({block + i, Holds::Anything});
+    for (std::size_t i = 0; i < more; ++i) ring_.push_back({block + i, Holds::Nothing});
     mask_ = ring_.size() - 1;
   }
 
   // Blanks the records and leaves them for the next list of this thread, or frees them.
   void LeaveRecords() noexcept {
     if (ring_.empty()) return;
-    clear();
+    for (Place& place : ring_) Blank(place);
+    count_ = 0;
     PutLeftRecords(std::move(blocks_), std::move(ring_));
     blocks_.clear();
     ring_.clear();
@@ -269,7 +265,7 @@ class OutPutList {
   static constexpr std::size_t kFirstRecords = 8;
 
   // Every record made, a block at a time. The ring is `count_` of them from `head_` on, wrapping
-  // round, and then the blank ones.
+  // round, and then the others, blank or taken.
   Blocks blocks_;
   Ring ring_;
   std::size_t mask_ = 0;
