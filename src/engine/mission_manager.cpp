@@ -69,9 +69,13 @@ void MissionManager::MissionCheck(const Command& command, int playerId) {
   using enum CommandType;
   static constexpr CommandTypes kCountedRevolutions = {Revolution, RevolutionThreeSeven, Omen};
 
+  static constexpr CommandTypes kCounted = {Pair, Stairs, Revolution, RevolutionThreeSeven,
+                                            Omen, Pass};
+
   int& moves = handCounts[playerId];
   moves = SaturatingAdd(moves, 1);
-  // Most games carry no missions, and then there is nothing more to count.
+  // Most moves are singles, which no mission counts, and most games carry no missions.
+  if (!command.type.ContainsAny(kCounted)) return;
   const auto player = missionCounts.find(playerId);
   if (player == missionCounts.end() || player->second.empty()) return;
   PlayerMissionCounts& counts = player->second;
