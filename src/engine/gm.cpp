@@ -97,9 +97,9 @@ void GM::ChangeSeats() {
   }
   seats.SetOrder(seats.OrderBy([](const Player& player) { return player.afterOrder; }));
 
-  if (!SeatsOnlyRotated()) AddOutPut({0, {BoardEventType::ChengeSeats}});
+  if (!SeatsOnlyRotated()) AddOutPut(0, BoardEventType::ChengeSeats);
   if (!board.blindCard.empty()) {
-    AddOutPut({static_cast<int>(board.blindCard.size()), {BoardEventType::Blindcard}});
+    AddOutPut(static_cast<int>(board.blindCard.size()), BoardEventType::Blindcard);
   }
   ++board.turn;
   StateChenge(State::ChangeCardWait);
@@ -155,7 +155,7 @@ void GM::GameStart() {
   currentPlayer_ = ChangeSeatsUtil::GetStartPlayer(board).playerId;
   StateChenge(State::Game);
   SetupReceiver();
-  AddOutPut({currentPlayer_, {BoardEventType::ControlStart}});
+  AddOutPut(currentPlayer_, BoardEventType::ControlStart);
 }
 
 bool GM::AddCommand(Command add) {
@@ -185,7 +185,7 @@ void GM::SetupReceiver() {
 
   const Player& player = *CurrentPlayer();
   if (!player.effectWaitStack.empty()) {
-    AddOutPut({currentPlayer_, {ChoiceFor(player.effectWaitStack.front()).event}});
+    AddOutPut(currentPlayer_, ChoiceFor(player.effectWaitStack.front()).event);
   }
   GameUtil::AppendLawfulCommandAll(*this, player, nextOffer_);
   AddReceiver(nextOffer_);

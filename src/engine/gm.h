@@ -120,6 +120,14 @@ class GM {
   void AddOutPut(const BoardEvent& event) {
     if (OutPut* record = NewRecord(OutPutList::Holds::Event)) record->boardEvent = event;
   }
+  // An event of one type, made where it is kept.
+  void AddOutPut(int value, BoardEventType type) {
+    if (OutPut* record = NewRecord(OutPutList::Holds::Event)) {
+      BoardEvent& event = record->boardEvent.emplace();
+      event.value = value;
+      event.type.push_back(type);
+    }
+  }
   // False while records are dropped, so that a caller need not build one.
   bool MakesOutput() const { return !reproductionMode && !muted_; }
 

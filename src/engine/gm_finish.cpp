@@ -50,7 +50,7 @@ bool GM::FinishEmptyHands(const Player& mover, const Command& move) {
 void GM::GoOut(Player& player, const Command& move) {
   const BanType ban =
       player.twelveBomberResultBan ? player.banType : GameUtil::BanCheck(*this, move, player);
-  if (ban != BanType::None) AddOutPut({player.playerId, {BoardEventType::Ban}});
+  if (ban != BanType::None) AddOutPut(player.playerId, BoardEventType::Ban);
   SetFinish(player, ban == BanType::None ? effect.rankJobs.front() : effect.rankJobs.back(), ban);
 
   const bool usurps = player.nextJob == Job::GreatMillionaire && player.job != player.nextJob;
@@ -65,7 +65,7 @@ void GM::GoOut(Player& player, const Command& move) {
 // The great poor is first out: the others follow at once, the poorest first.
 void GM::TurnJobsOver(const Player& first) {
   using enum Job;
-  AddOutPut({first.playerId, {BoardEventType::Rise}});
+  AddOutPut(first.playerId, BoardEventType::Rise);
   for (const Job job : {Poor, Commoner, Millionaire, GreatMillionaire}) {
     Player* player = Players().WithJob(job);
     if (player && !player->IsFinished()) ForceOut(*player, effect.rankJobs.front());
@@ -76,7 +76,7 @@ void GM::TurnJobsOver(const Player& first) {
 void GM::DropGreatMillionaire(const Player& first) {
   Player* fallen = Players().WithJob(Job::GreatMillionaire);
   if (!fallen || fallen->IsFinished()) return;
-  AddOutPut({first.playerId, {BoardEventType::Fall}});
+  AddOutPut(first.playerId, BoardEventType::Fall);
   ForceOut(*fallen, effect.rankJobs.back());
 }
 
@@ -116,7 +116,7 @@ void GM::RoundEnd() {
   StateChenge(State::RoundEnd);
   roundEnd = true;
   gameEnd = gameEnd || FinalRound();
-  AddOutPut({currentPlayer_, {BoardEventType::RoundEnd}});
+  AddOutPut(currentPlayer_, BoardEventType::RoundEnd);
 
   AssignDenseRanks(Players(), &Player::nextPoint, &Player::pointRankAfter);
   if (board.round > 1 && !reproductionMode) missionManager.RankingMissionCount(Players());

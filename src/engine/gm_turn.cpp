@@ -45,7 +45,7 @@ bool GM::Update(Player& mover, const Command& move) {
 
   ++board.turn;
   board.reproductionData.push_back(move);
-  AddOutPut({currentPlayer_, {BoardEventType::ControlEnd}});
+  AddOutPut(currentPlayer_, BoardEventType::ControlEnd);
   if (OutPut* record = NewRecord(OutPutList::Holds::Move)) {
     record->command.push_back(move);
     if (result.success && move.Has(CommandType::SevenSendResult)) {
@@ -129,7 +129,7 @@ Player* GM::GetNextPlayer(bool update) {
       return &player;
     }
     effect.passed[player.playerId] = true;
-    AddOutPut({player.playerId, {BoardEventType::Skip}});
+    AddOutPut(player.playerId, BoardEventType::Skip);
   }
 }
 
@@ -146,13 +146,13 @@ void GM::Cut(const Player& credited) {
   effect.StartNextField();
 
   if (!reproductionMode) missionManager.CutMissionCount(credited.playerId);
-  AddOutPut({currentPlayer_, {BoardEventType::Cut}});
+  AddOutPut(currentPlayer_, BoardEventType::Cut);
 }
 
 void GM::StartControl() {
   if (CurrentPlayer()->IsEndControl()) currentPlayer_ = GetNextPlayer(true)->playerId;
   LeaveReplayAtLastMove();
-  AddOutPut({currentPlayer_, {BoardEventType::ControlStart}});
+  AddOutPut(currentPlayer_, BoardEventType::ControlStart);
   SetupReceiver();
 }
 

@@ -113,8 +113,8 @@ class OutPutList {
   using iterator = Cursor<OutPutList, OutPut>;
   using const_iterator = Cursor<const OutPutList, const OutPut>;
 
-  // What a record is given, so that only that is emptied when it is taken: most records hold one
-  // kind of news.
+  // What a record is given, so that only that is emptied when it is given out again: most records
+  // hold one kind of news.
   enum class Holds : std::uint8_t {
     Anything,
     Event,    // `boardEvent` alone
