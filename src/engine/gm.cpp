@@ -187,8 +187,23 @@ void GM::SetupReceiver() {
   if (!player.effectWaitStack.empty()) {
     AddOutPut(currentPlayer_, ChoiceFor(player.effectWaitStack.front()).event);
   }
-  GameUtil::AppendLawfulCommandAll(*this, player, nextOffer_);
-  AddReceiver(nextOffer_);
+  if (!MakesOutput()) {
+    GameUtil::AppendLawfulCommandAll(*this, player, nextOffer_);
+    AddReceiver(nextOffer_);
+    return;
+  }
+
+  // Listed into the record and then copied over the last offer, since assigning over moves that
+  // are there costs less than making new ones.
+  OutPut& record = output.emplace_back(OutPutList::Holds::Offer);
+  record.receiver.reserve(kUsualOfferSize);
+  GameUtil::AppendLawfulCommandAll(*this, player, record.receiver);
+  if (record.receiver.empty()) {
+    output.pop_back();
+    return;
+  }
+  receiver = record.receiver;
+  PickAutoCommands(record.nextAutoCommand);
 }
 
 // Leaves `offer` empty.

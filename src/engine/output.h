@@ -164,6 +164,12 @@ class OutPutList {
     return *place.record;
   }
 
+  // Takes back the last record given out.
+  void pop_back() {
+    assert(count_ > 0);
+    --count_;
+  }
+
   void pop_front() {
     assert(count_ > 0);
     head_ = Slot(1);

@@ -94,6 +94,10 @@ TEST(EngineOutPutTest, EmptiesARecordOfWhatItWasSaidToHold) {
     OutPut& offer = list.emplace_back(Holds::Offer);
     offer.receiver = {move, move};
     offer.nextAutoCommand = {move};
+    // Taken back, and given out again in its place.
+    list.pop_back();
+    EXPECT_TRUE(IsBlank(list.emplace_back(Holds::Offer)));
+    EXPECT_EQ(list.size(), 3u);
     Fill(list.emplace_back());
     list.pop_front();
     list.clear();
