@@ -190,6 +190,8 @@ class MoveLister {
 
     for (std::uint64_t rest = GroupNumbers(); rest != 0; rest &= rest - 1) {
       const int number = std::countr_zero(rest) / kSuitNum;
+      // Only jokers alone and the answer to a coup may then still be offered.
+      if (!NumberMayFollow(number) && hand_.Jokers().empty() && !effect_.coupdetat) continue;
       const Hand cards = (hand_ & Hand::OfNumber(number)) | hand_.Jokers();
       if (!cards.HasSeveral()) continue;
       const CardIds row = CardIds::From(cards);
@@ -224,16 +226,18 @@ class MoveLister {
     if (CountersCoupdetat(group)) {
       return Offer(MakeGroup(group, {Pair, Revolution, CoupdetatCounter}), Declinable::No);
     }
-    Command play = MakePlainGroup(group);
     // Jokers alone beat every group, whatever is bound.
-    if (!last_ || IsJoker(group.front())) return Offer(play, Declinable::Yes);
+    if (!last_ || IsJoker(group.front())) return Offer(MakePlainGroup(group), Declinable::Yes);
 
+    if (!NumberMayFollow(number)) return;
+
+    Command play = MakePlainGroup(group);
     const bool admitted = anyRevolution_ && play.IsRevolution();
     const Declinable unlessAdmitted = admitted ? Declinable::No : Declinable::Yes;
     if (!admitted && !KeepsBinds(group, number)) return;
     if (effect_.filterType != Shape::Pair) return Offer(play, unlessAdmitted);
 
-    const bool isOneDown = AllowsDownNumbers() && number == effect_.Stronger(topNumber_, -1);
+    const bool isOneDown = IsOneDown(number);
     if (effect_.downNumberBound) {
       if (isOneDown) TryDownGroup(play, Declinable::Yes);
     } else if (IsStronger(number, topNumber_)) {
@@ -243,6 +247,16 @@ class MoveLister {
     } else if (admitted) {
       Offer(play, Declinable::No);
     }
+  }
+
+  // Unless any revolution may answer, a group on groups must beat the last or be one below it,
+  // which its number tells before the move is made.
+  bool NumberMayFollow(int number) const {
+    if (!last_ || anyRevolution_ || effect_.filterType != Shape::Pair) return true;
+    return IsStronger(number, topNumber_) || IsOneDown(number);
+  }
+  bool IsOneDown(int number) const {
+    return AllowsDownNumbers() && number == effect_.Stronger(topNumber_, -1);
   }
 
   // Three 6s answer three 9s.
