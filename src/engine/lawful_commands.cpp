@@ -286,7 +286,10 @@ class MoveLister {
   }
 
   void ListRuns() {
-    if (!rules_.IsOn(RuleType::StairsMaster)) return;
+    // On singles no run is ever offered, not even a revolution.
+    if (!rules_.IsOn(RuleType::StairsMaster) || (last_ && effect_.filterType == Shape::Once)) {
+      return;
+    }
     const int shortest = rules_.Get(RuleType::StairsMin);
     const int min = last_ ? last_->data.size() : shortest;
     const int max = last_ ? min : std::numeric_limits<int>::max();
@@ -297,11 +300,16 @@ class MoveLister {
         (!last_ || min == GameUtil::kEmperorLength)) {
       GameUtil::SearchEmperor(hand_, effect_, runs);
     }
-    for (const auto& run : runs) TryRun(MakePlay(run.ids, run.jokerTrans, {Stairs}));
+    for (const auto& run : runs) TryRun(run);
   }
 
-  void TryRun(const Command& run) {
-    if (!last_ || (effect_.filterType == Shape::Stairs && BeatsLastRun(run.GetFilterId()))) {
+  void TryRun(const GameUtil::SearchStairsResult& found) {
+    const bool onRuns = last_ && effect_.filterType == Shape::Stairs;
+    Command run = {playerId_, gm_.Turn(), found.ids, {}, found.jokerTrans};
+    // Whether a run beats the last one its cards tell, before its effects are worked out.
+    if (onRuns && !BeatsLastRun(run.GetFilterId())) return;
+    run.type = GameUtil::CheckCommandType(gm_, run.data, run.jokerTransform, {Stairs});
+    if (!last_ || onRuns) {
       Offer(run, Declinable::Yes);
     } else if (effect_.filterType == Shape::Pair && run.IsRevolution()) {
       Offer(run, Declinable::No);
