@@ -32,6 +32,20 @@ class OutPutList::LeftRecords {
 
 thread_local bool OutPutList::LeftRecords::gone_ = false;
 
+// Resetting a shared pointer makes and drops an empty one, so the few records with round-end data
+// alone pay for it.
+void OutPutList::Blank(OutPut& record) {
+  record.state.reset();
+  record.command.clear();
+  record.givenTo.reset();
+  record.receiver.clear();
+  record.nextAutoCommand.clear();
+  if (record.roundEndData) record.roundEndData.reset();
+  record.boardEvent.reset();
+  record.log.reset();
+  record.serverEffectWait = 0;
+}
+
 bool OutPutList::TakeLeftRecords(Blocks& blocks, Ring& ring) {
   LeftRecords* const left = LeftRecords::OfThisThread();
   if (!left || left->sets.empty()) return false;

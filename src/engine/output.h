@@ -218,19 +218,8 @@ class OutPutList {
     place.holds = Holds::Nothing;
   }
 
-  // Empties every field. Resetting a shared pointer makes and drops an empty one, so the few
-  // records with round-end data alone pay for it.
-  static void Blank(OutPut& record) {
-    record.state.reset();
-    record.command.clear();
-    record.givenTo.reset();
-    record.receiver.clear();
-    record.nextAutoCommand.clear();
-    if (record.roundEndData) record.roundEndData.reset();
-    record.boardEvent.reset();
-    record.log.reset();
-    record.serverEffectWait = 0;
-  }
+  // Empties every field. Out of line, since few records hold more than one kind of news.
+  static void Blank(OutPut& record);
 
   std::size_t Slot(std::size_t index) const { return (head_ + index) & mask_; }
   OutPut& At(std::size_t index) { return *ring_[Slot(index)].record; }
