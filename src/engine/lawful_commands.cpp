@@ -424,13 +424,17 @@ class MoveLister {
   std::vector<Command>& moves_;
 };
 
-void AppendMoves(const GM& gm, const Player& player, std::vector<Command>& moves, bool thinRuns) {
-  if (player.effectWaitStack.empty()) {
-    return MoveLister(gm, player, gm.effect, moves, thinRuns).ListAll();
-  }
+// Out of line, which keeps the listing of plays, the usual case, short.
+[[gnu::noinline]] void AppendAnswers(const GM& gm, const Player& player,
+                                     std::vector<Command>& moves) {
   const auto answers =
       GameUtil::CreateWildSymbolCommand(gm, player, player.effectWaitStack.front());
   moves.insert(moves.end(), answers.begin(), answers.end());
+}
+
+void AppendMoves(const GM& gm, const Player& player, std::vector<Command>& moves, bool thinRuns) {
+  if (!player.effectWaitStack.empty()) return AppendAnswers(gm, player, moves);
+  MoveLister(gm, player, gm.effect, moves, thinRuns).ListAll();
 }
 
 }  // namespace
