@@ -138,18 +138,21 @@ UpdateResult Bomb(GM& gm, Player& bomber, const Command& answer) {
   return result;
 }
 
-}  // namespace
-
-UpdateResult CommandUpdate(GM& gm, Player& player, const Command& command) {
-  if (command.IsPass()) {
-    gm.effect.passed[player.playerId] = true;
-    return {.success = true};
-  }
+// Out of line, so that a pass, which is most moves, costs no more than it does.
+[[gnu::noinline]] UpdateResult MoveCards(GM& gm, Player& player, const Command& command) {
   if (command.IsPlay()) return LayOnField(gm, player, command);
   if (command.Has(SevenSendResult)) return GiveAway(gm, player, command);
   if (command.Has(TenThrowResult)) return ThrowAway(gm, player, command);
   if (command.Has(TwelveBomberResult)) return Bomb(gm, player, command);
   return {};
+}
+
+}  // namespace
+
+UpdateResult CommandUpdate(GM& gm, Player& player, const Command& command) {
+  if (!command.IsPass()) return MoveCards(gm, player, command);
+  gm.effect.passed[player.playerId] = true;
+  return {.success = true};
 }
 
 }  // namespace diraraz::GameUtil
