@@ -176,6 +176,7 @@ class GM {
 
   // A move during play: gm_turn.cpp.
   void Play(Player& mover, const Command& move);
+  void PlayPass(Player& mover, const Command& pass);
   bool Update(Player& mover, const Command& move);
   void AddBindEvents(const Effect& before, const Player& mover, BoardEventTypes& events);
   void PassControl(const Player& mover, bool cut);

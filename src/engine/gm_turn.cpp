@@ -7,32 +7,37 @@
 namespace diraraz {
 
 void GM::Play(Player& mover, const Command& move) {
+  if (move.IsPass()) return PlayPass(mover, move);
+
   const Effect before = effect;
   const bool isCut = IsCutCommand(move);
   const bool succeeded = Update(mover, move);
   if (!reproductionMode) missionManager.MissionCheck(move, mover.playerId);
 
-  BoardEventTypes events;
-  if (!move.IsPass()) {
-    events = BoardEvent::UpdateCommandEvent(before, move, isCut);
-    if (!isCut) AddBindEvents(before, mover, events);
-    BoardEvent::FinishIgnore(mover, events);
-    BoardEvent::Sort(events);
-  }
+  BoardEventTypes events = BoardEvent::UpdateCommandEvent(before, move, isCut);
+  if (!isCut) AddBindEvents(before, mover, events);
+  BoardEvent::FinishIgnore(mover, events);
+  BoardEvent::Sort(events);
   AddOutPut({mover.playerId, events});
 
-  // A pass moves no cards, and a player who owes a choice is offered none, so after a pass nobody
-  // goes out and all who played on still do.
-  const bool passed = move.IsPass();
-  const bool finishCuts =
-      !passed && FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
+  const bool finishCuts = FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
   PassControl(mover, (isCut && succeeded) || finishCuts);
 
-  if (!passed && ActivePlayerCount() < 2) {
+  if (ActivePlayerCount() < 2) {
     RoundEnd();
   } else {
     StartControl();
   }
+}
+
+// A pass moves no cards, and a player who owes a choice is offered none, so after a pass nobody
+// goes out and all who played on still do. Its event has no effects.
+void GM::PlayPass(Player& mover, const Command& pass) {
+  Update(mover, pass);
+  if (!reproductionMode) missionManager.MissionCheck(pass, mover.playerId);
+  AddOutPut({mover.playerId, {}});
+  PassControl(mover, false);
+  StartControl();
 }
 
 // Carries the move out and records it. The turn counts even when the move fails.
