@@ -199,7 +199,10 @@ class GM {
   void RestoreJokerTransform(const Player& player, Command& move) const;
   bool CanGoOn() const;
   bool StopReplay(std::string_view reason, const Command& move);
-  void LeaveReplayAtLastMove();
+  // Called while a move is being applied, so that the position after the last one is output.
+  void LeaveReplayAtLastMove() {
+    if (reproductionMode && reproductionCommands_.size() <= 1) reproductionMode = false;
+  }
 
   // Shared with the other rounds under the same rules, and with copies, since nothing changes them.
   std::shared_ptr<const RuleTables> tables_;

@@ -53,11 +53,6 @@ bool GM::UpdateReproduction() {
   return accepted;
 }
 
-// Called while a move is being applied, so that the position after the last one is output.
-void GM::LeaveReplayAtLastMove() {
-  if (reproductionCommands_.size() <= 1) reproductionMode = false;
-}
-
 bool GM::AddStoredCommand(Command move) {
   Player* player = GetPlayer(move.playerId);
   if (const std::string_view fault = FindFault(player, move); !fault.empty()) {
