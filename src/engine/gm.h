@@ -180,6 +180,8 @@ class GM {
   bool Update(Player& mover, const Command& move);
   void AddBindEvents(const Effect& before, const Player& mover, BoardEventTypes& events);
   void PassControl(const Player& mover, bool cut);
+  // `GetNextPlayer(true)` while skips are pending.
+  Player* SkipToNextPlayer();
   bool OthersHavePassed(const Player& leader) const;
   void Cut(const Player& credited);
   void StartControl();

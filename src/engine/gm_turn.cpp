@@ -116,11 +116,24 @@ bool GM::OthersHavePassed(const Player& leader) const {
 }
 
 Player* GM::GetNextPlayer(bool update) {
+  if (update && effect.skipCount > 0) return SkipToNextPlayer();
+  Player* const current = CurrentPlayer();
+  if (!current) return nullptr;
+
+  Seating& seats = Players();
+  for (int seat = seats.SeatOf(currentPlayer_);;) {
+    seat = seats.NextSeat(seat, effect.isReverse);
+    Player& player = seats[seat];
+    if (&player == current || !player.IsEndControl()) return &player;
+  }
+}
+
+Player* GM::SkipToNextPlayer() {
   Player* const current = CurrentPlayer();
   if (!current) return nullptr;
 
   // With a single player left there is nobody to skip.
-  const bool skipping = update && effect.skipCount > 0 && ActivePlayerCount() > 1;
+  const bool skipping = ActivePlayerCount() > 1;
   int skipsLeft = skipping ? effect.skipCount : 0;
 
   Seating& seats = Players();
