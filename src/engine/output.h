@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,7 +139,7 @@ class OutPutList {
     LeaveRecords();
     blocks_ = std::move(other.blocks_);
     ring_ = std::move(other.ring_);
-    mask_ = std::exchange(other.mask_, 0);
+    mask_ = std::exchange(other.mask_, kNoRing);
     head_ = std::exchange(other.head_, 0);
     count_ = std::exchange(other.count_, 0);
     return *this;
@@ -157,7 +158,7 @@ class OutPutList {
 
   // A blank record at the back, to be given only what `holds` says.
   OutPut& emplace_back(Holds holds = Holds::Anything) {
-    if (count_ == ring_.size()) Grow();
+    if (count_ == mask_ + 1) Grow();
     Place& place = ring_[Slot(count_++)];
     Blank(place);
     place.holds = holds;
@@ -249,7 +250,8 @@ class OutPutList {
     PutLeftRecords(std::move(blocks_), std::move(ring_));
     blocks_.clear();
     ring_.clear();
-    head_ = mask_ = 0;
+    head_ = 0;
+    mask_ = kNoRing;
   }
 
   // The records that a list of this thread has left, blank and in a ring of a power of two, if any.
@@ -258,12 +260,15 @@ class OutPutList {
 
   // A power of two, as every size of the ring is.
   static constexpr std::size_t kFirstRecords = 8;
+  // The mask without a ring, which a count of none fills.
+  static constexpr std::size_t kNoRing = std::numeric_limits<std::size_t>::max();
 
   // Every record made, a block at a time. The ring is `count_` of them from `head_` on, wrapping
   // round, and then the others, blank or taken.
   Blocks blocks_;
   Ring ring_;
-  std::size_t mask_ = 0;
+  // One less than the size of the ring, so that a full ring is told without asking the ring.
+  std::size_t mask_ = kNoRing;
   std::size_t head_ = 0;
   std::size_t count_ = 0;
 };
