@@ -73,8 +73,16 @@ void CommandEffect(GM& gm, Player& player, const Command& play) {
   }
   ChangeOrder(gm.effect, play, isCut);
   ChangeTurns(gm.Rules(), gm.effect, play, isCut);
-  for (const Choice& choice : kChoices) {
-    if (play.Has(choice.play)) player.effectWaitStack.push_back(choice.wait);
+  // The plays that make the player owe a choice, asked about at once, since most do not.
+  static constexpr CommandTypes kOwing = [] {
+    CommandTypes plays;
+    for (const Choice& choice : kChoices) plays.push_back(choice.play);
+    return plays;
+  }();
+  if (play.type.ContainsAny(kOwing)) {
+    for (const Choice& choice : kChoices) {
+      if (play.Has(choice.play)) player.effectWaitStack.push_back(choice.wait);
+    }
   }
   TrackDownNumber(gm.board, gm.effect, play);
 }
