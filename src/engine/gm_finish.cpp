@@ -28,11 +28,12 @@ std::vector<int> GatherCards(const Board& board) {
 }  // namespace
 
 // Tells whether anybody went out. A bomber may empty several hands at once: they then go out in the
-// order of play, from the mover on.
+// order of play, from the mover on. Any other move empties no hand but the mover's.
 bool GM::FinishEmptyHands(const Player& mover, const Command& move) {
   const auto goesOut = [](const Player& player) {
     return player.IsFinish() && !player.IsFinished();
   };
+  if (!move.Has(CommandType::TwelveBomberResult) && !goesOut(mover)) return false;
   if (std::ranges::none_of(Players().ById(), goesOut)) return false;
 
   Seating& seats = Players();
