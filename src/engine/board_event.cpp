@@ -105,8 +105,7 @@ int BoardEvent::GetSortNumber(BoardEventType type, int defaultValue) {
   return StageOf(type) * kStageWidth + defaultValue;
 }
 
-void BoardEvent::Sort(BoardEventTypes& types) {
-  if (types.size() < 2) return;
+void BoardEvent::SortSeveral(BoardEventTypes& types) {
   const BoardEventTypes unsorted = types;
   std::sort(types.begin(), types.end(), [&](BoardEventType a, BoardEventType b) {
     return GetSortNumber(a, unsorted.IndexOf(a)) < GetSortNumber(b, unsorted.IndexOf(b));

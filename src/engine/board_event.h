@@ -24,8 +24,13 @@ struct BoardEvent {
   static void FinishIgnore(const Player& mover, BoardEventTypes& types);
 
   // Puts the effects in the order they are shown, which is that of their sort numbers.
-  static void Sort(BoardEventTypes& types);
+  static void Sort(BoardEventTypes& types) {
+    if (types.size() > 1) SortSeveral(types);
+  }
   static int GetSortNumber(BoardEventType type, int defaultValue);
+
+  // Out of line, since most plays have one effect or none.
+  static void SortSeveral(BoardEventTypes& types);
 
   bool Has(BoardEventType wanted) const { return type.Contains(wanted); }
   bool operator==(const BoardEvent&) const = default;
