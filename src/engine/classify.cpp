@@ -122,8 +122,12 @@ CommandTypes ShapeOf(const CommandTypes& types) {
 // During play only a move with a joker or a wild symbol can be offered twice: the lister takes the
 // jokers with every number and in every place of a run, and lists each set of normal cards once.
 bool MayBeRepeated(const GM& gm, const Command& offered) {
-  return gm.state != RoundState::Game ||
-         std::any_of(offered.data.begin(), offered.data.end(), GameUtil::IsJoker);
+  if (gm.state != RoundState::Game) return true;
+  // A plain loop, since a move is too short to gain from the unrolled search.
+  for (const int id : offered.data) {
+    if (GameUtil::IsJoker(id)) return true;
+  }
+  return false;
 }
 
 void LogMatches(GM& gm, const Command& command, const std::vector<Command>& receiver) {

@@ -2,7 +2,6 @@
 // cards handed over in the exchange. It is a small value that never allocates.
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "base/record.h"
@@ -33,9 +32,13 @@ struct Command {
   bool IsRevolution() const { return type.ContainsAny(kRevolutionTypes); }
 
   bool ContainWildSymbol() const { return data.Contains(kWildSymbol); }
-  // True for a move without cards too.
+  // True for a move without cards too. A plain loop, since a move is too short to gain from the
+  // unrolled search.
   bool IsAllWild() const {
-    return std::all_of(data.begin(), data.end(), [](int id) { return id == kWildSymbol; });
+    for (const int id : data) {
+      if (id != kWildSymbol) return false;
+    }
+    return true;
   }
   bool RepeatsACard() const;
 
