@@ -193,7 +193,8 @@ class GM {
   void DropGreatMillionaire(const Player& first);
   void SetFinish(Player& player, Job job, BanType banType = BanType::None);
   void ForceOut(Player& player, Job job);
-  int ActivePlayerCount() const;
+  // Whether two or more players are still to move, whether to play or to choose.
+  bool SeveralPlayersLeft() const;
   void RoundEnd();
 
   // Stored moves: gm_replay.cpp.

@@ -104,10 +104,12 @@ void GM::ForceOut(Player& player, Job job) {
   player.hand = {};
 }
 
-int GM::ActivePlayerCount() const {
-  int count = 0;
-  for (const Player& player : Players().ById()) count += !player.IsEndControl();
-  return count;
+bool GM::SeveralPlayersLeft() const {
+  int left = 0;
+  for (const Player& player : Players().ById()) {
+    if (!player.IsEndControl() && ++left == 2) return true;
+  }
+  return false;
 }
 
 void GM::RoundEnd() {

@@ -23,7 +23,7 @@ void GM::Play(Player& mover, const Command& move) {
   const bool finishCuts = FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
   PassControl(mover, (isCut && succeeded) || finishCuts);
 
-  if (ActivePlayerCount() < 2) {
+  if (!SeveralPlayersLeft()) {
     RoundEnd();
   } else {
     StartControl();
@@ -133,7 +133,7 @@ Player* GM::SkipToNextPlayer() {
   if (!current) return nullptr;
 
   // With a single player left there is nobody to skip.
-  const bool skipping = ActivePlayerCount() > 1;
+  const bool skipping = SeveralPlayersLeft();
   int skipsLeft = skipping ? effect.skipCount : 0;
 
   Seating& seats = Players();
