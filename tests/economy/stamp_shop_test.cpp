@@ -206,6 +206,8 @@ TEST_F(StampShopTest, AReplyShowsTheStampThatWasBoughtAfterATabSwitch) {
   Shop().Open(true);
   app.Settle();
   server.Script("Stamp/BuyStamp", Fault::None);
+  // The clock holds still for the answer, which comes in real time.
+  app.AllowLag(false);
   app.WaitFor("入手しました");
   EXPECT_EQ(app.Find("buySuccessNode").GetText("figure"), "stamps/9");
   EXPECT_TRUE(StampShopManager::IsHave(kFree, StampShopState::Get().stampJson->bitList));

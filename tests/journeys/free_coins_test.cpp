@@ -120,13 +120,15 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   RevisitTitle(app);
   ReachQuietTitle(app);
   app.WaitFor("x30");
-  app.AllowLag(true);
   const auto claimAndLeave = [&](const char* offer, const std::string& action) {
-    // The answer is held until the next scene is up, however long the way there takes.
+    // The answer is held until the next scene is up, however long the way there takes, and the
+    // clock runs on meanwhile.
     server.Script(action, Fault::Silence);
+    app.AllowLag(true);
     app.TapAndSettle(offer);
     app.Tap("動画を見る");
-    app.WaitUntil([&] { return server.Count(action) == 1; }, 40);
+    WaitInRealTime(
+        app, [&] { return server.Count(action) == 1; }, 40);
     app.TapAndSettle("やめる");
   };
 
@@ -136,8 +138,10 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   app.TapAndSettle("オンライン");
   // With lag allowed the stepped clock runs on while a loaded server answers the way in.
   WaitInRealTime(app, [] { return Scenes::Current() == "OnlineHome"; });
+  // Once nothing is held, the clock holds still again until every answer is in.
   server.Script("Video/GetCoin", Fault::None);
-  WaitInRealTime(app, [&] { return SaveData::Coin() != before; });
+  app.AllowLag(false);
+  app.WaitUntil([&] { return SaveData::Coin() != before; });
   app.Wait(1);
   EXPECT_EQ(SaveData::Coin(), ServerBalance());
   EXPECT_GT(SaveData::Coin(), before);
@@ -150,8 +154,8 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   app.PressEscape();
   WaitInRealTime(app, [] { return Scenes::Current() == "Title"; });
   server.Script("Video/GetOnlineVideoCoin", Fault::None);
-  WaitInRealTime(app, [] { return LobbyState::Get().OnlineJsonData->online_video_count == 1; });
   app.AllowLag(false);
+  app.WaitUntil([] { return LobbyState::Get().OnlineJsonData->online_video_count == 1; });
   app.Wait(1);
   EXPECT_EQ(SaveData::Coin(), ServerBalance());
   EXPECT_FALSE(app.Sees("コインを受け取りました！"));

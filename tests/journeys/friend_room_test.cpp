@@ -1,7 +1,5 @@
 // Friend rooms on the development server's hub, over real gRPC: the app, played by pointer, makes a
 // room or joins one, and a peer of the test's own is the friend on the other side.
-#include <chrono>
-
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
@@ -230,8 +228,7 @@ TEST_F(FriendRoomJourney, TheHomeLeftAtOnceLeavesNothingBehind) {
   Fill("passWord", "さくら");
   app.TapAndSettle("作成する");
   if (app.Sees("ゲーム中で使用する名前を入力してください")) Named("はじめ");
-  const auto sent = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  WaitUntil([&] { return std::chrono::steady_clock::now() > sent; });
+  WaitUntil([&] { return server.Hub().Calls("FriendCreateOrJoin") > 0; });
   app.PressEscape();
   app.WaitForScene("Title");
   app.Wait(2);

@@ -1,8 +1,6 @@
 // The score attack from the title: its home, a game left and resumed, the ranking with the rules
 // behind each score, and what the server may say instead.
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -397,17 +395,20 @@ TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
   leave();
   server.Edit([](devserver::Content& content) { content.scoreAttack.eventId = 7; });
   server.Script("Limit/GetLimit", Fault::None);
-  WaitInRealTime(app, [] { return LimitUtil::EventId() == 7; });
+  // The clock holds still until both answers are in: the home's, and the title's own, which opens
+  // its tile.
+  app.AllowLag(false);
+  app.WaitUntil([] { return LimitUtil::EventId() == 7; });
 
   server.Edit([](devserver::Content& content) { content.scoreAttack.rankingCheck = 1; });
   server.Script("Limit/GetLimitRanking", Fault::Silence);
+  app.AllowLag(true);
   TapTile(app);
   app.WaitForScene("LimitHome");
   WaitInRealTime(app, [&] { return server.Count("Limit/GetLimitRanking") == 1; });
   leave();
   app.AllowError("Limit/GetLimitRanking");
   server.Script("Limit/GetLimitRanking", Fault::ErrorText);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   app.AllowLag(false);
   app.Wait(3);
   EXPECT_EQ(Scenes::Current(), "Title") << "the reward check ended with its home";

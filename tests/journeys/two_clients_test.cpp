@@ -2,12 +2,10 @@
 // pointer, and a peer of the test's own that plays its seat from a thread of its own, as a second
 // app would. Computers take the other two seats.
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <optional>
 #include <source_location>
 #include <span>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -168,11 +166,15 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   game.app.Tap(mute);
   game.app.Settle();
   EXPECT_TRUE(OnlineGameManager::GetStampMutePlayer(peer.Seat()));
+  // The hub sends a stamp to everybody at once, its sender included; the app's table has its turn
+  // with it before the test does.
+  const Owner listening;
+  bool heard = false;
+  Room::Instance()->onStampSubject.Subscribe(
+      listening, [&](const StampResponse& stamp) { heard = heard || stamp.StampId == 7; });
   peer.SendStamp(7);
-  // The hub sends a stamp to everybody at once, its sender included.
-  WaitUntil([&] { return peer.StampsHeard().size() == 3; });
+  WaitUntil([&] { return peer.StampsHeard().size() == 3 && heard; });
   for (int frame = 0; frame < 30; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     app.Step();
     ASSERT_EQ(StampShownAt(peer.Seat()), 0);
   }

@@ -236,6 +236,12 @@ int RoomHub::OpenRooms() {
       rooms_, [](const auto& entry) { return entry.second->phase != Room::Phase::Over; }));
 }
 
+int RoomHub::Calls(std::string_view call) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = calls_.find(call);
+  return found != calls_.end() ? found->second : 0;
+}
+
 void RoomHub::WithholdEcho(const std::string& generateId, bool withhold) {
   const std::scoped_lock lock(mutex_);
   withhold ? void(withheld_.insert(generateId)) : void(withheld_.erase(generateId));
@@ -261,6 +267,7 @@ void RoomHub::Dispatch(const Peer& peer, std::string_view frame) {
     RecordReader reader(frame);
     const hub::CallHead head = hub::ReadCallHead(reader);
     messageId = head.messageId;
+    ++calls_[std::string(hub::MethodName(head.methodId))];
     Caller caller{peer, head, reader};
     switch (head.methodId) {
       case hub::method::kJoin:

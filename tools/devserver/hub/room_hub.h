@@ -98,6 +98,8 @@ class RoomHub {
   void SendRaw(const std::string& generateId, std::string bytes);
   // The rooms that are filling or playing.
   int OpenRooms();
+  // The calls named `call`, such as "Join", that have come so far, answered or not.
+  int Calls(std::string_view call) const;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -165,6 +167,7 @@ class RoomHub {
   std::condition_variable_any wake_;
   HubOptions options_;
   std::map<std::string, HubFault, std::less<>> faults_;
+  std::map<std::string, int, std::less<>> calls_;
   std::set<std::string, std::less<>> withheld_;
   bool livenessStopped_ = false;
 
