@@ -35,8 +35,7 @@ class HttpTest : public FrameTest {
   }
   ~HttpTest() override { EndRun(); }
 
-  // Lets real time pass, while the game's clock stands still. The bound only ends a hang: a body
-  // of many megabytes takes most of it under the thread sanitizer on a busy machine.
+  // Lets real time pass, while the game's clock stands still. The bound only ends a hang.
   static bool PumpUntil(const std::function<bool()>& done) {
     for (const QDeadlineTimer deadline(120'000); !done() && !deadline.hasExpired();) {
       QCoreApplication::processEvents();
