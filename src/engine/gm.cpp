@@ -75,12 +75,12 @@ void GM::RestoreHands() {
 
 void GM::SetUpMissions(const KyokuInit& kyokuInit) {
   missionList = kyokuInit.mission;
-  const std::vector<int> ids(Players().Order().begin(), Players().Order().end());
-  if (FirstGame()) {
-    missionManager = MissionManager(ids, missionList);
-  } else {
-    missionManager = kyokuInit.missionManager ? *kyokuInit.missionManager : MissionManager(ids, {});
+  if (!FirstGame() && kyokuInit.missionManager) {
+    missionManager = *kyokuInit.missionManager;
+    return;
   }
+  const std::vector<int> ids(Players().Order().begin(), Players().Order().end());
+  missionManager = FirstGame() ? MissionManager(ids, missionList) : MissionManager(ids, {});
 }
 
 void GM::ChangeSeats() {
