@@ -129,6 +129,7 @@ void CardChengeManager::Open(ChengeState next, const Board& board, Step& step) {
     return state != ChengeState::BothWait &&
            (player.job == Job::Millionaire || player.job == Job::Poor);
   };
+  step.events.reserve(step.events.size() + board.player.size());
   for (const int id : board.player.OrderBy(isAskedLater)) {
     const Player& player = *board.player.Find(id);
     if (!IsAwaited(player)) continue;
