@@ -1,6 +1,7 @@
 #include "engine/card_chenge_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/board.h"
@@ -63,13 +64,12 @@ std::vector<Command> CardChengeManager::GetChengeReciveCommand(const Board& boar
     return Command{player.playerId, board.turn, cards, {CommandType::CardChenge}};
   };
 
+  if (IsRich(player.job)) return {give(WildSymbols(count))};
   std::vector<Command> choices;
-  if (IsRich(player.job)) {
-    choices.push_back(give(WildSymbols(count)));
-  } else if (IsPoor(player.job)) {
-    for (const CardIds& cards : PoorChoices(board.ruleSet, player.hand, count)) {
-      choices.push_back(give(cards));
-    }
+  if (IsPoor(player.job)) {
+    const std::vector<CardIds> poorChoices = PoorChoices(board.ruleSet, player.hand, count);
+    choices.reserve(poorChoices.size());
+    for (const CardIds& cards : poorChoices) choices.push_back(give(cards));
   }
   return choices;
 }
@@ -129,11 +129,16 @@ void CardChengeManager::Open(ChengeState next, const Board& board, Step& step) {
     return state != ChengeState::BothWait &&
            (player.job == Job::Millionaire || player.job == Job::Poor);
   };
+  step.events.reserve(step.events.size() + board.player.size());
   for (const int id : board.player.OrderBy(isAskedLater)) {
     const Player& player = *board.player.Find(id);
     if (!IsAwaited(player)) continue;
-    for (const Command& choice : GetChengeReciveCommand(board, player)) {
-      step.choices.push_back(choice);
+    std::vector<Command> choices = GetChengeReciveCommand(board, player);
+    if (step.choices.empty()) {
+      step.choices = std::move(choices);
+    } else {
+      step.choices.insert(step.choices.end(), std::make_move_iterator(choices.begin()),
+                          std::make_move_iterator(choices.end()));
     }
     step.events.push_back({id, {BoardEventType::ControlStart}});
   }
@@ -144,6 +149,7 @@ void CardChengeManager::Close(Board& board, Step& step) {
   const auto recordOrder = [this](const Player& player) {
     return state == ChengeState::BothWait ? player.playerId : 0;
   };
+  step.closed.reserve(board.player.size());
   for (const int id : board.player.OrderBy(recordOrder)) {
     Player& giver = *board.player.Find(id);
     if (!TakesPartInStep(giver.job)) continue;

@@ -53,17 +53,24 @@ std::vector<int> GetTwelveBomberNumbers(const GM& gm) {
 }
 
 Command CompleteWildSymbols(GM& gm, const Command& command) {
-  std::vector<int> picks;
-  if (command.Has(CommandType::TwelveBomberResult)) {
-    picks = GetTwelveBomberNumbers(gm);
-    gm.random.Shuffle(picks);
-  } else if (const Player* player = gm.GetPlayer(command.playerId)) {
-    picks = player->GetHandId();
-  }
-  if (std::ssize(picks) < command.data.size()) return command;
-
+  const int count = command.data.size();
   Command completed = command;
-  completed.data = CardIds::From(std::span(picks).first(command.data.size()));
+  if (command.Has(CommandType::TwelveBomberResult)) {
+    std::vector<int> faces = GetTwelveBomberNumbers(gm);
+    gm.random.Shuffle(faces);
+    if (std::ssize(faces) < count) return command;
+    completed.data = CardIds::From(std::span(faces).first(count));
+    return completed;
+  }
+
+  // The lowest cards of the hand, taken from it as they come.
+  const Player* player = gm.GetPlayer(command.playerId);
+  if (count == 0 || !player || player->hand.size() < count) return command;
+  completed.data.clear();
+  for (const int id : player->hand) {
+    if (completed.data.size() == count) break;
+    completed.data.push_back(id);
+  }
   return completed;
 }
 

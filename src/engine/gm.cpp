@@ -1,6 +1,7 @@
 #include "engine/gm.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <fmt/core.h>
@@ -48,7 +49,8 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
       simulationMode_(simulationMode),
       muted_(simulationMode) {
   receiver.reserve(kUsualOfferSize);
-  nextOffer_.reserve(kUsualOfferSize);
+  // Offers are listed there only while nothing is output.
+  if (muted_) nextOffer_.reserve(kUsualOfferSize);
   if (kyokuInit.FromTheStart()) {
     board.blindCard = Shuffle::Generate(board, random);
   } else {
@@ -75,12 +77,12 @@ void GM::RestoreHands() {
 
 void GM::SetUpMissions(const KyokuInit& kyokuInit) {
   missionList = kyokuInit.mission;
-  const std::vector<int> ids(Players().Order().begin(), Players().Order().end());
-  if (FirstGame()) {
-    missionManager = MissionManager(ids, missionList);
-  } else {
-    missionManager = kyokuInit.missionManager ? *kyokuInit.missionManager : MissionManager(ids, {});
+  if (!FirstGame() && kyokuInit.missionManager) {
+    missionManager = *kyokuInit.missionManager;
+    return;
   }
+  const std::vector<int> ids(Players().Order().begin(), Players().Order().end());
+  missionManager = FirstGame() ? MissionManager(ids, missionList) : MissionManager(ids, {});
 }
 
 void GM::ChangeSeats() {
@@ -209,7 +211,12 @@ void GM::SetupReceiver() {
 // Leaves `offer` empty.
 void GM::AddReceiver(std::vector<Command>& offer) {
   if (offer.empty()) return;
-  receiver.swap(offer);
+  // The larger list is kept, so that a short one handed over leaves no offer to grow.
+  if (offer.capacity() >= receiver.capacity()) {
+    receiver.swap(offer);
+  } else {
+    receiver.assign(std::make_move_iterator(offer.begin()), std::make_move_iterator(offer.end()));
+  }
   offer.clear();
   if (OutPut* record = NewRecord(OutPutList::Holds::Offer)) {
     // An assignment would grow the record's list to this offer alone, and again at a longer one.
@@ -254,6 +261,7 @@ float GM::GetGameProgress() const {
 }
 
 void GM::Mute() {
+  if (!muted_) nextOffer_.reserve(kUsualOfferSize);
   muted_ = true;
   output.clear();
 }

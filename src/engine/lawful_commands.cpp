@@ -294,7 +294,9 @@ class MoveLister {
     const int min = last_ ? last_->data.size() : shortest;
     const int max = last_ ? min : std::numeric_limits<int>::max();
 
-    std::vector<GameUtil::SearchStairsResult> runs;
+    // Kept on the thread from one listing to the next, so that finding runs seldom allocates.
+    thread_local std::vector<GameUtil::SearchStairsResult> runs;
+    runs.clear();
     if (shortest > 0) GameUtil::SearchStairs(hand_, effect_, min, max, thinRuns_, runs);
     if (rules_.IsOn(RuleType::Emperor) && !effect_.omen &&
         (!last_ || min == GameUtil::kEmperorLength)) {

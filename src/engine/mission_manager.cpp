@@ -36,6 +36,12 @@ void Add(PlayerMissionCounts& counts, MissionType mission, float num = 1) {
   if (count != counts.end()) count->second += num;
 }
 
+// A player missing from the counts of an earlier round is added, which seldom happens and would
+// otherwise weigh on every move.
+[[gnu::cold, gnu::noinline]] int& NewHandCount(HandCounts& counts, int playerId) {
+  return counts[playerId];
+}
+
 }  // namespace
 
 std::vector<MissionType> MissionManager::ChoiceMission(const RuleSet& rules, int num,
@@ -72,7 +78,8 @@ void MissionManager::MissionCheck(const Command& command, int playerId) {
   static constexpr CommandTypes kCounted = {Pair, Stairs, Revolution, RevolutionThreeSeven,
                                             Omen, Pass};
 
-  int& moves = handCounts[playerId];
+  const auto hands = handCounts.find(playerId);
+  int& moves = hands != handCounts.end() ? hands->second : NewHandCount(handCounts, playerId);
   moves = SaturatingAdd(moves, 1);
   // Most moves are singles, which no mission counts, and most games carry no missions.
   if (!command.type.ContainsAny(kCounted)) return;
