@@ -143,37 +143,47 @@ class Client {
     app_.WaitForScene("OnlineHome");
     // Without a free coin, and too few coins, the coins' button shows and a tap does nothing; the
     // play reward's dialog (受け取る) may cover it meanwhile.
-    PastTheNews([&] {
+    const bool home = PastTheNews([&] {
       return app_.CanTap("フリーコインで参加") || app_.CanTap("コインで参加") ||
              (app_.Sees("コインで参加") && !app_.Sees("閉じる") && !app_.CanTap("OK") &&
               !DialogOpenClose::AnyOpen());
     });
+    if (!home) throw std::runtime_error(kNotSeated);
   }
 
-  // Past what a home announces until `done`: the day's free coins, a reward, a play reward.
-  void PastTheNews(const std::function<bool()>& done) {
+  // Past what a home announces until `done`: the day's free coins, a reward, a play reward. False
+  // when the home gave up on the server meanwhile and led to the title by itself.
+  bool PastTheNews(const std::function<bool()>& done) {
     WaitInRealTime(
         app_,
         [&] {
-          if (done()) return true;
+          if (AtTheTitle() || done()) return true;
+          // Taps only what can be tapped now: what shows may leave with its scene before it can be.
           if (app_.CanTap("OK")) {
             app_.TapAndSettle("OK");
-          } else if (app_.Sees("閉じる")) {
+          } else if (app_.CanTap("閉じる")) {
             app_.TapAndSettle("閉じる");
-          } else if (DialogOpenClose::AnyOpen()) {
+          } else if (DialogOpenClose::AnyOpen() && !app_.Sees("閉じる")) {
             app_.PressEscape();
             app_.Settle();
           }
           return false;
         },
         kSeatPatience);
+    if (AtTheTitle()) return false;
     app_.Settle();
+    return true;
   }
 
+  // Back to the title, which a home that gives up on the server goes to by itself.
   void LeaveHome() {
-    app_.TapAndSettle("戻る");
+    WaitInRealTime(
+        app_, [&] { return AtTheTitle() || app_.CanTap("戻る"); }, kSeatPatience);
+    if (!AtTheTitle()) app_.TapAndSettle("戻る");
     app_.WaitForScene("Title", kSeatPatience);
   }
+
+  static bool AtTheTitle() { return SceneChange::IsCurrent(SceneName::Title); }
 
   // Names the player when the app asks for it, and confirms a coin's use.
   void AnswerTheJoin() {
@@ -188,7 +198,7 @@ class Client {
   }
 
   static void UnlessBackAtTheTitle() {
-    if (SceneChange::IsCurrent(SceneName::Title)) throw std::runtime_error(kNotSeated);
+    if (AtTheTitle()) throw std::runtime_error(kNotSeated);
   }
 
   bool AtTheTable() const {
@@ -315,7 +325,7 @@ class Client {
             Say(fmt::format("round {} {}", room, round));
           }
           // The table gives up and leads to the title when the room is lost for good.
-          if (SceneChange::IsCurrent(SceneName::Title)) throw std::runtime_error(kAtTheTitle);
+          if (AtTheTitle()) throw std::runtime_error(kAtTheTitle);
           return app_.CanTap("最終結果へ") || app_.CanTap("ボーナス発表へ");
         },
         kGamePatience);
@@ -341,19 +351,26 @@ class Client {
     Say(fmt::format("final {} {} {}", room, verdict, fmt::join(places, ",")));
 
     // On through the final result and all that comes over it, to the home, and back to the title.
+    // A table that lost its stream for good before the end leads to the title by itself a little
+    // after its error, even while the result shows; so does a home that cannot reach the server.
+    // Either way the game is over and told.
     WaitInRealTime(
         app_,
         [&] {
+          if (AtTheTitle()) return true;
           if (app_.Sees("フレンド対戦特典")) {
             app_.Settle();
-            app_.Tap(app_.Find("friendFirstPlayFrame").Child("close"));
-            app_.Settle();
+            const std::vector<ui::Node> close = sight::WithName("friendFirstPlayFrame");
+            if (!close.empty()) TapIfShown(ui::View(close.front()).Child("close"));
             return false;
           }
           if (app_.CanTap("ホームへ")) {
             // A mission card that the game has cleared opens a little later.
             app_.Settle();
-            if (app_.CanTap("ホームへ")) return true;
+            if (app_.CanTap("ホームへ")) {
+              app_.TapAndSettle("ホームへ");
+              return true;
+            }
           }
           for (const char* next : {"ボーナス発表へ", "スキップ", "次のボーナスへ", "ボーナス結果へ",
                                    "最終結果へ", "閉じる", "OK", "ＯＫ"}) {
@@ -362,13 +379,16 @@ class Client {
           return false;
         },
         kSeatPatience);
-    app_.Settle();
-    app_.TapAndSettle("ホームへ");
     app_.WaitUntil([] { return !SceneChange::IsActive() && Scenes::Current() != "Game"; },
                    kSeatPatience);
-    PastTheNews([&] { return app_.CanTap("戻る"); });
-    app_.Settle();
+    if (!PastTheNews([&] { return app_.CanTap("戻る"); })) return;
     LeaveHome();
+  }
+
+  void TapIfShown(const ui::Node& node) {
+    if (!sight::TapPoint(node)) return;
+    app_.Tap(node);
+    app_.Settle();
   }
 
   void Video() {
