@@ -158,6 +158,8 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   void CheckMission();
   Routine RefreshContent();
   Routine PrepareFigures();
+  Routine MakeLinesAhead();
+  const StampShopNode* FirstMadeCell() const;
   Routine FetchOnceRegistered();
 
   Place place_;
@@ -169,6 +171,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   bool loadingShown_ = false;
   std::optional<Purchase> confirmed_;
   RoutineHandle preparing_;
+  RoutineHandle makingLines_;
 };
 
 }  // namespace diraraz
