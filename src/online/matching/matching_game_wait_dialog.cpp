@@ -35,13 +35,14 @@ MatchingGameWaitDialog::View& MatchingGameWaitDialog::GetView() {
   screen.Button("leaveButton").OnClick(*this, [this] { Leave(); });
   screen.Button("ruleButton").OnClick(*this, [this] { view_->ruleViewer->OpenFromMatching(); });
   screen.Animator("startAnimator").OnEnd(*this, [this](const std::string&) { StartAnimeFinish(); });
+  // It shows only during the wait, whatever asks for it.
+  screen.SetActive(TableMode::OnlineMatchingWaitMode());
   return *view_;
 }
 
 void MatchingGameWaitDialog::Awake() {
   if (!TableMode::OnlineMatchingWaitMode()) return;
   View& view = GetView();
-  view.screen.SetActive(true);
   MatchingGameWaitController& controller = MatchingGameWaitController::Instance();
   controller.matchingCompSubject.Subscribe(*this, [this] { OnlineMatchingWaitComp(); });
   controller.matchingErrorSubject.Subscribe(
