@@ -159,8 +159,6 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   void CheckMission();
   Routine RefreshContent();
   Routine PrepareFigures();
-  Routine MakeLinesAhead();
-  const StampShopNode* FirstMadeCell() const;
   Routine FetchOnceRegistered();
 
   Place place_;
@@ -173,7 +171,6 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   bool loadingShown_ = false;
   std::optional<Purchase> confirmed_;
   RoutineHandle preparing_;
-  RoutineHandle makingLines_;
 };
 
 }  // namespace diraraz

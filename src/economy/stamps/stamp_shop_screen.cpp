@@ -43,9 +43,6 @@ constexpr std::array<std::string_view, 4> StampResultErrorStrings = {
 constexpr int kColumns = 4;
 // The stamps whose pictures are drawn ahead in a frame: a few milliseconds' work.
 constexpr int kFiguresAFrame = 2;
-// The lines made ahead besides those that the band beyond sight holds: the one that the band cuts,
-// and the one that the scroll brings into sight before the first line has left the band.
-constexpr int kLinesBeyondTheBand = 2;
 
 constexpr std::string_view kFirstOpenStampShopSave = "FirstOpenStampShopSave";
 
@@ -264,13 +261,6 @@ void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
   if (place_.badge) place_.badge.SetActive(anyNew);
   preparing_.Stop();
   preparing_ = StartRoutine(PrepareFigures());
-  if (!makingLines_.IsRunning()) makingLines_ = StartRoutine(MakeLinesAhead());
-}
-
-const StampShopNode* StampShopManager::FirstMadeCell() const {
-  const auto made =
-      std::ranges::find_if(screen_->objectPool, [](const auto& node) { return !!node->View(); });
-  return made == screen_->objectPool.end() ? nullptr : made->get();
 }
 
 // While the player looks at the first lines, the pictures of the stamps further down are drawn a
@@ -280,31 +270,18 @@ Routine StampShopManager::PrepareFigures() {
   for (const Screen::Entry& entry : screen_->entries) {
     if (std::ranges::find(ids, entry.row.id) == ids.end()) ids.push_back(entry.row.id);
   }
-  co_await Until([this] { return FirstMadeCell() != nullptr; });
-  const Vec2 size = FirstMadeCell()->View().Child("stampParent").Size();
+  const auto made = [this] {
+    return std::ranges::find_if(screen_->objectPool,
+                                [](const auto& node) { return !!node->View(); });
+  };
+  co_await Until([&] { return made() != screen_->objectPool.end(); });
+  const Vec2 size = (*made())->View().Child("stampParent").Size();
   int drawn = 0;
   for (const int id : ids) {
     if (!StampEffect::Prepare(id, size) || ++drawn < kFiguresAFrame) continue;
     drawn = 0;
     co_await NextFrame();
   }
-}
-
-// The grid shows the lines that scroll into sight in those that have left the band kept made
-// beyond it. In the first scroll none has left it yet, and the grid would stop to make lines on
-// the way. They are made ahead instead, a line a frame while the player looks at the first ones:
-// the band widens by the lines that it holds and two more, and then narrows, leaving them ready.
-Routine StampShopManager::MakeLinesAhead() {
-  co_await Until([this] { return FirstMadeCell() != nullptr; });
-  const ui::RecyclingList grid = screen_->view.List("scroll");
-  const int pitch = static_cast<int>(FirstMadeCell()->View().Size().y + grid.GetFloat("spacing"));
-  const int usual = grid.Band();
-  const int lines = usual / pitch + kLinesBeyondTheBand;
-  for (int line = 1; line <= lines; ++line) {
-    grid.SetBand(usual + line * pitch);
-    co_await NextFrame();
-  }
-  grid.SetBand(usual);
 }
 
 void StampShopManager::FillLine(const ui::View& line, int index) {

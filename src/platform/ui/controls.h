@@ -113,11 +113,6 @@ class RecyclingList : public ScrollView {
   // `fill` is called each time a row is about to show an entry.
   void OnRowShown(const Owner& owner, std::function<void(View row, int index)> fill) const;
   void SetCount(int count) const;
-
-  // How far beyond sight, in canvas units, rows are kept made. A row that leaves the band waits to
-  // be used again, so a band that widens and narrows again leaves rows made ahead.
-  int Band() const { return GetInt("cacheBuffer"); }
-  void SetBand(int units) const { Set("cacheBuffer", units); }
 };
 
 struct PointerEvent {
