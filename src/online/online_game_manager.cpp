@@ -53,10 +53,15 @@ const std::vector<Command>& MovesOf(const GamePack& pack) {
 OnlineGameManager::OnlineGameManager(const ui::Node& place, DirarazManager& director)
     : Singleton(this),
       director_(director),
-      view_(std::make_unique<OnlineTableView>(place)),
+      place_(place),
       statusConnectSubject_(OnlineGameParameter::Get().connectStateThrottleTime) {}
 
 OnlineGameManager::~OnlineGameManager() { SetLate(false); }
+
+OnlineTableView& OnlineGameManager::View() {
+  if (!view_) view_ = std::make_unique<OnlineTableView>(place_);
+  return *view_;
+}
 
 void OnlineGameManager::Init() {
   room_ = GameRoom::Get();
@@ -64,7 +69,7 @@ void OnlineGameManager::Init() {
     SetEnabled(false);
     return;
   }
-  view_->initFilter.SetActive(true);
+  View().initFilter.SetActive(true);
   SetOnlineResult({});
   SetLastRoomID(SaveData::RoomIdSave.Get());
   room_->SetAutoReconnecting(true);
@@ -162,8 +167,8 @@ void OnlineGameManager::OnGamePack(std::optional<GamePack> pack) {
     OnlineLog::Add(fmt::format("NextKyokuWait{0}", nextKyokuWaitCounter_));
     Queue([this] {
       TimeOutStart(502);
-      view_->restartNextRoundWaitDialog.Open();
-      view_->initFilter.SetActive(false);
+      View().restartNextRoundWaitDialog.Open();
+      View().initFilter.SetActive(false);
     });
     nextKyokuWaitCounter_ += kNextKyokuWaitStep;
     if (nextKyokuWaitCounter_ >= OnlineGameParameter::Get().ClientTimeOut) {
@@ -196,7 +201,7 @@ void OnlineGameManager::PackAction(GamePack pack, int seat) {
 }
 
 void OnlineGameManager::FirstPack(const GamePack& pack, int seat) {
-  view_->restartNextRoundWaitDialog.Close();
+  View().restartNextRoundWaitDialog.Close();
   director_.SetNextKyokuInit(pack.kyokuInit);
   director_.SetPlayerId(seat);
   LifeTimeGauge::RoomLimits() = {.defaultUserHaveTime = pack.DefaultUserHaveTime,
@@ -210,7 +215,7 @@ void OnlineGameManager::FirstPack(const GamePack& pack, int seat) {
   LifeTimeUpdate(pack.Members);
   if (NoResponseCheck(pack.Members)) return;
 
-  view_->initFilter.SetActive(false);
+  View().initFilter.SetActive(false);
   initLoading_ = false;
   initLoadingSubject.Emit(true);
   for (ActResponse& r : std::exchange(earlyActs_, {})) {
@@ -338,7 +343,7 @@ int OnlineGameManager::GetReceiveTurnMax() {
 
 void OnlineGameManager::ReconnectDialogUpdate() {
   const bool wanted = !director_.IsRoundEnd() && !director_.IsGameEnd() && IsLateNow();
-  view_->reconnectFilter.SetActive(wanted);
+  if (wanted || view_) View().reconnectFilter.SetActive(wanted);
   SetLate(IsLateNow());
   director_.SpeedUp(wanted);
 }
@@ -359,10 +364,12 @@ void OnlineGameManager::ReadyCall(bool requestInit) {
   room_->Ready(requestInit);
 }
 
-bool OnlineGameManager::IsReconnecting() const { return view_->reconnectFilter.IsActive(); }
+bool OnlineGameManager::IsReconnecting() const {
+  return view_ && view_->reconnectFilter.IsActive();
+}
 
-void OnlineGameManager::SetRoundEndFilter(bool value) const {
-  view_->roundEndFilter.SetActive(value);
+void OnlineGameManager::SetRoundEndFilter(bool value) {
+  if (value || view_) View().roundEndFilter.SetActive(value);
 }
 
 // Other events

@@ -56,7 +56,7 @@ class OnlineGameManager : public Component, public Singleton<OnlineGameManager> 
 
   // The table lags behind the room, or the room counts the user as away.
   bool IsLateNow() const { return lateFrontTurn_ || !statusConnect_; }
-  void SetRoundEndFilter(bool value) const;
+  void SetRoundEndFilter(bool value);
   const std::optional<diraraz::ResultResponse>& resultResponse() const { return resultResponse_; }
   bool ErrorReturning() const;
   bool IsReconnecting() const;
@@ -140,7 +140,11 @@ class OnlineGameManager : public Component, public Singleton<OnlineGameManager> 
   Routine ReturnTitle(double wait);
   void LogError(std::string_view error) const;
 
+  // Built at the first need: a table of single play never shows it.
+  OnlineTableView& View();
+
   DirarazManager& director_;
+  ui::Node place_;
   std::unique_ptr<OnlineTableView> view_;
   GameRoom* room_ = nullptr;
 

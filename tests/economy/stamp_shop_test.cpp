@@ -275,6 +275,42 @@ TEST_F(StampShopTest, TheCoinsThatClearTheirMissionOpenTheBingoCardOnceTheShopHa
   EXPECT_EQ(app.TimesLogged("Use200Coinsクリア！"), 1);
 }
 
+// As after a mission claim, which forgets the catalogue until it has been fetched again.
+TEST_F(StampShopTest, TheCoinsTryButtonWithoutACatalogueFetchesItAndOpensTheShopOrSaysItFailed) {
+  using enum MissionBingoRecordType;
+  for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce, Complete3Missions}) {
+    MissionBingoRecord::SetKey(type, MissionBingoRecord::kShowBingoCard);
+  }
+  SaveData::MissionRewardLineSave.Set(0);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  const auto tryCoins = [&] {
+    app.TapAndSettle("ミッションビンゴ");
+    for (const ui::Node& text : sight::WithName("missionText")) {
+      if (ui::Label(text).Text() == KeepWordsWhole("200コイン使う"))
+        app.Tap(ui::View(text.Parent()).Child("tryButton"));
+    }
+  };
+
+  StampShopState::Get().Reset();
+  server.Script("Stamp/GetStampList", Fault::Http500);
+  app.AllowError("Stamp/GetStampList");
+  const int fetches = server.Count("Stamp/GetStampList");
+  tryCoins();
+  app.WaitFor("通信に失敗しました。");
+  EXPECT_EQ(server.Count("Stamp/GetStampList"), fetches + 1);
+  EXPECT_FALSE(Shop().IsOpen());
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("通信に失敗しました。"));
+
+  server.Script("Stamp/GetStampList", Fault::None);
+  tryCoins();
+  app.WaitUntil([] { return Shop().IsOpen(); });
+  app.Settle();
+  EXPECT_TRUE(StampShopManager::StampActive());
+  EXPECT_FALSE(app.Sees("ミッションをクリアしてラインをそろえよう！"));
+}
+
 TEST_F(StampShopTest, AConfirmationAfterTheCatalogueWasForgottenFetchesItInstead) {
   OpenShop();
   app.Tap(Cell(kPriced));

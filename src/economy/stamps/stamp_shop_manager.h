@@ -97,7 +97,8 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
 
   // Opens on the tab shown last, or on the effects when `isLogo`; switches tabs while open. Does
   // nothing while no catalogue is held. A shop opened on the last tab looks at the mission of
-  // spending coins each time it has closed.
+  // spending coins each time it has closed, and without a catalogue it fetches one first, under
+  // the indicator, and opens when it has come or says that the call failed.
   void Open();
   void Open(bool isLogo);
   void Close();
@@ -165,6 +166,7 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   bool initOpen_ = true;
   bool isLogo_ = false;
   bool fetching_ = false;
+  bool openWhenFetched_ = false;
   bool purchasing_ = false;
   bool loadingShown_ = false;
   std::optional<Purchase> confirmed_;

@@ -1,6 +1,7 @@
 // The shop's screen, and its purchases.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -161,22 +162,29 @@ void StampShopManager::GetStampList() {
   fetching_ = true;
   const bool quiet = !IsOpen();
   if (!quiet) ShowLoading(true);
+  // An opening asked for meanwhile waits for this fetch, even a quiet one.
   StampShopManager::GetStampList(
       *this,
       [this](const StampJson&) {
         fetching_ = false;
         ShowLoading(false);
         SetUp();
+        if (std::exchange(openWhenFetched_, false) && StampActive()) Open();
       },
       [this, quiet] {
         fetching_ = false;
         ShowLoading(false);
-        if (!quiet) ShowError(StampResultErrorStrings[0]);
+        if (std::exchange(openWhenFetched_, false) || !quiet) ShowError(StampResultErrorStrings[0]);
       });
 }
 
 void StampShopManager::Open() {
-  if (StampActive()) View().dialog.SetCloseAction([this] { CheckMission(); });
+  if (!StampActive()) {
+    openWhenFetched_ = true;
+    ShowLoading(true);
+    return GetStampList();
+  }
+  View().dialog.SetCloseAction([this] { CheckMission(); });
   Open(isLogo_);
 }
 

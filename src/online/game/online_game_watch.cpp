@@ -157,14 +157,14 @@ void OnlineGameManager::ReconnectWaitChenge(bool v) {
   reconnectWait_ = {};
   if (v) {
     reconnectWait_ = StartRoutine(ReconnectWait());
-  } else {
+  } else if (view_) {
     view_->reconnectWaitDialog.Close();
   }
 }
 
 Routine OnlineGameManager::ReconnectWait() {
   co_await RealSeconds(OnlineGameParameter::Get().ReconnectDialogWait);
-  if (!director_.IsGameEnd()) view_->reconnectWaitDialog.Open();
+  if (!director_.IsGameEnd()) View().reconnectWaitDialog.Open();
 }
 
 void OnlineGameManager::OnNetworkChange(int from, int to) {
@@ -172,8 +172,8 @@ void OnlineGameManager::OnNetworkChange(int from, int to) {
   const auto after = static_cast<NetworkReachability>(to);
   const std::string line = fmt::format("{}　→　{}", OnlineLog::NetworkReachabilityJp(before),
                                        OnlineLog::NetworkReachabilityJp(after));
-  view_->networkChengeText.SetText(line);
-  view_->networkChengeText.SetActive(true);
+  View().networkChengeText.SetText(line);
+  View().networkChengeText.SetActive(true);
   OnlineLog::Add(line);
   using enum NetworkReachability;
   const bool switches =
@@ -185,7 +185,7 @@ void OnlineGameManager::OnNetworkChange(int from, int to) {
 void OnlineGameManager::ErrorReturn(int spot, int type) {
   if (director_.IsGameEnd() || ErrorReturning()) return;
   const std::string text = ErrorText(type);
-  view_->onlineErrorText.SetText(text);
+  View().onlineErrorText.SetText(text);
   try {
     OnlineLog::Add(text);
     OnlineLog::Add(fmt::format("{0}:{1} {2}:{3}", "spot", spot, "type", type));
@@ -196,7 +196,7 @@ void OnlineGameManager::ErrorReturn(int spot, int type) {
     OnlineLog::Add(std::string("ErrorReturn e:") + error.what());
   }
   errorReturning_ = true;
-  view_->onlineErrorReturnDialog.Open();
+  View().onlineErrorReturnDialog.Open();
   StartRoutine(ReturnTitle(ReturnTitleWait));
 }
 

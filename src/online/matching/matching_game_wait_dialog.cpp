@@ -5,32 +5,51 @@
 
 namespace diraraz {
 
-MatchingGameWaitDialog::MatchingGameWaitDialog(const ui::Node& place)
-    : view_("online/matching/MatchingGameWait.qml", place),
-      onlineMatchingWaitStartEffect_(view_.Child("onlineMatchingWaitStartEffect")),
-      onlineMatchingMessage_(view_.Child("onlineMatchingMessage")),
-      messageText_(view_.Label("messageText")),
-      memberText_(view_.Label("memberText")),
-      loadingObje_(view_.Child("loadingObje")),
-      ruleViewer_(view_.Template("ruleViewer")) {
-  view_.Button("leaveButton").OnClick(*this, [this] { Leave(); });
-  view_.Button("ruleButton").OnClick(*this, [this] { ruleViewer_->OpenFromMatching(); });
-  view_.Animator("startAnimator").OnEnd(*this, [this](const std::string&) { StartAnimeFinish(); });
+struct MatchingGameWaitDialog::View {
+  explicit View(const ui::Node& place)
+      : screen("online/matching/MatchingGameWait.qml", place),
+        onlineMatchingWaitStartEffect(screen.Child("onlineMatchingWaitStartEffect")),
+        onlineMatchingMessage(screen.Child("onlineMatchingMessage")),
+        messageText(screen.Label("messageText")),
+        memberText(screen.Label("memberText")),
+        loadingObje(screen.Child("loadingObje")),
+        ruleViewer(screen.Template("ruleViewer")) {}
+
+  ui::Screen screen;
+  ui::Node onlineMatchingWaitStartEffect;
+  ui::Node onlineMatchingMessage;
+  ui::Label messageText;
+  ui::Label memberText;
+  ui::Node loadingObje;
+  ui::Lazy<OnlineRuleManager> ruleViewer;
+};
+
+MatchingGameWaitDialog::MatchingGameWaitDialog(const ui::Node& place) : place_(place) {}
+
+MatchingGameWaitDialog::~MatchingGameWaitDialog() = default;
+
+MatchingGameWaitDialog::View& MatchingGameWaitDialog::GetView() {
+  if (view_) return *view_;
+  view_ = std::make_unique<View>(place_);
+  const ui::Screen& screen = view_->screen;
+  screen.Button("leaveButton").OnClick(*this, [this] { Leave(); });
+  screen.Button("ruleButton").OnClick(*this, [this] { view_->ruleViewer->OpenFromMatching(); });
+  screen.Animator("startAnimator").OnEnd(*this, [this](const std::string&) { StartAnimeFinish(); });
+  // It shows only during the wait, whatever asks for it.
+  screen.SetActive(TableMode::OnlineMatchingWaitMode());
+  return *view_;
 }
 
 void MatchingGameWaitDialog::Awake() {
-  if (!TableMode::OnlineMatchingWaitMode()) {
-    view_.SetActive(false);
-    return;
-  }
-  view_.SetActive(true);
+  if (!TableMode::OnlineMatchingWaitMode()) return;
+  View& view = GetView();
   MatchingGameWaitController& controller = MatchingGameWaitController::Instance();
   controller.matchingCompSubject.Subscribe(*this, [this] { OnlineMatchingWaitComp(); });
   controller.matchingErrorSubject.Subscribe(
       *this, [this](const std::string& text) { OnlineMatchingWaitError(text); });
   controller.matchingMemberUpdateSubject.Subscribe(
       *this, [this](const std::string& text) { OnlineMatchingWaitMemberUpdate(text); });
-  memberText_.SetText(controller.MatchingMemberString());
+  view.memberText.SetText(controller.MatchingMemberString());
 }
 
 void MatchingGameWaitDialog::StartAnime(std::function<void()> finish) {
@@ -39,20 +58,21 @@ void MatchingGameWaitDialog::StartAnime(std::function<void()> finish) {
     return;
   }
   startAction_ = std::move(finish);
-  onlineMatchingWaitStartEffect_.SetActive(true);
-  view_.Animator("startAnimator").Play(StateName);
+  GetView().onlineMatchingWaitStartEffect.SetActive(true);
+  GetView().screen.Animator("startAnimator").Play(StateName);
 }
 
 void MatchingGameWaitDialog::StartAnimeFinish() {
   if (auto action = std::exchange(startAction_, {})) action();
-  onlineMatchingWaitStartEffect_.SetActive(false);
+  if (view_) view_->onlineMatchingWaitStartEffect.SetActive(false);
 }
 
 void MatchingGameWaitDialog::ShowMessage(const std::string& text) {
-  const ui::Animator animator = view_.Animator("messageAnimator");
-  onlineMatchingMessage_.SetActive(true);
+  View& view = GetView();
+  const ui::Animator animator = view.screen.Animator("messageAnimator");
+  view.onlineMatchingMessage.SetActive(true);
   if (!animator.IsPlaying()) animator.Play(StateName);
-  messageText_.SetText(text);
+  view.messageText.SetText(text);
 }
 
 void MatchingGameWaitDialog::OnlineMatchingWaitComp() {
@@ -65,20 +85,20 @@ void MatchingGameWaitDialog::OnlineMatchingWaitError(const std::string& errorTex
 }
 
 void MatchingGameWaitDialog::OnlineMatchingWaitMemberUpdate(const std::string& text) {
-  memberText_.SetText(text);
+  GetView().memberText.SetText(text);
 }
 
 void MatchingGameWaitDialog::Leave() {
-  loadingObje_.SetActive(true);
+  GetView().loadingObje.SetActive(true);
   MatchingGameWaitController::Instance().RunLeave(Bind([this](bool left) {
-    loadingObje_.SetActive(false);
+    GetView().loadingObje.SetActive(false);
     if (left) HideLeaveButtons();
   }));
 }
 
 void MatchingGameWaitDialog::HideLeaveButtons() {
-  view_.Child("leaveButton").SetActive(false);
-  view_.Set("leaveShown", false);
+  GetView().screen.Child("leaveButton").SetActive(false);
+  GetView().screen.Set("leaveShown", false);
   leaveButtonsHidden.Emit();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "lobby/rules/online_rule_manager.h"
@@ -18,6 +19,7 @@ class MatchingGameWaitDialog : public Component {
 
   // `place` is the item of the table that the view is put in.
   explicit MatchingGameWaitDialog(const ui::Node& place);
+  ~MatchingGameWaitDialog() override;
 
   // Plays the start effect, and then `finish`, which starts the computer game. Outside the wait
   // `finish` runs at once.
@@ -34,17 +36,16 @@ class MatchingGameWaitDialog : public Component {
   Signal<> leaveButtonsHidden;
 
  private:
+  struct View;
+
   void Awake() override;
+  // Built at the first need: a table outside the wait never shows it.
+  View& GetView();
   void ShowMessage(const std::string& text);
   void HideLeaveButtons();
 
-  ui::Screen view_;
-  ui::Node onlineMatchingWaitStartEffect_;
-  ui::Node onlineMatchingMessage_;
-  ui::Label messageText_;
-  ui::Label memberText_;
-  ui::Node loadingObje_;
-  ui::Lazy<OnlineRuleManager> ruleViewer_;
+  ui::Node place_;
+  std::unique_ptr<View> view_;
   std::function<void()> startAction_;
 };
 

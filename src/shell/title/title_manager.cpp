@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -12,6 +14,7 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/sprites/sprite_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "platform/os/device.h"
 #include "platform/scene/app.h"
@@ -36,14 +39,29 @@ void AutoOverrideRoundRuleReset() {
   SaveData::OverrideRoundRule.Set("");
 }
 
+// The sizes at which the table first draws its cards and faces, in its views' units.
+constexpr Vec2 kTableCardSize{64, 90};
+constexpr Vec2 kTableCardShadowSize{76, 102};
+constexpr Vec2 kUserAvatarSize{52, 52};
+constexpr Vec2 kOpponentAvatarSize{42, 42};
+constexpr int kOpponents = 3;
+
 // The time that the player spends on the menu serves to compile what most visits open next, and
-// to rasterise the cloth of the table, the largest of its pictures.
+// to rasterise the pictures that the table draws first: its cloth, the largest, in a frame of its
+// own, and then the backs of the dealt cards and the players' faces.
 Routine PreloadWayToTable() {
   co_await Until([] { return !SceneChange::IsActive(); });
   ui::Stage::Preload("foundation/rules/pages/RuleScreen.qml");
   ui::Stage::Preload("table/TableScene.qml");
   co_await NextFrame();
   ui::Stage::PreloadPicture("backgrounds/table", kCanvasSize);
+  co_await NextFrame();
+  ui::Stage::PreloadPicture(SpriteManager::GetCardBackSprite(), kTableCardSize);
+  ui::Stage::PreloadPicture("table/card_shadow", kTableCardShadowSize);
+  ui::Stage::PreloadPicture("avatars/player", kUserAvatarSize);
+  for (int cpu = 0; cpu < kOpponents; ++cpu) {
+    ui::Stage::PreloadPicture(fmt::format("avatars/cpu_{}", cpu), kOpponentAvatarSize);
+  }
 }
 
 }  // namespace
