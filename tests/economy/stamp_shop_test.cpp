@@ -150,6 +150,26 @@ class StampShopTest : public testing::Test {
 
   int ServerCoins() { return server.Coins(UserCustom::GenerateId()); }
 
+  // A profile whose beginner missions are done, so that the title offers the bingo card.
+  void ShowTheBingoCard() {
+    using enum MissionBingoRecordType;
+    for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce, Complete3Missions}) {
+      MissionBingoRecord::SetKey(type, MissionBingoRecord::kShowBingoCard);
+    }
+    SaveData::MissionRewardLineSave.Set(0);
+    RevisitTitle(app);
+    ReachQuietTitle(app);
+  }
+
+  // The try button of the bingo card's mission of spending 200 coins.
+  void TryTheCoinsMission() {
+    app.TapAndSettle("ミッションビンゴ");
+    for (const ui::Node& text : sight::WithName("missionText")) {
+      if (ui::Label(text).Text() == KeepWordsWhole("200コイン使う"))
+        app.Tap(ui::View(text.Parent()).Child("tryButton"));
+    }
+  }
+
   TestServer server;
   Driver app{{.launch = server.Launch()}};
 };
@@ -242,20 +262,10 @@ TEST_F(StampShopTest, AReplyAfterTheTitleHasGoneStillCounts) {
 }
 
 TEST_F(StampShopTest, TheCoinsThatClearTheirMissionOpenTheBingoCardOnceTheShopHasClosed) {
-  using enum MissionBingoRecordType;
-  for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce, Complete3Missions}) {
-    MissionBingoRecord::SetKey(type, MissionBingoRecord::kShowBingoCard);
-  }
-  SaveData::MissionRewardLineSave.Set(0);
-  RevisitTitle(app);
-  ReachQuietTitle(app);
+  ShowTheBingoCard();
   constexpr std::string_view kBingoCard = "ミッションをクリアしてラインをそろえよう！";
 
-  app.TapAndSettle("ミッションビンゴ");
-  for (const ui::Node& text : sight::WithName("missionText")) {
-    if (ui::Label(text).Text() == KeepWordsWhole("200コイン使う"))
-      app.Tap(ui::View(text.Parent()).Child("tryButton"));
-  }
+  TryTheCoinsMission();
   app.Settle();
   ASSERT_TRUE(Shop().IsOpen());
   EXPECT_FALSE(app.Sees(kBingoCard)) << "the try button puts the shop in the card's place";
@@ -277,26 +287,13 @@ TEST_F(StampShopTest, TheCoinsThatClearTheirMissionOpenTheBingoCardOnceTheShopHa
 
 // As after a mission claim, which forgets the catalogue until it has been fetched again.
 TEST_F(StampShopTest, TheCoinsTryButtonWithoutACatalogueFetchesItAndOpensTheShopOrSaysItFailed) {
-  using enum MissionBingoRecordType;
-  for (const auto type : {SetMyRule1, PlaySingleOnce, PlayOnlineOnce, Complete3Missions}) {
-    MissionBingoRecord::SetKey(type, MissionBingoRecord::kShowBingoCard);
-  }
-  SaveData::MissionRewardLineSave.Set(0);
-  RevisitTitle(app);
-  ReachQuietTitle(app);
-  const auto tryCoins = [&] {
-    app.TapAndSettle("ミッションビンゴ");
-    for (const ui::Node& text : sight::WithName("missionText")) {
-      if (ui::Label(text).Text() == KeepWordsWhole("200コイン使う"))
-        app.Tap(ui::View(text.Parent()).Child("tryButton"));
-    }
-  };
+  ShowTheBingoCard();
 
   StampShopState::Get().Reset();
   server.Script("Stamp/GetStampList", Fault::Http500);
   app.AllowError("Stamp/GetStampList");
   const int fetches = server.Count("Stamp/GetStampList");
-  tryCoins();
+  TryTheCoinsMission();
   app.WaitFor("通信に失敗しました。");
   EXPECT_EQ(server.Count("Stamp/GetStampList"), fetches + 1);
   EXPECT_FALSE(Shop().IsOpen());
@@ -304,7 +301,7 @@ TEST_F(StampShopTest, TheCoinsTryButtonWithoutACatalogueFetchesItAndOpensTheShop
   EXPECT_FALSE(app.Sees("通信に失敗しました。"));
 
   server.Script("Stamp/GetStampList", Fault::None);
-  tryCoins();
+  TryTheCoinsMission();
   app.WaitUntil([] { return Shop().IsOpen(); });
   app.Settle();
   EXPECT_TRUE(StampShopManager::StampActive());
