@@ -44,6 +44,7 @@ class OrderedMap {
     if (const auto entry = find(key); entry != end()) entries_.erase(entry);
   }
   void clear() { entries_.clear(); }
+  void reserve(std::size_t count) { entries_.reserve(count); }
 
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }

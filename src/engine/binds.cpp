@@ -15,10 +15,9 @@ using GameUtil::GetNumber;
 constexpr int kAllSuitsMatch = 1;
 constexpr int kSomeSuitsMatch = 2;
 
-// Whether each of the newest `BoundCount` plays `follows` the one before it.
+// Whether each of the newest `count` plays `follows` the one before it.
 template <class Follows>
-bool HasStreak(const Board& board, Follows follows) {
-  const int count = board.ruleSet.Get(RuleType::BoundCount);
+bool HasStreak(const Board& board, int count, Follows follows) {
   if (count < 1 || count >= std::ssize(board.ba)) return false;
   for (auto play = board.ba.end() - count; play != board.ba.end(); ++play) {
     if (!follows(play[0], play[-1])) return false;
@@ -26,7 +25,8 @@ bool HasStreak(const Board& board, Follows follows) {
   return true;
 }
 
-void BindSingles(const Board& board, Effect& effect) {
+// `count` is the rule `BoundCount`, read once for both kinds of bind.
+void BindSingles(const Board& board, int count, Effect& effect) {
   const RuleSet& rules = board.ruleSet;
   const Command& play = board.ba.back();
   if (!play.jokerTransform.empty()) return;
@@ -37,8 +37,8 @@ void BindSingles(const Board& board, Effect& effect) {
   const auto oneStronger = [&](const Command& later, const Command& earlier) {
     return GetNumber(later.data.front()) == effect.Stronger(GetNumber(earlier.data.front()));
   };
-  const bool suit = effect.suitBound || HasStreak(board, sameSuit);
-  const bool number = effect.numberBound || HasStreak(board, oneStronger);
+  const bool suit = effect.suitBound || HasStreak(board, count, sameSuit);
+  const bool number = effect.numberBound || HasStreak(board, count, oneStronger);
   const bool both = suit && number && rules.IsOn(RuleType::BoundSultAndNumber);
 
   if (!effect.suitBound && (both || (suit && rules.IsOn(RuleType::BoundSult)))) {
@@ -48,10 +48,9 @@ void BindSingles(const Board& board, Effect& effect) {
 }
 
 // The suits that the newest group or run binds, looking back over the plays that share one with it.
-SuitList SuitsToBind(const Board& board, int variant) {
+SuitList SuitsToBind(const Board& board, int variant, int needed) {
   const Command& play = board.ba.back();
   const SuitList suits = GetSuits(play.data);
-  const int needed = board.ruleSet.Get(RuleType::BoundCount);
 
   SuitList bound;
   int matches = 0;
@@ -66,16 +65,16 @@ SuitList SuitsToBind(const Board& board, int variant) {
   return {};
 }
 
-void BindSuitsOfSeveral(const Board& board, Effect& effect) {
+void BindSuitsOfSeveral(const Board& board, int count, Effect& effect) {
   const int variant = board.ruleSet.Get(RuleType::BoundMulti);
   const bool mayBind =
       variant == kSomeSuitsMatch || (variant == kAllSuitsMatch && effect.suitBoundMulti.empty());
   if (!mayBind) return;
-  const SuitList suits = SuitsToBind(board, variant);
+  const SuitList suits = SuitsToBind(board, variant, count);
   if (suits.size() > effect.suitBoundMulti.size()) effect.suitBoundMulti = suits;
 }
 
-void BindNumberOfGroups(const Board& board, Effect& effect) {
+void BindNumberOfGroups(const Board& board, int count, Effect& effect) {
   if (!board.ruleSet.IsOn(RuleType::BoundNumber)) return;
   if (CardUtil::CountJokers(board.ba.back().data) > 0) return;
 
@@ -85,7 +84,7 @@ void BindNumberOfGroups(const Board& board, Effect& effect) {
     return !ids.empty() && !earlierIds.empty() &&
            GetNumber(ids.front()) == effect.Stronger(GetNumber(earlierIds.front()));
   };
-  if (HasStreak(board, oneStronger)) effect.numberBound = true;
+  if (HasStreak(board, count, oneStronger)) effect.numberBound = true;
 }
 
 }  // namespace
@@ -94,9 +93,10 @@ void GameUtil::CommandEffectBound(const Board& board, Effect& effect) {
   if (board.ba.size() < 2 || effect.omen || board.ruleSet.IsOff(RuleType::BoundMaster)) return;
 
   const Command& play = board.ba.back();
-  if (play.Has(CommandType::One)) return BindSingles(board, effect);
-  BindSuitsOfSeveral(board, effect);
-  if (play.Has(CommandType::Pair)) BindNumberOfGroups(board, effect);
+  const int count = board.ruleSet.Get(RuleType::BoundCount);
+  if (play.Has(CommandType::One)) return BindSingles(board, count, effect);
+  BindSuitsOfSeveral(board, count, effect);
+  if (play.Has(CommandType::Pair)) BindNumberOfGroups(board, count, effect);
 }
 
 bool GameUtil::BoundCheck(const RuleSet& rules, const Effect& effect, const CardIds& data) {

@@ -72,6 +72,11 @@ BoardEvent BoardEvent::Finish(int playerId, Job job) {
 
 BoardEventTypes BoardEvent::UpdateCommandEvent(const Effect& before, const Command& move,
                                                bool isCut) {
+  // Most plays are a plain single or group, which has nothing to show.
+  static constexpr CommandTypes kWithoutEvents = {CommandType::Pass, CommandType::One,
+                                                  CommandType::Pair};
+  if (kWithoutEvents.ContainsAll(move.type)) return {};
+
   BoardEventTypes shown;
   const auto isWorthShowing = [&](BoardEventType event) {
     // clang-format off

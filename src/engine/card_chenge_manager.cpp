@@ -20,25 +20,23 @@ bool IsDisastrous(Hand hand) {
 }
 
 // The strongest groups of a poor hand, whole, up to `count` cards or beyond.
-std::optional<std::vector<int>> StrongestCards(const RuleSet& rules, Hand hand, int count) {
+std::optional<CardIds> StrongestCards(const RuleSet& rules, Hand hand, int count) {
   return CardUtil::GetCard(hand, count, rules.IsOn(RuleType::CardChengePoorJoker), true);
 }
 
-// The ways to take `count` of the strongest cards. Only cards that tie leave a choice.
-std::vector<CardIds> PoorChoices(const RuleSet& rules, Hand hand, int count) {
-  const auto strongest = StrongestCards(rules, hand, count);
-  if (!strongest) return {};
-  const CardIds candidates = CardIds::From(*strongest);
+// Calls `offer` with each way to take `count` of the strongest cards. Only cards that tie leave a
+// choice.
+void OfferPoorChoices(const RuleSet& rules, Hand hand, int count, const auto& offer) {
+  const std::optional<CardIds> candidates = StrongestCards(rules, hand, count);
+  if (!candidates) return;
   const bool bestStandsAlone =
-      CardUtil::CountFace(candidates, CardUtil::GetNum(candidates[0])) == 1;
+      CardUtil::CountFace(*candidates, CardUtil::GetNum(candidates->front())) == 1;
 
-  std::vector<CardIds> choices;
-  for (const CardIds& cards : CombinationEx::Comb(candidates, count)) {
-    if (bestStandsAlone && cards.front() != candidates.front()) break;
-    choices.push_back(cards);
+  for (const CardIds& cards : CombinationEx::Comb(*candidates, count)) {
+    if (bestStandsAlone && cards.front() != candidates->front()) break;
+    offer(cards);
     if (!rules.IsOn(RuleType::CardChengePoorSelect)) break;
   }
-  return choices;
 }
 
 }  // namespace
@@ -57,24 +55,21 @@ bool CardChengeManager::CanGive(const RuleSet& rules, Job job, Hand dealt) {
   return order == kPoorFirst || dealt.size() >= count;
 }
 
-std::vector<Command> CardChengeManager::GetChengeReciveCommand(const Board& board,
-                                                               const Player& player) {
+void CardChengeManager::GetChengeReciveCommand(const Board& board, const Player& player,
+                                               std::vector<Command>& choices) {
   const int count = GetChengeCount(player.job, board.player.size());
   const auto give = [&](const CardIds& cards) {
-    return Command{player.playerId, board.turn, cards, {CommandType::CardChenge}};
+    choices.push_back({player.playerId, board.turn, cards, {CommandType::CardChenge}});
   };
 
-  if (IsRich(player.job)) return {give(WildSymbols(count))};
-  std::vector<Command> choices;
-  if (IsPoor(player.job)) {
-    const std::vector<CardIds> poorChoices = PoorChoices(board.ruleSet, player.hand, count);
-    choices.reserve(poorChoices.size());
-    for (const CardIds& cards : poorChoices) choices.push_back(give(cards));
+  if (IsRich(player.job)) {
+    give(WildSymbols(count));
+  } else if (IsPoor(player.job)) {
+    OfferPoorChoices(board.ruleSet, player.hand, count, give);
   }
-  return choices;
 }
 
-CardChengeManager::Step CardChengeManager::Init(Board& board) {
+CardChengeManager::Step CardChengeManager::Init(Board& board, std::vector<Command>& choices) {
   const RuleSet& rules = board.ruleSet;
   Step step;
   state = ChengeState::End;
@@ -85,15 +80,16 @@ CardChengeManager::Step CardChengeManager::Init(Board& board) {
     std::swap(poorest.hand, board.player.WithJob(Job::GreatMillionaire)->hand);
     step.events.push_back({poorest.playerId, {BoardEventType::NaturalDisaster}});
   } else if (rules.Get(RuleType::CardChenge) == kAllAtOnce) {
-    Open(ChengeState::BothWait, board, step);
+    Open(ChengeState::BothWait, board, step, choices);
   } else if (rules.Get(RuleType::CardChenge) == kPoorFirst) {
-    Open(ChengeState::PoorWait, board, step);
+    Open(ChengeState::PoorWait, board, step, choices);
   }
   return step;
 }
 
 std::optional<CardChengeManager::Step> CardChengeManager::Update(Board& board, const Player& player,
-                                                                 const Command& answer) {
+                                                                 const Command& answer,
+                                                                 std::vector<Command>& choices) {
   const bool isAnswer = !answer.type.empty() && answer.type.front() == CommandType::CardChenge;
   if (!isAnswer || !IsAwaited(player) || !player.CommandHandCheck(answer)) return std::nullopt;
 
@@ -105,7 +101,7 @@ std::optional<CardChengeManager::Step> CardChengeManager::Update(Board& board, c
 
   Close(board, step);
   if (state == ChengeState::PoorWait) {
-    Open(ChengeState::MillionaireWait, board, step);
+    Open(ChengeState::MillionaireWait, board, step, choices);
   } else {
     state = ChengeState::End;
   }
@@ -123,23 +119,19 @@ bool CardChengeManager::TakesPartInStep(Job job) const {
 }
 
 // All are asked in seat order; of one side alone, the great one is asked first.
-void CardChengeManager::Open(ChengeState next, const Board& board, Step& step) {
+void CardChengeManager::Open(ChengeState next, const Board& board, Step& step,
+                             std::vector<Command>& choices) {
   state = next;
   const auto isAskedLater = [this](const Player& player) {
     return state != ChengeState::BothWait &&
            (player.job == Job::Millionaire || player.job == Job::Poor);
   };
-  step.events.reserve(step.events.size() + board.player.size());
+  // Most players are given one choice.
+  choices.reserve(choices.size() + board.player.size());
   for (const int id : board.player.OrderBy(isAskedLater)) {
     const Player& player = *board.player.Find(id);
     if (!IsAwaited(player)) continue;
-    std::vector<Command> choices = GetChengeReciveCommand(board, player);
-    if (step.choices.empty()) {
-      step.choices = std::move(choices);
-    } else {
-      step.choices.insert(step.choices.end(), std::make_move_iterator(choices.begin()),
-                          std::make_move_iterator(choices.end()));
-    }
+    GetChengeReciveCommand(board, player, choices);
     step.events.push_back({id, {BoardEventType::ControlStart}});
   }
 }
@@ -149,7 +141,6 @@ void CardChengeManager::Close(Board& board, Step& step) {
   const auto recordOrder = [this](const Player& player) {
     return state == ChengeState::BothWait ? player.playerId : 0;
   };
-  step.closed.reserve(board.player.size());
   for (const int id : board.player.OrderBy(recordOrder)) {
     Player& giver = *board.player.Find(id);
     if (!TakesPartInStep(giver.job)) continue;

@@ -9,6 +9,7 @@
 
 #include "engine/board_event.h"
 #include "engine/command.h"
+#include "engine/inline_list.h"
 #include "engine/job.h"
 
 namespace diraraz {
@@ -21,13 +22,13 @@ class CardChengeManager {
  public:
   enum class ChengeState { Start, PoorWait, MillionaireWait, BothWait, End };
 
-  // What the engine has to tell its host.
+  // What the engine has to tell its host. The choices of the players who must answer next go
+  // into a list of the caller's, which is kept from step to step.
   struct Step {
-    std::vector<BoardEvent> events;
+    // An answer's ControlEnd, and a ControlStart for each player asked next.
+    InlineList<BoardEvent, 1 + kMaxPlayerCount> events;
     // The answers of the step that has just closed, in the order they are recorded.
-    std::vector<Command> closed;
-    // The choices of the players who must answer next.
-    std::vector<Command> choices;
+    InlineList<Command, kMaxPlayerCount> closed;
   };
 
   // The number of cards that a job gives; -1 for a commoner.
@@ -36,15 +37,19 @@ class CardChengeManager {
   // False when the exchange would ask that job for cards that the dealt hand lacks.
   static bool CanGive(const RuleSet& rules, Job job, Hand dealt);
 
-  // Any cards for the rich, as wild symbols; the strongest for the poor.
-  static std::vector<Command> GetChengeReciveCommand(const Board& board, const Player& player);
+  // Any cards for the rich, as wild symbols; the strongest for the poor. Appended to `choices`.
+  static void GetChengeReciveCommand(const Board& board, const Player& player,
+                                     std::vector<Command>& choices);
 
-  // Opens the exchange, or ends it at once when none is due.
-  Step Init(Board& board);
+  // Opens the exchange, or ends it at once when none is due. The choices asked for are appended
+  // to `choices`.
+  Step Init(Board& board, std::vector<Command>& choices);
 
-  // Takes one answer, and moves the cards once its step is complete. Nothing, and no change, for
-  // what is no answer, names cards not held or is not awaited.
-  std::optional<Step> Update(Board& board, const Player& player, const Command& answer);
+  // Takes one answer, and moves the cards once its step is complete; the choices of the next step
+  // are appended to `choices`. Nothing, and no change, for what is no answer, names cards not held
+  // or is not awaited.
+  std::optional<Step> Update(Board& board, const Player& player, const Command& answer,
+                             std::vector<Command>& choices);
 
   bool IsAwaited(const Player& player) const;
 
@@ -54,7 +59,7 @@ class CardChengeManager {
 
  private:
   bool TakesPartInStep(Job job) const;
-  void Open(ChengeState next, const Board& board, Step& step);
+  void Open(ChengeState next, const Board& board, Step& step, std::vector<Command>& choices);
   void Close(Board& board, Step& step);
 };
 

@@ -200,25 +200,15 @@ const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Comman
                                       const std::vector<Command>& receiver) {
   if (command.playerId != player.playerId || command.turn != gm.Turn()) return nullptr;
 
-  // `Command::ReceiverEqual` with the submitted cards read once into a hand, since most offered
-  // moves differ from the submitted one in their first card. A move of card ids alone has neither
-  // a wild symbol nor a repeated card if the hand has as many cards.
-  Hand cards;
-  bool onlyCards = true;
-  for (const int id : command.data) {
-    onlyCards = onlyCards && id >= 0 && id < kMaxCardNum && !cards.Contains(id);
-    cards.Add(id);
-  }
-  if (!onlyCards && (command.ContainWildSymbol() || command.RepeatsACard())) return nullptr;
+  // `Command::ReceiverEqual`, with the checks that differ least often last. A submitted move holds
+  // a few cards at most, so a card is looked for in it directly.
+  if (command.ContainWildSymbol() || command.RepeatsACard()) return nullptr;
   const auto matches = [&](const Command& offered) {
     if (offered.data.size() != command.data.size() || offered.type.size() != command.type.size()) {
       return false;
     }
     for (const int id : offered.data) {
-      if (id == kWildSymbol) continue;
-      const bool held =
-          id >= 0 && id < kMaxCardNum ? cards.Contains(id) : command.data.Contains(id);
-      if (!held) return false;
+      if (id != kWildSymbol && !command.data.Contains(id)) return false;
     }
     return !offered.type.empty() && command.type.ContainsAll(offered.type) &&
            offered.playerId == command.playerId && offered.turn == command.turn;

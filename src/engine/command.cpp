@@ -9,13 +9,6 @@
 
 namespace diraraz {
 
-bool Command::RepeatsACard() const {
-  for (int i = 1; i < data.size(); ++i) {
-    if (data.IndexOf(data[i]) < i) return true;
-  }
-  return false;
-}
-
 CardIds Command::GetFilterId() const {
   CardIds ids;
   for (const int id : data) {

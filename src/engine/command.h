@@ -40,7 +40,12 @@ struct Command {
     }
     return true;
   }
-  bool RepeatsACard() const;
+  bool RepeatsACard() const {
+    for (int i = 1; i < data.size(); ++i) {
+      if (data.IndexOf(data[i]) < i) return true;
+    }
+    return false;
+  }
 
   Hand Cards() const { return Hand::From(data); }
 

@@ -31,7 +31,8 @@ Board SetUpBoard(const KyokuInit& record) {
     board.player.Add({p.playerId, p.name, p.job, p.point, p.startOrder, p.afterOrder, p.startHand});
   }
   board.player.SetOrder(board.player.OrderBy([](const Player& p) { return p.startOrder; }));
-  AssignDenseRanks(board.player, &Player::point, &Player::pointRankBefore);
+  std::span<Player> players = board.player.ById();
+  AssignDenseRanks(players, &Player::point, &Player::pointRankBefore);
 
   board.reproductionData.reserve(kUsualMoveCount);
   board.ba.reserve(kUsualFieldSize);
@@ -47,7 +48,8 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
       random(generator),
       tables_(RuleTables::For(board.ruleSet)),
       simulationMode_(simulationMode),
-      muted_(simulationMode) {
+      muted_(simulationMode),
+      makesOutput_(!simulationMode) {
   receiver.reserve(kUsualOfferSize);
   // Offers are listed there only while nothing is output.
   if (muted_) nextOffer_.reserve(kUsualOfferSize);
@@ -58,6 +60,7 @@ GM::GM(const KyokuInit& kyokuInit, Random generator, bool simulationMode)
     const std::vector<Command>& stored = kyokuInit.reproductionData;
     reproductionCommands_.assign(stored.rbegin(), stored.rend());
     reproductionMode = !stored.empty();
+    makesOutput_ = MakesOutput() && !reproductionMode;
   }
 
   NewRecord();
@@ -121,14 +124,15 @@ void GM::CardChenge() {
   using enum CardChengeManager::ChengeState;
   if (state != State::ChangeCardWait || cardChengeManager.state != Start) return;
 
-  CardChengeManager::Step step = cardChengeManager.Init(board);
+  const CardChengeManager::Step step = cardChengeManager.Init(board, nextOffer_);
   for (const BoardEvent& event : step.events) AddOutPut(event);
-  AddReceiver(step.choices);
+  AddReceiver(nextOffer_);
   if (cardChengeManager.state == End) GameStart();
 }
 
 bool GM::Exchange(Player& player, const Command& choice) {
-  std::optional<CardChengeManager::Step> step = cardChengeManager.Update(board, player, choice);
+  const std::optional<CardChengeManager::Step> step =
+      cardChengeManager.Update(board, player, choice, nextOffer_);
   if (!step) return false;
 
   const bool replayed = reproductionMode;
@@ -139,15 +143,15 @@ bool GM::Exchange(Player& player, const Command& choice) {
     std::vector<Command>& moves = board.reproductionData;
     moves.insert(moves.end(), step->closed.begin(), step->closed.end());
     if (OutPut* record = replayed ? nullptr : NewRecord(OutPutList::Holds::Move)) {
-      record->command = step->closed;
+      record->command.assign(step->closed.begin(), step->closed.end());
     }
   } else if (replayed && !reproductionMode) {
     // The replay ends in the middle of a step, whose offer the host has never seen.
-    std::copy_if(receiver.begin(), receiver.end(), std::back_inserter(step->choices),
+    std::copy_if(receiver.begin(), receiver.end(), std::back_inserter(nextOffer_),
                  [this](const Command& offered) { return IsControl(offered.playerId); });
   }
 
-  AddReceiver(step->choices);
+  AddReceiver(nextOffer_);
   if (cardChengeManager.state == CardChengeManager::ChengeState::End) GameStart();
   return true;
 }
@@ -204,7 +208,8 @@ void GM::SetupReceiver() {
     output.pop_back();
     return;
   }
-  receiver = record.receiver;
+  // From the range, which is copied in line, where the assignment of the list is a call.
+  receiver.assign(record.receiver.begin(), record.receiver.end());
   PickAutoCommands(record.nextAutoCommand);
 }
 
@@ -226,34 +231,39 @@ void GM::AddReceiver(std::vector<Command>& offer) {
   }
 }
 
-// Each player's moves stand together in an offer, and a pass stands first among them. During play
-// they are all of the player in control.
+// During play the moves of an offer are all of the player in control.
 void GM::PickAutoCommands(std::vector<Command>& picks) {
+  if (state != State::Game) return PickAutoCommandsOfEach(picks);
+  if (!receiver.empty()) PickAutoCommand(receiver, picks);
+}
+
+// Each player's moves stand together in an offer.
+void GM::PickAutoCommandsOfEach(std::vector<Command>& picks) {
   for (auto first = receiver.begin(); first != receiver.end();) {
-    const auto end = state == State::Game ? receiver.end()
-                                          : std::find_if(first, receiver.end(), [&](auto& move) {
-                                              return move.playerId != first->playerId;
-                                            });
-    if (first->IsPass() && end - first > 1) ++first;
-    const Command& pick = first[random.Below(static_cast<int>(end - first))];
-    // Only a move of nothing but wild symbols has anything to complete.
-    if (!pick.data.empty() && pick.IsAllWild()) {
-      picks.push_back(GameUtil::CompleteWildSymbols(*this, pick));
-    } else {
-      picks.push_back(pick);
-    }
+    const auto end = std::find_if(first, receiver.end(),
+                                  [&](auto& move) { return move.playerId != first->playerId; });
+    PickAutoCommand({first, end}, picks);
     first = end;
   }
+}
+
+// A pass stands first among a player's moves, and is picked only when there is nothing else.
+void GM::PickAutoCommand(std::span<const Command> moves, std::vector<Command>& picks) {
+  if (moves.front().IsPass() && moves.size() > 1) moves = moves.subspan(1);
+  Command& pick = picks.emplace_back(moves[random.Below(static_cast<int>(moves.size()))]);
+  // Only a move of nothing but wild symbols has anything to complete.
+  if (!pick.data.empty() && pick.IsAllWild()) pick = GameUtil::CompleteWildSymbols(*this, pick);
 }
 
 bool GM::FinalRound() const {
   return RoundMax() < 0 ? board.round % kRoundsInEndlessGame == 0 : board.round >= RoundMax();
 }
 
+// No card is in two hands, so the cards of all are counted at once.
 int GM::RemainingCardCount() const {
-  int count = 0;
-  for (const Player& player : Players()) count += player.hand.size();
-  return count;
+  Hand held;
+  for (const Player& player : Players()) held |= player.hand;
+  return held.size();
 }
 
 float GM::GetGameProgress() const {
@@ -263,6 +273,7 @@ float GM::GetGameProgress() const {
 void GM::Mute() {
   if (!muted_) nextOffer_.reserve(kUsualOfferSize);
   muted_ = true;
+  makesOutput_ = false;
   output.clear();
 }
 

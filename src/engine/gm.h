@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,19 @@ class GM {
   // Whether the move clears the field.
   bool IsCutCommand(const Command& move) const;
   // The next player still in the round, in the direction of play; null until play begins. With
-  // `update` it also carries out the pending skips.
-  Player* GetNextPlayer(bool update);
+  // `update` it also carries out the pending skips. In line, since every move asks for it.
+  Player* GetNextPlayer(bool update) {
+    if (update && effect.skipCount > 0) return SkipToNextPlayer();
+    Player* const current = CurrentPlayer();
+    if (!current) return nullptr;
+
+    Seating& seats = Players();
+    for (int seat = seats.SeatOf(currentPlayer_);;) {
+      seat = seats.NextSeat(seat, effect.isReverse);
+      Player& player = seats[seat];
+      if (&player == current || !player.IsEndControl()) return &player;
+    }
+  }
 
   // By player id. Empty until the round has ended.
   std::vector<RoundEndPlayerData> GetRoundEndPlayerData() const;
@@ -128,8 +140,9 @@ class GM {
       event.type.push_back(type);
     }
   }
-  // False while records are dropped, so that a caller need not build one.
-  bool MakesOutput() const { return !reproductionMode && !muted_; }
+  // False while records are dropped, so that a caller need not build one. Neither in a replay nor
+  // muted; kept as one flag, since every record asks.
+  bool MakesOutput() const { return makesOutput_; }
 
   State state = State::Start;
   Board board;
@@ -143,6 +156,7 @@ class GM {
   MissionManager missionManager;
   // Deals, seats and picks the automatic moves. Give a copy its own before the two part ways.
   Random random;
+  // Set by the GM alone: it is one half of `MakesOutput()`.
   bool reproductionMode = false;
   bool roundEnd = false;
   // The round that has ended was the last of the game.
@@ -159,7 +173,11 @@ class GM {
   bool Apply(Player& player, const Command& move) {
     if (state == State::ChangeCardWait) return Exchange(player, move);
     if (state != State::Game) return RefuseOutOfTurn(move);
-    Play(player, move);
+    if (move.IsPass()) {
+      PlayPass(player, move);
+    } else {
+      Play(player, move);
+    }
     return true;
   }
   // Logs a move that comes when no move is taken.
@@ -169,12 +187,16 @@ class GM {
   void StateChenge(State next);
   void AddReceiver(std::vector<Command>& offer);
   void PickAutoCommands(std::vector<Command>& picks);
+  // Outside play an offer holds the moves of several players, which comes once a round or so.
+  [[gnu::cold]] void PickAutoCommandsOfEach(std::vector<Command>& picks);
+  // One of a player's `moves`, which are not empty.
+  void PickAutoCommand(std::span<const Command> moves, std::vector<Command>& picks);
   // A blank record at the end of the output, or null while records are dropped.
   OutPut* NewRecord(OutPutList::Holds holds = OutPutList::Holds::Anything) {
     return MakesOutput() ? &output.emplace_back(holds) : nullptr;
   }
 
-  // A move during play: gm_turn.cpp.
+  // A move during play: gm_turn.cpp. `Play` takes any but a pass.
   void Play(Player& mover, const Command& move);
   void PlayPass(Player& mover, const Command& pass);
   bool Update(Player& mover, const Command& move);
@@ -187,14 +209,28 @@ class GM {
   void StartControl();
 
   // Going out and the end of the round: gm_finish.cpp.
-  bool FinishEmptyHands(const Player& mover, const Command& move);
+  //
+  // Tells whether anybody went out. A bomber may empty several hands at once; any other move
+  // empties no hand but the mover's, so most moves are answered here.
+  bool FinishEmptyHands(const Player& mover, const Command& move) {
+    if (!move.Has(CommandType::TwelveBomberResult) && !GoesOut(mover)) return false;
+    return FinishEmptyHandsInSeatOrder(mover, move);
+  }
+  static bool GoesOut(const Player& player) { return player.IsFinish() && !player.IsFinished(); }
+  bool FinishEmptyHandsInSeatOrder(const Player& mover, const Command& move);
   void GoOut(Player& player, const Command& move);
   void TurnJobsOver(const Player& first);
   void DropGreatMillionaire(const Player& first);
   void SetFinish(Player& player, Job job, BanType banType = BanType::None);
   void ForceOut(Player& player, Job job);
   // Whether two or more players are still to move, whether to play or to choose.
-  bool SeveralPlayersLeft() const;
+  bool SeveralPlayersLeft() const {
+    int left = 0;
+    for (const Player& player : Players().ById()) {
+      if (!player.IsEndControl() && ++left == 2) return true;
+    }
+    return false;
+  }
   void RoundEnd();
 
   // Stored moves: gm_replay.cpp.
@@ -204,7 +240,11 @@ class GM {
   bool StopReplay(std::string_view reason, const Command& move);
   // Called while a move is being applied, so that the position after the last one is output.
   void LeaveReplayAtLastMove() {
-    if (reproductionMode && reproductionCommands_.size() <= 1) reproductionMode = false;
+    if (reproductionMode && reproductionCommands_.size() <= 1) LeaveReplay();
+  }
+  void LeaveReplay() {
+    reproductionMode = false;
+    makesOutput_ = !muted_;
   }
 
   // Shared with the other rounds under the same rules, and with copies, since nothing changes them.
@@ -213,11 +253,27 @@ class GM {
   int lastPushPlayer_ = kNobody;
   bool simulationMode_;
   bool muted_;
+  bool makesOutput_;
   // The stored moves still to replay, the next one last.
   std::vector<Command> reproductionCommands_;
   std::optional<std::string> replayFault_;
-  // Changes places with `receiver` at each offer, so that neither allocates once it has grown.
+  // Where the next offer is gathered, empty in between: the exchange's choices, and the moves
+  // while nothing is output. Changes places with `receiver` at each offer, so that neither
+  // allocates once it has grown.
   std::vector<Command> nextOffer_;
 };
+
+// Asked twice of every play, by the turn and by its effects.
+inline bool GM::IsCutCommand(const Command& move) const {
+  using enum CommandType;
+  static constexpr CommandTypes kAlwaysCut = {EightCutsFourCunter, Sandstorm,
+                                              Ambulance,           RolloverNeck,
+                                              CoupdetatCounter,    JokerCounterSpadeThree};
+  if (move.type.ContainsAny(kAlwaysCut)) return true;
+  if (move.IsRevolution() && effect.reversal == Reversal::Never) return true;
+  if (!move.Has(EightCuts)) return false;
+  // One or two 8s stay on the field as long as 4s may still stop them.
+  return Rules().IsOff(RuleType::EightCutsFourCunter) || move.Has(Stairs) || move.data.size() > 2;
+}
 
 }  // namespace diraraz

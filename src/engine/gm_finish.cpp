@@ -18,8 +18,8 @@ std::vector<int> GatherCards(const Board& board) {
   const auto gather = [&cards](const auto& ids) {
     for (const int id : ids) cards.push_back(id);
   };
-  gather(board.blindCard);
-  gather(board.nagare);
+  cards.insert(cards.end(), board.blindCard.begin(), board.blindCard.end());
+  cards.insert(cards.end(), board.nagare.begin(), board.nagare.end());
   for (const Command& play : board.ba) gather(play.data);
   for (const Player& player : board.player) gather(player.hand);
   return cards;
@@ -27,21 +27,16 @@ std::vector<int> GatherCards(const Board& board) {
 
 }  // namespace
 
-// Tells whether anybody went out. A bomber may empty several hands at once: they then go out in the
-// order of play, from the mover on. Any other move empties no hand but the mover's.
-bool GM::FinishEmptyHands(const Player& mover, const Command& move) {
-  const auto goesOut = [](const Player& player) {
-    return player.IsFinish() && !player.IsFinished();
-  };
-  if (!move.Has(CommandType::TwelveBomberResult) && !goesOut(mover)) return false;
-  if (std::ranges::none_of(Players().ById(), goesOut)) return false;
+// Those whose hands are empty go out in the order of play, from the mover on.
+bool GM::FinishEmptyHandsInSeatOrder(const Player& mover, const Command& move) {
+  if (std::ranges::none_of(Players().ById(), GoesOut)) return false;
 
   Seating& seats = Players();
   bool anybody = false;
   int seat = seats.SeatOf(mover.playerId);
   for (int i = 0; i < seats.size(); ++i, seat = seats.NextSeat(seat, effect.isReverse)) {
     Player& player = seats[seat];
-    if (!goesOut(player)) continue;
+    if (!GoesOut(player)) continue;
     GoOut(player, move);
     anybody = true;
   }
@@ -104,14 +99,6 @@ void GM::ForceOut(Player& player, Job job) {
   player.hand = {};
 }
 
-bool GM::SeveralPlayersLeft() const {
-  int left = 0;
-  for (const Player& player : Players().ById()) {
-    if (!player.IsEndControl() && ++left == 2) return true;
-  }
-  return false;
-}
-
 void GM::RoundEnd() {
   for (Player& player : Players()) {
     if (!player.IsFinished()) SetFinish(player, effect.rankJobs.front());
@@ -121,7 +108,8 @@ void GM::RoundEnd() {
   gameEnd = gameEnd || FinalRound();
   AddOutPut(currentPlayer_, BoardEventType::RoundEnd);
 
-  AssignDenseRanks(Players(), &Player::nextPoint, &Player::pointRankAfter);
+  std::span<Player> players = Players().ById();
+  AssignDenseRanks(players, &Player::nextPoint, &Player::pointRankAfter);
   if (board.round > 1 && !reproductionMode) missionManager.RankingMissionCount(Players());
 
   if (!MakesOutput()) return;

@@ -48,7 +48,7 @@ bool GM::UpdateReproduction() {
 
   const bool accepted = AddCommand(reproductionCommands_.back());
   reproductionCommands_.pop_back();
-  if (roundEnd || reproductionCommands_.empty()) reproductionMode = false;
+  if (roundEnd || reproductionCommands_.empty()) LeaveReplay();
   if (!reproductionMode) reproductionCommands_.clear();
   return accepted;
 }
@@ -88,7 +88,7 @@ bool GM::CanGoOn() const {
 
 bool GM::StopReplay(std::string_view reason, const Command& move) {
   replayFault_ = fmt::format("the stored move {} is damaged: {}", move.ToString(), reason);
-  reproductionMode = false;
+  LeaveReplay();
   receiver.clear();
   output.clear();
   Log(*replayFault_, true);

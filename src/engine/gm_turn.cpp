@@ -1,4 +1,5 @@
-// One move during play, from its acceptance to the next offer.
+// One move during play, from its acceptance to the next offer. Steps taken nowhere else are
+// `inline`, so that they are compiled into the move rather than called.
 #include <fmt/core.h>
 
 #include "engine/gm.h"
@@ -7,8 +8,6 @@
 namespace diraraz {
 
 void GM::Play(Player& mover, const Command& move) {
-  if (move.IsPass()) return PlayPass(mover, move);
-
   const Effect before = effect;
   const bool isCut = IsCutCommand(move);
   const bool succeeded = Update(mover, move);
@@ -40,8 +39,9 @@ void GM::PlayPass(Player& mover, const Command& pass) {
   StartControl();
 }
 
-// Carries the move out and records it. The turn counts even when the move fails.
-bool GM::Update(Player& mover, const Command& move) {
+// Carries the move out and records it. The turn counts even when the move fails. Built into a
+// play and a pass alike, since every move takes it.
+[[gnu::always_inline]] inline bool GM::Update(Player& mover, const Command& move) {
   const GameUtil::UpdateResult result = GameUtil::CommandUpdate(*this, mover, move);
   if (result.laidOnField) lastPushPlayer_ = mover.playerId;
   if (!result.success) {
@@ -63,19 +63,7 @@ bool GM::Update(Player& mover, const Command& move) {
   return result.success;
 }
 
-bool GM::IsCutCommand(const Command& move) const {
-  using enum CommandType;
-  static constexpr CommandTypes kAlwaysCut = {EightCutsFourCunter, Sandstorm,
-                                              Ambulance,           RolloverNeck,
-                                              CoupdetatCounter,    JokerCounterSpadeThree};
-  if (move.type.ContainsAny(kAlwaysCut)) return true;
-  if (move.IsRevolution() && effect.reversal == Reversal::Never) return true;
-  if (!move.Has(EightCuts)) return false;
-  // One or two 8s stay on the field as long as 4s may still stop them.
-  return Rules().IsOff(RuleType::EightCutsFourCunter) || move.Has(Stairs) || move.data.size() > 2;
-}
-
-void GM::AddBindEvents(const Effect& before, const Player& mover, BoardEventTypes& events) {
+inline void GM::AddBindEvents(const Effect& before, const Player& mover, BoardEventTypes& events) {
   const auto announce = [&](BoardEventType bind) {
     events.push_back(bind);
     if (!reproductionMode) missionManager.BoundMissionCount(mover.playerId);
@@ -94,7 +82,7 @@ void GM::AddBindEvents(const Effect& before, const Player& mover, BoardEventType
 }
 
 // Control stays with a mover who owes a choice, and with one who is to lead.
-void GM::PassControl(const Player& mover, bool cut) {
+inline void GM::PassControl(const Player& mover, bool cut) {
   if (cut) {
     Cut(mover);
   } else if (!effect.FieldIsEmpty() && mover.effectWaitStack.empty()) {
@@ -113,19 +101,6 @@ bool GM::OthersHavePassed(const Player& leader) const {
     if (&player != &leader && !player.IsFinished() && !effect.passed[player.playerId]) return false;
   }
   return true;
-}
-
-Player* GM::GetNextPlayer(bool update) {
-  if (update && effect.skipCount > 0) return SkipToNextPlayer();
-  Player* const current = CurrentPlayer();
-  if (!current) return nullptr;
-
-  Seating& seats = Players();
-  for (int seat = seats.SeatOf(currentPlayer_);;) {
-    seat = seats.NextSeat(seat, effect.isReverse);
-    Player& player = seats[seat];
-    if (&player == current || !player.IsEndControl()) return &player;
-  }
 }
 
 Player* GM::SkipToNextPlayer() {
@@ -167,7 +142,7 @@ void GM::Cut(const Player& credited) {
   AddOutPut(currentPlayer_, BoardEventType::Cut);
 }
 
-void GM::StartControl() {
+[[gnu::always_inline]] inline void GM::StartControl() {
   if (CurrentPlayer()->IsEndControl()) currentPlayer_ = GetNextPlayer(true)->playerId;
   LeaveReplayAtLastMove();
   AddOutPut(currentPlayer_, BoardEventType::ControlStart);

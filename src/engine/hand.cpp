@@ -22,15 +22,17 @@ std::array<Hand, kNumberNum + 1> GetSuitDivide(Hand hand) {
   return groups;
 }
 
-std::optional<std::vector<int>> GetCard(Hand hand, int count, bool containJoker, bool reverse) {
-  auto groups = GetSuitDivide(containJoker ? hand : hand.NormalCards());
-  if (reverse) std::reverse(groups.begin(), groups.end());
-
-  std::vector<int> cards;
-  for (const Hand group : groups) {
-    if (group.empty()) continue;
+// Takes the group of the weakest or the strongest card left, one group at a time.
+std::optional<CardIds> GetCard(Hand hand, int count, bool containJoker, bool reverse) {
+  if (!containJoker) hand = hand.NormalCards();
+  CardIds cards;
+  while (!hand.empty()) {
+    const int end = reverse ? hand.back() : hand.front();
+    const Hand group =
+        GameUtil::IsJoker(end) ? hand.Jokers() : hand & Hand::OfNumber(GameUtil::GetNumber(end));
     for (const int id : group) cards.push_back(id);
-    if (std::ssize(cards) >= count) return cards;
+    if (cards.size() >= count) return cards;
+    hand -= group;
   }
   return std::nullopt;
 }

@@ -130,7 +130,8 @@ std::array<Hand, kNumberNum + 1> GetSuitDivide(Hand hand);
 
 // Whole groups of one strength, from the weakest up or, with `reverse`, from the jokers down, until
 // there are `count` cards or more. Nothing when the hand is too small.
-std::optional<std::vector<int>> GetCard(Hand hand, int count, bool containJoker, bool reverse);
+// `count` is at most a few cards, since the groups must fit in one move.
+std::optional<CardIds> GetCard(Hand hand, int count, bool containJoker, bool reverse);
 
 }  // namespace CardUtil
 }  // namespace diraraz

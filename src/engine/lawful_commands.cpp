@@ -146,6 +146,8 @@ class MoveLister {
     const Hand down = DownNumberOn(top);
     const Hand playable = (hand_ & (SinglesThatBeat(top) | down)) | hand_.Jokers();
     if (down.empty()) {
+      // Most hands hold no card that beats the field.
+      if (playable.empty()) return;
       OfferPlainSingles(playable.NormalCards());
       for (const int id : playable.Jokers()) OfferSingle(id, kPlainSingle);
       return;
@@ -182,12 +184,22 @@ class MoveLister {
   // The jokers join the cards of every number in turn, so two jokers are listed thirteen times.
   void ListGroups() {
     if (last_) {
-      const CardIds top = last_->GetFilterId();
-      const auto isAboveAllCards = [](int id) { return id >= kAllNormalCardNum; };
-      if (std::all_of(top.begin(), top.end(), isAboveAllCards)) return;
-      topNumber_ = GetNumber(top.front());
+      // The number of the play to beat is that of its first normal card, or else of what its
+      // first joker stands for; jokers that stand for jokers beat every group.
+      const CardIds& cards = last_->data;
+      const auto normal = std::find_if_not(cards.begin(), cards.end(), IsJoker);
+      if (normal != cards.end()) {
+        topNumber_ = GetNumber(*normal);
+      } else {
+        const JokerTransform& standIns = last_->jokerTransform;
+        const auto isAboveAllCards = [](int id) { return id >= kAllNormalCardNum; };
+        if (std::all_of(standIns.begin(), standIns.end(), isAboveAllCards)) return;
+        topNumber_ = GetNumber(standIns.front());
+      }
     }
 
+    // On an empty field, without a coup to answer, every group is offered as it is.
+    const bool leadsPlainGroups = !last_ && !effect_.coupdetat && !gm_.effect.omen;
     for (std::uint64_t rest = GroupNumbers(); rest != 0; rest &= rest - 1) {
       const int number = std::countr_zero(rest) / kSuitNum;
       // Only jokers alone and the answer to a coup may then still be offered.
@@ -202,7 +214,11 @@ class MoveLister {
           for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
             group.push_back(row[std::countr_zero(rest)]);
           }
-          TryGroup(group, number);
+          if (leadsPlainGroups && GroupTypes::Holds(group)) {
+            OfferLedGroup(group);
+          } else {
+            TryGroup(group, number);
+          }
         }
       }
     }
@@ -371,6 +387,19 @@ class MoveLister {
     return play;
   }
 
+  // `MakePlainGroup` and `Offer` for a group led on an empty field, made where it stands in the
+  // list, since leading players are offered many.
+  void OfferLedGroup(const CardIds& group) {
+    Command& play = moves_.emplace_back(playerId_, gm_.Turn(), group, gm_.GroupTypesOf(group));
+    for (int i = group.size() - 1; i > 0 && IsJoker(group[i]); --i) {
+      play.jokerTransform.push_back(group.front());
+    }
+    if (play.IsRevolution() && rules_.IsOn(RuleType::RevolutionSelect)) {
+      moves_.push_back(play);
+      moves_.back().type = moves_.back().type.Without(kRevolutionTypes);
+    }
+  }
+
   // Made where they stand in the list, since singles are most of what is offered. A plain single of
   // a normal card takes its types from the rules' table, as `CheckCommandType` would.
   void OfferPlainSingles(Hand normalCards) {
@@ -379,11 +408,10 @@ class MoveLister {
       return;
     }
     const SingleCardEffects& table = gm_.SingleCards();
-    const int turn = gm_.Turn();
+    const Command prototype = {playerId_, gm_.Turn()};
     for (const int id : normalCards) {
-      Command& play = moves_.emplace_back();
-      play.playerId = playerId_;
-      play.turn = turn;
+      moves_.push_back(prototype);
+      Command& play = moves_.back();
       play.data.push_back(id);
       play.type = table.AsOne(GetNumber(id));
     }

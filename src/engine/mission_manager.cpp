@@ -36,12 +36,6 @@ void Add(PlayerMissionCounts& counts, MissionType mission, float num = 1) {
   if (count != counts.end()) count->second += num;
 }
 
-// A player missing from the counts of an earlier round is added, which seldom happens and would
-// otherwise weigh on every move.
-[[gnu::cold, gnu::noinline]] int& NewHandCount(HandCounts& counts, int playerId) {
-  return counts[playerId];
-}
-
 }  // namespace
 
 std::vector<MissionType> MissionManager::ChoiceMission(const RuleSet& rules, int num,
@@ -59,8 +53,11 @@ std::vector<MissionType> MissionManager::ChoiceMission(const RuleSet& rules, int
 
 MissionManager::MissionManager(const std::vector<int>& playerIds,
                                const std::vector<MissionType>& missions) {
+  missionCounts.reserve(playerIds.size());
+  handCounts.reserve(playerIds.size());
   for (const int playerId : playerIds) {
     PlayerMissionCounts& counts = missionCounts[playerId];
+    counts.reserve(missions.size());
     for (const MissionType mission : missions) counts[mission] = 0;
     handCounts[playerId] = 0;
   }
@@ -71,18 +68,13 @@ void MissionManager::Count(int playerId, MissionType mission, float num) {
   if (player != missionCounts.end()) Add(player->second, mission, num);
 }
 
-void MissionManager::MissionCheck(const Command& command, int playerId) {
+int& MissionManager::NewHandCount(int playerId) { return handCounts[playerId]; }
+
+void MissionManager::CountMissions(const Command& command, int playerId) {
   using enum CommandType;
   static constexpr CommandTypes kCountedRevolutions = {Revolution, RevolutionThreeSeven, Omen};
 
-  static constexpr CommandTypes kCounted = {Pair, Stairs, Revolution, RevolutionThreeSeven,
-                                            Omen, Pass};
-
-  const auto hands = handCounts.find(playerId);
-  int& moves = hands != handCounts.end() ? hands->second : NewHandCount(handCounts, playerId);
-  moves = SaturatingAdd(moves, 1);
-  // Most moves are singles, which no mission counts, and most games carry no missions.
-  if (!command.type.ContainsAny(kCounted)) return;
+  // Most games carry no missions.
   const auto player = missionCounts.find(playerId);
   if (player == missionCounts.end() || player->second.empty()) return;
   PlayerMissionCounts& counts = player->second;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/numbers.h"
+#include "engine/command.h"
 #include "engine/mission_type.h"
 
 namespace diraraz {
@@ -11,7 +13,6 @@ namespace diraraz {
 class Random;
 class RuleSet;
 class Seating;
-struct Command;
 
 struct MissionManager {
   // Draws `num` different missions, or as many as the rules make possible.
@@ -23,8 +24,14 @@ struct MissionManager {
   // Does nothing for a player or a mission that is not part of the game.
   void Count(int playerId, MissionType mission, float num = 1);
 
-  // Counts an accepted move.
-  void MissionCheck(const Command& command, int playerId);
+  // Counts an accepted move. In line, since every move is counted and most are singles, which
+  // only add to the player's moves.
+  void MissionCheck(const Command& command, int playerId) {
+    const auto hands = handCounts.find(playerId);
+    int& moves = hands != handCounts.end() ? hands->second : NewHandCount(playerId);
+    moves = SaturatingAdd(moves, 1);
+    if (command.type.ContainsAny(kCountedTypes)) CountMissions(command, playerId);
+  }
   void BoundMissionCount(int playerId) { Count(playerId, MissionType::Bound); }
   void CutMissionCount(int playerId) { Count(playerId, MissionType::Cut); }
   void TimeMissionCount(int playerId, float time) { Count(playerId, MissionType::Quick, time); }
@@ -41,6 +48,16 @@ struct MissionManager {
 
   MissionCounts missionCounts;
   HandCounts handCounts;
+
+ private:
+  static constexpr CommandTypes kCountedTypes = {
+      CommandType::Pair,       CommandType::Stairs,
+      CommandType::Revolution, CommandType::RevolutionThreeSeven,
+      CommandType::Omen,       CommandType::Pass};
+
+  // A player missing from the counts of an earlier round is added, which seldom happens.
+  [[gnu::cold, gnu::noinline]] int& NewHandCount(int playerId);
+  void CountMissions(const Command& command, int playerId);
 };
 
 }  // namespace diraraz

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "base/record.h"
@@ -13,12 +15,13 @@ namespace diraraz {
 // The value of `RuleType::RoundMax` in an endless game.
 inline constexpr int kEndlessRoundMax = -1;
 
+// Trivial, so that a set of rules is copied as one block. `Rule{}` is the first rule at 0.
 struct Rule {
   static constexpr int kOff = 0;
   static constexpr int kOn = 1;
 
-  RuleType type = RuleType::RoundMax;
-  int value = 0;
+  RuleType type;
+  int value;
 
   bool operator==(const Rule&) const = default;
   static void Fields(auto& self, auto&& visit) { visit(self.type, self.value); }
@@ -51,7 +54,14 @@ class RuleSet {
   // A joker brings every effect of the card that it stands for, not only its skips and choices.
   bool JokersHaveAllEffects() const { return Get(RuleType::JokerEffect) == 2; }
 
-  bool operator==(const RuleSet&) const = default;
+  // A rule has no padding, so equal sets have equal bytes, which are compared at once rather than
+  // rule by rule: every round asks whether its rules are those of the last.
+  bool operator==(const RuleSet& other) const {
+    static_assert(std::has_unique_object_representations_v<Rule>);
+    if (rules.size() != other.rules.size()) return false;
+    return rules.empty() ||
+           std::memcmp(rules.data(), other.rules.data(), rules.size() * sizeof(Rule)) == 0;
+  }
 
   // A nil entry is read as that rule's default.
   void WriteTo(RecordWriter& writer) const;

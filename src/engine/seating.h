@@ -36,6 +36,7 @@ class Seating {
 
   // Takes the next seat. Once all are seated, their ids must be 0 .. size() - 1.
   void Add(Player player) {
+    seatOf_[player.playerId] = static_cast<std::int8_t>(order_.size());
     order_.push_back(player.playerId);
     byId_[order_.back()] = std::move(player);
   }
@@ -50,6 +51,7 @@ class Seating {
 
   // In order of id, for what does not depend on the seats.
   std::span<const Player> ById() const { return {byId_.data(), static_cast<std::size_t>(size())}; }
+  std::span<Player> ById() { return {byId_.data(), static_cast<std::size_t>(size())}; }
 
   // Null when nobody has that id.
   Player* Find(int playerId) { return Has(playerId) ? &byId_[playerId] : nullptr; }
@@ -59,7 +61,10 @@ class Seating {
   Player* WithJob(Job job) { return Find(IdWithJob(job)); }
   const Player* WithJob(Job job) const { return Find(IdWithJob(job)); }
 
-  int SeatOf(int playerId) const { return order_.IndexOf(playerId); }
+  // `Player::kUnseated` for nobody seated.
+  int SeatOf(int playerId) const {
+    return playerId >= 0 && playerId < kMaxPlayerCount ? seatOf_[playerId] : Player::kUnseated;
+  }
 
   // The seat after `seat`, going round the table.
   int NextSeat(int seat, bool reverse) const {
@@ -69,7 +74,11 @@ class Seating {
 
   // The ids in seat order.
   const PlayerIds& Order() const { return order_; }
-  void SetOrder(const PlayerIds& order) { order_ = order; }
+  void SetOrder(const PlayerIds& order) {
+    order_ = order;
+    seatOf_ = kNobodySeated;
+    for (int seat = 0; seat < order_.size(); ++seat) seatOf_[order_[seat]] = seat;
+  }
 
   // The ids in ascending order of `key(player)`. Equal keys keep their seat order.
   template <class Key>
@@ -87,7 +96,11 @@ class Seating {
   bool operator==(const Seating&) const = default;
 
  private:
-  bool Has(int playerId) const { return playerId >= 0 && playerId < size(); }
+  // One comparison for both ends, since a negative id is a large one unsigned. Every lookup of a
+  // player asks it.
+  bool Has(int playerId) const {
+    return static_cast<unsigned>(playerId) < static_cast<unsigned>(size());
+  }
 
   int IdWithJob(Job job) const {
     for (const Player& player : *this) {
@@ -96,8 +109,16 @@ class Seating {
     return -1;
   }
 
+  static constexpr auto kNobodySeated = [] {
+    std::array<std::int8_t, kMaxPlayerCount> seats;
+    seats.fill(Player::kUnseated);
+    return seats;
+  }();
+
   std::array<Player, kMaxPlayerCount> byId_;
   PlayerIds order_;
+  // By id, the place in `order_`, which the turn asks for at every move.
+  std::array<std::int8_t, kMaxPlayerCount> seatOf_ = kNobodySeated;
 };
 
 }  // namespace diraraz

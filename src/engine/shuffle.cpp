@@ -1,6 +1,7 @@
 #include "engine/shuffle.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <numeric>
 #include <span>
@@ -34,22 +35,23 @@ bool IsWholeDeck(const std::vector<int>& cards, int deckSize) {
 }
 
 // Deals the old order out into piles, shuffles each and stacks them, the last on top.
-std::vector<int> ShuffleInPiles(const std::vector<int>& before, int pileCount, Random& random) {
-  std::vector<int> deck;
+void ShuffleInPiles(const std::vector<int>& before, int pileCount, std::span<int> deck,
+                    Random& random) {
+  auto top = deck.begin();
   for (int pile = pileCount - 1; pile >= 0; --pile) {
-    const std::size_t begin = deck.size();
-    for (std::size_t i = pile; i < before.size(); i += pileCount) deck.push_back(before[i]);
-    random.Shuffle(std::span(deck).subspan(begin));
+    const auto begin = top;
+    for (std::size_t i = pile; i < before.size(); i += pileCount) *top++ = before[i];
+    random.Shuffle(std::span(begin, top));
   }
-  return deck;
 }
 
-std::vector<int> ShuffledDeck(const Board& board, Random& random) {
-  std::vector<int> deck = CreateAllYama(board.ruleSet);
+void ShuffleDeck(const Board& board, std::span<int> deck, Random& random) {
+  std::iota(deck.begin(), deck.end(), 0);
   switch (board.ruleSet.Get(RuleType::Shuffle)) {
     case kReality:
       if (board.beforeNagare && IsWholeDeck(*board.beforeNagare, board.ruleSet.AllCardNum())) {
-        return ShuffleInPiles(*board.beforeNagare, board.player.size(), random);
+        ShuffleInPiles(*board.beforeNagare, board.player.size(), deck, random);
+        return;
       }
       [[fallthrough]];
     case kFull:
@@ -62,19 +64,40 @@ std::vector<int> ShuffledDeck(const Board& board, Random& random) {
       ShuffleInBands(deck, {7, kQueen}, random);
       break;
   }
-  return deck;
 }
 
-// One card at a time round the table, taken from the front of the deck.
-void Deal(std::vector<int>& deck, const std::vector<int>& sizes, Seating& seats) {
+// One size for each seat, of as many seats as the rules have players.
+void FillStartHandCounts(const RuleSet& rules, std::span<int> sizes) {
+  const int playerCount = rules.Get(RuleType::PlayerCount);
+  const int blindRule = rules.Get(RuleType::BlindCard);
+  const int share = rules.AllCardNum() / playerCount;
+
+  std::ranges::fill(sizes, blindRule == kDealThirteen ? kNumberNum : share);
+  if (blindRule == kDealAll) {
+    for (int seat = 0; seat < rules.AllCardNum() % playerCount; ++seat) ++sizes[seat];
+  }
+}
+
+// One card at a time round the table, taken from the front of the deck. Gives the cards left.
+std::span<const int> Deal(std::span<const int> deck, std::span<const int> sizes, Seating& seats) {
+  std::array<Hand, kMaxPlayerCount> hands;
   auto top = deck.begin();
-  const int passes = *std::max_element(sizes.begin(), sizes.end());
+  const int passes = *std::ranges::max_element(sizes);
   for (int pass = 0; pass < passes; ++pass) {
-    for (int seat = 0; seat < seats.size(); ++seat) {
-      if (pass < sizes[seat]) seats[seat].hand.Add(*top++);
+    for (std::size_t seat = 0; seat < sizes.size(); ++seat) {
+      if (pass < sizes[seat]) hands[seat].Add(*top++);
     }
   }
-  deck.erase(deck.begin(), top);
+  for (int seat = 0; seat < seats.size(); ++seat) seats[seat].hand = hands[seat];
+  return {top, deck.end()};
+}
+
+// The card at that place among the hand's, counted from the weakest.
+int NthCard(Hand hand, int place) {
+  for (const int id : hand) {
+    if (place-- == 0) return id;
+  }
+  return -1;
 }
 
 // An undealt start card changes places with a random card of a random player.
@@ -83,8 +106,7 @@ void PutStartCardInPlay(std::vector<int>& undealt, Board& board, Random& random)
   if (!startCard || std::erase(undealt, *startCard) == 0) return;
 
   Hand& hand = random.Pick(board.player).hand;
-  const std::vector<int> held = hand.Ids();
-  undealt.push_back(random.Pick(held));
+  undealt.push_back(NthCard(hand, random.Below(hand.size())));
   hand.Remove(undealt.back());
   hand.Add(*startCard);
 }
@@ -98,27 +120,26 @@ std::vector<int> CreateAllYama(const RuleSet& rules) {
 }
 
 std::vector<int> GetStartHandCount(const RuleSet& rules) {
-  const int playerCount = rules.Get(RuleType::PlayerCount);
-  const int blindRule = rules.Get(RuleType::BlindCard);
-  const int share = rules.AllCardNum() / playerCount;
-
-  std::vector<int> sizes(playerCount, blindRule == kDealThirteen ? kNumberNum : share);
-  if (blindRule == kDealAll) {
-    for (int seat = 0; seat < rules.AllCardNum() % playerCount; ++seat) ++sizes[seat];
-  }
+  std::vector<int> sizes(rules.Get(RuleType::PlayerCount));
+  FillStartHandCounts(rules, sizes);
   return sizes;
 }
 
+// The deck and the hand sizes are kept on the stack, since a round is dealt at every start.
 std::vector<int> Generate(Board& board, Random& random) {
-  std::vector<int> deck = ShuffledDeck(board, random);
-  std::vector<int> sizes = GetStartHandCount(board.ruleSet);
+  std::array<int, kMaxCardNum> cards;
+  const std::span<int> deck = std::span(cards).first(board.ruleSet.AllCardNum());
+  ShuffleDeck(board, deck, random);
+  std::array<int, kMaxPlayerCount> counts;
+  const std::span<int> sizes = std::span(counts).first(board.player.size());
+  FillStartHandCounts(board.ruleSet, sizes);
   random.Shuffle(sizes);
 
-  for (Player& player : board.player) player.hand = {};
-  Deal(deck, sizes, board.player);
-  PutStartCardInPlay(deck, board, random);
+  const std::span<const int> left = Deal(deck, sizes, board.player);
+  std::vector<int> undealt(left.begin(), left.end());
+  PutStartCardInPlay(undealt, board, random);
   for (Player& player : board.player) player.startHand = {player.hand, board.ruleSet.AllCardNum()};
-  return deck;
+  return undealt;
 }
 
 }  // namespace diraraz::Shuffle
