@@ -12,9 +12,11 @@
 // or empty, whatever their initialisers say. Include this header from source files only.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +81,17 @@ template <std::integral T>
 T ReadInteger(RecordReader& reader) {
   const std::int64_t value = reader.ReadInt64();
   if (!std::in_range<T>(value)) throw DecodeError("an integer is out of range");
+  return static_cast<T>(value);
+}
+
+// A number beyond what the field holds becomes an infinity of its sign, as the hardware would round
+// it, rather than a conversion that the language leaves undefined.
+template <std::floating_point T>
+T ReadNumber(RecordReader& reader) {
+  const double value = reader.ReadDouble();
+  if (std::isfinite(value) && std::abs(value) > std::numeric_limits<T>::max()) {
+    return value > 0 ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+  }
   return static_cast<T>(value);
 }
 
@@ -236,7 +249,7 @@ void Decode(RecordReader& reader, T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(reader));
   } else if constexpr (std::floating_point<T>) {
-    value = static_cast<T>(reader.ReadDouble());
+    value = ReadNumber<T>(reader);
   } else if constexpr (std::same_as<T, std::string>) {
     value = reader.TryReadNil() ? std::string_view() : reader.ReadString();
   } else if constexpr (std::same_as<T, DateTime>) {

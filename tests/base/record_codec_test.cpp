@@ -1,6 +1,7 @@
 #include "base/record_codec.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,10 @@ TEST(RecordCodec, ValuesMatchHandWrittenBytes) {
   ExpectForm(TimeSpan::FromSeconds(1), "CE 00 98 96 80");
   ExpectForm(std::vector{Digits{42}}, "91 92 04 02");
   EXPECT_EQ(DecodeHex<float>("02"), 2.0f);
+  // A double beyond what a float holds.
+  EXPECT_EQ(DecodeHex<float>("CB 7F EF FF FF FF FF FF FF"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(DecodeHex<float>("CB FF EF FF FF FF FF FF FF"),
+            -std::numeric_limits<float>::infinity());
 }
 
 TEST(RecordCodec, TimestampsTakeTheShortestOfThreeForms) {

@@ -127,7 +127,8 @@ void Rename(std::string_view text) {
     Require(!unnamed.player[i].name.empty(), "every player is named");
     unnamed.player[i].name = before->player[i].name;
   }
-  Require(unnamed == *before, "renaming changes nothing but the names");
+  // As bytes, so that a count that is no number equals itself.
+  Require(ToBytes(unnamed) == ToBytes(*before), "renaming changes nothing but the names");
 }
 
 void ReadRules(std::string_view list) {
