@@ -4,10 +4,8 @@ import Diraraz.Kit
 
 // The developers' panel of the card table: one small button at the left edge, between the redeal
 // button and the seat on the left, that folds out a column of aids over that seat. It stays clear
-// of the player's hand.
+// of the player's hand. The table builds it only with the debug switch on.
 Item {
-    id: root
-
     x: Theme.gapSmall
     y: 176
     width: column.implicitWidth
@@ -55,9 +53,4 @@ Item {
             }
         }
     }
-
-    // The tools that lie where the screen does, over the column.
-    Item { objectName: "commandDebug"; x: -root.x; y: -root.y }
-    Item { objectName: "aiDebug"; x: -root.x; y: -root.y }
-    Item { objectName: "handDebug"; x: -root.x; y: -root.y }
 }

@@ -10,17 +10,23 @@
 
 namespace diraraz {
 
-DirarazDebugManager::DirarazDebugManager(ui::View view)
-    : Singleton(this), view_(std::move(view)), menu_(view_.Child("menu")) {
-  DebugObject::Mark(view_);
+DirarazDebugManager::DirarazDebugManager(ui::View place)
+    : Singleton(this), place_(std::move(place)) {
+  if (DebugMode()) BuildPanel();
+}
+
+void DirarazDebugManager::BuildPanel() {
+  const ui::Screen& panel = panel_.emplace("debug/DebugRoot.qml", place_.Child("panel"));
+  menu_ = panel.Child("menu");
+  DebugObject::Mark(panel);
   ShowMenu(false);
-  view_.Button("toggle").OnClick(*this, [this] { ShowMenu(!menu_.IsActive()); });
-  view_.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
-  view_.Button("recordTest").OnClick(*this, [this] { RecordTest(); });
-  view_.Button("title").OnClick(*this, [] { Title(); });
-  view_.Button("handDebugOpen").OnClick(*this, [this] { handDebugManager_.OpenAndUpdate(); });
-  view_.Button("aiDebugOpen").OnClick(*this, [this] { aiDebugManager_.Toggle(); });
-  view_.Button("bonusResult").OnClick(*this, [this] {
+  panel.Button("toggle").OnClick(*this, [this] { ShowMenu(!menu_.IsActive()); });
+  panel.Button("defectReport").OnClick(*this, [this] { Debug_DefectReport(); });
+  panel.Button("recordTest").OnClick(*this, [this] { RecordTest(); });
+  panel.Button("title").OnClick(*this, [] { Title(); });
+  panel.Button("handDebugOpen").OnClick(*this, [this] { handDebugManager_.OpenAndUpdate(); });
+  panel.Button("aiDebugOpen").OnClick(*this, [this] { aiDebugManager_.Toggle(); });
+  panel.Button("bonusResult").OnClick(*this, [this] {
     if (dirarazManager_ && dirarazManager_->HasEngine()) dirarazManager_->DebugMasterBonusResult();
   });
 }
@@ -57,7 +63,7 @@ void DirarazDebugManager::RecordTest() {
 
 void DirarazDebugManager::ShowMenu(bool shown) const {
   menu_.SetActive(shown);
-  view_.Button("toggle").SetText(shown ? "DEBUG ▲" : "DEBUG ▼");
+  panel_->Button("toggle").SetText(shown ? "DEBUG ▲" : "DEBUG ▼");
 }
 
 }  // namespace diraraz

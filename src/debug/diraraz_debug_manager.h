@@ -3,11 +3,12 @@
 // The build sets the switch: it is on only in a build configured with DIRARAZ_DEBUG_TOOLS (the
 // `debug` preset), and nothing in the app turns it on.
 //
-// The panel is a component of the table scene. It is hidden with the switch off, and then does
+// The panel is a component of the table scene. With the switch off it is not even built, and does
 // nothing; with it on, the director hands it each round as the round is built.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "debug/ai/ai_debug_manager.h"
@@ -34,8 +35,9 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   // Tests set it; the app only ever turns it off.
   static void SetDebugMode(bool on) { AppState<Switch>().on = on; }
 
-  // `view` is the panel, which the table scene declares; it shows only with the switch on.
-  explicit DirarazDebugManager(ui::View view);
+  // `place` is the item of the table scene that holds the panel and the places of its tools, all
+  // built only when the switch is on as the table is.
+  explicit DirarazDebugManager(ui::View place);
   ~DirarazDebugManager() override;
 
   // The director of the round that has just been built. Kept only with the switch on.
@@ -62,15 +64,17 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
     bool on = kDebugToolsBuilt;
   };
 
+  void BuildPanel();
   void ShowMenu(bool shown) const;
 
-  ui::View view_;
+  ui::View place_;
+  std::optional<ui::Screen> panel_;
   ui::Node menu_;
   DirarazManager* dirarazManager_ = nullptr;
-  HandDebugManager handDebugManager_{view_.Child("handDebug")};
+  HandDebugManager handDebugManager_{place_.Child("handDebug")};
   std::unique_ptr<MeesagePackTest> recordTest_;
-  CommandDebugManager commandDebugManager_{view_.Child("commandDebug")};
-  AIDebugManager aiDebugManager_{view_.Child("aiDebug")};
+  CommandDebugManager commandDebugManager_{place_.Child("commandDebug")};
+  AIDebugManager aiDebugManager_{place_.Child("aiDebug")};
 };
 
 }  // namespace diraraz

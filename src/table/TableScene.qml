@@ -1,7 +1,6 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
-import "../debug"
 import "../economy/missions"
 import "../foundation/dialogs"
 import "../lobby/friend"
@@ -9,7 +8,6 @@ import "card_watch"
 import "cards"
 import "effects"
 import "extras"
-import "extras/stamps"
 import "field"
 import "results"
 import "seats"
@@ -62,7 +60,8 @@ Item {
     }
 
     CutIns { objectName: "cutIns" }
-    StampPalette { objectName: "stampPalette" }
+    // The stamps of an online table, built there alone
+    Item { objectName: "stampPalette"; width: Theme.canvasWidth; height: Theme.canvasHeight }
 
     // The dialogs of play
     Item {
@@ -140,6 +139,14 @@ Item {
     Item { objectName: "defectReport" }
     Item { objectName: "resumeQuestion" }
 
-    // Over all the rest, for the developers only
-    DebugRoot { objectName: "debugRoot" }
+    // Over all the rest, for the developers only: their panel and the tools that it opens, each
+    // built only with the switch on. The tools lie where the screen does.
+    Item {
+        objectName: "debugRoot"
+
+        Item { objectName: "panel" }
+        Item { objectName: "commandDebug" }
+        Item { objectName: "aiDebug" }
+        Item { objectName: "handDebug" }
+    }
 }

@@ -14,6 +14,7 @@
 #include "table/diraraz_manager.h"
 #include "table/director/reserve_command_manager.h"
 #include "table/director/table_exits.h"
+#include "table/effects/cut_in_draw_ahead.h"
 #include "table/extras/cpu_start_manager.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/extras/table_menu.h"
@@ -34,6 +35,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   const ui::View& View() const { return view_; }
 
   DirarazManager dirarazManager{view_};
+  CutInDrawAhead cutInDrawAhead{dirarazManager};
   ReserveCommandManager reserveCommandManager{dirarazManager};
   RuleManager ruleManager{view_.Child("rules")};
   CPUStartManager cpuStartManager{view_.Child("resumeQuestion"), ruleManager};

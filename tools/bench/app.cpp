@@ -1,9 +1,10 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
-// its start and its idle title in real time, then a long level-3 game on a stepped clock and twenty
-// whole games after it. Then, in a process of its own with the development server, the record
-// ranking scrolled through a thousand rows, and online games against the server's room hub over
-// real gRPC on loopback. Last, in one more, the long lists of the lobby and the rankings flicked
-// through a thousand rows each, and the texts of two megabytes from outside opened.
+// its start and its idle title in real time, then a long level-3 game on a stepped clock, its first
+// rounds drawn at every frame, and twenty whole games after it. Then, in a process of its own with
+// the development server, the record ranking scrolled through a thousand rows, and online games
+// against the server's room hub over real gRPC on loopback. Last, in one more, the long lists of
+// the lobby and the rankings flicked through a thousand rows each, and the texts of two megabytes
+// from outside opened.
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -57,6 +58,10 @@ constexpr int kRounds = 200;
 constexpr int kTimedRounds = 30;
 constexpr int kFramesOnResult = 180;
 constexpr int kFramesBetweenDrawings = 300;
+// The first rounds are drawn at every frame, as a player sees them: each picture of the table
+// shows for the first time in them, and a frame above the app's frame interval is a hitch.
+constexpr int kDrawnRounds = 5;
+constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
 // Whole games, each from the title to its final result and back, one after another: the memory
 // is taken after the first few, once what a first game makes for good has been made.
 constexpr int kRoundsOfAGame = 3;
@@ -116,13 +121,17 @@ class LongGame {
     double warmMb = 0;
     for (int round = 1; round <= kRounds; ++round) {
       LoadTable();
-      PlayRound(round <= kTimedRounds);
+      PlayRound(round <= kTimedRounds, round <= kDrawnRounds);
       if (round == kWarmRounds) warmMb = MemoryMb("VmRSS:");
       GoOn();
     }
     fmt::print("app.table_load_ms {:.0f}\n", loadMs_.front());
     fmt::print("app.table_reload_ms {:.0f}\n", Percentile(loadMs_, 0.5));
     fmt::print("app.frame_p99_ms {:.2f}\n", frameMs_.Percentile(0.99));
+    fmt::print("app.drawn_round_frame_p99_ms {:.2f}\n", Percentile(drawnMs_, 0.99));
+    fmt::print("app.drawn_round_frame_max_ms {:.2f}\n", Percentile(drawnMs_, 1));
+    fmt::print("app.drawn_round_frames_over_budget {}\n",
+               std::ranges::count_if(drawnMs_, [](double ms) { return ms > kFrameBudgetMs; }));
     fmt::print("app.rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
   }
 
@@ -141,17 +150,23 @@ class LongGame {
  private:
   static DirarazManager& Director() { return GameRoot::Instance()->dirarazManager; }
 
-  // Returns how long the game's logic took.
-  double Step() {
+  // Returns how long the game's logic took. A `drawn` frame is drawn after it, and the two
+  // together are kept.
+  double Step(bool drawn = false) {
     do {
       app_.Pump();
       std::this_thread::yield();
     } while (Busy::Any());
-    if (Time::FrameCount() % kFramesBetweenDrawings == 0) app_.GetWindow().Grab();
+    if (!drawn && Time::FrameCount() % kFramesBetweenDrawings == 0) app_.GetWindow().Grab();
 
     const Stopwatch stopwatch;
     app_.Frame(kFrameSeconds);
-    return stopwatch.Milliseconds();
+    const double logicMs = stopwatch.Milliseconds();
+    if (drawn) {
+      app_.GetWindow().Grab();
+      drawnMs_.push_back(stopwatch.Milliseconds());
+    }
+    return logicMs;
   }
 
   // The frame that swaps the scenes, and the first drawing of the new one.
@@ -164,7 +179,7 @@ class LongGame {
     loadMs_.push_back(frameMs + drawing.Milliseconds());
   }
 
-  void PlayRound(bool timed) {
+  void PlayRound(bool timed, bool drawn = false) {
     while (!Director().IsRoundEnd()) {
       PlayerController& user = Director().ControlPlayer();
       const std::vector<Command>& offers = user.CommandCandidate();
@@ -173,10 +188,10 @@ class LongGame {
         user.AddCommand(GameUtil::WildSymbolCheck(Director().Engine(), Chance().Pick(offers)),
                         false);
       }
-      const double frameMs = Step();
+      const double frameMs = Step(drawn);
       if (timed) frameMs_.Add(frameMs);
     }
-    for (int i = 0; i < kFramesOnResult; ++i) Step();
+    for (int i = 0; i < kFramesOnResult; ++i) Step(drawn);
   }
 
   static void GoOn() {
@@ -203,6 +218,7 @@ class LongGame {
 
   Application& app_;
   std::vector<double> loadMs_;
+  std::vector<double> drawnMs_;
   // In memory taken before the first round, so as not to add to the growth of the game's.
   Histogram frameMs_;
 };
@@ -211,7 +227,6 @@ class LongGame {
 // they scroll from the top to the end at a steady pace. Each list makes only the rows in sight, so
 // no frame should take longer than the others for the length of the list. A frame above the app's
 // frame interval is a dropped one.
-constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
 
 // The first shown item in `root`, itself included, that `matches`.
 QQuickItem* FindShown(QQuickItem& root, const std::function<bool(const QQuickItem&)>& matches) {

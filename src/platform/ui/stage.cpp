@@ -23,6 +23,14 @@ bool Stage::PreloadPicture(std::string_view name, Vec2 size) {
   return Window::Current().PreloadPicture(name, QSizeF(size.x, size.y));
 }
 
+bool Stage::DrawPictureAhead(std::string_view name, Vec2 size) {
+  return Window::Current().DrawPictureAhead(name, QSizeF(size.x, size.y));
+}
+
+void Stage::KeepPicture(std::string_view name, Vec2 size) {
+  Window::Current().KeepPicture(name, QSizeF(size.x, size.y));
+}
+
 Signal<>& Stage::ButtonClicked() { return AppState<Signals>().buttonClicked; }
 
 Vec2 Pointer::Position() { return Window::Current().GetPointer().position; }

@@ -18,6 +18,12 @@ class Stage {
   // Rasterises a picture of `size` units as the canvas is drawn now, so that its first showing
   // is quick. Returns false when that was done before.
   static bool PreloadPicture(std::string_view name, Vec2 size);
+  // As `PreloadPicture`, on a worker, so that no frame waits for it: the picture is ready a few
+  // frames later. Returns false when it is ready or under way already.
+  static bool DrawPictureAhead(std::string_view name, Vec2 size);
+  // As `PreloadPicture`, for a picture that every visit to a screen shows: it is kept for the run,
+  // at the last size asked for, and nothing else that is drawn pushes it out.
+  static void KeepPicture(std::string_view name, Vec2 size);
 
   // Fires for every clicked button, toggle and tab, before its own listeners.
   static Signal<>& ButtonClicked();

@@ -48,19 +48,20 @@ constexpr int kOpponents = 3;
 
 // The time that the player spends on the menu serves to compile what most visits open next, and
 // to rasterise the pictures that the table draws first: its cloth, the largest, in a frame of its
-// own, and then the backs of the dealt cards and the players' faces.
+// own, and then the backs of the dealt cards and the players' faces. Every table shows them, so
+// they are kept for the run, and no table draws them again.
 Routine PreloadWayToTable() {
   co_await Until([] { return !SceneChange::IsActive(); });
   ui::Stage::Preload("foundation/rules/pages/RuleScreen.qml");
   ui::Stage::Preload("table/TableScene.qml");
   co_await NextFrame();
-  ui::Stage::PreloadPicture("backgrounds/table", kCanvasSize);
+  ui::Stage::KeepPicture("backgrounds/table", kCanvasSize);
   co_await NextFrame();
-  ui::Stage::PreloadPicture(SpriteManager::GetCardBackSprite(), kTableCardSize);
-  ui::Stage::PreloadPicture("table/card_shadow", kTableCardShadowSize);
-  ui::Stage::PreloadPicture("avatars/player", kUserAvatarSize);
+  ui::Stage::KeepPicture(SpriteManager::GetCardBackSprite(), kTableCardSize);
+  ui::Stage::KeepPicture("table/card_shadow", kTableCardShadowSize);
+  ui::Stage::KeepPicture("avatars/player", kUserAvatarSize);
   for (int cpu = 0; cpu < kOpponents; ++cpu) {
-    ui::Stage::PreloadPicture(fmt::format("avatars/cpu_{}", cpu), kOpponentAvatarSize);
+    ui::Stage::KeepPicture(fmt::format("avatars/cpu_{}", cpu), kOpponentAvatarSize);
   }
 }
 

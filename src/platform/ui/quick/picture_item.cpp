@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <set>
 
 #include <QCache>
 #include <QPainter>
@@ -12,6 +15,9 @@
 #include <QSvgRenderer>
 
 #include "base/log.h"
+#include "platform/scene/app_state.h"
+#include "platform/scene/main_thread.h"
+#include "platform/scene/workers.h"
 #include "platform/ui/quick/item_ref.h"
 
 namespace diraraz::ui {
@@ -69,6 +75,28 @@ QString KeyOf(const QString& name, QSize pixels, int fit, const QColor& tint) {
                           fit, tint.rgba()));
 }
 
+// The pictures kept for the run, by name, each with its key: outside the cache, so that nothing
+// that is drawn later pushes them out.
+struct KeptPicture {
+  QString key;
+  QImage image;
+};
+
+std::map<QString, KeptPicture>& Kept() {
+  static std::map<QString, KeptPicture> kept;
+  return kept;
+}
+
+const QImage* KeptImage(const QString& name, const QString& key) {
+  const auto found = Kept().find(name);
+  return found != Kept().end() && found->second.key == key ? &found->second.image : nullptr;
+}
+
+// The keys that a worker is rasterising.
+struct UnderWay {
+  std::set<QString> keys;
+};
+
 }  // namespace
 
 PictureItem::PictureItem() {
@@ -87,26 +115,36 @@ void PictureItem::SetName(const QString& name) {
   Q_EMIT changed();
 }
 
-bool PictureItem::FitAll(QQuickItem& root, double pixelsPerUnit) {
-  return FitBelow(root, pixelsPerUnit, pixelsPerUnit);
+bool PictureItem::FitAll(QQuickItem& root, double pixelsPerUnit, std::int64_t frame) {
+  return FitBelow(root, pixelsPerUnit, pixelsPerUnit, frame);
 }
 
-bool PictureItem::FitBelow(QQuickItem& item, double pixelsPerUnit, double usualPixelsPerUnit) {
+bool PictureItem::FitBelow(QQuickItem& item, double pixelsPerUnit, double usualPixelsPerUnit,
+                           std::int64_t frame) {
   bool changing = false;
   for (QQuickItem* child : item.childItems()) {
     if (!child->isVisible() || child->opacity() == 0) continue;
     const double scale = pixelsPerUnit * std::abs(child->scale());
     if (auto* picture = qobject_cast<PictureItem*>(child)) {
-      changing |= picture->FitTo(scale, usualPixelsPerUnit);
+      changing |= picture->FitTo(scale, usualPixelsPerUnit, frame);
+      // What shows now is the last that the cache's bound pushes out.
+      if (!picture->rasterKey_.isEmpty()) Cache().object(picture->rasterKey_);
     }
-    changing |= FitBelow(*child, scale, usualPixelsPerUnit);
+    changing |= FitBelow(*child, scale, usualPixelsPerUnit, frame);
   }
   return changing;
 }
 
-// While its scale is animated a picture is stretched; it is rasterised anew once the scale rests.
-bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit) {
-  const bool rests = std::exchange(shownScale_, pixelsPerUnit) == pixelsPerUnit;
+// While its scale is animated a picture is stretched; it is rasterised anew once the scale has
+// stayed the same from one frame to the next. Drawings within one frame tell nothing of a rest,
+// since animations move only from frame to frame: counting them would rasterise the picture at
+// every step of its animation.
+bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit, std::int64_t frame) {
+  if (pixelsPerUnit != shownScale_) {
+    shownScale_ = pixelsPerUnit;
+    shownSince_ = frame;
+  }
+  const bool rests = shownSince_ != frame;
   if (pixelsPerUnit == 0) return false;
   if (std::abs(rasterScale_ / pixelsPerUnit - 1) <= kScaleTolerance) return false;
   if (rests || rasterScale_ == 0) {
@@ -119,9 +157,36 @@ bool PictureItem::FitTo(double pixelsPerUnit, double usualPixelsPerUnit) {
 bool PictureItem::Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
                           double pixelsPerUnit) {
   const QSize pixels = PixelsOf(size, pixelsPerUnit);
-  if (Cache().contains(KeyOf(name, pixels, Contain, Qt::white))) return false;
+  const QString key = KeyOf(name, pixels, Contain, Qt::white);
+  if (Cache().contains(key) || KeptImage(name, key)) return false;
   Cached(name, pixels, Contain, Qt::white, window);
   return true;
+}
+
+bool PictureItem::PrepareInBackground(const QString& name, QSizeF size, double pixelsPerUnit) {
+  const QSize pixels = PixelsOf(size, pixelsPerUnit);
+  const QString key = KeyOf(name, pixels, Contain, Qt::white);
+  std::set<QString>& underWay = AppState<UnderWay>().keys;
+  if (Cache().contains(key) || KeptImage(name, key) || !underWay.insert(key).second) return false;
+  RunInBackground(Owner::App(), [name, pixels, key](const std::stop_token&) {
+    auto image = std::make_shared<QImage>(Render(name, pixels, Qt::KeepAspectRatio));
+    MainThread::Post([key, image] {
+      AppState<UnderWay>().keys.erase(key);
+      QCache<QString, QImage>& cache = Cache();
+      if (!cache.contains(key))
+        cache.insert(key, new QImage(*image), image->width() * image->height());
+    });
+  });
+  return true;
+}
+
+void PictureItem::Keep(const QString& name, QSizeF size, const QQuickWindow& window,
+                       double pixelsPerUnit) {
+  const QSize pixels = PixelsOf(size, pixelsPerUnit);
+  const QString key = KeyOf(name, pixels, Contain, Qt::white);
+  if (KeptImage(name, key)) return;
+  Kept()[name] = {key, Cached(name, pixels, Contain, Qt::white, window)};
+  Cache().remove(key);
 }
 
 QImage PictureItem::Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
@@ -131,6 +196,7 @@ QImage PictureItem::Cached(const QString& name, QSize pixels, Fit fit, const QCo
 
   QCache<QString, QImage>& cache = Cache();
   const QString key = KeyOf(name, pixels, fit, tint);
+  if (const QImage* kept = KeptImage(name, key)) return *kept;
   if (const QImage* cached = cache.object(key)) return *cached;
 
   QImage image = Render(name, pixels, kAspects[fit]);
@@ -141,8 +207,10 @@ QImage PictureItem::Cached(const QString& name, QSize pixels, Fit fit, const QCo
   return image;
 }
 
-QImage PictureItem::Rasterise() const {
-  return Cached(name_, PixelsOf(size(), rasterScale_), fit_, tint_, *window());
+QImage PictureItem::Rasterise() {
+  const QSize pixels = PixelsOf(size(), rasterScale_);
+  rasterKey_ = KeyOf(name_, pixels, fit_, tint_);
+  return Cached(name_, pixels, fit_, tint_, *window());
 }
 
 QImage PictureItem::Filled(const QImage& whole) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QColor>
 #include <QQuickItem>
 
@@ -31,33 +33,44 @@ class PictureItem : public QQuickItem {
   // pixels to a unit, ahead of its first showing. Returns false when that was done before.
   static bool Prepare(const QString& name, QSizeF size, const QQuickWindow& window,
                       double pixelsPerUnit);
+  // As `Prepare`, on a worker: the picture joins the cache in a later frame, and no frame waits
+  // for it. Returns false when it is cached or under way already.
+  static bool PrepareInBackground(const QString& name, QSizeF size, double pixelsPerUnit);
+  // As `Prepare`, and keeps the picture for the run beyond the cache's bound, at the last size
+  // asked for. For the few that every table shows.
+  static void Keep(const QString& name, QSizeF size, const QQuickWindow& window,
+                   double pixelsPerUnit);
 
   // Tells every shown picture below `root` how many pixels a unit of it covers. Call it before each
-  // drawing. Returns whether some picture is still changing size, and so needs one more call.
-  static bool FitAll(QQuickItem& root, double pixelsPerUnit);
+  // drawing of `frame`. Returns whether some picture is still changing size, and so needs a call
+  // in a later frame.
+  static bool FitAll(QQuickItem& root, double pixelsPerUnit, std::int64_t frame);
 
   Q_SIGNAL void changed();
 
  private:
   void SetName(const QString& name);
-  bool FitTo(double pixelsPerUnit, double usualPixelsPerUnit);
+  bool FitTo(double pixelsPerUnit, double usualPixelsPerUnit, std::int64_t frame);
   static QImage Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
                        const QQuickWindow& window);
-  QImage Rasterise() const;
+  QImage Rasterise();
   QImage Filled(const QImage& whole) const;
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
-  static bool FitBelow(QQuickItem& item, double pixelsPerUnit, double usualPixelsPerUnit);
+  static bool FitBelow(QQuickItem& item, double pixelsPerUnit, double usualPixelsPerUnit,
+                       std::int64_t frame);
 
   QString name_;
+  QString rasterKey_;  // In the cache, of what it shows now.
   QColor tint_ = Qt::white;
   Fit fit_ = Contain;
   double fill_ = 1;
   FillMethod fillMethod_ = Horizontal;
   double shownScale_ = 0;
-  double rasterScale_ = 0;  // 0 until the picture is seen.
+  std::int64_t shownSince_ = 0;  // The frame from which it has been shown at that scale.
+  double rasterScale_ = 0;       // 0 until the picture is seen.
 };
 
 }  // namespace diraraz::ui

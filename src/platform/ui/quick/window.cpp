@@ -9,7 +9,9 @@
 
 #include "base/log.h"
 #include "platform/scene/app.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/component.h"
+#include "platform/scene/main_thread.h"
 #include "platform/ui/quick/animator_item.h"
 #include "platform/ui/quick/item_ref.h"
 #include "platform/ui/quick/keyboard.h"
@@ -104,8 +106,24 @@ bool Window::PreloadPicture(std::string_view name, QSizeF size) {
     LogError("No picture to preload: {}", name);
     return false;
   }
-  return PictureItem::Prepare(ToQt(name), size, *this,
-                              effectiveDevicePixelRatio() * canvas_->scale());
+  return PictureItem::Prepare(ToQt(name), size, *this, CanvasPixelsPerUnit());
+}
+
+bool Window::DrawPictureAhead(std::string_view name, QSizeF size) {
+  if (!PictureItem::Exists(ToQt(name))) {
+    LogError("No picture to draw ahead: {}", name);
+    return false;
+  }
+  return PictureItem::PrepareInBackground(ToQt(name), size, CanvasPixelsPerUnit());
+}
+
+void Window::KeepPicture(std::string_view name, QSizeF size) {
+  if (!PictureItem::Exists(ToQt(name))) return LogError("No picture to keep: {}", name);
+  PictureItem::Keep(ToQt(name), size, *this, CanvasPixelsPerUnit());
+}
+
+double Window::CanvasPixelsPerUnit() const {
+  return effectiveDevicePixelRatio() * canvas_->scale();
 }
 
 QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode) {
@@ -152,12 +170,21 @@ void Window::FitCanvas() {
   canvas_->setPosition(QPointF(width(), height()) / 2 - kCanvasCentre);
 }
 
+// A picture whose scale still changes is looked at again in the next frame, once the game has moved
+// its animations on; a drawing before that would find it unchanged and take it for resting.
 void Window::FitPictures() {
   const double ratio = effectiveDevicePixelRatio();
-  const bool backdropChanges = PictureItem::FitAll(LayerItem(Layer::Backdrop), ratio);
-  const bool canvasChanges = PictureItem::FitAll(*canvas_, ratio * canvas_->scale());
-  if (backdropChanges || canvasChanges)
-    QMetaObject::invokeMethod(this, &QQuickWindow::update, Qt::QueuedConnection);
+  const std::int64_t frame = Time::FrameCount();
+  const bool backdropChanges = PictureItem::FitAll(LayerItem(Layer::Backdrop), ratio, frame);
+  const bool canvasChanges = PictureItem::FitAll(*canvas_, ratio * canvas_->scale(), frame);
+  if ((backdropChanges || canvasChanges) && !refitPosted_) {
+    refitPosted_ = true;
+    MainThread::Post([] {
+      if (!current) return;
+      current->refitPosted_ = false;
+      current->update();
+    });
+  }
 }
 
 bool Window::IsComposing() const {

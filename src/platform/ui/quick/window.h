@@ -38,6 +38,10 @@ class Window : public QQuickWindow {
   // Rasterises a picture of `size` canvas units, as the canvas is drawn now. Returns false when
   // that was done before.
   bool PreloadPicture(std::string_view name, QSizeF size);
+  // As `PreloadPicture`, on a worker. Returns false when it is cached or under way already.
+  bool DrawPictureAhead(std::string_view name, QSizeF size);
+  // As `PreloadPicture`, and keeps it for the run beyond the picture cache's bound.
+  void KeepPicture(std::string_view name, QSizeF size);
 
   const PointerState& GetPointer() const { return pointer_; }
   QPointF ToWindow(Vec2 canvasPosition) const;
@@ -60,6 +64,7 @@ class Window : public QQuickWindow {
   QQmlComponent& ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode);
   void FitCanvas();
   void FitPictures();
+  double CanvasPixelsPerUnit() const;
   bool IsComposing() const;
   void TrackPointer(const QMouseEvent& event);
   void WatchClicks(QObject* control);
@@ -77,6 +82,7 @@ class Window : public QQuickWindow {
   bool paused_ = false;
   bool retired_ = false;
   bool keyClicking_ = false;
+  bool refitPosted_ = false;
 };
 
 }  // namespace diraraz::ui

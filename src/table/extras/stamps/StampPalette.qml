@@ -14,10 +14,11 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
+    // In the corner under the top bar, where no sign of the field and no seat reaches.
     IconButton {
         objectName: "stampOpenButton"
-        x: parent.width - width - 10
-        y: 420
+        x: parent.width - width - 8
+        y: 116
         width: 52
         height: 52
         visible: false

@@ -33,31 +33,58 @@ void SendToRoom(int id) {
 
 }  // namespace
 
-StampSelectManager::StampSelectManager(const ui::View& view, DirarazManager& director)
-    : send(SendToRoom),
-      view_(view),
-      director_(director),
-      dialog_(view.Child("stampDialog")),
-      scrollContent_(view.Child("stampDialog")),
-      stampOpenButton_(view.Button("stampOpenButton")),
-      onePageHideObjes_{view.Child("previousPage"), view.Child("nextPage"),
-                        view.Child("pagePointImages")} {
-  dialog_.CloseOn("close");
-  stampOpenButton_.OnClick(*this, [this] { Open(); });
-  view.Button("previousPage").OnClick(*this, [this] { PageChenge(-1); });
-  view.Button("nextPage").OnClick(*this, [this] { PageChenge(1); });
+struct StampSelectManager::View {
+  explicit View(const ui::Node& place)
+      : screen("table/extras/stamps/StampPalette.qml", place),
+        dialog(screen.Child("stampDialog")),
+        scrollContent(screen.Child("stampDialog")),
+        stampOpenButton(screen.Button("stampOpenButton")),
+        onePageHideObjes{screen.Child("previousPage"), screen.Child("nextPage"),
+                         screen.Child("pagePointImages")} {}
+
+  ui::Screen screen;
+  DialogOpenClose dialog;
+  StampScrollContent scrollContent;
+  ui::Button stampOpenButton;
+  std::vector<ui::Node> onePageHideObjes;
+};
+
+StampSelectManager::StampSelectManager(const ui::Node& place, DirarazManager& director)
+    : send(SendToRoom), place_(place), director_(director) {
   SettingManager::Changed().Subscribe(*this, [this](SettingType type) {
     if (type == SettingType::Stamp) OnStampSetting(SettingManager::GetKeyBool(type));
   });
 }
 
+StampSelectManager::~StampSelectManager() = default;
+
+StampSelectManager::View& StampSelectManager::GetView() {
+  if (view_) return *view_;
+  view_ = std::make_unique<View>(place_);
+  const ui::Screen& screen = view_->screen;
+  view_->dialog.CloseOn("close");
+  view_->stampOpenButton.OnClick(*this, [this] { Open(); });
+  screen.Button("previousPage").OnClick(*this, [this] { PageChenge(-1); });
+  screen.Button("nextPage").OnClick(*this, [this] { PageChenge(1); });
+  screen.Set("sleeping", stampSleep_);
+  return *view_;
+}
+
+const StampScrollContent& StampSelectManager::ScrollContent() { return GetView().scrollContent; }
+
 bool StampSelectManager::Active() {
   return TableMode::OnlineMode() && SettingManager::GetKeyBool(SettingType::Stamp);
 }
 
+// Hiding a palette that was never built leaves it unbuilt.
 void StampSelectManager::SetEnable(bool able) {
-  stampOpenButton_.SetActive(able);
+  if (!able && !view_) return;
+  GetView().stampOpenButton.SetActive(able);
   if (!able) Close();
+}
+
+void StampSelectManager::Close() {
+  if (view_) view_->dialog.Close();
 }
 
 // A computer game has no stamps, so its table shows no button that could not open.
@@ -71,7 +98,7 @@ void StampSelectManager::Open() {
   if (!Active() || stampSleep_) return;
   nowPage_ = 0;
   PageChenge(0);
-  dialog_.Open();
+  GetView().dialog.Open();
 }
 
 std::vector<int> StampSelectManager::UseableStamps() const {
@@ -95,7 +122,7 @@ void StampSelectManager::PageChenge(int plus) {
   nowPage_ += plus;
   if (nowPage_ < 0) nowPage_ = std::max(0, pageMax - 1);
   if (nowPage_ >= pageMax) nowPage_ = 0;
-  SpriteManager::PageDotsSetting(view_.Child("pagePointImages"), nowPage_, pageMax);
+  SpriteManager::PageDotsSetting(GetView().screen.Child("pagePointImages"), nowPage_, pageMax);
   SetUp();
 }
 
@@ -107,9 +134,10 @@ void StampSelectManager::SetUp() {
   const auto first =
       ordered.begin() + std::min<std::ptrdiff_t>(std::ssize(ordered), nowPage_ * ContentInMax);
   const auto last = first + std::min<std::ptrdiff_t>(ordered.end() - first, ContentInMax);
-  scrollContent_.NodeCreate(*this, {first, last});
+  View& view = GetView();
+  view.scrollContent.NodeCreate(*this, {first, last});
   if (PageMax() <= 1) {
-    for (const ui::Node& control : onePageHideObjes_) control.SetActive(false);
+    for (const ui::Node& control : view.onePageHideObjes) control.SetActive(false);
   }
 }
 
@@ -125,10 +153,10 @@ void StampSelectManager::Stamp(int id) {
 
 Routine StampSelectManager::Sleep(float seconds) {
   stampSleep_ = true;
-  view_.Set("sleeping", true);
+  if (view_) view_->screen.Set("sleeping", true);
   co_await Seconds(seconds);
   stampSleep_ = false;
-  view_.Set("sleeping", false);
+  if (view_) view_->screen.Set("sleeping", false);
 }
 
 void StampSelectManager::SendStampSettingLog(int round) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
@@ -18,8 +19,10 @@ class StampSelectManager : public Component {
  public:
   static constexpr int ContentInMax = 8;
 
-  // `view` is a StampPalette. A setting switched during the game reaches the director's seats.
-  StampSelectManager(const ui::View& view, DirarazManager& director);
+  // `place` is the item of the table that the StampPalette is put in, at its first need: a table
+  // of single play never shows it. A setting switched during the game reaches the director's seats.
+  StampSelectManager(const ui::Node& place, DirarazManager& director);
+  ~StampSelectManager() override;
 
   // Stamps are in use: an online game, with the stamp setting on.
   static bool Active();
@@ -28,7 +31,7 @@ class StampSelectManager : public Component {
   void SetEnable(bool able);
 
   void Open();
-  void Close() { dialog_.Close(); }
+  void Close();
   void PageChenge(int plus);
 
   // Sends a stamp, unless stamps are off or the palette is resting.
@@ -42,22 +45,22 @@ class StampSelectManager : public Component {
   int PageMax() const;
   int NowPage() const { return nowPage_; }
   bool IsSleeping() const { return stampSleep_; }
-  const StampScrollContent& ScrollContent() const { return scrollContent_; }
+  const StampScrollContent& ScrollContent();
 
   // Where a stamp goes: the room connection, unless a test listens instead.
   std::function<void(int id)> send;
 
  private:
+  struct View;
+
+  View& GetView();
   void SetUp();
   Routine Sleep(float seconds);
   void OnStampSetting(bool on);
 
-  ui::View view_;
+  ui::Node place_;
   DirarazManager& director_;
-  DialogOpenClose dialog_;
-  StampScrollContent scrollContent_;
-  ui::Button stampOpenButton_;
-  std::vector<ui::Node> onePageHideObjes_;
+  std::unique_ptr<View> view_;
   int nowPage_ = 0;
   bool stampSleep_ = false;
   RoutineHandle sleepRoutine_;

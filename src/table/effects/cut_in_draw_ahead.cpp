@@ -1,0 +1,101 @@
+#include "table/effects/cut_in_draw_ahead.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "foundation/sprites/sprite_manager.h"
+#include "platform/ui/stage.h"
+#include "table/diraraz_manager.h"
+#include "table/effects/board_effect_anime.h"
+
+namespace diraraz {
+namespace {
+
+// As the cut-ins' views draw them.
+constexpr Vec2 kLogoSize{396, 176};
+constexpr Vec2 kFinishLogoSize{360, 180};
+constexpr Vec2 kSeatFinishLogoSize{120, 60};
+
+// Each asks for a worker of its own, so a frame starts only a few.
+constexpr int kAsksPerFrame = 2;
+
+}  // namespace
+
+CutInDrawAhead::CutInDrawAhead(DirarazManager& director)
+    : director_(director), opening_(Opening()) {}
+
+std::vector<CutInDrawAhead::Picture> CutInDrawAhead::PicturesOf(BoardEventType type) {
+  using enum BoardEffectAnime::EffectType;
+  switch (BoardEffectAnime::ToEffectType(type)) {
+    case Start:
+      return {{"logos/cutin_start", kLogoSize}};
+    case Fall:
+      return {{"logos/cutin_fall", kLogoSize}};
+    case Revolution:
+      return {{"logos/cutin_revolution", kLogoSize}, {"backgrounds/table_revolution", kCanvasSize}};
+    case ReversalRevolution:
+      return {{"logos/cutin_counter_revolution", kLogoSize}};
+    case Finish: {
+      const std::string logo =
+          "logos/finish_" + std::to_string(static_cast<int>(type) -
+                                           static_cast<int>(BoardEventType::FinishGreatPoor));
+      return {{logo, kFinishLogoSize}, {logo, kSeatFinishLogoSize}};
+    }
+    case Normal: {
+      std::string logo = SpriteManager::GetLogoSprite(static_cast<int>(type));
+      if (logo.empty()) return {};
+      return {{std::move(logo), kLogoSize}};
+    }
+    // These turn the cloth as well.
+    case OtherRevolution: {
+      std::string logo = SpriteManager::GetLogoSprite(static_cast<int>(type));
+      if (logo.empty()) return {};
+      return {{std::move(logo), kLogoSize}, {"backgrounds/table_revolution", kCanvasSize}};
+    }
+    default:
+      return {};
+  }
+}
+
+// A round opens with the exchange's cut-in, where it has an exchange, and then the start's; the
+// cloth of a revolution turns as soon as its move shows, in the frame that the engine reports it.
+std::vector<CutInDrawAhead::Picture> CutInDrawAhead::Opening() {
+  std::vector<Picture> pictures;
+  for (const BoardEventType type :
+       {BoardEventType::GameStart, BoardEventType::ChangeCard, BoardEventType::Revolution}) {
+    std::ranges::move(PicturesOf(type), std::back_inserter(pictures));
+  }
+  return pictures;
+}
+
+void CutInDrawAhead::Update() {
+  int asks = 0;
+  const auto ask = [&](const Picture& picture) {
+    if (Ask(picture)) ++asks;
+    return asks < kAsksPerFrame;
+  };
+  for (const Picture& picture : opening_) {
+    if (!ask(picture)) return;
+  }
+  if (!director_.HasEngine()) return;
+  for (const OutPut& record : director_.Engine().output) {
+    if (!record.boardEvent) continue;
+    for (const BoardEventType type : record.boardEvent->type) {
+      for (const Picture& picture : PicturesOf(type)) {
+        if (!ask(picture)) return;
+      }
+    }
+  }
+}
+
+// True when it set a worker going.
+bool CutInDrawAhead::Ask(const Picture& picture) {
+  const bool asked = std::ranges::any_of(asked_, [&picture](const Picture& earlier) {
+    return earlier.name == picture.name && earlier.size == picture.size;
+  });
+  if (asked) return false;
+  asked_.push_back(picture);
+  return ui::Stage::DrawPictureAhead(picture.name, picture.size);
+}
+
+}  // namespace diraraz
