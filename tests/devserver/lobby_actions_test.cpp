@@ -4,6 +4,7 @@
 
 #include "base/record_codec.h"
 #include "devserver/game_service.h"
+#include "devserver/score_event.h"
 #include "lobby/records/online_json.h"
 #include "records/online/online_ranking_json.h"
 #include "support/temp_folder.h"
@@ -88,7 +89,6 @@ TEST_F(LobbyActionsTest, TheScoreEventRanksThePlayerAmongTheRivalsWithTies) {
   EXPECT_TRUE(unplaced.groupBattleInfo->rankingDatas.empty()) << "no game played yet";
   EXPECT_TRUE(DateTime::Parse(unplaced.mstGroupBattle->end_datetime)) << "ends with the month";
   EXPECT_FALSE(unplaced.rewardList.empty());
-  EXPECT_GE(Lobby().groupBattleJson->oldData->getReward->rank, 1) << "the previous reward";
 
   service.EditAccount("player", [](Account& account) {
     account.user.name = "ゆうき";
@@ -108,6 +108,39 @@ TEST_F(LobbyActionsTest, TheScoreEventRanksThePlayerAmongTheRivalsWithTies) {
 
   service.EditContent([](Content& content) { content.lobby.groupBattleJson->currentData = {}; });
   EXPECT_FALSE(Lobby().groupBattleJson->currentData) << "switched off";
+}
+
+// The reward of the previous event is paid into the account by the record that announces it.
+TEST_F(LobbyActionsTest, ThePreviousEventsRewardIsPaidAndCarriedOnce) {
+  const auto coins = [this](const std::string& id) {
+    int coin = 0;
+    service.EditAccount(id, [&](const Account& account) { coin = account.coin; });
+    return coin;
+  };
+  const int before = coins("player");
+  service.SetGameRunning("player", true);
+  EXPECT_FALSE(Lobby().groupBattleJson->oldData->getReward) << "not while a game runs";
+  EXPECT_EQ(coins("player"), before);
+  service.SetGameRunning("player", false);
+
+  const OnlineJson first = Lobby();
+  ASSERT_TRUE(first.groupBattleJson->oldData->getReward);
+  const MstGroupBattleRewardDto won = *first.groupBattleJson->oldData->getReward;
+  EXPECT_GE(won.rank, 1);
+  EXPECT_EQ(won.item_id, score_event::kCoinItem);
+  EXPECT_EQ(first.coin, before + won.item_volume) << "paid with the record that tells of it";
+
+  const OnlineJson again = Lobby();
+  ASSERT_TRUE(again.groupBattleJson->oldData) << "the previous event's standing stays";
+  EXPECT_FALSE(again.groupBattleJson->oldData->getReward);
+  EXPECT_EQ(again.coin, first.coin);
+
+  // A reward the event has not ranked is not paid, nor taken for the one paid.
+  service.EditContent(
+      [](Content& content) { content.lobby.groupBattleJson->oldData->getReward->rank = 0; });
+  const int unpaid = coins("other");
+  EXPECT_EQ(Lobby("other").coin, unpaid);
+  EXPECT_TRUE(Lobby("other").groupBattleJson->oldData->getReward);
 }
 
 // An earlier room has no ranking of the last month, yet the result that waits for it is announced,

@@ -91,6 +91,9 @@ struct Account {
   bool beginnerRewardPaid = false;
   int bingoLinesPaid = 0;
 
+  // The last score event whose reward was paid.
+  int rewardedScoreEvent = 0;
+
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
     visit(self.user, self.save, self.saveVersion, self.restorePending, self.takeoverCode,
@@ -102,7 +105,7 @@ struct Account {
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
           self.pickUpResultRoom, self.pickUpResultRank, self.lastOnlineBonusDay,
           self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay,
-          self.stampWords, self.beginnerRewardPaid, self.bingoLinesPaid);
+          self.stampWords, self.beginnerRewardPaid, self.bingoLinesPaid, self.rewardedScoreEvent);
   }
 };
 

@@ -52,9 +52,19 @@ void FillBlocks(Call& call, OnlineJson& reply) {
   }
 }
 
-// The running event ends with the month unless the content says otherwise.
+// The running event ends with the month unless the content says otherwise. The previous one is
+// last month's, whose reward comes once. A home that is told of a running game goes back to it
+// before it announces anything, so the reward waits for a record without one.
 void FillScoreEvent(Call& call, OnlineJson& reply) {
-  if (!reply.groupBattleJson || !reply.groupBattleJson->currentData) return;
+  if (!reply.groupBattleJson) return;
+  if (std::optional<GroupBattleData>& previous = reply.groupBattleJson->oldData) {
+    if (call.runningServerNo > 0) {
+      previous->getReward.reset();
+    } else {
+      score_event::PayPreviousReward(call.Player(), EventIdOf(call.now) - 1, *previous);
+    }
+  }
+  if (!reply.groupBattleJson->currentData) return;
   GroupBattleData& running = *reply.groupBattleJson->currentData;
   if (running.mstGroupBattle && running.mstGroupBattle->end_datetime.empty()) {
     const DateTime end = call.now.Date().AddDays(1 - call.now.Day()).AddMonths(1);
@@ -76,6 +86,7 @@ OnlineJson GetOnline(Call& call) {
   Account& player = call.Player();
   OnlineJson reply = call.content.lobby;
   reply.eventId = EventIdOf(call.now);
+  FillScoreEvent(call, reply);
   reply.coin = player.coin;
   reply.name = player.user.name;
   GrantDailyTickets(call, reply);
@@ -88,7 +99,6 @@ OnlineJson GetOnline(Call& call) {
   reply.server_no_result = call.runningServerNo;
   reply.dailyRestTime = call.now.Date().AddDays(1) - call.now;
   FillBlocks(call, reply);
-  FillScoreEvent(call, reply);
   FillPickUpResult(call, reply);
   if (reply.playDayBonus) {
     reply.playDayBonus->start_datetime = reply.Get(RoomType::d).startDateTime;

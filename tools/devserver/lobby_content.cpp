@@ -6,6 +6,7 @@
 
 #include "devserver/call.h"
 #include "devserver/content.h"
+#include "devserver/score_event.h"
 #include "foundation/save/save_data.h"
 
 namespace diraraz::devserver {
@@ -67,8 +68,7 @@ OnlineJson::OnlineInfo PastRoom(int id, std::string_view name, bool open) {
 }  // namespace
 
 GroupBattleJson Content::SampleScoreEvent() {
-  // In coins, as the server numbers its rewards.
-  constexpr int kCoinItem = 1;
+  using score_event::kCoinItem;
   const std::vector<MstGroupBattleRewardDto> rewards = {
       {1, kCoinItem, 300}, {3, kCoinItem, 150}, {10, kCoinItem, 50}};
   GroupBattleData running{

@@ -43,4 +43,16 @@ std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account&
   return standing;
 }
 
+void PayPreviousReward(Account& player, int previousEvent, GroupBattleData& previous) {
+  if (!previous.getReward) return;
+  if (player.rewardedScoreEvent >= previousEvent) {
+    previous.getReward.reset();
+    return;
+  }
+  const MstGroupBattleRewardDto& reward = *previous.getReward;
+  if (reward.rank < 1 || reward.item_volume < 1) return;
+  player.rewardedScoreEvent = previousEvent;
+  if (reward.item_id == kCoinItem) player.coin = SaturatingAdd(player.coin, reward.item_volume);
+}
+
 }  // namespace diraraz::devserver::score_event

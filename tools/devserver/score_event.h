@@ -9,6 +9,9 @@
 
 namespace diraraz::devserver::score_event {
 
+// The kind of reward paid in coins, as this server numbers the event's rewards.
+inline constexpr int kCoinItem = 1;
+
 // The games that count for a player.
 inline constexpr std::size_t kCountedGames = 10;
 
@@ -21,5 +24,9 @@ void Book(const Content& content, Account& player, int points);
 // The player's standing in the running event: nothing without one; no rows until the player has
 // played the games that it asks for. Equal totals share their rank.
 std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account& player);
+
+// Pays the reward won in the previous event, number `previousEvent`, once: the lobby record that
+// pays it carries it, and later ones leave it out.
+void PayPreviousReward(Account& player, int previousEvent, GroupBattleData& previous);
 
 }  // namespace diraraz::devserver::score_event

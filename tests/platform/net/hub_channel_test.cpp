@@ -1,6 +1,5 @@
 #include "platform/net/hub_channel.h"
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -10,14 +9,13 @@
 #include <grpcpp/server.h>
 #include <grpcpp/server_builder.h>
 #include <mutex>
-#include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "devserver/hub/hub_server.h"
 #include "online/hub/room_hub_client.h"
 #include "support/fake_hub.h"
 #include "support/frame_test.h"
@@ -138,14 +136,7 @@ int PortNobodyIsGiven() {
   int lowestGiven = 32768;
   std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> lowestGiven;
   for (int port = lowestGiven - 1 - getpid() % 2000; port > 1024; --port) {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    if (free) return port;
+    if (devserver::HubServer::PortIsFree(port)) return port;
   }
   return 0;
 }

@@ -1,10 +1,15 @@
 #include "devserver/hub/hub_server.h"
 
+#include <arpa/inet.h>
+#include <cstdint>
 #include <deque>
 #include <grpcpp/generic/async_generic_service.h>
 #include <grpcpp/grpcpp.h>
 #include <mutex>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "devserver/hub/room_hub.h"
@@ -141,8 +146,25 @@ class HubServer::Service : public grpc::CallbackGenericService {
   HubServer& server_;
 };
 
+bool HubServer::PortIsFree(int port) {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  if (probe < 0) return true;  // The library tells what is wrong.
+  const int on = 1;
+  setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool bound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(probe);
+  return bound;
+}
+
 HubServer::HubServer(int port, RoomHub& hub)
     : hub_(hub), service_(std::make_unique<Service>(*this)) {
+  if (port != 0 && !PortIsFree(port)) {
+    throw std::runtime_error("the room hub's port " + std::to_string(port) + " is in use");
+  }
   grpc::ServerBuilder builder;
   builder.AddListeningPort("127.0.0.1:" + std::to_string(port), grpc::InsecureServerCredentials(),
                            &port_);

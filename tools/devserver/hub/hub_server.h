@@ -19,6 +19,11 @@ class HubServer {
   static constexpr int kDefaultPort = 50051;
   static constexpr int kAnyFreePort = 0;
 
+  // Whether the loopback port could be bound as the hub binds it. The network library would
+  // otherwise log a page of its own before it fails, as when a second server starts beside the
+  // first.
+  static bool PortIsFree(int port);
+
   // Throws std::runtime_error when the port is taken.
   HubServer(int port, RoomHub& hub);
   ~HubServer();
