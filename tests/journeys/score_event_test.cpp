@@ -141,11 +141,12 @@ TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAl
 }
 
 // The previous event's reward comes with that event's dialog; the button and the help wait for
-// both, and every visit whose record still carries the reward announces it again.
-TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceAVisitBeforeTheButtonAndTheHelp) {
+// both. The server pays it with the record that carries it, and leaves it out of later ones.
+TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
   server.PublishScoreEvent();
   PlacedAtATie();
-  const int coins = SaveData::Coin();
+  int coins = 0;
+  Edit([&](const devserver::Account& account) { coins = account.coin; });
   OpenTheHome();
   WaitUntil([&] { return app.Sees(kRewardMessage); });
   app.Settle();
@@ -166,7 +167,7 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceAVisitBeforeTheButtonAndTheHe
   CloseFrontDialog();
   // The day's free coins wait below.
   app.TapAndSettle("OK");
-  EXPECT_EQ(SaveData::Coin(), coins) << "the balance comes with the lobby record";
+  EXPECT_EQ(SaveData::Coin(), coins + 150) << "the balance comes with the lobby record";
 
   // The end of this month, as the button tells it.
   const std::string& end =
@@ -176,18 +177,11 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceAVisitBeforeTheButtonAndTheHe
 
   LeaveTheHome();
   OpenTheHome();
-  WaitUntil([&] { return app.Sees(kRewardMessage); });
-  app.Settle();
-  EXPECT_EQ(
-      std::ranges::count_if(
-          sight::Texts(), [](const std::string& text) { return text.starts_with(kRewardMessage); }),
-      1)
-      << "once";
-  CloseFrontDialog();
-  CloseFrontDialog();
+  WaitUntil([&] { return ButtonShown(); });
   app.Wait(1);
+  EXPECT_FALSE(app.Sees(kRewardMessage)) << "announced once";
   EXPECT_FALSE(app.Sees(kHelp)) << "the help opens by itself only once";
-  EXPECT_TRUE(ButtonShown());
+  EXPECT_EQ(SaveData::Coin(), coins + 150);
 }
 
 TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {

@@ -177,6 +177,9 @@ TEST(Tutorial, TheWelcomeStartsTheFirstLesson) {
   app.TapNamed("tutorial");
   app.WaitFor("大富豪へようこそ！");
   EXPECT_EQ(SaveData::TutorialGuidanceNoFrag.Get(), SaveData::kGuidanceDone);
+  app.Settle();
+  app.PressEnter();
+  app.WaitFor("あなたの手札");
 }
 
 TEST(Tutorial, AFirstPairIsPickedCardByCardAndTheMenuLeavesTheLesson) {

@@ -135,6 +135,17 @@ TEST_F(PoorWithARedealOnOffer, GivesTheCardsOnlyWhenTheUserExchanges) {
   game.PlayRound();
 }
 
+// The only cards that can go stay raised: nothing offers to clear them, and a tap leaves them.
+TEST_F(PoorWithARedealOnOffer, KeepsTheOnlyExchangeRaised) {
+  EXPECT_FALSE(game.app.Sees("選択解除"));
+  for (const char* card : {"♠A", "♠4"}) {
+    game.User().TapCard(Cards(card).front());
+    game.app.Wait(1);
+    EXPECT_EQ(game.User().Selected(), Hand::From(Cards("♣Q ♠A"))) << card;
+    EXPECT_TRUE(game.app.CanTap("交換")) << card;
+  }
+}
+
 TEST_F(PoorWithARedealOnOffer, MayTakeTheNewDealInstead) {
   game.app.Tap("配り直し");
   WatchVideo();

@@ -500,6 +500,26 @@ TEST_F(OnlineTableTest, AStampPlaysOverItsSeatAndAnotherThereWaitsForItsEnd) {
   EXPECT_TRUE(shown(0));
 }
 
+// The signs of the field open at any moment, and the stamp button stays on the table throughout.
+TEST_F(OnlineTableTest, TheStampButtonLiesClearOfTheFieldsSigns) {
+  Start(record);
+  const ui::View scene = GameRoot::Instance()->View();
+  const auto box = [](const ui::Node& node) {
+    const Vec2 half = node.Size() * 0.5f;
+    return std::pair{node.CanvasPosition() - half, node.CanvasPosition() + half};
+  };
+  const auto [low, high] = box(scene.Child("stampOpenButton"));
+  for (const char* sign : {"stairs", "statusBadge", "boundRoot"}) {
+    scene.Child(sign).SetActive(true);
+    const auto [signLow, signHigh] = box(scene.Child(sign));
+    const bool apart =
+        high.x <= signLow.x || signHigh.x <= low.x || high.y <= signLow.y || signHigh.y <= low.y;
+    EXPECT_TRUE(apart) << sign;
+  }
+  game.app.Wait(2);
+  game.app.Screenshot("online_field_signs");
+}
+
 TEST(OnlineTableTexts, TheCountdownShowsWholeSecondsAndNeverLessThanNothing) {
   EXPECT_EQ(OnlineGameManager::CountdownText(6.9f), "次のラウンドまで 6秒");
   EXPECT_EQ(OnlineGameManager::CountdownText(0), "次のラウンドまで 0秒");

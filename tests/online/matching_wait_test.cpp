@@ -7,6 +7,7 @@
 #include "online/game_fake_room.h"
 #include "online/matching/matching_game_wait_controller.h"
 #include "platform/scene/scenes.h"
+#include "support/sight.h"
 #include "support/single_game.h"
 
 namespace diraraz {
@@ -33,6 +34,8 @@ class MatchingWaitTest : public testing::Test {
     game.app.WaitFor("相手を探しています");
   }
 
+  static int PlatesShown() { return static_cast<int>(sight::WithName("plate").size()); }
+
   void Fill(std::vector<RoomMember> members, int cpuNum) {
     room.members.Emit({.Members = std::move(members), .CpuNum = cpuNum});
   }
@@ -50,10 +53,12 @@ TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTh
   game.app.WaitFor("マッチング待ち");
   game.app.Screenshot("matching_wait_start");
   EXPECT_FALSE(game.Director().HasEngine()) << "the game starts when the effect ends";
+  EXPECT_EQ(PlatesShown(), 0) << "no seat has a player yet";
   MatchingGameWaitController::Destory();
 
   Open();
   EXPECT_TRUE(game.app.Sees("1/4"));
+  EXPECT_EQ(PlatesShown(), 4);
   Fill({Seated(0), Seated(2), Seated(RoomMember::kNoSeat)}, 1);
   game.app.WaitFor("3/4");
   game.app.Screenshot("matching_wait_members");

@@ -29,7 +29,22 @@ ScreenFrame {
             spacing: 2
 
             TextField { objectName: field.name; placeholderText: "12文字まで" }
-            Caption { objectName: field.name + "Warning"; Layout.fillWidth: true; color: Theme.warning; visible: false }
+
+            // The warning keeps its line while it is hidden, so that the form stays put as the
+            // fields are filled in.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: warning.implicitHeight
+
+                Caption {
+                    id: warning
+
+                    objectName: field.name + "Warning"
+                    width: parent.width
+                    color: Theme.warning
+                    visible: false
+                }
+            }
         }
     }
 

@@ -18,14 +18,20 @@ MatchingItem::MatchingItem(const ui::View& view)
 }
 
 void MatchingItem::Add(int playerId, std::string_view name) {
+  MarkSelf(playerId);
   if (playerId_ == playerId && name_ == name) return;
   playerId_ = playerId;
   name_ = name;
-  const LobbyRoom* room = LobbyRoom::Get();
-  const std::optional<RoomMember> self = room ? room->Self() : std::nullopt;
-  playerObje_.SetActive(self && self->PlayerId == playerId);
   nameText_.SetText(BoundedText(name, kNameLimit));
   animator_.Show("In", 1);
+}
+
+void MatchingItem::MarkSelf() { MarkSelf(playerId_); }
+
+void MatchingItem::MarkSelf(int playerId) {
+  const LobbyRoom* room = LobbyRoom::Get();
+  const std::optional<RoomMember> self = room ? room->Self() : std::nullopt;
+  playerObje_.SetActive(playerId >= 0 && self && self->PlayerId == playerId);
 }
 
 void MatchingItem::Remove() {
@@ -78,6 +84,10 @@ void MatchingDialog::SetData(const std::vector<RoomMember>& members) {
       itemList_[seat].Remove();
     }
   }
+}
+
+void MatchingDialog::MarkSelf() {
+  for (MatchingItem& item : itemList_) item.MarkSelf();
 }
 
 void MatchingDialog::Cancel() {

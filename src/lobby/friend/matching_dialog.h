@@ -21,9 +21,14 @@ class MatchingItem {
   void Add(int playerId, std::string_view name);
   void Remove();
   void Reset();
+  // Marks the seat as the player's own when it is; the room may learn the own seat after it has
+  // sent the members.
+  void MarkSelf();
   int playerId() const { return playerId_; }
 
  private:
+  void MarkSelf(int playerId);
+
   ui::Animator animator_;
   ui::Node playerObje_;
   ui::Label nameText_;
@@ -41,6 +46,7 @@ class MatchingDialog : public Component {
   void Close() { dialogOpenClose.Close(); }
   void ResetItems();
   void SetData(const std::vector<RoomMember>& members);
+  void MarkSelf();
   // After a leave: the pending updates belong to the room that was left.
   void Cancel();
   void HideCancelButton();

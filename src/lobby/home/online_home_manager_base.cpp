@@ -147,7 +147,11 @@ void OnlineHomeManagerBase::SubscribeSetUp() {
         },
         Clock::Unscaled);
   });
-  room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) { OnJoined(result); });
+  room->JoinSubject().Subscribe(*this, [this](const JoinResult& result) {
+    OnJoined(result);
+    // The members may have come before this answer, which tells the own seat.
+    matchingDialog_.MarkSelf();
+  });
   room->OnJoinSubject().Subscribe(*this, [this](const JoinResponse& update) { OnMembers(update); });
   room->ComebackSubject().Subscribe(*this,
                                     [this](const ComebackResult& result) { OnComeback(result); });

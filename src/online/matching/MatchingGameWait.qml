@@ -81,8 +81,9 @@ Item {
 
         InputShield { anchors.fill: parent }
 
+        // Below the side seats' plates, which show once the game begins.
         Rectangle {
-            y: 300
+            y: 345
             width: parent.width
             height: 120 * Math.min(1, 6 * parent.t) * Math.min(1, 6 * (1 - parent.t))
             color: Theme.well

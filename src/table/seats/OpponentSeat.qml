@@ -22,10 +22,12 @@ Seat {
     }
 
     NamePlate {
+        objectName: "plate"
         x: -width / 2
         y: -26
         width: 108
         height: 52
+        visible: seat.seated
         lit: seat.myTurn
 
         // The finish logo takes over from the rank, and the face moves under it.

@@ -5,6 +5,8 @@ import "gauges"
 // What a controller tells its seat. A seat also has a "fan", a "finishLogoPlace", a "stampPlace",
 // and a "gaugePlace" for each of its gauges, numbered from 0.
 Item {
+    // Until its player takes it, a seat has nothing to show on its plate.
+    property bool seated: false
     property string playerName: ""
     property string avatar: ""
     property string job: ""

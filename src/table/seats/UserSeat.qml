@@ -62,11 +62,13 @@ Seat {
     NamePlate {
         id: plate
 
+        objectName: "plate"
         x: -width / 2
         y: -23
         width: 434
         height: 46
         radius: height / 2
+        visible: seat.seated
         lit: seat.myTurn
 
         InputShield { anchors.fill: parent }

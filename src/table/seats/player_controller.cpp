@@ -165,6 +165,13 @@ void PlayerController::BeginExchange() {
   }
 }
 
+// The poor's only exchange is raised by the seat and can be neither changed nor cleared: the user
+// answers it with 交換 or with the new deal, and a cleared hand would only come back the same.
+bool PlayerController::SelectionIsFixed() const {
+  return Host().Engine().state == GM::State::ChangeCardWait &&
+         IsForcedExchange(CommandCandidate(), CurrentJob());
+}
+
 // The move is dropped when its offer is withdrawn or replaced.
 void PlayerController::Schedule(const Command& command, double seconds) {
   activeHandControl_ = false;
@@ -276,7 +283,7 @@ void PlayerController::UpdateCover() {
 void PlayerController::UpdateButtons() {
   const bool hasSelection = !SelectedIds().empty();
   const std::optional<Command> move = GetPushCommand();
-  resetButton_.SetActive(hasSelection);
+  resetButton_.SetActive(hasSelection && !SelectionIsFixed());
   passButton_.SetActive(!hasSelection && Selection::FindPass(CommandCandidate()));
   pushButton_.SetActive(move.has_value());
   pushButton_.SetText(move ? PushCaption(*move) : "");

@@ -73,6 +73,7 @@ class PlayerController final : public PlayerControllerBase {
   void Schedule(const Command& command, double seconds);
   void PlayAtRandom();
   bool MovesByItself() const;
+  bool SelectionIsFixed() const;
   bool CheckAutoPass(Offer offer) const;
   bool PassRestriction() const;
   void SetPassInfo(std::string_view text, bool overWrite) const;

@@ -40,6 +40,7 @@ void PlayerControllerBase::SetUp(const Player& player) {
   view_.Set("job", GameUtil::GetJobStrings(player.job));
   view_.Set("jobIndex", static_cast<int>(player.job));
   view_.Set("point", " - ");
+  view_.Set("seated", true);
   if (!TableMode::OnlineMode()) return;
   onlineInfo_.Init(*this, host_);
   SetStampMuteButton(SettingManager::GetKeyBool(SettingType::Stamp));

@@ -21,7 +21,7 @@ void PlayerController::OnPointerDown(Card& card, const ui::PointerEvent& event) 
   downCardSelectFrag_ = card.IsSelect();
 
   const bool covered = card.IsCover();
-  if (covered) HandReset(true);
+  if (covered && !SelectionIsFixed()) HandReset(true);
   if (handState_ == HandState::PointerDown || handState_ == HandState::Draging) return;
   handState_ = HandState::PointerDown;
   if (!covered) SelectCheck(card);
@@ -35,7 +35,7 @@ void PlayerController::OnPointerUp(Card&, const ui::PointerEvent& event) {
   if (handState_ != HandState::PointerDown) return;
   const Vec2 travel = event.position - pointerDownPosi_;
   const bool isTap = std::hypot(travel.x, travel.y) <= kDragDistance;
-  if (TakesInput() && isTap && downCardSelectFrag_) HandReset(true);
+  if (TakesInput() && isTap && downCardSelectFrag_ && !SelectionIsFixed()) HandReset(true);
   handState_ = pushButton_.IsActive() ? HandState::IdlePush : HandState::IdleNonPush;
 }
 

@@ -209,6 +209,8 @@ TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
   SaveData::FriendBonusRuleSetting.Set(5);
   EXPECT_EQ(FriendHomeManager::GetSettingCPUCount(), 0) << "an unknown option is the default";
   EnterHome();
+  const auto bonusRow = [&] { return app.Find("bonusRuleToggle").CanvasPosition().y; };
+  const float emptyFormsBonusRow = bonusRow();
 
   Fill("roomName", "　 ");
   app.Screenshot("friend_home_warning");
@@ -220,6 +222,7 @@ TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
   EXPECT_FALSE(app.Sees(FriendSettingManager::kBannedText));
   EXPECT_FALSE(app.CanTap("コピーして誘う")) << "an empty passphrase blocks without a word";
   Fill("passWord", "さくら");
+  EXPECT_EQ(bonusRow(), emptyFormsBonusRow) << "the form stays put as it is filled in";
   app.TapAndSettle("コピーして誘う");
   app.Screenshot("friend_home_copied");
   EXPECT_EQ(Clipboard::Text(), FriendSettingManager::ShareText("ひみつきち", "さくら"));

@@ -94,10 +94,13 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
-  room->Seat("room-1", 0, "ゆうき");
+  // The members may come before the answer that tells the own seat.
   room->Members({Seated(0, "ゆうき"), Seated(2, "りん")}, 0);
+  room->Seat("room-1", 0, "ゆうき");
   app.Settle();
   EXPECT_TRUE(app.Sees("りん"));
+  EXPECT_TRUE(app.Find("seat0").Child("self").IsShown());
+  EXPECT_FALSE(app.Find("seat2").Child("self").IsShown());
 
   app.PressEscape();
   app.Settle();

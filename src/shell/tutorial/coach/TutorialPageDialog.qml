@@ -4,8 +4,8 @@ import Diraraz.Kit
 import Diraraz.Platform
 import "../../../foundation/rules/help"
 
-// One page of an explanation, beside the part of the table that it lights up. A tap anywhere turns
-// the page.
+// One page of an explanation, beside the part of the table that it lights up. A tap anywhere, or
+// Enter, turns the page.
 DialogBase {
     id: dialog
 
@@ -16,9 +16,13 @@ DialogBase {
     property alias note: example.note
     property alias refused: example.refused
 
+    // A panel that lights nothing lies below the side seats' plates, as far as it clears the hand.
+    readonly property real belowSideSeats: 340
+    readonly property real aboveHand: 598
+
     // In the order of TutorialFocus: what is lit, and where an edge of the panel lies.
     readonly property var stagings: [
-        { lit: Qt.rect(0, 0, 0, 0), top: (height - panel.height) / 2 },  // None
+        { lit: Qt.rect(0, 0, 0, 0), top: Math.min(belowSideSeats, aboveHand - panel.height) },  // None
         { lit: Qt.rect(4, 606, 442, 140), bottom: 574 },  // Hand
         { lit: Qt.rect(125, 284, 200, 164), top: 466 },  // Field
         { lit: Qt.rect(4, 284, 442, 462), bottom: 270 },  // FieldAndHand
@@ -34,6 +38,8 @@ DialogBase {
 
     // The table's menu stays within reach.
     InputShield {
+        readonly property string shortcut: "Return"
+
         objectName: "nextPage"
         anchors.fill: parent
         anchors.topMargin: 108
