@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/effect.h"
+#include "engine/rule_set.h"
 
 namespace diraraz {
 namespace {
@@ -26,8 +27,7 @@ bool HasStreak(const Board& board, int count, Follows follows) {
 }
 
 // `count` is the rule `BoundCount`, read once for both kinds of bind.
-void BindSingles(const Board& board, int count, Effect& effect) {
-  const RuleSet& rules = board.ruleSet;
+void BindSingles(const Board& board, const RuleValues& rules, int count, Effect& effect) {
   const Command& play = board.ba.back();
   if (!play.jokerTransform.empty()) return;
 
@@ -65,8 +65,8 @@ SuitList SuitsToBind(const Board& board, int variant, int needed) {
   return {};
 }
 
-void BindSuitsOfSeveral(const Board& board, int count, Effect& effect) {
-  const int variant = board.ruleSet.Get(RuleType::BoundMulti);
+void BindSuitsOfSeveral(const Board& board, const RuleValues& rules, int count, Effect& effect) {
+  const int variant = rules.Get(RuleType::BoundMulti);
   const bool mayBind =
       variant == kSomeSuitsMatch || (variant == kAllSuitsMatch && effect.suitBoundMulti.empty());
   if (!mayBind) return;
@@ -74,8 +74,8 @@ void BindSuitsOfSeveral(const Board& board, int count, Effect& effect) {
   if (suits.size() > effect.suitBoundMulti.size()) effect.suitBoundMulti = suits;
 }
 
-void BindNumberOfGroups(const Board& board, int count, Effect& effect) {
-  if (!board.ruleSet.IsOn(RuleType::BoundNumber)) return;
+void BindNumberOfGroups(const Board& board, const RuleValues& rules, int count, Effect& effect) {
+  if (!rules.IsOn(RuleType::BoundNumber)) return;
   if (CardUtil::CountJokers(board.ba.back().data) > 0) return;
 
   const auto oneStronger = [&](const Command& later, const Command& earlier) {
@@ -89,17 +89,17 @@ void BindNumberOfGroups(const Board& board, int count, Effect& effect) {
 
 }  // namespace
 
-void GameUtil::CommandEffectBound(const Board& board, Effect& effect) {
-  if (board.ba.size() < 2 || effect.omen || board.ruleSet.IsOff(RuleType::BoundMaster)) return;
+void GameUtil::CommandEffectBound(const Board& board, const RuleValues& rules, Effect& effect) {
+  if (board.ba.size() < 2 || effect.omen || rules.IsOff(RuleType::BoundMaster)) return;
 
   const Command& play = board.ba.back();
-  const int count = board.ruleSet.Get(RuleType::BoundCount);
-  if (play.Has(CommandType::One)) return BindSingles(board, count, effect);
-  BindSuitsOfSeveral(board, count, effect);
-  if (play.Has(CommandType::Pair)) BindNumberOfGroups(board, count, effect);
+  const int count = rules.Get(RuleType::BoundCount);
+  if (play.Has(CommandType::One)) return BindSingles(board, rules, count, effect);
+  BindSuitsOfSeveral(board, rules, count, effect);
+  if (play.Has(CommandType::Pair)) BindNumberOfGroups(board, rules, count, effect);
 }
 
-bool GameUtil::BoundCheck(const RuleSet& rules, const Effect& effect, const CardIds& data) {
+bool GameUtil::BoundCheck(const RuleValues& rules, const Effect& effect, const CardIds& data) {
   const SuitList& bound = effect.suitBoundMulti;
   if (bound.empty()) return true;
 

@@ -7,17 +7,17 @@
 
 namespace diraraz {
 
-class RuleSet;
+class RuleValues;
 struct Board;
 struct Effect;
 
 namespace GameUtil {
 
 // Sets the binds that the newest play on the field makes.
-void CommandEffectBound(const Board& board, Effect& effect);
+void CommandEffectBound(const Board& board, const RuleValues& rules, Effect& effect);
 
 // Whether the cards have the suits that a bind on groups and runs asks for. A joker has any suit.
-bool BoundCheck(const RuleSet& rules, const Effect& effect, const CardIds& data);
+bool BoundCheck(const RuleValues& rules, const Effect& effect, const CardIds& data);
 
 }  // namespace GameUtil
 }  // namespace diraraz

@@ -24,7 +24,7 @@ const Command* FindCause(const Board& board, const Player& player, const Choice&
 
 }  // namespace
 
-int CountEffectCards(const RuleSet& rules, const Command& play, int face) {
+int CountEffectCards(const RuleValues& rules, const Command& play, int face) {
   const bool jokersCount = !rules.IsOff(RuleType::JokerEffect);
   return CardUtil::CountFace(jokersCount ? play.GetFilterId() : play.data, face);
 }
@@ -33,12 +33,12 @@ std::vector<Command> CreateWildSymbolCommand(const GM& gm, const Player& player,
                                              Player::EffectWait wait) {
   const Choice& choice = ChoiceFor(wait);
   const Command* cause = FindCause(gm.board, player, choice);
-  int most = cause ? CountEffectCards(gm.Rules(), *cause, choice.face) : 0;
+  int most = cause ? CountEffectCards(gm.Values(), *cause, choice.face) : 0;
   // A bomber names faces, not cards of the hand.
   if (wait != Player::EffectWait::TwelveBomberWait) most = std::min(most, player.hand.size());
 
   std::vector<Command> answers;
-  const int variant = gm.Rules().Get(choice.rule);
+  const int variant = gm.Values().Get(choice.rule);
   if (most == 0 || variant <= 0) return answers;
   for (int count = variant == kExactlyThatMany ? most : 0; count <= most; ++count) {
     answers.push_back({player.playerId, gm.Turn(), WildSymbols(count), {choice.result}});

@@ -13,7 +13,7 @@
 namespace diraraz {
 
 class GM;
-class RuleSet;
+class RuleValues;
 
 struct Choice {
   Player::EffectWait wait;
@@ -43,7 +43,7 @@ namespace GameUtil {
 
 // How many of a play's cards show a face, for the effects that work once for each card. A joker
 // counts as the card that it stands for unless the rule `JokerEffect` is off.
-int CountEffectCards(const RuleSet& rules, const Command& play, int face);
+int CountEffectCards(const RuleValues& rules, const Command& play, int face);
 
 // The answers to a choice that the player owes: one move for each number of cards allowed.
 std::vector<Command> CreateWildSymbolCommand(const GM& gm, const Player& player,

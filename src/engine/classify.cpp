@@ -16,7 +16,7 @@ constexpr int kRevolutionSize = 4;
 
 class Classifier {
  public:
-  Classifier(const RuleSet& rules, const CardIds& data, const JokerTransform& jokerTrans,
+  Classifier(const RuleValues& rules, const CardIds& data, const JokerTransform& jokerTrans,
              const CommandTypes& given)
       : rules_(rules), data_(data), cards_(Hand::From(data)), types_(given) {
     effectCards_ = countedCards_ = cards_;
@@ -101,7 +101,7 @@ class Classifier {
     return !types_.Contains(Stairs) || rules_.IsOn(RuleType::StairsCardEffect);
   }
 
-  const RuleSet& rules_;
+  const RuleValues& rules_;
   const CardIds& data_;
   const Hand cards_;
   // The cards with their jokers read as the rule `JokerEffect` says: for skips and choices, which
@@ -140,7 +140,7 @@ void LogMatches(GM& gm, const Command& command, const std::vector<Command>& rece
 
 }  // namespace
 
-SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
+SingleCardEffects::SingleCardEffects(const RuleValues& rules) {
   for (int number = 0; number < kNumberNum; ++number) {
     const CardIds card = {number * kSuitNum};
     effects_[number] = Classifier(rules, card, {}, {}).Classify();
@@ -149,7 +149,7 @@ SingleCardEffects::SingleCardEffects(const RuleSet& rules) {
   }
 }
 
-GroupTypes::GroupTypes(const RuleSet& rules) {
+GroupTypes::GroupTypes(const RuleValues& rules) {
   for (int number = 0; number < kNumberNum; ++number) {
     for (int size = 2; size <= kLargest; ++size) {
       for (const bool withJokers : {false, true}) {
@@ -193,7 +193,7 @@ CommandTypes GameUtil::CheckCommandType(const GM& gm, const CardIds& data,
     }
     return types;
   }
-  return Classifier(gm.Rules(), data, jokerTrans, given).Classify();
+  return Classifier(gm.Values(), data, jokerTrans, given).Classify();
 }
 
 const Command* GameUtil::CommandCheck(GM& gm, const Player& player, const Command& command,

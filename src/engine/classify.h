@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "engine/command.h"
+#include "engine/rule_set.h"
 
 namespace diraraz {
 
 class GM;
-class RuleSet;
 struct Player;
 
 // The effects of a single normal card of each number under one set of rules, worked out once for
 // the rules, since most of the moves offered are singles.
 class SingleCardEffects {
  public:
-  explicit SingleCardEffects(const RuleSet& rules);
+  explicit SingleCardEffects(const RuleValues& rules);
 
   const CommandTypes& Of(int number) const { return effects_[number]; }
   // The types of that card played as a plain single: `One` and then its effects.
@@ -35,7 +35,7 @@ class GroupTypes {
  public:
   static constexpr int kLargest = 4;
 
-  explicit GroupTypes(const RuleSet& rules);
+  explicit GroupTypes(const RuleValues& rules);
 
   // A group of 2 to `kLargest` cards: normal cards of one number, then any jokers, which stand in
   // for the first card.
@@ -64,11 +64,13 @@ class GroupTypes {
 // The tables of one set of rules. Every round of a game plays under the same rules, so they are
 // made once and shared, and never change.
 struct RuleTables {
-  explicit RuleTables(const RuleSet& rules) : singleCards(rules), groupTypes(rules) {}
+  explicit RuleTables(const RuleSet& rules)
+      : values(rules), singleCards(values), groupTypes(values) {}
 
   // The tables of `rules`: those last asked for on this thread if the rules are the same.
   static std::shared_ptr<const RuleTables> For(const RuleSet& rules);
 
+  RuleValues values;
   SingleCardEffects singleCards;
   GroupTypes groupTypes;
 };

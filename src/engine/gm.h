@@ -66,6 +66,8 @@ class GM {
   void Mute();
 
   const RuleSet& Rules() const { return board.ruleSet; }
+  // The same rules, as the engine reads them while it plays.
+  const RuleValues& Values() const { return tables_->values; }
   // Negative for endless play, which is ranked every third round.
   int RoundMax() const { return Rules().Get(RuleType::RoundMax); }
   int PlayerCount() const { return board.player.size(); }
@@ -273,7 +275,7 @@ inline bool GM::IsCutCommand(const Command& move) const {
   if (move.IsRevolution() && effect.reversal == Reversal::Never) return true;
   if (!move.Has(EightCuts)) return false;
   // One or two 8s stay on the field as long as 4s may still stop them.
-  return Rules().IsOff(RuleType::EightCutsFourCunter) || move.Has(Stairs) || move.data.size() > 2;
+  return Values().IsOff(RuleType::EightCutsFourCunter) || move.Has(Stairs) || move.data.size() > 2;
 }
 
 }  // namespace diraraz

@@ -51,9 +51,9 @@ void GM::GoOut(Player& player, const Command& move) {
 
   const bool usurps = player.nextJob == Job::GreatMillionaire && player.job != player.nextJob;
   if (!usurps) return;
-  if (player.job == Job::GreatPoor && Rules().IsOn(RuleType::Rise)) {
+  if (player.job == Job::GreatPoor && Values().IsOn(RuleType::Rise)) {
     TurnJobsOver(player);
-  } else if (Rules().IsOn(RuleType::Fall)) {
+  } else if (Values().IsOn(RuleType::Fall)) {
     DropGreatMillionaire(player);
   }
 }

@@ -19,7 +19,7 @@ void GM::Play(Player& mover, const Command& move) {
   BoardEvent::Sort(events);
   AddOutPut({mover.playerId, events});
 
-  const bool finishCuts = FinishEmptyHands(mover, move) && Rules().IsOn(RuleType::FinishCuts);
+  const bool finishCuts = FinishEmptyHands(mover, move) && Values().IsOn(RuleType::FinishCuts);
   PassControl(mover, (isCut && succeeded) || finishCuts);
 
   if (!SeveralPlayersLeft()) {
@@ -73,12 +73,12 @@ inline void GM::AddBindEvents(const Effect& before, const Player& mover, BoardEv
   const bool numberIsNew = effect.numberBound && !before.numberBound;
   const bool bothHold = effect.numberBound && (effect.suitBound || !effect.suitBoundMulti.empty());
 
-  if ((suitIsNew || numberIsNew) && bothHold && Rules().IsOn(RuleType::BoundSultAndNumber)) {
+  if ((suitIsNew || numberIsNew) && bothHold && Values().IsOn(RuleType::BoundSultAndNumber)) {
     announce(BoardEventType::BoundSultAndNumber);
     return;
   }
-  if (suitIsNew && Rules().IsOn(RuleType::BoundSult)) announce(BoardEventType::BoundSult);
-  if (numberIsNew && Rules().IsOn(RuleType::BoundNumber)) announce(BoardEventType::BoundNumber);
+  if (suitIsNew && Values().IsOn(RuleType::BoundSult)) announce(BoardEventType::BoundSult);
+  if (numberIsNew && Values().IsOn(RuleType::BoundNumber)) announce(BoardEventType::BoundNumber);
 }
 
 // Control stays with a mover who owes a choice, and with one who is to lead.

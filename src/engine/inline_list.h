@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 namespace diraraz {
 
@@ -18,8 +19,13 @@ class InlineList {
   using const_iterator = const Stored*;
   static constexpr int kCapacity = Capacity;
 
-  constexpr InlineList() = default;
-  constexpr InlineList(std::initializer_list<T> items) { Append(items); }
+  // The items past the size are left as they are, except in a constant, which must be whole.
+  constexpr InlineList() {
+    if (std::is_constant_evaluated()) {
+      for (Stored& item : items_) item = Stored();
+    }
+  }
+  constexpr InlineList(std::initializer_list<T> items) : InlineList() { Append(items); }
 
   template <class Range>
   static constexpr InlineList From(const Range& items) {
@@ -91,7 +97,7 @@ class InlineList {
   }
 
  private:
-  Stored items_[Capacity] = {};
+  Stored items_[Capacity];
   std::uint8_t size_ = 0;
 };
 

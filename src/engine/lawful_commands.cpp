@@ -81,7 +81,7 @@ class MoveLister {
   MoveLister(const GM& gm, const Player& player, const Effect& effect, std::vector<Command>& moves,
              bool thinRuns)
       : gm_(gm),
-        rules_(gm.Rules()),
+        rules_(gm.Values()),
         effect_(effect),
         playerId_(player.playerId),
         hand_(player.hand),
@@ -438,7 +438,7 @@ class MoveLister {
   }
 
   const GM& gm_;
-  const RuleSet& rules_;
+  const RuleValues& rules_;
   const Effect& effect_;
   const int playerId_;
   const Hand hand_;

@@ -39,7 +39,7 @@ void ChangeOrder(Effect& effect, const Command& play, bool isCut) {
   }
 }
 
-void ChangeTurns(const RuleSet& rules, Effect& effect, const Command& play, bool isCut) {
+void ChangeTurns(const RuleValues& rules, Effect& effect, const Command& play, bool isCut) {
   if (play.Has(ReverseNine) || play.Has(ReverseTwelve)) effect.isReverse = !effect.isReverse;
   if (isCut) return;
   if (play.Has(SkipFive)) effect.skipCount += CountEffectCards(rules, play, 5);
@@ -69,10 +69,10 @@ void CommandEffect(GM& gm, Player& player, const Command& play) {
   if (play.Has(EightCuts)) {
     gm.effect.eightCut = true;
   } else if (!isCut) {
-    CommandEffectBound(gm.board, gm.effect);
+    CommandEffectBound(gm.board, gm.Values(), gm.effect);
   }
   ChangeOrder(gm.effect, play, isCut);
-  ChangeTurns(gm.Rules(), gm.effect, play, isCut);
+  ChangeTurns(gm.Values(), gm.effect, play, isCut);
   // The plays that make the player owe a choice, asked about at once, since most do not.
   static constexpr CommandTypes kOwing = [] {
     CommandTypes plays;

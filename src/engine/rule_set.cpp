@@ -119,6 +119,12 @@ void RuleSet::ReadFrom(RecordReader& reader) {
   for (std::size_t i = 0; i < entries.size(); ++i) rules[i] = entries[i].value_or(rules[i]);
 }
 
+RuleValues::RuleValues(const RuleSet& rules) {
+  for (std::size_t index = 0; index < values_.size(); ++index) {
+    values_[index] = rules.Get(static_cast<RuleType>(index));
+  }
+}
+
 void RuleSet::FillTo(int size) {
   rules.reserve(size);
   while (std::ssize(rules) < size) {

@@ -1,6 +1,7 @@
 // The house rules of one game: an integer for each `RuleType`.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -72,6 +73,21 @@ class RuleSet {
 
  private:
   void FillTo(int size);
+};
+
+// A set of rules with an entry for every type, read by the type's number alone. The engine reads
+// its rules at every move, and this way never asks whether a short set holds the rule.
+class RuleValues {
+ public:
+  explicit RuleValues(const RuleSet& rules);
+
+  int Get(RuleType type) const { return values_[static_cast<std::size_t>(type)]; }
+  bool IsOn(RuleType type) const { return Get(type) == Rule::kOn; }
+  bool IsOff(RuleType type) const { return Get(type) == Rule::kOff; }
+  bool JokersHaveAllEffects() const { return Get(RuleType::JokerEffect) == 2; }
+
+ private:
+  std::array<int, kRuleSetSize> values_;
 };
 
 }  // namespace diraraz
