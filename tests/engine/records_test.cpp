@@ -21,6 +21,11 @@ TEST(EngineRecordsTest, RuleSet) {
   EXPECT_EQ(sparse.Get(RuleType::RoundMax), 5);
   EXPECT_EQ(sparse.Get(RuleType::PlayerCount), 4);
   EXPECT_EQ(sparse.Get(RuleType::StairsMin), 3);
+  // As the engine reads them while it plays.
+  const RuleValues values(sparse);
+  for (int type = 0; type < kRuleSetSize; ++type) {
+    EXPECT_EQ(values.Get(RuleType(type)), sparse.Get(RuleType(type))) << ToString(RuleType(type));
+  }
 }
 
 TEST(EngineRecordsTest, Command) {
