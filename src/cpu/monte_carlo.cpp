@@ -45,6 +45,7 @@ void Submit(GM& gm, const Command& move) {
 MonteCarlo::MonteCarlo(const GM& gm, int playerId, const AIParameter& aiParameter, Random random)
     : position_(gm), playerId_(playerId), aiParameter_(aiParameter), random_(random) {
   position_.Mute();
+  position_.EndSimulation();
 }
 
 AIResult MonteCarlo::SearchMonteCarlo(std::vector<Command> commands, const std::stop_token& stop) {

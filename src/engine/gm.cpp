@@ -277,6 +277,12 @@ void GM::Mute() {
   output.clear();
 }
 
+void GM::EndSimulation() {
+  if (!std::exchange(simulationMode_, false)) return;
+  // A simulation is muted from the start, so the new offer is no record either.
+  SetupReceiver();
+}
+
 void GM::Log(std::string message, bool error) {
   if (OutPut* record = NewRecord()) record->log = {std::move(message), error};
 }

@@ -64,6 +64,9 @@ class GM {
 
   // Drops the output and makes no more of it, here and in copies: for playing a round out.
   void Mute();
+  // Lists every lawful move from here on, the present offer too, as a round outside a simulation
+  // does: for the copies that play a round out, which must be exact whatever the round.
+  void EndSimulation();
 
   const RuleSet& Rules() const { return board.ruleSet; }
   // The same rules, as the engine reads them while it plays.

@@ -22,13 +22,14 @@ void RunHere(const AIC::Task& task) { task({}); }
 Hand Cards(std::string_view text) { return Hand::From(ParseCards(text)); }
 
 // A round of two players in which the first leads from `own`, under the default rules with changes.
-GM Leading(std::string_view own, std::string_view other, std::initializer_list<Rule> changes = {}) {
+GM Leading(std::string_view own, std::string_view other, std::initializer_list<Rule> changes = {},
+           bool simulation = false) {
   KyokuInit game{.ruleSet = RuleSet::CreateDefaultRuleSet()};
   game.ruleSet->Set(RuleType::PlayerCount, 2);
   for (const Rule& rule : changes) game.ruleSet->Set(rule.type, rule.value);
   for (const int id : {0, 1}) game.player.emplace_back(id, "P", id);
   for (std::uint64_t seed = 0;; ++seed) {
-    GM gm(game, Random(seed));
+    GM gm(game, Random(seed), simulation);
     gm.ChangeSeats();
     gm.CardChenge();
     if (!gm.IsControl(0)) continue;
@@ -183,6 +184,25 @@ TEST(PlayOuts, OutliveTheRoundAndStopMidway) {
   }
   worker.request_stop();
   EXPECT_TRUE(answer.get_future().get().IsError());
+}
+
+// A simulation lists fewer runs with jokers, but the play-outs list every move, as the round would
+// outside one: they score alike whether or not the round that they start from is a simulation.
+TEST(PlayOuts, OfASimulationListEveryMove) {
+  constexpr std::string_view kOwn = "♠3 ♠4 ♠5 ♠6 JK ♥9 ♦9 ♣K", kOther = "♦4 ♦5 ♦6 ♦7 JK2 ♣A";
+  const GM exact = Leading(kOwn, kOther);
+  const GM simulated = Leading(kOwn, kOther, {}, /*simulation=*/true);
+  ASSERT_LT(simulated.receiver.size(), exact.receiver.size());
+  std::vector<Command> offers;
+  std::ranges::copy_if(simulated.receiver, std::back_inserter(offers),
+                       [](const Command& move) { return move.data.size() > 2; });
+  const auto score = [&](const GM& gm) {
+    const AIParameter level{.searchCountMax = 400};
+    return MonteCarlo(gm, 0, level, Random(1)).SearchMonteCarlo(offers, {});
+  };
+  const AIResult expected = score(exact);
+  ASSERT_EQ(expected.error, "");
+  EXPECT_EQ(score(simulated).result, expected.result);
 }
 
 class ComputerGames : public testing::TestWithParam<int> {};
