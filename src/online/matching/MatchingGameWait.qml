@@ -36,14 +36,14 @@ Item {
         x: parent.width - width - 8
         y: 116
         width: 152
-        height: 110
+        height: 114
 
-        Caption { x: 10; y: 8; text: "相手を探しています" }
-        Spinner { x: 10; y: 32; width: 22; height: 22 }
+        Caption { x: 10; y: 6; text: "相手を探しています" }
+        Spinner { x: 10; y: 28; width: 22; height: 22 }
         Label {
             objectName: "memberText"
             x: 40
-            y: 32
+            y: 26
             font.weight: Font.Bold
             color: Theme.goldPale
         }
