@@ -34,13 +34,15 @@ class FriendRoomJourney : public HubJourney {
     app.Settle();
   }
 
-  // The first request asks for a name.
-  void Named(std::string_view name) {
+  // The first request asks for a name. With `heldBack`, the request that the name lets go is held
+  // back by the server, so the clock may run on from then, though not while the name is answered.
+  void Named(std::string_view name, bool heldBack = false) {
     WaitUntil([&] { return app.Sees("ゲーム中で使用する名前を入力してください"); });
     app.Settle();
     app.TapNamed("nameChengeInputField");
     app.Type(name);
     app.TapAndSettle("決定");
+    if (heldBack) app.AllowLag(true);
     app.TapAndSettle("閉じる");
   }
 };
@@ -223,11 +225,11 @@ TEST_F(FriendRoomJourney, TheHomeLeftAtOnceLeavesNothingBehind) {
   ReachQuietTitle(app);
   EnterHome();
   server.Hub().Script("FriendCreateOrJoin", devserver::HubFault::Silence);
-  app.AllowLag(true);
   Fill("roomName", "ひみつきち");
   Fill("passWord", "さくら");
   app.TapAndSettle("作成する");
-  if (app.Sees("ゲーム中で使用する名前を入力してください")) Named("はじめ");
+  if (app.Sees("ゲーム中で使用する名前を入力してください")) Named("はじめ", true);
+  app.AllowLag(true);
   WaitUntil([&] { return server.Hub().Calls("FriendCreateOrJoin") > 0; });
   app.PressEscape();
   app.WaitForScene("Title");
