@@ -48,7 +48,8 @@ struct Content {
   // One open room of every kind on server 1 and nothing else: for clients that take a seat
   // without loading the lobby.
   static OnlineJson OneRoomLobby();  // lobby_content.cpp
-  // One record for the title's spot, shown at every visit until the player accepts it.
+  // One record for the title's spot: from the third run on, at every fifth run until the player
+  // accepts it.
   static IncentiveDto SampleIncentive();
 
   // A row of the remote configuration, which is added when there is none.
