@@ -43,7 +43,8 @@ struct Content {
   // 130 rivals, a few of them with markup or the record separators in their names.
   static std::vector<RecordRankingRival> SampleRecordRankingRivals();  // record_ranking_actions.cpp
   static OnlineJson SampleLobby();                                     // lobby_content.cpp
-  // A running score event with a group of rivals, and the previous one with a reward won.
+  // A running score event with a group of rivals, and the previous one with its group and rewards,
+  // where only the players who played in it find themselves.
   static GroupBattleJson SampleScoreEvent();  // lobby_content.cpp
   // One open room of every kind on server 1 and nothing else: for clients that take a seat
   // without loading the lobby.
