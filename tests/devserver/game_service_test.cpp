@@ -153,7 +153,7 @@ TEST_F(GameServiceTest, OnlineVideosPayByTierUntilTheDayIsSpent) {
   EXPECT_EQ(FromBytes<OnlineJson>(Bytes("Online/GetOnline", "a")).online_video_daily_count, 0);
   const VideoJson next = claim();
   EXPECT_EQ(next.getCoin, 30) << "the second tier";
-  EXPECT_EQ(next.coin, 90 + 150) << "with the previous score event's reward, paid by the lobby";
+  EXPECT_EQ(next.coin, 90) << "a new account won nothing in a past score event";
 }
 
 TEST_F(GameServiceTest, TheScoreAttackRanksEachPlayersBest) {

@@ -110,13 +110,23 @@ TEST_F(LobbyActionsTest, TheScoreEventRanksThePlayerAmongTheRivalsWithTies) {
   EXPECT_FALSE(Lobby().groupBattleJson->currentData) << "switched off";
 }
 
-// The reward of the previous event is paid into the account by the record that announces it.
-TEST_F(LobbyActionsTest, ThePreviousEventsRewardIsPaidAndCarriedOnce) {
+// Nobody is told of a past event without having played in it; a player who did is ranked among
+// its group and paid the reward of the rank, by the record that announces it.
+TEST_F(LobbyActionsTest, ThePreviousEventTellsOnlyItsPlayersAndPaysTheirRewardOnce) {
+  const OnlineJson fresh = Lobby("newcomer");
+  ASSERT_TRUE(fresh.groupBattleJson);
+  EXPECT_FALSE(fresh.groupBattleJson->oldData) << "no past event, no reward, no best scores";
+  EXPECT_EQ(Lobby("newcomer").coin, fresh.coin);
+
   const auto coins = [this](const std::string& id) {
     int coin = 0;
     service.EditAccount(id, [&](const Account& account) { coin = account.coin; });
     return coin;
   };
+  service.EditAccount("player", [](Account& account) {
+    account.user.name = "ゆうき";
+    account.previousEventScores = {420, 380, 260};
+  });
   const int before = coins("player");
   service.SetGameRunning("player", true);
   EXPECT_FALSE(Lobby().groupBattleJson->oldData->getReward) << "not while a game runs";
@@ -124,23 +134,35 @@ TEST_F(LobbyActionsTest, ThePreviousEventsRewardIsPaidAndCarriedOnce) {
   service.SetGameRunning("player", false);
 
   const OnlineJson first = Lobby();
-  ASSERT_TRUE(first.groupBattleJson->oldData->getReward);
-  const MstGroupBattleRewardDto won = *first.groupBattleJson->oldData->getReward;
-  EXPECT_GE(won.rank, 1);
-  EXPECT_EQ(won.item_id, score_event::kCoinItem);
-  EXPECT_EQ(first.coin, before + won.item_volume) << "paid with the record that tells of it";
+  const GroupBattleData& previous = *first.groupBattleJson->oldData;
+  ASSERT_TRUE(previous.groupBattleInfo && previous.groupBattleInfo->myData);
+  EXPECT_THAT(previous.groupBattleInfo->myData->scores, testing::ElementsAre(420, 380, 260));
+  EXPECT_EQ(previous.groupBattleInfo->myData->rank, 2);
+  std::map<std::string, int> ranks;
+  for (const auto& row : previous.groupBattleInfo->rankingDatas) ranks[row.name] = row.rank;
+  EXPECT_EQ(ranks, (std::map<std::string, int>{{"ユイ", 1}, {"ゆうき", 2}, {"カイ", 3}}));
+  ASSERT_TRUE(previous.getReward);
+  EXPECT_EQ(previous.getReward->rank, 2);
+  EXPECT_EQ(previous.getReward->item_id, score_event::kCoinItem);
+  EXPECT_EQ(previous.getReward->item_volume, 150) << "the row of ranks 2 to 3";
+  EXPECT_EQ(first.coin, before + 150) << "paid with the record that tells of it";
 
   const OnlineJson again = Lobby();
   ASSERT_TRUE(again.groupBattleJson->oldData) << "the previous event's standing stays";
   EXPECT_FALSE(again.groupBattleJson->oldData->getReward);
   EXPECT_EQ(again.coin, first.coin);
 
-  // A reward the event has not ranked is not paid, nor taken for the one paid.
-  service.EditContent(
-      [](Content& content) { content.lobby.groupBattleJson->oldData->getReward->rank = 0; });
+  // A rank beyond the reward table wins nothing.
+  service.EditContent([](Content& content) {
+    content.lobby.groupBattleJson->oldData->rewardList = {{1, score_event::kCoinItem, 300}};
+  });
+  service.EditAccount("other", [](Account& account) { account.previousEventScores = {100}; });
   const int unpaid = coins("other");
-  EXPECT_EQ(Lobby("other").coin, unpaid);
-  EXPECT_TRUE(Lobby("other").groupBattleJson->oldData->getReward);
+  const OnlineJson last = Lobby("other");
+  ASSERT_TRUE(last.groupBattleJson->oldData);
+  EXPECT_EQ(last.groupBattleJson->oldData->groupBattleInfo->myData->rank, 3);
+  EXPECT_FALSE(last.groupBattleJson->oldData->getReward);
+  EXPECT_EQ(last.coin, unpaid);
 }
 
 // An earlier room has no ranking of the last month, yet the result that waits for it is announced,

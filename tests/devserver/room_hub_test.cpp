@@ -12,6 +12,7 @@
 #include "devserver/hub_test_client.h"
 #include "engine/choices.h"
 #include "engine/gm.h"
+#include "online/life_time_setting.h"
 #include "online/records/join_records.h"
 #include "online/records/play_records.h"
 #include "online/records/result_response.h"
@@ -484,6 +485,44 @@ TEST_F(RoomHubTest, MakesFindsAndFillsAFriendRoomByItsNameAndPassphrase) {
   EXPECT_THAT(pack.kyokuInit->mission, SizeIs(3)) << "the bonus draws the missions";
   EXPECT_EQ(pack.kyokuInit->ruleSet->Get(RuleType::PlayerCount), 4);
   EXPECT_EQ(Ask(c, {.kind = Friend::Search}).RoomMember.RoomId, "") << "the game has begun";
+}
+
+// The mission of the quickest plays is judged on the seconds that each seat's turns took.
+TEST_F(RoomHubTest, AFriendGameForTheBonusTellsTheSecondsThatEachSeatTookToPlay) {
+  server.Hub().Configure([](HubOptions& options) {
+    options.missions = {{MissionType::Quick, MissionType::Pass}};
+  });
+  Person a(server, "a"), b(server, "b");
+  RuleSet oneRound = RuleSet::CreateDefaultRuleSet();
+  oneRound.Set(RuleType::RoundMax, 1);
+  const std::string rule = StringFormat::Serialize(oneRound);
+  Ask(a, {.kind = Friend::Create, .rule = rule, .cpuNum = 2, .bonus = true});
+  Ask(b, {});
+  for (Person* person : {&a, &b}) {
+    EXPECT_THAT(person->Deal().kyokuInit->mission,
+                ElementsAre(MissionType::Quick, MissionType::Pass));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (a.results.empty() || b.results.empty()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game does not end";
+    for (Person* person : {&a, &b}) person->Serve(/*plays=*/true);
+  }
+
+  const ResultResponse& result = a.results.back();
+  ASSERT_TRUE(result.Shukyoku);
+  ASSERT_THAT(result.MissionCount, SizeIs(4));
+  for (const auto& [seat, counts] : result.MissionCount) {
+    ASSERT_TRUE(counts.contains(MissionType::Quick)) << seat;
+    const float seconds = counts.at(MissionType::Quick);
+    EXPECT_GT(seconds, 0) << seat;
+    // A computer thinks for a while before each of its turns; the people answer at once.
+    if (seat >= 2) {
+      EXPECT_GE(seconds / static_cast<float>(result.HandCount.at(seat)),
+                LifeTimeSetting::AutoCommandWaitMin / 2)
+          << seat;
+    }
+  }
+  EXPECT_EQ(b.results.back().MissionCount, result.MissionCount);
 }
 
 TEST_F(RoomHubTest, RefusesFriendRoomsThatCannotBeMadeOrAreGone) {

@@ -9,6 +9,7 @@
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
 #include "support/hub_journey.h"
+#include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -48,6 +49,8 @@ class FriendRoomJourney : public HubJourney {
 };
 
 TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
+  server.Hub().Configure(
+      [](devserver::HubOptions& options) { options.missions = {{MissionType::Quick}}; });
   EnterHome();
   app.TapAndSettle("2人");
   app.TapAndSettle("ルール");
@@ -91,9 +94,18 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   bool sawGuidance = false;
   bool sawFreeStamps = false;
   bool sawShop = false;
+  std::vector<std::string> averages;
   WaitUntil(
       [&] {
         sawRoulette = sawRoulette || app.Sees("スキップ");
+        if (averages.empty() && app.CanTap("最終結果へ") &&
+            !sight::WithName("recordText").empty()) {
+          app.Settle();
+          for (const ui::Node& node : sight::WithName("recordText")) {
+            averages.push_back(ui::Label(node).Text());
+          }
+          app.Screenshot("friend_bonus_result");
+        }
         sawGuidance = sawGuidance || app.Sees("解放条件");
         if (!sawShop && app.Sees("スタンプショップへ") && !app.Sees("フレンド対戦特典")) {
           app.Settle();
@@ -111,6 +123,11 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
       },
       120);
   EXPECT_TRUE(sawRoulette);
+  // Every player's average time to play, in seconds and hundredths.
+  EXPECT_THAT(averages, testing::SizeIs(4));
+  EXPECT_THAT(averages,
+              testing::Each(testing::AllOf(testing::ContainsRegex(">[0-9]+\\.[0-9][0-9]<"),
+                                           testing::HasSubstr("秒"))));
   EXPECT_TRUE(sawGuidance);
   EXPECT_TRUE(sawShop) << "the guidance leads to the shop on the table";
   EXPECT_TRUE(sawFreeStamps) << "the first friend game lends the stamps";

@@ -1,6 +1,8 @@
 // The server's incentive on the title: one popup a run at most, whose link opens when accepted.
 #include "economy/incentives/incentive.h"
 
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "foundation/dialogs/dialog_open_close.h"
@@ -38,10 +40,55 @@ class IncentiveJourney : public testing::Test {
  protected:
   IncentiveJourney() { server.PublishIncentive(); }
 
+  // The record's rules let it through at every occasion.
+  void ShowAtEveryRun() {
+    server.Edit([](devserver::Content& content) {
+      IncentiveDto& record = content.incentives.incentiveList[0];
+      record.firstView = 0;
+      record.interval = 0;
+    });
+  }
+
+  // Goes through the title's pop-ups of the run, declining the incentive, once the title has judged
+  // the run's list. Tells whether the incentive was among them.
+  bool DeclinedInRun(Driver& app, int run) {
+    app.WaitUntil([&] {
+      const auto incentive = Incentive::DefaultIncentive();
+      return server.Count(kAction) == run && incentive && incentive->IncentiveDtoList();
+    });
+    bool seen = false;
+    for (int dismissed = 0; dismissed < kMostPopUps; ++dismissed) {
+      app.Wait(kPopUpWait);
+      if (app.Sees(kTitle)) {
+        seen = true;
+        app.Settle();
+        app.TapAndSettle("あとで");
+      } else if (DialogOpenClose::AnyOpen()) {
+        app.PressEscape();
+      } else {
+        break;
+      }
+    }
+    return seen;
+  }
+
   TestServer server;
 };
 
+// As the samples have it, the record stays away from a newcomer's first runs and, put off, from
+// the runs that follow.
+TEST_F(IncentiveJourney, TheSamplesRecordComesRarelyAndNotAgainSoonAfterItIsPutOff) {
+  Driver app({.launch = server.Launch()});
+  std::vector<bool> shown;
+  for (int run = 1; run <= 5; ++run) {
+    if (run > 1) app.Restart();
+    shown.push_back(DeclinedInRun(app, run));
+  }
+  EXPECT_THAT(shown, ElementsAre(false, false, true, false, false));
+}
+
 TEST_F(IncentiveJourney, APopUpComesOnceARunUntilItsLinkIsOpened) {
+  ShowAtEveryRun();
   Driver app({.launch = server.Launch()});
   AwaitIncentive(app);
   app.Screenshot("title_incentive");
@@ -70,6 +117,8 @@ TEST_F(IncentiveJourney, APopUpComesOnceARunUntilItsLinkIsOpened) {
 TEST_F(IncentiveJourney, ALinkOfAnotherKindIsNotOpenedYetCountsAsAccepted) {
   server.Edit([](devserver::Content& content) {
     IncentiveDto& record = content.incentives.incentiveList[0];
+    record.firstView = 0;
+    record.interval = 0;
     record.url = "javascript:alert(1)";
     // Texts longer than the popup has room for.
     record.title += "とあわせて読みたいお知らせの一覧";

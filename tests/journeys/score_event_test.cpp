@@ -110,20 +110,17 @@ TEST_F(ScoreEvent, WithoutARunningEventTheButtonStaysHiddenAndNoHelpOpens) {
 
   LeaveTheHome();
   server.PublishScoreEvent();
-  server.Edit([](devserver::Content& content) {
-    content.lobby.groupBattleJson->oldData = {};
-    content.lobby.groupBattleJson->currentData = {};
-  });
+  server.Edit([](devserver::Content& content) { content.lobby.groupBattleJson->currentData = {}; });
   OpenTheHome();
   EXPECT_FALSE(ButtonShown()) << "a block without a running event";
   EXPECT_FALSE(app.Sees(kHelp));
+  EXPECT_FALSE(app.Sees(kRewardMessage)) << "a new account played in no past event";
 }
 
 // The parts that a record lacks are left out; none of them stops the rest.
 TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAlone) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
-    content.lobby.groupBattleJson->oldData = {};
     content.lobby.groupBattleJson->currentData->mstGroupBattle = {};
     content.lobby.groupBattleJson->currentData->rewardList = {};
   });
@@ -145,6 +142,7 @@ TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAl
 TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
   server.PublishScoreEvent();
   PlacedAtATie();
+  Edit([](devserver::Account& account) { account.previousEventScores = {420, 380, 260}; });
   int coins = 0;
   Edit([&](const devserver::Account& account) { coins = account.coin; });
   OpenTheHome();
@@ -186,7 +184,6 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
 
 TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
   server.PublishScoreEvent();
-  server.Edit([](devserver::Content& content) { content.lobby.groupBattleJson->oldData = {}; });
   PlacedAtATie();
   OpenTheDialog("グループランキング");
 
@@ -225,7 +222,6 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
 TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
-    content.lobby.groupBattleJson->oldData = {};
     auto& rivals = content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
     for (int i = 0; i < 8; ++i) rivals.push_back({"リク", 0, 0, 3000 + i});
     rivals.back() = {"ながいながいなまえのリク", 0, 0, 123456};
@@ -242,7 +238,6 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
 TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
-    content.lobby.groupBattleJson->oldData = {};
     content.lobby.groupBattleJson->currentData->mstGroupBattle->need_play = 5;
   });
   OpenTheDialog("5回以上プレイで自動的に参加します。");
@@ -253,7 +248,6 @@ TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
 // The room books the game's points first, so they are always among the player's best here.
 TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
   server.PublishScoreEvent();
-  server.Edit([](devserver::Content& content) { content.lobby.groupBattleJson->oldData = {}; });
   SaveData::GroupBattleHelpDialogOpened.Set(true);
   app.SetFrameLength(SingleGame::kFrameLength);
   server.Hub().Configure([](devserver::HubOptions& options) {

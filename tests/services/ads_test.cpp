@@ -1,5 +1,8 @@
 // The ads on screen, for both networks. No server answers, so the saved placement list applies.
 
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
@@ -19,6 +22,7 @@
 #include "services/ads/ad_video.h"
 #include "services/ads/rewarded_video.h"
 #include "support/driver.h"
+#include "support/sight.h"
 
 namespace diraraz {
 namespace {
@@ -67,6 +71,15 @@ class Ads : public testing::TestWithParam<int> {
   static Weak<OfferScene> scene() { return OfferScene::Instance(); }
   static bool IsAdMob() { return GetParam() == kAdMobType; }
   static std::string Network() { return IsAdMob() ? "AdMob" : "MAX"; }
+  static std::string Other() { return IsAdMob() ? "MAX" : "AdMob"; }
+  // The ads are the game's own, so nothing on screen says which network served one.
+  static bool NamesANetwork() {
+    return std::ranges::any_of(sight::Texts(), [](const std::string& text) {
+      return std::ranges::any_of(std::array{"AdMob", "MAX", "Max", "AppLovin"},
+                                 [&](const char* name) { return text.find(name) != text.npos; });
+    });
+  }
+  static bool ShowsTheMark() { return !sight::WithText("広告").empty(); }
   static bool MusicPlays() { return !AudioSource::Audible().empty(); }
   static int Watched() {
     return StampRecord::GetKey(StampRecord::kNowVer, StampRecordType::MovieWatchCount);
@@ -107,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Networks, Ads, testing::Values(kAdMobType, kMaxType),
 
 TEST_P(Ads, AVideoRewardsOnlyWhenWatchedToTheEnd) {
   StartVideo();
-  EXPECT_TRUE(app.Sees(Network()));
+  EXPECT_TRUE(ShowsTheMark());
+  EXPECT_FALSE(NamesANetwork());
   app.Wait(2);
   Screenshot("ad_video");
   app.WaitFor("ご視聴ありがとうございました");
@@ -233,11 +247,12 @@ TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForOneVideo) {
   app.Wait(4);
   DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
   StartVideo();
-  EXPECT_FALSE(app.Sees(Network()));
+  EXPECT_EQ(SdkJournal::Count(Other() + " show"), 1);
+  EXPECT_EQ(SdkJournal::Count(Network() + " show"), 0);
   AwaitMusic();
   app.Wait(1);
   StartVideo();
-  EXPECT_TRUE(app.Sees(Network()));
+  EXPECT_EQ(SdkJournal::Count(Network() + " show"), 1);
 }
 
 TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
@@ -262,14 +277,17 @@ TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
 
 // A developer's choice of network outlasts its game, until a video is next asked for.
 TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForInterstitialsUntilTheNextVideo) {
-  const std::string other = IsAdMob() ? "MAX" : "AdMob";
+  const std::string other = Other();
   DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
   for (const std::string& network : {other, other, Network()}) {
     if (network == Network()) RewardedVideo::VideoReadey();
     LoadInterstitial();
+    const int shown = SdkJournal::Count(network + " show");
     scene()->interstitial.ShowResultInterstitial();
     app.WaitFor(kInterstitialText);
-    EXPECT_TRUE(app.Sees(network)) << network;
+    EXPECT_EQ(SdkJournal::Count(network + " show"), shown + 1) << network;
+    EXPECT_TRUE(ShowsTheMark());
+    EXPECT_FALSE(NamesANetwork());
     app.TapNamed("closeAd");
     app.Step(3);
     Scenes::Load("Test");
@@ -287,16 +305,16 @@ TEST_P(Ads, TheInterstitialsTimeOutLiftsTheCoverButNotTheAd) {
 }
 
 TEST_P(Ads, TheBannerWaitsForTheListAndKeepsItsAdWhileHidden) {
-  const std::string mark = "広告 ・ " + Network();
   AdBanner::SetAdBanner(true);
-  app.WaitFor(mark, 1);
+  app.WaitUntil(ShowsTheMark, 1);
+  EXPECT_FALSE(NamesANetwork());
   Screenshot("ad_banner");
   AdBanner::SetAdBanner(false);
-  EXPECT_FALSE(app.Sees(mark));
+  EXPECT_FALSE(ShowsTheMark());
   AdBanner::SetAdBanner(true);
   Scenes::Load("Test");
   app.Step();
-  EXPECT_TRUE(app.Sees(mark));
+  EXPECT_TRUE(ShowsTheMark());
   EXPECT_EQ(SdkJournal::Count(Network() + " load"), 1);
 }
 

@@ -73,7 +73,8 @@ class TestServer {
   void PublishNews();
   // The samples' incentive, at the title's spot.
   void PublishIncentive();
-  // The samples' score event: a running one, and a previous one whose reward is announced.
+  // The samples' score event: a running one, and a previous one, which tells a player of a rank and
+  // a reward once `EditAccount` has given them `previousEventScores`.
   void PublishScoreEvent();
 
   void EditAccount(const std::string& generateId,

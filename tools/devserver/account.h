@@ -93,6 +93,9 @@ struct Account {
 
   // The last score event whose reward was paid.
   int rewardedScoreEvent = 0;
+  // The points of the best games in the score event before the running one, highest first; empty
+  // when the player did not play in it.
+  std::vector<int> previousEventScores;
 
   // New fields go last, so that stored accounts stay readable.
   static void Fields(auto& self, auto&& visit) {
@@ -105,7 +108,8 @@ struct Account {
           self.recordRounds, self.recordMonth, self.onlineRecord.values, self.pickUpResultPending,
           self.pickUpResultRoom, self.pickUpResultRank, self.lastOnlineBonusDay,
           self.onlineVideoCount, self.onlineVideoDailyCount, self.lastOnlineVideoDay,
-          self.stampWords, self.beginnerRewardPaid, self.bingoLinesPaid, self.rewardedScoreEvent);
+          self.stampWords, self.beginnerRewardPaid, self.bingoLinesPaid, self.rewardedScoreEvent,
+          self.previousEventScores);
   }
 };
 

@@ -151,11 +151,17 @@ Content Content::Samples() {
   return content;
 }
 
+// The title asks at the first visit of a run. A newcomer's first two runs pass in peace; then the
+// record shows, and rests for the four runs after each showing, until the player accepts it.
 IncentiveDto Content::SampleIncentive() {
+  constexpr int kQuietFirstRuns = 2;
+  constexpr int kRunsBetween = 4;
   return {.id = 1,
           .spot = 1,
           .active = true,
+          .firstView = kQuietFirstRuns,
           .last = true,
+          .interval = kRunsBetween,
           .title = "公式サイトのご案内",
           .message = "遊び方のコツや最新情報を\n公式サイトで紹介しています。\nのぞいてみませんか？",
           .textOk = "見てみる",

@@ -43,12 +43,14 @@ struct Content {
   // 130 rivals, a few of them with markup or the record separators in their names.
   static std::vector<RecordRankingRival> SampleRecordRankingRivals();  // record_ranking_actions.cpp
   static OnlineJson SampleLobby();                                     // lobby_content.cpp
-  // A running score event with a group of rivals, and the previous one with a reward won.
+  // A running score event with a group of rivals, and the previous one with its group and rewards,
+  // where only the players who played in it find themselves.
   static GroupBattleJson SampleScoreEvent();  // lobby_content.cpp
   // One open room of every kind on server 1 and nothing else: for clients that take a seat
   // without loading the lobby.
   static OnlineJson OneRoomLobby();  // lobby_content.cpp
-  // One record for the title's spot, shown at every visit until the player accepts it.
+  // One record for the title's spot: from the third run on, at every fifth run until the player
+  // accepts it.
   static IncentiveDto SampleIncentive();
 
   // A row of the remote configuration, which is added when there is none.

@@ -53,12 +53,15 @@ void FillBlocks(Call& call, OnlineJson& reply) {
 }
 
 // The running event ends with the month unless the content says otherwise. The previous one is
-// last month's, whose reward comes once. A home that is told of a running game goes back to it
-// before it announces anything, so the reward waits for a record without one.
+// last month's, which only its players hear of, and whose reward comes once. A home that is told of
+// a running game goes back to it before it announces anything, so the reward waits for a record
+// without one.
 void FillScoreEvent(Call& call, OnlineJson& reply) {
   if (!reply.groupBattleJson) return;
   if (std::optional<GroupBattleData>& previous = reply.groupBattleJson->oldData) {
-    if (call.runningServerNo > 0) {
+    if (!score_event::FillPreviousResult(call.content, call.Player(), *previous)) {
+      previous.reset();
+    } else if (call.runningServerNo > 0) {
       previous->getReward.reset();
     } else {
       score_event::PayPreviousReward(call.Player(), EventIdOf(call.now) - 1, *previous);

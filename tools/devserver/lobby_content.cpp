@@ -80,14 +80,12 @@ GroupBattleJson Content::SampleScoreEvent() {
                                                           {"ひなた", 1, 0, 1260},
                                                           {"レン", 3, 0, 640}}},
       .rewardList = rewards};
+  // Its group without the player, who joins it with the scores of the games played then, if any.
   GroupBattleData previous{
       .mstGroupBattle = MstGroupBattleDto{.need_play = 1, .end_datetime = "2026/01/01 00:00:00"},
       .groupBattleInfo =
-          GroupBattleInfo{
-              .myData = GroupBattleInfo::MyData{{420, 380, 260}, 2},
-              .rankingDatas = {{"ユイ", 5, 1, 1530}, {"あなた", 3, 2, 1060}, {"カイ", 2, 3, 870}}},
-      .rewardList = rewards,
-      .getReward = MstGroupBattleRewardDto{2, kCoinItem, 150}};
+          GroupBattleInfo{.rankingDatas = {{"ユイ", 5, 0, 1530}, {"カイ", 2, 0, 870}}},
+      .rewardList = rewards};
   return {.currentData = std::move(running), .oldData = std::move(previous)};
 }
 

@@ -21,15 +21,14 @@ void Book(const Content& content, Account& player, int points) {
   if (scores.size() > kCountedGames) scores.resize(kCountedGames);
 }
 
-std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account& player) {
-  const GroupBattleData* event = Running(content);
-  if (!event) return std::nullopt;
-  const int needPlay = event->mstGroupBattle ? event->mstGroupBattle->need_play : 0;
-  GroupBattleInfo standing;
-  if (player.eventScores.empty() || player.onlineGames < needPlay) return standing;
+namespace {
 
-  if (event->groupBattleInfo) standing.rankingDatas = event->groupBattleInfo->rankingDatas;
-  const int total = std::accumulate(player.eventScores.begin(), player.eventScores.end(), 0,
+// The player among the group of `event` with `scores`. Equal totals share their rank.
+GroupBattleInfo StandingAmong(const Content& content, const GroupBattleData& event,
+                              const Account& player, const std::vector<int>& scores) {
+  GroupBattleInfo standing;
+  if (event.groupBattleInfo) standing.rankingDatas = event.groupBattleInfo->rankingDatas;
+  const int total = std::accumulate(scores.begin(), scores.end(), 0,
                                     [](int sum, int score) { return SaturatingAdd(sum, score); });
   const int grade = MstGradeDto::GetGrade(content.lobby.mstGradeDtoList, player.gradePoint);
   standing.rankingDatas.push_back({.name = player.user.name, .grade = grade, .score = total});
@@ -38,9 +37,37 @@ std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account&
         1 + static_cast<int>(std::ranges::count_if(
                 standing.rankingDatas, [&](const auto& other) { return other.score > row.score; }));
   }
-  standing.myData = GroupBattleInfo::MyData{.scores = player.eventScores,
-                                            .rank = standing.rankingDatas.back().rank};
+  standing.myData =
+      GroupBattleInfo::MyData{.scores = scores, .rank = standing.rankingDatas.back().rank};
   return standing;
+}
+
+// The row of the reward table that covers the rank, if any does.
+std::optional<MstGroupBattleRewardDto> RewardOf(const std::vector<MstGroupBattleRewardDto>& table,
+                                                int rank) {
+  const auto row = std::ranges::find_if(
+      table, [rank](const MstGroupBattleRewardDto& reward) { return reward.rank >= rank; });
+  if (row == table.end()) return std::nullopt;
+  return MstGroupBattleRewardDto{
+      .rank = rank, .item_id = row->item_id, .item_volume = row->item_volume};
+}
+
+}  // namespace
+
+std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account& player) {
+  const GroupBattleData* event = Running(content);
+  if (!event) return std::nullopt;
+  const int needPlay = event->mstGroupBattle ? event->mstGroupBattle->need_play : 0;
+  if (player.eventScores.empty() || player.onlineGames < needPlay) return GroupBattleInfo{};
+  return StandingAmong(content, *event, player, player.eventScores);
+}
+
+bool FillPreviousResult(const Content& content, const Account& player, GroupBattleData& previous) {
+  if (player.previousEventScores.empty()) return false;
+  GroupBattleInfo standing = StandingAmong(content, previous, player, player.previousEventScores);
+  previous.getReward = RewardOf(previous.rewardList, standing.myData->rank);
+  previous.groupBattleInfo = std::move(standing);
+  return true;
 }
 
 void PayPreviousReward(Account& player, int previousEvent, GroupBattleData& previous) {

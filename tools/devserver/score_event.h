@@ -25,6 +25,11 @@ void Book(const Content& content, Account& player, int points);
 // played the games that it asks for. Equal totals share their rank.
 std::optional<GroupBattleInfo> StandingOf(const Content& content, const Account& player);
 
+// The player's result in the previous event, whose group and reward table `previous` holds: the
+// player's standing among that group, and the reward that the rank won. False, and `previous` as it
+// was, for a player who did not play in it.
+bool FillPreviousResult(const Content& content, const Account& player, GroupBattleData& previous);
+
 // Pays the reward won in the previous event, number `previousEvent`, once: the lobby record that
 // pays it carries it, and later ones leave it out.
 void PayPreviousReward(Account& player, int previousEvent, GroupBattleData& previous);

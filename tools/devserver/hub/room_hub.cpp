@@ -165,6 +165,9 @@ struct RoomHub::Room {
   std::uint64_t flow = 0;  // Changes with every move shown, so that only the last one's wait ends.
   Clock::time_point lastOnAct{};
   HandCounts handCount;
+  // The game seconds that each seat's timed turns took, which the result tells for the mission of
+  // the quickest plays.
+  OrderedMap<int, float> playSeconds;
 };
 
 struct RoomHub::Caller {
@@ -652,7 +655,8 @@ void RoomHub::Fill(Room& room) {
     room.next = std::move(first);
   }
   if (room.friendRoom && room.friendRoom->bonus) {
-    room.next->mission = MissionManager::ChoiceMission(room.rules, kBonusMissions, room.random);
+    room.next->mission = options_.missions.value_or(
+        MissionManager::ChoiceMission(room.rules, kBonusMissions, room.random));
   }
   SendOnJoin(room);
   StartRound(room);
@@ -714,6 +718,10 @@ void RoomHub::OpenPlay(Room& room) {
 void RoomHub::Accept(Room& room, int playerId, bool byHand) {
   Seat& mover = room.seats[playerId];
   GameStatus& status = mover.Status();
+  if (status.isMyTurn) {
+    float& seconds = room.playSeconds[playerId];
+    seconds += static_cast<float>(Since(mover.turnStart));
+  }
   if (byHand) {
     const auto over = static_cast<float>(Since(mover.turnStart)) - room.OnePlayTime();
     if (status.isMyTurn && over > 0) {
@@ -862,6 +870,11 @@ void RoomHub::EndRound(Room& room) {
     result.DisconnectHandCount.push_back(seat.Status().disconnectHandCount);
   result.HandCount = room.handCount;
   result.MissionCount = gm.missionManager.missionCounts;
+  for (auto& [playerId, counts] : result.MissionCount) {
+    if (counts.contains(MissionType::Quick) && room.playSeconds.contains(playerId)) {
+      counts[MissionType::Quick] = room.playSeconds.at(playerId);
+    }
+  }
   BookRecords(room, gm.gameEnd || !room.next);
 
   if (!gm.gameEnd && room.next) {

@@ -61,6 +61,8 @@ struct HubOptions {
   // The first round of every room, with hands written out or to be dealt; the seats' names replace
   // its players'. Otherwise a new game under `rules`.
   std::optional<KyokuInit> firstRound;
+  // The missions of every friend game played for the bonus; otherwise drawn from its rules.
+  std::optional<std::vector<MissionType>> missions;
 };
 
 // What the hub answers a call with, in place of its true answer.

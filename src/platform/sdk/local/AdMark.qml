@@ -1,12 +1,10 @@
 import QtQuick
 import Diraraz.Kit
 
-// Tells an ad from the game, and says whose it is.
-Row {
-    property alias network: name.text
+// Tells an ad from the game. The ads are the game's own pictures, so the mark names nobody.
+Item {
+    implicitWidth: badge.implicitWidth
+    implicitHeight: badge.implicitHeight
 
-    spacing: Theme.gapSmall
-
-    Badge { text: "広告"; skin: "primary" }
-    Caption { id: name; anchors.verticalCenter: parent.verticalCenter }
+    Badge { id: badge; text: "広告"; skin: "primary" }
 }

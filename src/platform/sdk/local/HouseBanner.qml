@@ -5,7 +5,6 @@ import Diraraz.Platform
 Item {
     id: banner
 
-    property string network
     property bool atTop: true
 
     signal tapped
@@ -27,7 +26,7 @@ Item {
         }
         Caption {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "広告 ・ " + banner.network
+            text: "広告"
             font.pixelSize: Theme.smallestSize
         }
     }

@@ -7,7 +7,6 @@ import Diraraz.Platform
 Rectangle {
     id: ad
 
-    property alias network: mark.network
     property bool video: false
     property real seconds: 0
     property real progress: 0
@@ -28,7 +27,7 @@ Rectangle {
     RowLayout {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
 
-        AdMark { id: mark; Layout.fillWidth: true }
+        AdMark { Layout.fillWidth: true }
         IconButton { objectName: "closeAd"; text: "広告を閉じる"; glyph: "icons/close" }
     }
 

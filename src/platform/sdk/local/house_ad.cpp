@@ -76,7 +76,6 @@ void HouseAd::Hide() {
 
 void HouseAd::ShowBanner() {
   view_.emplace("platform/sdk/local/HouseBanner.qml", ui::Layer::Banner);
-  view_->Set("network", unit_.network);
   view_->Set("atTop", unit_.position == BannerPosition::Top);
   view_->On("tapped", showing_, [this] { RaiseLater(events_->clicked); });
   CountImpression();
@@ -94,7 +93,6 @@ void HouseAd::ShowFullScreen() {
   if (script.failToOpen) return RaiseLater(events_->failedToOpen, AdError{2, "cannot open"});
 
   view_.emplace("platform/sdk/local/HouseFullScreen.qml", ui::Layer::Ad);
-  view_->Set("network", unit_.network);
   view_->Set("video", unit_.format == AdFormat::Rewarded);
   view_->Set("seconds", script.playSeconds);
   const auto close = [this] { Close(); };
