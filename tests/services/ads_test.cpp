@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
-#include "debug/debug_setting.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
@@ -17,6 +16,7 @@
 #include "services/ads/ad_interstitial_load_manager.h"
 #include "services/ads/ad_mute.h"
 #include "services/ads/ad_video.h"
+#include "services/ads/forced_ad_network.h"
 #include "services/ads/rewarded_video.h"
 #include "support/driver.h"
 
@@ -231,7 +231,7 @@ TEST_P(Ads, VideosWorkAgainAfterOneFailsToOpen) {
 TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForOneVideo) {
   RewardedVideo::SetUseAdVideo();
   app.Wait(4);
-  DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
+  AdNetworkOverride::Set(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
   StartVideo();
   EXPECT_FALSE(app.Sees(Network()));
   AwaitMusic();
@@ -263,7 +263,7 @@ TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
 // A developer's choice of network outlasts its game, until a video is next asked for.
 TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForInterstitialsUntilTheNextVideo) {
   const std::string other = IsAdMob() ? "MAX" : "AdMob";
-  DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
+  AdNetworkOverride::Set(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
   for (const std::string& network : {other, other, Network()}) {
     if (network == Network()) RewardedVideo::VideoReadey();
     LoadInterstitial();
