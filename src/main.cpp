@@ -6,6 +6,10 @@
 #include "platform/os/command_line.h"
 #include "shell/start_game.h"
 
+#ifdef DIRARAZ_DEBUG_TOOLS
+#include "debug/debug_tools.h"
+#endif
+
 int main(int argc, char** argv) try {
   const auto commandLine = diraraz::CommandLine::Parse(argc, argv);
   if (commandLine.help) {
@@ -14,6 +18,9 @@ int main(int argc, char** argv) try {
   }
 
   diraraz::Application application(commandLine.options);
+#ifdef DIRARAZ_DEBUG_TOOLS
+  diraraz::InstallDebugTools();
+#endif
   diraraz::StartGame();
   application.Run();
   return EXIT_SUCCESS;

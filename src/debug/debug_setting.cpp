@@ -4,12 +4,12 @@
 
 #include "base/log.h"
 #include "debug/command/command_debug_manager.h"
-#include "debug/debug_object.h"
 #include "debug/debug_reproduction.h"
 #include "debug/diraraz_debug_manager.h"
 #include "debug/hand/hand_debug_manager.h"
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/widgets/debug_object.h"
 #include "foundation/widgets/tap_anime_controller.h"
 #include "platform/scene/app.h"
 #include "platform/store/prefs.h"

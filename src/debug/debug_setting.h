@@ -11,25 +11,19 @@
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "services/ads/ad_interstitial_load_manager.h"
+#include "services/ads/forced_ad_network.h"
 
 namespace diraraz {
 
-enum class ForcedAdNetwork { None = -1, AdMob, Max };
-
 class DebugSetting : public Component {
  public:
-  // A developer's override of the ad network that the placements choose. It holds for every
-  // launcher until a rewarded video is next asked for.
-  static ForcedAdNetwork ForceAdSet() { return AppState<Override>().network; }
-  static void SetForceAdSet(ForcedAdNetwork network) { AppState<Override>().network = network; }
+  // The ad tests' override of the network (`AdNetworkOverride`).
+  static ForcedAdNetwork ForceAdSet() { return AdNetworkOverride::Get(); }
+  static void SetForceAdSet(ForcedAdNetwork network) { AdNetworkOverride::Set(network); }
 
   DebugSetting();
 
  private:
-  struct Override {
-    ForcedAdNetwork network = ForcedAdNetwork::None;
-  };
-
   void Start() override;
   void BindButtons();
   void LayoutUpdate() const;

@@ -1,8 +1,8 @@
 #include "debug/diraraz_debug_manager.h"
 
 #include "base/log.h"
-#include "debug/debug_object.h"
 #include "debug/meesage_pack_test.h"
+#include "foundation/widgets/debug_object.h"
 #include "server/url.h"
 #include "server/user_custom.h"
 #include "shell/support/report/defect_report_manager.h"

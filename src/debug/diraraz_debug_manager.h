@@ -1,10 +1,7 @@
-// The one switch behind which all developer aids sit, and the developers' panel of the card table.
+// The developers' panel of the card table, and the tools' names for their switch (`DebugSwitch`).
 //
-// The build sets the switch: it is on only in a build configured with DIRARAZ_DEBUG_TOOLS (the
-// `debug` preset), and nothing in the app turns it on.
-//
-// The panel is a component of the table scene. With the switch off it is not even built, and does
-// nothing; with it on, the director hands it each round as the round is built.
+// The panel is the tools' part of the table scene (`TableTools`). With the switch off it is not
+// even built, and does nothing; with it on, the director hands it each round as the round is built.
 #pragma once
 
 #include <memory>
@@ -14,26 +11,21 @@
 #include "debug/ai/ai_debug_manager.h"
 #include "debug/command/command_debug_manager.h"
 #include "debug/hand/hand_debug_manager.h"
-#include "platform/scene/app_state.h"
+#include "foundation/settings/debug_switch.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
+#include "table/table_tools.h"
 
 namespace diraraz {
 
 class DirarazManager;
 class MeesagePackTest;
 
-#ifdef DIRARAZ_DEBUG_TOOLS
-inline constexpr bool kDebugToolsBuilt = true;
-#else
-inline constexpr bool kDebugToolsBuilt = false;
-#endif
-
-class DirarazDebugManager : public Component, public Singleton<DirarazDebugManager> {
+class DirarazDebugManager : public TableTools, public Singleton<DirarazDebugManager> {
  public:
-  static bool DebugMode() { return AppState<Switch>().on; }
+  static bool DebugMode() { return DebugSwitch::On(); }
   // Tests set it; the app only ever turns it off.
-  static void SetDebugMode(bool on) { AppState<Switch>().on = on; }
+  static void SetDebugMode(bool on) { DebugSwitch::Set(on); }
 
   // `place` is the item of the table scene that holds the panel and the places of its tools, all
   // built only when the switch is on as the table is.
@@ -41,7 +33,7 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   ~DirarazDebugManager() override;
 
   // The director of the round that has just been built. Kept only with the switch on.
-  void Init(DirarazManager& director);
+  void Init(DirarazManager& director) override;
   DirarazManager* Director() const { return dirarazManager_; }
 
   // The replay text of the running round, always as a bare start record; empty without a round.
@@ -60,10 +52,6 @@ class DirarazDebugManager : public Component, public Singleton<DirarazDebugManag
   AIDebugManager& AIDebug() { return aiDebugManager_; }
 
  private:
-  struct Switch {
-    bool on = kDebugToolsBuilt;
-  };
-
   void BuildPanel();
   void ShowMenu(bool shown) const;
 

@@ -8,6 +8,7 @@
 
 #include "lobby/room_type.h"
 #include "platform/scene/app_state.h"
+#include "server/status/mst_manager_json.h"
 
 namespace diraraz {
 
@@ -34,6 +35,21 @@ struct MaintenanceDebugData {
     } else {
       marked.erase(room);
     }
+  }
+
+  // Closes the marked modes in a status that has come from the server. A status without a list of
+  // rooms is left as it is.
+  void Simulate(MstManagerJson& status) const {
+    const auto closeIfMarked = [this](MstManagerDto& row, RoomType room) {
+      if (!marked.contains(room)) return;
+      row.band_text = "【ﾒﾝﾃﾅﾝｽ】14:00～15:00";
+      row.button_off = 1;
+      row.maintenance = 1;
+      row.maintenance_text = "ただいまメンテナンス中です。\n終了までしばらくお待ち下さい。";
+    };
+    if (status.mstManagerList.empty()) return;
+    for (MstManagerDto& row : status.mstManagerList) closeIfMarked(row, RoomType{row.mode});
+    if (status.mstManagerFriend) closeIfMarked(*status.mstManagerFriend, RoomType::Friend);
   }
 
   std::set<RoomType> marked;

@@ -15,15 +15,16 @@ std::string ToggleName(RoomType room) {
 
 }  // namespace
 
-MaintenanceDebugDialog::MaintenanceDebugDialog(ui::View view) : dialogOpenClose_(view) {
+MaintenanceDebugDialog::MaintenanceDebugDialog(ui::Node place)
+    : view_("debug/MaintenanceDebugDialog.qml", place), dialogOpenClose_(view_) {
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     const RoomType room = MaintenanceDebugData::kRooms[i];
-    toggles_[i] = view.Toggle(ToggleName(room));
+    toggles_[i] = view_.Toggle(ToggleName(room));
     toggles_[i].OnToggled(*this, [this, room](bool) { Change(room); });
   }
-  view.Button("allOn").OnClick(*this, [this] { AllChange(true); });
-  view.Button("allOff").OnClick(*this, [this] { AllChange(false); });
-  view.Button("close").OnClick(*this, [this] { Close(); });
+  view_.Button("allOn").OnClick(*this, [this] { AllChange(true); });
+  view_.Button("allOff").OnClick(*this, [this] { AllChange(false); });
+  view_.Button("close").OnClick(*this, [this] { Close(); });
   dialogOpenClose_.CloseOnBackKey([this] { Close(); });
 }
 

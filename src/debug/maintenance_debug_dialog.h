@@ -7,14 +7,16 @@
 
 #include "debug/maintenance_debug_data.h"
 #include "foundation/dialogs/dialog_open_close.h"
+#include "shell/title/title_manager.h"
 
 namespace diraraz {
 
-class MaintenanceDebugDialog : public Owner {
+class MaintenanceDebugDialog : public TitleManager::Tool {
  public:
-  explicit MaintenanceDebugDialog(ui::View view);
+  // Loads its view into `place`.
+  explicit MaintenanceDebugDialog(ui::Node place);
 
-  void Open();
+  void Open() override;
   void Change(RoomType room);
   void AllChange(bool inMaintenance);
   void Close();
@@ -23,6 +25,7 @@ class MaintenanceDebugDialog : public Owner {
   static MaintenanceDebugData& Data() { return MaintenanceDebugData::Get(); }
   void LayoutUpdate() const;
 
+  ui::Screen view_;
   DialogOpenClose dialogOpenClose_;
   std::array<ui::Toggle, MaintenanceDebugData::kRooms.size()> toggles_;
   std::string startHash_;

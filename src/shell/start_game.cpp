@@ -1,6 +1,5 @@
 #include "shell/start_game.h"
 
-#include "debug/debug_setting.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_home_manager.h"
 #include "lobby/home/online_home_manager.h"
@@ -34,7 +33,6 @@ void StartGame() {
   Register<OnlineHomeManager>(SceneName::OnlineHome);
   Register<FriendHomeManager>(SceneName::FriendHome);
   Register<LimitHomeManager>(SceneName::LimitHome);
-  Register<DebugSetting>(SceneName::DebugSetting);
 
   SceneChange::LoadAtOnce(SceneName::ATT);
 }

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "base/log.h"
-#include "debug/diraraz_debug_manager.h"
 #include "engine/time_setting.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "table/director/round_records.h"
+#include "table/game_root.h"
 #include "table/table_parts.h"
 
 namespace diraraz {
@@ -44,7 +44,7 @@ bool DirarazManager::Init() {
   ChooseSeats();
   setUp_.BindSeats();
   PrepareExtras();
-  if (auto debugRoot = DirarazDebugManager::Instance()) debugRoot->Init(*this);
+  if (auto table = GameRoot::Instance(); table && table->debugTools) table->debugTools->Init(*this);
   return true;
 }
 

@@ -2,7 +2,6 @@
 // mode, and then has the director build the round and start it.
 #pragma once
 
-#include "debug/diraraz_debug_manager.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/common_dialogs.h"
@@ -18,6 +17,7 @@
 #include "table/extras/cpu_start_manager.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/extras/table_menu.h"
+#include "table/table_tools.h"
 
 namespace diraraz {
 
@@ -53,7 +53,8 @@ class GameRoot : public Component, public Singleton<GameRoot> {
         return std::make_unique<FriendGuidanceDialog>(std::move(view), TableExits::StartCPU);
       }};
   MissionBingoManager missions{view_, true, MissionWays()};
-  DirarazDebugManager debugManager{view_.Child("debugRoot")};
+  // Only with the developers' tools built in, and their switch on as the table is built.
+  std::unique_ptr<TableTools> debugTools = TableTools::Make(view_.Child("debugRoot"));
 
  private:
   void Start() override;

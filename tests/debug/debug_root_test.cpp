@@ -24,12 +24,14 @@ DriverOptions WithDebugMode(const TestServer& server) {
 
 DirarazDebugManager& Root() { return *DirarazDebugManager::Instance(); }
 
-TEST(DebugRoot, WithTheSwitchOffItIsHiddenAndKeepsNoDirector) {
-  SingleGame game;
+TEST(DebugRoot, WithTheSwitchOffTheTableBuildsNone) {
+  SingleGame game{{.boot = [] {
+    DirarazDebugManager::SetDebugMode(false);
+    StartGame();
+  }}};
   game.Start();
   EXPECT_FALSE(game.app.Sees("DEBUG"));
-  EXPECT_EQ(Root().Director(), nullptr);
-  EXPECT_EQ(Root().GetReproductionString(), "");
+  EXPECT_FALSE(DirarazDebugManager::Instance());
 }
 
 TEST(DebugRoot, ItsReportCarriesTheRoundAndTheInstanceEndsWithTheTable) {

@@ -26,7 +26,7 @@ class HandEditor : public testing::Test {
  protected:
   HandEditor() { DirarazDebugManager::SetDebugMode(true); }
 
-  static HandDebugManager& Editor() { return GameRoot::Instance()->debugManager.HandDebug(); }
+  static HandDebugManager& Editor() { return DirarazDebugManager::Instance()->HandDebug(); }
 
   void OpenEditor() {
     app.TapAndSettle("DEBUG ▼");

@@ -13,7 +13,7 @@ constexpr Hand kEights = {20, 21, 22, 23};
 
 class HandEditorJourney : public testing::Test {
  protected:
-  static HandDebugManager& Editor() { return GameRoot::Instance()->debugManager.HandDebug(); }
+  static HandDebugManager& Editor() { return DirarazDebugManager::Instance()->HandDebug(); }
 
   void OpenEditor() {
     app.TapAndSettle("DEBUG ▼");

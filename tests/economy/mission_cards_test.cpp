@@ -1,11 +1,11 @@
 // The mission cards on a screen of their own, against the development server.
 #include <gmock/gmock.h>
 
-#include "debug/diraraz_debug_manager.h"
 #include "economy/coins/login_bonus_manager.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_card.h"
 #include "foundation/save/save_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "platform/scene/app.h"
 #include "server/user_custom.h"
 #include "support/sight.h"
@@ -174,9 +174,10 @@ TEST_F(MissionCardsTest, TheDeveloperButtonsAreHiddenWithoutDebugMode) {
   EXPECT_FALSE(app.Sees("コイン+100"));
 }
 
-TEST(MissionCardsDebugTest, TheDeveloperButtonsAdvanceMissionsInDebugMode) {
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST(MissionCardsDebugTest, TheDeveloperButtonsAdvanceMissionsWithTheSwitchOn) {
   Driver app{{.boot = [] {
-    DirarazDebugManager::SetDebugMode(true);
+    DebugSwitch::Set(true);
     BootScene<CardScene>();
   }}};
   ReachBingoCard();
@@ -191,6 +192,7 @@ TEST(MissionCardsDebugTest, TheDeveloperButtonsAdvanceMissionsInDebugMode) {
   EXPECT_EQ(Missions::GetKey(LoginFor3Days), 1);
   EXPECT_FALSE(app.Sees("報酬を獲得しました！")) << "they open nothing";
 }
+#endif
 
 }  // namespace
 }  // namespace diraraz

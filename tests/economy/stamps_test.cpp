@@ -4,11 +4,11 @@
 
 #include "base/hex.h"
 #include "base/record_codec.h"
-#include "debug/diraraz_debug_manager.h"
 #include "devserver/game_service.h"
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
+#include "foundation/settings/debug_switch.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/os/device.h"
 #include "platform/store/prefs.h"
@@ -162,12 +162,15 @@ TEST_F(StampCatalogueTest, ARowIsOwnedUnlockedOrLockedByItsCounterVersion) {
   EXPECT_EQ(info, "シングルを５回プレイする");
 }
 
-TEST_F(StampCatalogueTest, TheDevelopersAddToEveryCounterOnlyWithTheSwitchOn) {
-  constexpr int kTypes = static_cast<int>(StampRecordType::Max) + 1;
+TEST_F(StampCatalogueTest, TheDevelopersAddNothingWithoutTheSwitch) {
   StampShopManager::RecordUpdate(10);
   EXPECT_EQ(StampRecord::GetKey(0, StampRecordType::LoginCount), 0);
+}
 
-  DirarazDebugManager::SetDebugMode(true);
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST_F(StampCatalogueTest, TheDevelopersAddToEveryCounterWithTheSwitchOn) {
+  constexpr int kTypes = static_cast<int>(StampRecordType::Max) + 1;
+  DebugSwitch::Set(true);
   StampShopManager::RecordUpdate(10);
   StampShopManager::RecordUpdate(1, 1);
   for (int type = 0; type < kTypes; ++type) {
@@ -175,6 +178,7 @@ TEST_F(StampCatalogueTest, TheDevelopersAddToEveryCounterOnlyWithTheSwitchOn) {
     EXPECT_EQ(StampRecord::GetKey(1, StampRecordType{type}), 11) << type;
   }
 }
+#endif
 
 TEST_F(StampCatalogueTest, TellsTheConditionOfAStampById) {
   StampShopState::Get().stampJson =

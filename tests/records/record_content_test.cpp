@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "debug/diraraz_debug_manager.h"
 #include "engine/round_end_player_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "platform/store/prefs.h"
 #include "records/stats/record_item.h"
 #include "support/frame_test.h"
@@ -92,12 +92,16 @@ TEST_F(RecordContentTest, NeitherNoGamesNorHugeCountersBreakAFigure) {
   EXPECT_THAT(Figures(), testing::ContainsRegex("^プレイ数2147483[0-9]{3}回 .* 平均順位2.50位"));
 }
 
-TEST_F(RecordContentTest, TheTestFillNeedsTheDebugSwitchAndAddsUp) {
+TEST_F(RecordContentTest, TheTestFillNeedsTheDebugSwitch) {
   const std::string untouched = Counters();
   kRecord.SetTestRecord();
   EXPECT_EQ(Counters(), untouched);
+}
 
-  DirarazDebugManager::SetDebugMode(true);
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST_F(RecordContentTest, TheTestFillAddsUpWithTheSwitchOn) {
+  const std::string untouched = Counters();
+  DebugSwitch::Set(true);
   kRecord.SetTestRecord();
   const auto sum = [](auto... types) { return (kRecord.GetKey(types) + ...); };
   EXPECT_NE(Counters(), untouched);
@@ -105,6 +109,8 @@ TEST_F(RecordContentTest, TheTestFillNeedsTheDebugSwitchAndAddsUp) {
   EXPECT_EQ(sum(TotalRoundNum),
             sum(TotalGreatMillionaire, TotalMillionaire, TotalPoor, TotalGreatPoor));
 }
+
+#endif
 
 }  // namespace
 }  // namespace diraraz

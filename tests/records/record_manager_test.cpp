@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "debug/diraraz_debug_manager.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/settings/debug_switch.h"
 #include "records/stats/record_content.h"
 #include "server/user_custom.h"
 #include "support/driver.h"
@@ -215,7 +215,7 @@ TEST_F(RecordManagerTest, WithoutFriendGamesTheTabHoldsOnlyTheNotice) {
   EXPECT_THAT(sight::WithName("nameText"), IsEmpty());
 }
 
-TEST_F(RecordManagerTest, TheDevelopersAidsActOnlyWhileTheDebugSwitchIsOn) {
+TEST_F(RecordManagerTest, TheDevelopersAidsDoNothingWithoutTheDebugSwitch) {
   RecordContent::Single().SetKey(RecordType::TotalKyoku, 3);
   Records().SetDebugRecord();
   RecordManager::LoadTest();
@@ -227,8 +227,12 @@ TEST_F(RecordManagerTest, TheDevelopersAidsActOnlyWhileTheDebugSwitchIsOn) {
   EXPECT_THAT(SaveData::GetFriendRecord(), IsEmpty());
   Open(Tab::Single);
   EXPECT_FALSE(app.Sees("移行テスト"));
+}
 
-  DirarazDebugManager::SetDebugMode(true);
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST_F(RecordManagerTest, TheDevelopersAidsActWithTheSwitchOn) {
+  RecordContent::Single().SetKey(RecordType::TotalKyoku, 3);
+  DebugSwitch::Set(true);
   Reload();
   Open(Tab::Single);
   app.Screenshot("records_debug");
@@ -248,6 +252,7 @@ TEST_F(RecordManagerTest, TheDevelopersAidsActOnlyWhileTheDebugSwitchIsOn) {
   EXPECT_THAT(RecordContent::Single().GetInheritanceString(), testing::StartsWith("8ↇ2ↇ0ↇ"));
   app.WaitUntil([] { return SceneChange::IsActive(); });
 }
+#endif
 
 }  // namespace
 }  // namespace diraraz

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "debug/diraraz_debug_manager.h"
-#include "debug/maintenance_debug_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "platform/os/device.h"
+#ifdef DIRARAZ_DEBUG_TOOLS
+#include "debug/debug_tools.h"
+#include "debug/maintenance_debug_data.h"
+#endif
 #include "server/user_custom.h"
 #include "support/request_test.h"
 #include "support/wire.h"
@@ -100,10 +103,19 @@ TEST_F(MstManagerTest, CountdownsRunFromTheArrival) {
   EXPECT_EQ(MstManager::SleepRestTime(d), 0);
 }
 
-TEST_F(MstManagerTest, ASimulatedMaintenanceNeedsTheDebugSwitch) {
+TEST_F(MstManagerTest, AStatusIsKeptAsItCame) {
+  MstManager::SetArrivalHook([](MstManagerJson& status) { status.mstManagerList.clear(); });
+  Load({kNil, Wire{Row{.mode = 0}, Row{.mode = 3, .closed = 1}}, Row{}});
+  EXPECT_TRUE(MstManager::IsMaintenance(d)) << "a hook counts only with the debug switch on";
+}
+
+// With the switch on: only a build with the developers' tools has one to set.
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST_F(MstManagerTest, ASimulatedMaintenanceClosesTheMarkedModesWithTheSwitchOn) {
+  InstallDebugTools();
   MaintenanceDebugData::Get().marked = {d, Friend};
   for (const bool debugMode : {false, true}) {
-    DirarazDebugManager::SetDebugMode(debugMode);
+    DebugSwitch::Set(debugMode);
     Load({kNil, Wire{Row{.mode = 0}, Row{.mode = 3}}, Row{}});
     EXPECT_FALSE(MstManager::IsMaintenance(a));
     EXPECT_EQ(MstManager::IsMaintenance(d), debugMode);
@@ -118,6 +130,7 @@ TEST_F(MstManagerTest, ASimulatedMaintenanceNeedsTheDebugSwitch) {
   EXPECT_TRUE(MstManager::IsMaintenance(d));
   EXPECT_EQ(MstManager::Status()->mstManagerFriend, std::nullopt);
 }
+#endif
 
 }  // namespace
 }  // namespace diraraz

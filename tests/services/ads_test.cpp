@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
-#include "debug/debug_setting.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
@@ -20,6 +19,7 @@
 #include "services/ads/ad_interstitial_load_manager.h"
 #include "services/ads/ad_mute.h"
 #include "services/ads/ad_video.h"
+#include "services/ads/forced_ad_network.h"
 #include "services/ads/rewarded_video.h"
 #include "support/driver.h"
 #include "support/sight.h"
@@ -245,7 +245,7 @@ TEST_P(Ads, VideosWorkAgainAfterOneFailsToOpen) {
 TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForOneVideo) {
   RewardedVideo::SetUseAdVideo();
   app.Wait(4);
-  DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
+  AdNetworkOverride::Set(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
   StartVideo();
   EXPECT_EQ(SdkJournal::Count(Other() + " show"), 1);
   EXPECT_EQ(SdkJournal::Count(Network() + " show"), 0);
@@ -278,7 +278,7 @@ TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
 // A developer's choice of network outlasts its game, until a video is next asked for.
 TEST_P(Ads, ADevelopersChoiceOfNetworkHoldsForInterstitialsUntilTheNextVideo) {
   const std::string other = Other();
-  DebugSetting::SetForceAdSet(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
+  AdNetworkOverride::Set(IsAdMob() ? ForcedAdNetwork::Max : ForcedAdNetwork::AdMob);
   for (const std::string& network : {other, other, Network()}) {
     if (network == Network()) RewardedVideo::VideoReadey();
     LoadInterstitial();

@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "debug/diraraz_debug_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/os/files.h"
 #include "platform/os/profile.h"
@@ -78,17 +78,19 @@ TEST_F(Reminders, TheMorningOneNeedsStartsOnConsecutiveDays) {
   }
 }
 
-TEST_F(Reminders, ReachTheDesktopOnceWhenDue) {
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST_F(Reminders, ReachTheDesktopOnceWhenDueWithTheSwitchOn) {
   std::vector<std::string> shown;
   DesktopNotifications::Get().SetPresenter([&](const Notification& n) { shown.push_back(n.text); });
   Time::SetNow(At("2024-01-31 12:00"));
   RunFrame();
   SwitchOn();
-  DirarazDebugManager::SetDebugMode(true);
+  DebugSwitch::Set(true);
   manager.NotificationDebug();
   RunFor(8);
   EXPECT_THAT(shown, ElementsAre("testMessage 3sec", "testMessage 6sec"));
 }
+#endif
 
 TEST(RemindersInTheApp, FollowTheFocusAndAreLeftOnceAtQuit) {
   Driver app({.boot = [] { Time::SetNow(At("2024-01-31 08:00")); }});

@@ -10,8 +10,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "debug/debug_object.h"
 #include "foundation/sprites/sprite_manager.h"
+#include "foundation/widgets/debug_object.h"
 #include "platform/application.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
@@ -23,6 +23,10 @@
 #include "support/sight.h"
 #include "table/game_root.h"
 #include "table/table_parts.h"
+
+#ifdef DIRARAZ_DEBUG_TOOLS
+#include "debug/debug_tools.h"
+#endif
 
 namespace diraraz {
 
@@ -99,6 +103,9 @@ void Driver::Start() {
   TheWindow().requestActivate();
   app_->Pump();
   if (runs_++ == 0 && options_.prepare) options_.prepare();
+#ifdef DIRARAZ_DEBUG_TOOLS
+  InstallDebugTools();
+#endif
   options_.boot();
   Step();
 }
@@ -324,7 +331,7 @@ void Driver::CheckTexts() {
 }
 
 void Driver::CheckNoDeveloperAids(std::string_view screen) const {
-  if (DirarazDebugManager::DebugMode()) return;
+  if (DebugSwitch::On()) return;
   for (const ui::Node& node : DebugObject::MarkedHidden()) {
     EXPECT_FALSE(node.IsShown()) << "A developer's aid shows on " << screen << ": "
                                  << sight::NameOf(node);

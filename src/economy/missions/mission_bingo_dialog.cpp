@@ -8,9 +8,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/zenkaku_convert.h"
-#include "debug/debug_object.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/widgets/debug_object.h"
 #include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
@@ -323,7 +323,7 @@ void MissionBingoDialog::BindDebugButtons() {
   dialog_.closeStartEvent.Subscribe(*this, [row] { row.SetActive(false); });
   for (const DebugButton& button : kDebugButtons) {
     view_.Button(button.name).OnClick(*this, [button] {
-      if (!DirarazDebugManager::DebugMode()) return;
+      if (!DebugSwitch::On()) return;
       MissionBingoRecord::UpdateKey(button.first, button.plus);
       if (button.second != Max) MissionBingoRecord::UpdateKey(button.second, button.plus);
     });

@@ -7,7 +7,6 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_record.h"
@@ -16,6 +15,7 @@
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/dialogs/loading.h"
 #include "foundation/save/save_data.h"
+#include "foundation/widgets/debug_object.h"
 #include "platform/store/prefs.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
@@ -125,7 +125,7 @@ StampShopManager::Screen& StampShopManager::View() {
 }
 
 void StampShopManager::RecordUpdate(int add, int ver) {
-  if (!DirarazDebugManager::DebugMode()) return;
+  if (!DebugSwitch::On()) return;
   for (int type = 0; type <= static_cast<int>(StampRecordType::Max); ++type) {
     if (ver < 0) {
       StampRecord::UpdateAllVerKey(StampRecordType{type}, add);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/outside_text.h"
-#include "debug/diraraz_debug_manager.h"
+#include "foundation/settings/debug_switch.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/card/room_card_rules.h"
 #include "server/status/mst_manager.h"
@@ -68,7 +68,7 @@ void OnlineLayout::SetInfo(const OnlineJson::OnlineInfo& onlineInfo, std::string
 
   const bool maintenance = MstManager::IsMaintenance(dateId);
   const RoomCardRules::Panels panels =
-      RoomCardRules::PanelsOf(roomDto_, maintenance, dailyTicket, DirarazDebugManager::DebugMode());
+      RoomCardRules::PanelsOf(roomDto_, maintenance, dailyTicket, DebugSwitch::On());
   inPreparationRoot_.SetActive(panels.inPreparation);
   maintenanceRoot_.SetActive(panels.maintenance);
   if (panels.maintenance) {

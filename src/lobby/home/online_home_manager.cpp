@@ -6,11 +6,11 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
-#include "debug/debug_object.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/setting_manager.h"
+#include "foundation/widgets/debug_object.h"
 #include "lobby/badges/home_badges.h"
 #include "lobby/card/room_card_rules.h"
 #include "lobby/friend/friend_setting_manager.h"
@@ -352,7 +352,7 @@ void OnlineHomeManager::SingleInductionClose() { onlineCanselSingleClose_ = true
 void OnlineHomeManager::SceneReload() { SceneChange::FadeInOut(SceneName::OnlineHome); }
 
 void OnlineHomeManager::DebugRuleChangeDialogOpen() {
-  if (!DirarazDebugManager::DebugMode()) return;
+  if (!DebugSwitch::On()) return;
   RunLeave();
   if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
   ruleChangeTimeDialog_.Open();

@@ -4,7 +4,6 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_record.h"
 #include "foundation/dialogs/loading.h"
@@ -12,6 +11,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/setting_manager.h"
+#include "foundation/widgets/debug_object.h"
 #include "platform/scene/chance.h"
 #include "platform/store/prefs.h"
 #include "records/records/record_json.h"
@@ -168,7 +168,7 @@ void RecordManager::BindDebugButtons(const ui::View& view) {
 }
 
 void RecordManager::SetDebugRecord() const {
-  if (!DirarazDebugManager::DebugMode()) return;
+  if (!DebugSwitch::On()) return;
   const RecordContent record = RecordContent::Single();
   record.DeleteAllValue();
   record.SetInheritanceString(debugTexts_.GetText("debug_recordString"));
@@ -180,7 +180,7 @@ void RecordManager::SetDebugRecord() const {
 void RecordManager::SetTestValue() { RecordContent::Single().SetTestRecord(); }
 
 void RecordManager::LoadTest() {
-  if (!DirarazDebugManager::DebugMode()) return;
+  if (!DebugSwitch::On()) return;
   const std::string records = RecordContent::Single().GetInheritanceString();
   const std::string settings = SettingManager::GetInheritanceString();
   const std::string rules = RuleSettingManager::GetInheritanceString();
@@ -203,7 +203,7 @@ void RecordManager::LoadTest() {
 }
 
 void RecordManager::SetFriendRecordTestValue() {
-  if (!DirarazDebugManager::DebugMode()) return;
+  if (!DebugSwitch::On()) return;
   const int myIndex = Chance().Below(kTestPlayers);
   std::vector<FriendGame::Player> players;
   for (int i = 0; const char* name : {"aaa", "bbb", "ccc", "ddd"}) {

@@ -4,9 +4,9 @@
 
 #include "base/numbers.h"
 #include "base/random.h"
-#include "debug/diraraz_debug_manager.h"
 #include "engine/round_end_player_data.h"
 #include "foundation/save/backup_text.h"
+#include "foundation/settings/debug_switch.h"
 #include "platform/scene/chance.h"
 #include "platform/store/prefs.h"
 
@@ -104,7 +104,7 @@ void RecordContent::SetInheritanceString(std::string_view data) const {
 }
 
 void RecordContent::SetTestRecord() const {
-  if (!DirarazDebugManager::DebugMode()) return;
+  if (!DebugSwitch::On()) return;
   for (int i = 0; i < kCount; ++i) SetKey(RecordType{i}, Chance().Below(kTestValueCount));
   SetKey(TotalCommoner, 0);
   SetKey(TotalKyoku, Sum(TotalTop, TotalFourth));

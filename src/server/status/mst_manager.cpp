@@ -4,8 +4,7 @@
 #include <array>
 
 #include "base/outside_text.h"
-#include "debug/diraraz_debug_manager.h"
-#include "debug/maintenance_debug_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "platform/os/device.h"
 #include "platform/scene/app_state.h"
 #include "server/application_extensions.h"
@@ -61,18 +60,9 @@ std::string TextOf(RoomType room, RowText text, RowTest qualifies) {
   return "";
 }
 
-void SimulateMaintenance(MstManagerJson& status) {
-  const auto closeIfMarked = [](MstManagerDto& row, RoomType room) {
-    if (!MaintenanceDebugData::Get().marked.contains(room)) return;
-    row.band_text = "【ﾒﾝﾃﾅﾝｽ】14:00～15:00";
-    row.button_off = 1;
-    row.maintenance = 1;
-    row.maintenance_text = "ただいまメンテナンス中です。\n終了までしばらくお待ち下さい。";
-  };
-  if (status.mstManagerList.empty()) return;
-  for (MstManagerDto& row : status.mstManagerList) closeIfMarked(row, RoomType{row.mode});
-  if (status.mstManagerFriend) closeIfMarked(*status.mstManagerFriend, RoomType::Friend);
-}
+struct ArrivalHook {
+  std::function<void(MstManagerJson&)> hook;
+};
 
 }  // namespace
 
@@ -80,13 +70,18 @@ void MstManager::Load(const Owner& owner, std::function<void(std::string_view)> 
   MvcRequestExtensions::Post<MstManagerJson>(
       Owner::App(), Url::Online("GetManagerList"), Form().GenerateId("generateId").Platform().Ver(),
       [caller = owner.GetLifetime(), result = std::move(result)](auto reply) {
-        if (reply && DirarazDebugManager::DebugMode()) SimulateMaintenance(*reply);
+        const auto& arrived = AppState<ArrivalHook>().hook;
+        if (reply && DebugSwitch::On() && arrived) arrived(*reply);
         Held() = std::move(reply);
         if (result && caller.Alive()) result(Held() ? "" : Error);
       });
 }
 
 const std::optional<MstManagerJson>& MstManager::Status() { return Held(); }
+
+void MstManager::SetArrivalHook(std::function<void(MstManagerJson&)> hook) {
+  AppState<ArrivalHook>().hook = std::move(hook);
+}
 
 float MstManager::GetPunishmentSec() {
   const auto& status = Held();

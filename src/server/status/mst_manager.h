@@ -33,6 +33,10 @@ class MstManager {
 
   static const std::optional<MstManagerJson>& Status();
 
+  // A developer's tool may change each status that arrives, before it is kept. Only a build with
+  // the tools registers one, and it counts only while their switch is on.
+  static void SetArrivalHook(std::function<void(MstManagerJson& status)> hook);
+
   // The seconds for which the player is still barred from online play.
   static float GetPunishmentSec();
 

@@ -1,10 +1,10 @@
 #include "services/ads/ad_interstitial_load_manager.h"
 
-#include "debug/debug_setting.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
 #include "server/config/remote_settings.h"
 #include "services/ads/ad_mute.h"
+#include "services/ads/forced_ad_network.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -25,7 +25,7 @@ bool AdInterstitialLoadManager::AdActiveCheck() { return PercentOfMode() > 0; }
 bool AdInterstitialLoadManager::AdStartJudgment() { return Chance().Below(100) < PercentOfMode(); }
 
 void AdInterstitialLoadManager::LoadResultInterstitial() {
-  const bool isAdMob = DebugSetting::ForceAdSet() == ForcedAdNetwork::AdMob;
+  const bool isAdMob = AdNetworkOverride::Get() == ForcedAdNetwork::AdMob;
   adLancherResultIntersitital_.CurrenrtAdViewChange(isAdMob);
   adLancherResultIntersitital_.LoadAd();
 }

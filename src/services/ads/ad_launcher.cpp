@@ -1,8 +1,8 @@
 #include "services/ads/ad_launcher.h"
 
 #include "base/log.h"
-#include "debug/debug_setting.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/forced_ad_network.h"
 #include "services/ads/views/ad_mob_views.h"
 #include "services/ads/views/max_views.h"
 
@@ -77,7 +77,7 @@ void AdLauncher::LoadAd(const AdListeners& listeners) {
   if (FailUnlessListLoaded()) return;
   if (!adParameter_) adParameter_ = AdManager::Judge(spot_);
   if (!PlacedView()) return;
-  if (DebugSetting::ForceAdSet() == ForcedAdNetwork::None) {
+  if (AdNetworkOverride::Get() == ForcedAdNetwork::None) {
     adViewBase_ = PlacedView();
     LogInfo("set {}", adViewBase_->Name());
   }

@@ -1,9 +1,9 @@
 #include "services/ads/rewarded_video.h"
 
-#include "debug/debug_setting.h"
 #include "platform/scene/clock.h"
 #include "services/ads/ad_mute.h"
 #include "services/ads/ad_video.h"
+#include "services/ads/forced_ad_network.h"
 
 namespace diraraz::RewardedVideo {
 namespace {
@@ -74,10 +74,10 @@ void ShowVideoRequest(const Owner& owner, ui::Node loadingObject, std::function<
 bool VideoReadey() {
   const Weak<AdVideo> adVideo = AdVideo::Instance();
   if (!adVideo) return false;
-  if (const ForcedAdNetwork forced = DebugSetting::ForceAdSet(); forced != ForcedAdNetwork::None) {
+  if (const ForcedAdNetwork forced = AdNetworkOverride::Get(); forced != ForcedAdNetwork::None) {
     adVideo->AdForceSet(forced == ForcedAdNetwork::AdMob);
   }
-  DebugSetting::SetForceAdSet(ForcedAdNetwork::None);
+  AdNetworkOverride::Set(ForcedAdNetwork::None);
   adVideo->IsAdMob();
   return adVideo->IsReady();
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/log.h"
-#include "debug/diraraz_debug_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/os/device.h"
 #include "platform/scene/chance.h"
@@ -80,7 +80,7 @@ void LocalNotificationManager::SetUp() {
 
 void LocalNotificationManager::SetNotification(bool test) {
   if (!SettingManager::GetKeyBool(SettingType::LocalNotification)) return;
-  const bool samples = test && DirarazDebugManager::DebugMode();
+  const bool samples = test && DebugSwitch::On();
   for (const NotificationMaster& planned : samples ? PlanSamples() : PlanReminders()) {
     if (planned.timeSeconds >= 1) {
       ReserveNotification(planned.title, planned.message, planned.timeSeconds);

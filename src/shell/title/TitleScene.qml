@@ -1,7 +1,6 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../debug"
 import "../../economy/coins"
 import "../../economy/incentives"
 import "../../economy/missions"
@@ -60,7 +59,7 @@ ScreenFrame {
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }
-    Template { objectName: "maintenanceDebugDialog"; MaintenanceDebugDialog {} }
+    Item { objectName: "maintenanceDebug" }
 
     Template {
         objectName: "exitDialog"

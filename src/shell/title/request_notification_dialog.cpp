@@ -1,8 +1,8 @@
 #include "shell/title/request_notification_dialog.h"
 
-#include "debug/debug_object.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
+#include "foundation/widgets/debug_object.h"
 #include "services/reminders/local_notification_manager.h"
 
 namespace diraraz {

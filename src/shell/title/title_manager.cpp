@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "debug/debug_object.h"
 #include "economy/missions/mission_bingo_manager.h"
 #include "economy/missions/mission_bingo_record.h"
 #include "engine/rule_set.h"
@@ -15,6 +14,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/sprites/sprite_manager.h"
+#include "foundation/widgets/debug_object.h"
 #include "lobby/home/lobby_state.h"
 #include "platform/os/device.h"
 #include "platform/scene/app.h"
@@ -64,6 +64,10 @@ Routine PreloadWayToTable() {
     ui::Stage::KeepPicture(fmt::format("avatars/cpu_{}", cpu), kOpponentAvatarSize);
   }
 }
+
+struct MaintenanceTool {
+  TitleManager::MakeTool make;
+};
 
 }  // namespace
 
@@ -132,7 +136,15 @@ void TitleManager::BindDebugEntries() {
   DebugObject::Mark(debugSetting);
   DebugObject::Mark(maintenance);
   debugSetting.OnClick(*this, [] { SceneChange::FadeInOut(SceneName::DebugSetting); });
-  maintenance.OnClick(*this, [this] { maintenanceDebug_->Open(); });
+  maintenance.OnClick(*this, [this] {
+    const MakeTool& make = AppState<MaintenanceTool>().make;
+    if (!maintenanceTool_ && make) maintenanceTool_ = make(view_.Child("maintenanceDebug"));
+    if (maintenanceTool_) maintenanceTool_->Open();
+  });
+}
+
+void TitleManager::RegisterMaintenanceTool(MakeTool make) {
+  AppState<MaintenanceTool>().make = std::move(make);
 }
 
 void TitleManager::LoadConfiguration() {

@@ -1,7 +1,6 @@
 // The title scene: the main menu, to which every other screen returns.
 #pragma once
 
-#include "debug/maintenance_debug_dialog.h"
 #include "economy/coins/have_coin.h"
 #include "economy/coins/login_bonus_manager.h"
 #include "economy/coins/video_manager.h"
@@ -17,6 +16,7 @@
 #include "lobby/limit/limit_title_manager.h"
 #include "lobby/title/online_title_manager.h"
 #include "platform/scene/component.h"
+#include "platform/scene/owner.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
 #include "records/record_ranking/record_ranking_manager.h"
@@ -36,6 +36,18 @@ namespace diraraz {
 
 class TitleManager : public Component {
  public:
+  // A developer's tool that the title opens from one of its entries.
+  class Tool : public Owner {
+   public:
+    virtual ~Tool() = default;
+    virtual void Open() = 0;
+  };
+  using MakeTool = std::function<std::unique_ptr<Tool>(ui::Node place)>;
+
+  // The tool of the maintenance entry, which loads its view into `place`. Only a build with the
+  // developers' tools registers one.
+  static void RegisterMaintenanceTool(MakeTool make);
+
   TitleManager();
 
  private:
@@ -101,7 +113,7 @@ class TitleManager : public Component {
   IncentiveManager2 incentive_{view_.Child("incentive"), kIncentiveSpot, /*onceFlag=*/true};
 
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
-  ui::Lazy<MaintenanceDebugDialog> maintenanceDebug_{view_.Template("maintenanceDebugDialog")};
+  std::unique_ptr<Tool> maintenanceTool_;  // Built at its first opening.
 
   // Free coins.
   LoginBonusManager loginBonus_{LoginBonusManager::AskAtStart{}};

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
-#include "debug/command/command_debug_manager.h"
-#include "debug/hand/hand_debug_manager.h"
 #include "engine/choices.h"
 #include "engine/gm.h"
 #include "foundation/dialogs/notification_dialog.h"
@@ -13,6 +11,7 @@
 #include "platform/scene/clock.h"
 #include "table/seats/prompts.h"
 #include "table/table_mode.h"
+#include "table/table_tools.h"
 
 namespace diraraz {
 namespace {
@@ -132,7 +131,7 @@ void PlayerController::SetCommand(std::vector<Command> commands) {
   const GM::State state = Host().Engine().state;
   if (state == GM::State::Game) BeginTurnChoice();
   if (state == GM::State::ChangeCardWait) BeginExchange();
-  if (!scheduled_.IsRunning() && HandDebugManager::UserRamdomPlay()) PlayAtRandom();
+  if (!scheduled_.IsRunning() && TableTools::UserRandomPlay()) PlayAtRandom();
 
   const bool bombs = Selection::FindCounts(offer, CommandType::TwelveBomberResult).has_value();
   UpdateLifeTimeObjes(ChoicePrompt(offer, 0) ? LifeTimeType::Notification
@@ -196,8 +195,8 @@ bool PlayerController::MovesByItself() const {
 }
 
 bool PlayerController::CheckAutoPass(Offer offer) const {
-  if (TableMode::TutorialMode()) return false;        // A lesson has the learner pass by hand.
-  if (CommandDebugManager::IsActive()) return false;  // The developer may be feeding moves.
+  if (TableMode::TutorialMode()) return false;  // A lesson has the learner pass by hand.
+  if (TableTools::PicksMoves()) return false;   // The developer may be feeding moves.
   return MovesByItself() && SettingManager::GetKeyBool(SettingType::AutoPass) &&
          offer.size() == 1 && offer.front().playerId == Id() && offer.front().IsPass();
 }

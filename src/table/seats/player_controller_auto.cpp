@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "cpu/aic.h"
-#include "debug/command/command_debug_manager.h"
 #include "engine/choices.h"
 #include "engine/gm.h"
 #include "foundation/save/save_data.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/workers.h"
 #include "table/seats/search_answer.h"
 #include "table/table_mode.h"
+#include "table/table_tools.h"
 
 namespace diraraz {
 namespace {
@@ -65,21 +65,17 @@ void PlayerControllerAuto::SetCommand(std::vector<Command> commands) {
   PlayerControllerBase::SetCommand(commands);
   if (commands.empty() || TableMode::OnlineMode() || TableMode::TutorialMode()) return;
   thinking_.DropBound();
-  if (CommandDebugManager* debugger = CommandDebugManager::Current()) {
-    LeaveToDebugger(*debugger, std::move(commands));
-  } else {
-    StartRoutine(thinking_, Think(std::move(commands)));
-  }
+  if (!LeaveToDebugger(commands)) StartRoutine(thinking_, Think(std::move(commands)));
 }
 
 // The developer picks the move, for as long as it takes. The answer holds for this offer alone.
-void PlayerControllerAuto::LeaveToDebugger(CommandDebugManager& debugger,
-                                           std::vector<Command> commands) {
-  debugger.AddCommand(commands, [this, offer = thinking_.GetLifetime()](const Command& command) {
-    if (!offer.Alive() || command.playerId != Id()) return false;
-    Select(command);
-    return true;
-  });
+bool PlayerControllerAuto::LeaveToDebugger(const std::vector<Command>& commands) {
+  return TableTools::TakeOffer(commands,
+                               [this, offer = thinking_.GetLifetime()](const Command& command) {
+                                 if (!offer.Alive() || command.playerId != Id()) return false;
+                                 Select(command);
+                                 return true;
+                               });
 }
 
 Routine PlayerControllerAuto::Think(std::vector<Command> commands) {

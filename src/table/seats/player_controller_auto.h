@@ -7,8 +7,6 @@
 
 namespace diraraz {
 
-class CommandDebugManager;
-
 class PlayerControllerAuto final : public PlayerControllerBase {
  public:
   PlayerControllerAuto(ui::View view, SeatHost& host);
@@ -23,7 +21,8 @@ class PlayerControllerAuto final : public PlayerControllerBase {
   void SetAIFasterMode();
 
  private:
-  void LeaveToDebugger(CommandDebugManager& debugger, std::vector<Command> commands);
+  // True when the developer takes the offer to pick from.
+  bool LeaveToDebugger(const std::vector<Command>& commands);
   Routine Think(std::vector<Command> commands);
   Routine AskSearch(std::vector<Command> commands);
   void Select(const Command& command);

@@ -5,11 +5,11 @@
 #include <fmt/core.h>
 
 #include "base/outside_text.h"
-#include "debug/hand/hand_debug_manager.h"
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
 #include "online/online_game_manager.h"
 #include "table/table_mode.h"
+#include "table/table_tools.h"
 
 namespace diraraz {
 namespace {
@@ -196,7 +196,7 @@ void PlayerControllerBase::SetTurnPositionChange(bool normal) {
   turnPositionChange_.SetUp(normal || OwesChoice(), static_cast<int>(hand_.size()));
 }
 
-bool PlayerControllerBase::CardOpen() const { return IsUser() || HandDebugManager::FullOpen(); }
+bool PlayerControllerBase::CardOpen() const { return IsUser() || TableTools::FullOpen(); }
 
 bool PlayerControllerBase::IsCurrentPlayer() const {
   const Player* current = host_.Engine().CurrentPlayer();

@@ -2,8 +2,8 @@
 
 #include "base/date_time.h"
 #include "base/outside_text.h"
-#include "debug/diraraz_debug_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/settings/debug_switch.h"
 #include "foundation/settings/setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
 #include "lobby/home/lobby_state.h"
@@ -118,8 +118,9 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   app.WaitForScene("Title");
 }
 
-TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingAndReloadsTheHome) {
-  DirarazDebugManager::SetDebugMode(true);
+#ifdef DIRARAZ_DEBUG_TOOLS
+TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSwitchOn) {
+  DebugSwitch::Set(true);
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -137,6 +138,7 @@ TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingAndReload
   app.WaitForScene("OnlineHome");
   EXPECT_FALSE(app.Sees("期間が終わりました"));
 }
+#endif
 
 TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
   Named("ゆうき");

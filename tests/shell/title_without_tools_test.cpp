@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "foundation/scenes/scene_change.h"
+#include "foundation/scenes/scene_name.h"
+#include "platform/scene/scenes.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -14,11 +15,8 @@ TEST(TitleWithoutTools, HasNoWayToTheDevelopersTools) {
   EXPECT_FALSE(app.Sees("メンテ再現"));
   EXPECT_FALSE(app.Sees("デバッグ設定"));
 
-  // Even reached by code, the settings show nothing.
-  SceneChange::FadeInOut(SceneName::DebugSetting);
-  app.WaitForScene("DebugSetting");
-  app.Settle();
-  EXPECT_FALSE(app.Sees("続きから再現"));
+  // Not even code can reach the settings: the build has no such scene.
+  EXPECT_FALSE(Scenes::IsRegistered(std::string(ToString(SceneName::DebugSetting))));
 }
 
 }  // namespace

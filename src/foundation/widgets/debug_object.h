@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "debug/diraraz_debug_manager.h"
+#include "foundation/settings/debug_switch.h"
+#include "platform/scene/app_state.h"
 #include "platform/ui/node.h"
 
 namespace diraraz {
@@ -13,7 +14,7 @@ namespace diraraz {
 class DebugObject {
  public:
   static void Mark(const ui::Node& node) {
-    const bool shown = DirarazDebugManager::DebugMode();
+    const bool shown = DebugSwitch::On();
     node.SetActive(shown);
     std::vector<ui::Node>& hidden = AppState<Hidden>().nodes;
     std::erase_if(hidden, [&node](const ui::Node& kept) { return !kept || kept == node; });

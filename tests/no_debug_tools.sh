@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# usage: tests/no_debug_tools.sh BINARY
+# Fails when the binary holds any of a few texts that only the developers' tools have: their log
+# lines, stored keys, view paths and captions. A build without the tools must leave all of them out.
+set -euo pipefail
+
+texts=(
+  "Debug_DefectReport Success"
+  "HandDebugDataSave"
+  "debug/DebugSettingScene.qml"
+  "DEBUG ▼"
+  "手札をすべて表示"
+  "メンテナンス再現"
+)
+
+found=0
+for text in "${texts[@]}"; do
+  if LC_ALL=C grep -q -a -F -- "$text" "$1"; then
+    echo "$1 holds a text of the developers' tools: $text" >&2
+    found=1
+  fi
+done
+exit $found
