@@ -32,6 +32,8 @@ QtObject {
     readonly property color textOnGold: "#3b2304"
     readonly property color warning: "#ff9088"
     readonly property color success: "#7be0b0"
+    // The count of what is left to the player today, within a line of text.
+    readonly property color countLeft: "#C11A11"
     readonly property color dimmer: "#c0060714"
     readonly property color shadow: "#59000000"
     readonly property color well: "#b30b0d20"

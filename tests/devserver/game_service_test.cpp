@@ -5,6 +5,7 @@
 
 #include "base/hex.h"
 #include "base/record_codec.h"
+#include "base/text.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "records/records/record_json.h"
 #include "server/takeover/device_change_json.h"
@@ -139,8 +140,36 @@ TEST_F(GameServiceTest, CoinsThatArePaidOnceAreRefusedTheSecondTime) {
     Bytes("Video/GetDailyVideoCoin", "a", {{"id", "1"}});
     Bytes("Video/GetCoin", "a", {{"video", "1"}});
     Bytes("Video/GetCoin", "a", {{"rank", "5"}});
-    EXPECT_EQ(balance(), 50 + 50 + 30);
+    EXPECT_EQ(balance(), 50 + 30) << "the login bonus is paid with an online result";
   }
+}
+
+TEST_F(GameServiceTest, TheLoginBonusIsPaidOnceADayWithTheResultThatShowsIt) {
+  const auto title = [&] { return FromBytes<CoinJson>(Bytes("Coin/GetLoginBonus", "p")); };
+  const auto book = [&] { return service->BookOnlineResult(RoomType::d, {{"p", 1, 120}})[0]; };
+  const auto shown = [](const std::string& result) { return Split(result, "$").at(8); };
+
+  const CoinJson granted = title();
+  EXPECT_TRUE(granted.isLoginBonus);
+  EXPECT_EQ(granted.loginCount, 1);
+  EXPECT_EQ(granted.coin, 0) << "the title shows nothing, and so pays nothing";
+  EXPECT_FALSE(title().isLoginBonus) << "once a day";
+
+  const std::string first = book();
+  EXPECT_EQ(shown(first), "1%50,2%50,3%60,4%70,5%75,6%80,7%85=1%50=1=50");
+  EXPECT_THAT(first, StartsWith("50$"));
+  EXPECT_EQ(shown(book()), "") << "the day's later games";
+  EXPECT_EQ(title().coin, 50);
+
+  // A new day whose first game comes before any visit of the title counts the day itself.
+  service->EditAccount("p", [](Account& account) {
+    account.lastBonusDay = account.lastBonusDay.AddDays(-1);
+    account.lastOnlineBonusDay = account.lastOnlineBonusDay.AddDays(-1);
+  });
+  EXPECT_THAT(shown(book()), EndsWith("=2%50=2=100"));
+  const CoinJson after = title();
+  EXPECT_FALSE(after.isLoginBonus);
+  EXPECT_EQ(after.coin, 100);
 }
 
 TEST_F(GameServiceTest, OnlineVideosPayByTierUntilTheDayIsSpent) {

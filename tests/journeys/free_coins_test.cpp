@@ -1,5 +1,8 @@
 // The coins that cost nothing: the title's video, the online home's videos and the login bonus.
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +10,7 @@
 #include "lobby/home/lobby_state.h"
 #include "platform/sdk/local/sdk_script.h"
 #include "server/user_custom.h"
+#include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -16,6 +20,13 @@ namespace {
 class FreeCoins : public testing::Test {
  protected:
   int ServerBalance() { return server.Coins(UserCustom::GenerateId()); }
+
+  // Whether a label of that name is shown with that text.
+  static bool Reads(std::string_view name, std::string_view text) {
+    return std::ranges::any_of(sight::WithName(name), [&](const ui::Node& label) {
+      return ui::Label(label).Text() == text;
+    });
+  }
 
   // Asks for the offered video, which fails to come, and takes note of the error.
   void WatchAVideoThatFails(std::string_view picture, double patience) {
@@ -35,7 +46,8 @@ TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
   EXPECT_EQ(server.Count("Video/GetMstCoin"), 0) << "the first visit comes before the player's id";
   RevisitTitle(app);
   ReachQuietTitle(app);
-  app.WaitFor("x30");
+  // The coins are told as a number alone, beside a coin.
+  app.WaitUntil([] { return Reads("videoCoinNum", "30"); });
   app.Wait(1);
   app.Screenshot("title_video_icon");
 
@@ -45,6 +57,7 @@ TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
   app.WaitFor("コインを受け取りました！", 40);
   app.Wait(1);
   app.Screenshot("title_video_coins");
+  EXPECT_TRUE(Reads("getCoinInfo", "30"));
   EXPECT_EQ(SaveData::Coin(), ServerBalance());
   EXPECT_GE(SaveData::Coin(), 30);
   app.TapAndSettle("ＯＫ");
@@ -62,7 +75,7 @@ TEST_F(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
   ReachQuietTitle(app);
   RevisitTitle(app);
   ReachQuietTitle(app);
-  app.WaitFor("x30");
+  app.WaitUntil([] { return Reads("videoCoinNum", "30"); });
   app.TapAndSettle("動画");
   WatchAVideoThatFails("title_video_error", 30);
   EXPECT_TRUE(app.CanTap("動画を見る")) << "the offer stays for another try";
@@ -80,10 +93,17 @@ TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
   for (const int left : {3, 2, 1}) {
     app.TapAndSettle("動画で\nコイン");
     app.WaitFor(fmt::format("本日残り{}回", left));
-    if (left == 3) app.Screenshot("online_video_offer");
+    EXPECT_TRUE(Reads("getCoinText", "20"));
+    if (left == 3) {
+      app.Screenshot("online_video_offer");
+      std::string dayCount = ui::Label(app.Find("dayCountText")).Text();
+      std::ranges::transform(dayCount, dayCount.begin(), [](char c) { return std::tolower(c); });
+      EXPECT_THAT(dayCount, testing::HasSubstr("color:#c11a11")) << "the views left, in red";
+    }
     app.Tap("動画を見る");
     app.WaitFor("コインを受け取りました！", 40);
     app.Settle();
+    EXPECT_TRUE(Reads("rewardGetCoinText", "20"));
     if (left == 3) app.Screenshot("online_video_coins");
     EXPECT_EQ(SaveData::Coin(), ServerBalance());
     app.TapAndSettle("ＯＫ");
@@ -119,7 +139,7 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   ReachQuietTitle(app);
   RevisitTitle(app);
   ReachQuietTitle(app);
-  app.WaitFor("x30");
+  app.WaitUntil([] { return Reads("videoCoinNum", "30"); });
   const auto claimAndLeave = [&](const char* offer, const std::string& action) {
     // The answer is held until the next scene is up, however long the way there takes, and the
     // clock runs on meanwhile.

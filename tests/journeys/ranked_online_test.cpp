@@ -8,6 +8,7 @@
 
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
+#include "online/online_game_manager.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
@@ -33,6 +34,10 @@ class RankedOnline : public testing::Test {
     });
     ReachQuietTitle(app);
   }
+
+  int ServerBalance() { return server.Coins(UserCustom::GenerateId()); }
+
+  std::string Shown(std::string_view label) const { return ui::Label(app.Find(label)).Text(); }
 
   void Named(const std::string& name) {
     SaveData::UserName.Set(name);
@@ -133,18 +138,18 @@ class RankedOnline : public testing::Test {
     return seen;
   }
 
-  // From the last round's result to the final one's ways on, past all that pops up over it. True
-  // when the login bonus was among it.
-  bool ShowTheFinalResult() {
+  // From the last round's result to the final one's ways on, past all that pops up over it. The
+  // balance that the login bonus showed, when it was among it.
+  std::optional<std::string> ShowTheFinalResult() {
     app.Tap("最終結果へ");
-    bool loginBonus = false;
+    std::optional<std::string> loginBonus;
     WaitUntil([&] {
       // The mission card of a cleared mission may open over it: only its own button tells that the
       // player sees it.
       if (!loginBonus && app.Sees("本日のログインボーナスを獲得しました！") && app.CanTap("ＯＫ")) {
-        loginBonus = true;
         app.Settle();
         app.Screenshot("ranked_online_login_bonus");
+        loginBonus = Shown("haveCoinText");
       }
       for (const char* button : {"ＯＫ", "閉じる"}) {
         if (app.CanTap(button)) app.Tap(button);
@@ -187,7 +192,8 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
 #if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
   EXPECT_GE(first.countedDown, 1) << "the next round is counted down to";
 #endif
-  EXPECT_TRUE(ShowTheFinalResult()) << "the day's first online game brings the login bonus";
+  EXPECT_TRUE(ShowTheFinalResult().has_value())
+      << "the day's first online game brings the login bonus";
   EXPECT_TRUE(app.Find("gradeMeter").IsShown());
   EXPECT_TRUE(app.Sees("ランク"));
   EXPECT_FALSE(ui::Label(app.Find("gradePointText")).Text().empty());
@@ -203,7 +209,44 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
   WaitUntil([&] { return AtAnOnlineTable(); }, 60);
 
   EXPECT_EQ(PlayAGame().rounds, 3);
-  EXPECT_FALSE(ShowTheFinalResult()) << "once a day";
+  EXPECT_FALSE(ShowTheFinalResult().has_value()) << "once a day";
+}
+
+// The bonus is paid where it is shown: the balance that the login bonus tells is the one before the
+// game with the game's coins and the bonus, and the home, the title and the server's books agree on
+// it, also after a restart.
+TEST_F(RankedOnline, TheDaysLoginBonusIsPaidWithTheResultThatShowsIt) {
+  app.SetFrameLength(SingleGame::kFrameLength);
+  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
+  JoinAsAFreshPlayer();
+  const int before = SaveData::Coin();
+  EXPECT_EQ(before, ServerBalance()) << "the balance at the home";
+  WaitUntil([&] { return AtAnOnlineTable(); });
+  PlayAGame();
+
+  const std::optional<std::string> shown = ShowTheFinalResult();
+  ASSERT_TRUE(shown.has_value()) << "the day's first online game brings the login bonus";
+  const std::optional<OnlineResult>& result = OnlineGameManager::OnlineResult();
+  ASSERT_TRUE(result && result->coinJson && result->coinJson->todayBonus);
+  const int bonus = result->coinJson->todayBonus->volume;
+  EXPECT_GT(bonus, 0);
+  const int after = before + result->getCoin + bonus;
+  EXPECT_EQ(*shown, std::to_string(after));
+  EXPECT_EQ(ServerBalance(), after);
+
+  app.TapAndSettle("ホームへ");
+  app.WaitForScene("OnlineHome");
+  WaitUntil([&] { return app.CanTap("フリーコインで参加"); });
+  EXPECT_EQ(Shown("coinText"), std::to_string(after));
+  app.PressEscape();
+  app.WaitForScene("Title");
+  ReachQuietTitle(app);
+  EXPECT_EQ(Shown("haveCoinText"), std::to_string(after));
+  app.Restart();
+  ReachQuietTitle(app);
+  WaitUntil([&] { return Shown("haveCoinText") != "-"; });
+  EXPECT_EQ(Shown("haveCoinText"), std::to_string(after)) << "the title's call pays nothing more";
+  EXPECT_EQ(ServerBalance(), after);
 }
 
 TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {

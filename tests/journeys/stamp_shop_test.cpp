@@ -41,6 +41,14 @@ ui::Node Cell(int id) {
 
 int EntryState(int id) { return Cell(id).GetInt("entryState"); }
 
+// The player of a new profile, whose account the test gives its coins before the app has asked.
+constexpr std::string_view kPlayer = "buyer";
+void PlayAsThePlayer() { UserCustom::SetGenerateId(kPlayer); }
+void GiveCoins(TestServer& server, int coins) {
+  server.EditAccount(std::string(kPlayer),
+                     [&](devserver::Account& account) { account.coin = coins; });
+}
+
 class StampShopJourney : public testing::Test {
  protected:
   void OpenShop() {
@@ -60,13 +68,12 @@ class StampShopJourney : public testing::Test {
   }
 
   TestServer server;
-  // Two single games are counted already, and the day's bonus brings 350 coins.
+  // Two single games are counted already, and the player's account holds 350 coins.
   SingleGame game{{.prepare =
                        [this] {
                          StampRecord::SetKey(0, StampRecordType::NormalGamePlayCount, 2);
-                         server.Edit([](devserver::Content& content) {
-                           content.loginBonuses.front().volume = 350;
-                         });
+                         PlayAsThePlayer();
+                         GiveCoins(server, 350);
                        },
                    .launch = server.Launch()}};
   Driver& app = game.app;
@@ -168,7 +175,8 @@ void OpenTheShop(Driver& app) {
     const std::string url(address, std::strchr(address, ' '));
     const std::string hubPort(std::strchr(address, ' ') + 1);
     Driver app{
-        {.launch = {.profile = profile, .server = url, .settings = {{"hub/port", hubPort}}}}};
+        {.prepare = PlayAsThePlayer,
+         .launch = {.profile = profile, .server = url, .settings = {{"hub/port", hubPort}}}}};
     ReachQuietTitle(app);
     app.WaitUntil(SaveData::IsCoin);
     OpenTheShop(app);
@@ -206,8 +214,7 @@ TEST(StampShopKilledJourney, AStampBoughtJustBeforeTheAppIsKilledIsOwnedAndPaidO
   Killer killer{buyer};
 
   TestServer server;
-  // The first day's bonus is the whole of the player's coins.
-  server.Edit([](devserver::Content& content) { content.loginBonuses.front().volume = 350; });
+  GiveCoins(server, 350);
   const std::string address = fmt::format("{} {}", server.Url(), server.HubPort());
   ASSERT_EQ(write(ends[1], address.data(), address.size()), std::ssize(address));
   close(ends[1]);

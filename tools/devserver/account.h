@@ -28,7 +28,7 @@ struct Account {
 
   int coin = 0;
   int loginCount = 0;
-  DateTime lastBonusDay;
+  DateTime lastBonusDay;  // The last day counted in `loginCount`.
   DateTime lastDoubledDay;
   DateTime nextVideo;
 
@@ -76,7 +76,7 @@ struct Account {
   int pickUpResultRoom = 0;
   int pickUpResultRank = 0;
 
-  // The day's first online game brings the login bonus with its result.
+  // The last day whose login bonus was paid, with the result of its first online game.
   DateTime lastOnlineBonusDay;
 
   // The videos of the online home: in all, which chooses the tier, and on the day of the last.

@@ -58,10 +58,12 @@ DeviceChangeJson CreateChangeCode(Call& call);
 DeviceChangeJson ExecuteDeviceChange(Call& call);
 
 // play_actions.cpp
+// The day's login bonus is paid where it is shown, with the result of the day's first online game.
+// The title's call counts the day among the login days, which grants the bonus, and pays nothing.
 CoinJson GetLoginBonus(Call& call);
-// Pays the login bonus of `now`'s day unless it has been paid. The record names the day in any
-// case.
-CoinJson LoginBonusOfDay(const Content& content, Account& player, DateTime now);
+// Pays the bonus of `now`'s day, counting the day first where the title has not, unless it has been
+// paid: then there is no record.
+std::optional<CoinJson> PayLoginBonus(const Content& content, Account& player, DateTime now);
 VideoJson GetOnlineVideoCoin(Call& call);
 VideoJson GetMstCoin(Call& call);
 VideoJson GetCoin(Call& call);

@@ -122,14 +122,7 @@ std::string BookGame(const Content& content, RoomType roomType,
   }
   account.coin = SaturatingAdd(account.coin, earned);
   score_event::Book(content, account, place.points);
-  const DateTime now = DateTime::UtcNow();
-  std::string loginBonus;
-  if (account.lastOnlineBonusDay != now.Date()) {
-    account.lastOnlineBonusDay = now.Date();
-    CoinJson bonus = LoginBonusOfDay(content, account, now);
-    bonus.coin = account.coin;
-    loginBonus = bonus.ToString();
-  }
+  const std::optional<CoinJson> loginBonus = PayLoginBonus(content, account, DateTime::UtcNow());
 
   std::vector<std::string> needs;
   for (const MstGradeDto& grade : grades) needs.push_back(std::to_string(grade.need));
@@ -139,7 +132,8 @@ std::string BookGame(const Content& content, RoomType roomType,
   const std::string_view roomName = type < std::size(kRoomNames) ? kRoomNames[type] : "";
   return fmt::format("{}${}${}${}${}${}${}${}${}${}${}${}${}${}${}", account.coin, earned,
                      fmt::join(needs, ","), account.gradePoint, account.gradePoint - before,
-                     place.place, place.points, roomName, loginBonus, 0, 0, 0, 0, 0, 0);
+                     place.place, place.points, roomName, loginBonus ? loginBonus->ToString() : "",
+                     0, 0, 0, 0, 0, 0);
 }
 
 }  // namespace

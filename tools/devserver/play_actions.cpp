@@ -39,28 +39,46 @@ void PayRankingReward(Call& call, int eventId, LimitRankingJson& reply) {
   reply.limitRankingReward->reward = *reward;
 }
 
+// Counts the day of `now` among the player's login days, once. True when it had not been counted.
+bool CountLoginDay(const Content& content, Account& player, DateTime now) {
+  if (content.loginBonuses.empty() || player.lastBonusDay == now.Date()) return false;
+  player.lastBonusDay = now.Date();
+  ++player.loginCount;
+  return true;
+}
+
+// The table of days, the day that the login days have reached, and the balance.
+CoinJson LoginBonusRecord(const Content& content, const Account& player) {
+  const std::vector<LoginBonusDto>& table = content.loginBonuses;
+  CoinJson record;
+  record.loginBonusList = table;
+  if (!table.empty() && player.loginCount > 0) {
+    record.todayBonus = table[(player.loginCount - 1) % table.size()];
+  }
+  record.loginCount = player.loginCount;
+  record.coin = player.coin;
+  return record;
+}
+
 }  // namespace
 
-CoinJson LoginBonusOfDay(const Content& content, Account& player, DateTime now) {
-  const std::vector<LoginBonusDto>& table = content.loginBonuses;
-  CoinJson reply;
-  reply.isLoginBonus = player.lastBonusDay != now.Date() && !table.empty();
-  if (reply.isLoginBonus) {
-    player.lastBonusDay = now.Date();
-    ++player.loginCount;
-  }
-  if (!table.empty() && player.loginCount > 0) {
-    reply.todayBonus = table[(player.loginCount - 1) % table.size()];
-    if (reply.isLoginBonus) player.coin = SaturatingAdd(player.coin, reply.todayBonus->volume);
-  }
-  reply.loginBonusList = table;
-  reply.loginCount = player.loginCount;
-  reply.coin = player.coin;
+CoinJson GetLoginBonus(Call& call) {
+  Account& player = call.Player();
+  const bool granted = CountLoginDay(call.content, player, call.now);
+  CoinJson reply = LoginBonusRecord(call.content, player);
+  reply.isLoginBonus = granted;
   return reply;
 }
 
-CoinJson GetLoginBonus(Call& call) {
-  return LoginBonusOfDay(call.content, call.Player(), call.now);
+std::optional<CoinJson> PayLoginBonus(const Content& content, Account& player, DateTime now) {
+  if (player.lastOnlineBonusDay == now.Date()) return std::nullopt;
+  CountLoginDay(content, player, now);
+  CoinJson record = LoginBonusRecord(content, player);
+  if (!record.todayBonus) return std::nullopt;
+  player.lastOnlineBonusDay = now.Date();
+  player.coin = SaturatingAdd(player.coin, record.todayBonus->volume);
+  record.coin = player.coin;
+  return record;
 }
 
 VideoJson GetMstCoin(Call& call) { return Pay(call, 0); }

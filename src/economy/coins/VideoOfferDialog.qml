@@ -17,8 +17,14 @@ DialogFrame {
     ]
 
     Paragraph { id: message; centered: true; text: "動画を最後まで見ると\nコインがもらえます。" }
-    // The views left today, where there is a limit.
-    Paragraph { objectName: "dayCountText"; centered: true; visible: text !== "" }
+    // The views left today, where there is a limit. The controller marks the count in `countColor`.
+    Paragraph {
+        readonly property color countColor: Theme.countLeft
+
+        objectName: "dayCountText"
+        centered: true
+        visible: text !== ""
+    }
 
     RowLayout {
         Layout.alignment: Qt.AlignHCenter

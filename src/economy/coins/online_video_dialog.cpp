@@ -14,7 +14,8 @@
 namespace diraraz {
 namespace {
 
-constexpr std::string_view kDayCountText = "本日残り<color=#FFBE39><size=18>{}</size></color>回";
+// The count's colour is the view's.
+constexpr std::string_view kDayCountText = "本日残り<color={}><size=18>{}</size></color>回";
 
 std::optional<OnlineJson>& Lobby() { return LobbyState::Get().OnlineJsonData; }
 
@@ -55,9 +56,10 @@ void OnlineVideoDialog::Open() {
   const std::optional<OnlineJson>& json = Lobby();
   if (!json || !json->OnlineVideoVideoWatchActive()) return;
   const auto tier = CurrentTier(*json);
-  getCoinText_.SetText(tier ? fmt::format("x{}", tier->volume) : "");
+  getCoinText_.SetText(tier ? fmt::format("{}", tier->volume) : "");
   dayCountText_.SetRichText(
-      fmt::format(kDayCountText, json->onlineVideoDailyMax - json->online_video_daily_count));
+      fmt::format(kDayCountText, dayCountText_.GetText("countColor"),
+                  json->onlineVideoDailyMax - json->online_video_daily_count));
   RewardedVideo::SetUseAdVideo();
   dialog_.Open();
 }
@@ -85,7 +87,7 @@ void OnlineVideoDialog::Reward(Weak<OnlineVideoDialog> self, const std::optional
     ++json->online_video_daily_count;
   }
   if (!self) return;
-  self->rewardGetCoinText_.SetText(fmt::format("x{}", j->getCoin));
+  self->rewardGetCoinText_.SetText(fmt::format("{}", j->getCoin));
   if (self->onlineVideoLayoutUpdate_) self->onlineVideoLayoutUpdate_();
   self->dialog_.Close();
   self->rewardDialog_.Open();

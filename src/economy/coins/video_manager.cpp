@@ -95,7 +95,7 @@ void VideoManager::OpenVideoIcon(VideoPlace videoPlace) {
     Init(rest);
     SetAvailable(Sane(rest) <= 0);
     const auto& rows = j.mstVideoCoinDto;
-    const std::string coins = rows.empty() ? "" : fmt::format("x{}", rows.front().volume);
+    const std::string coins = rows.empty() ? "" : fmt::format("{}", rows.front().volume);
     videoCoinNum_.SetText(coins);
     offerCoins_.SetText(coins);
     icon_.SetActive(true);

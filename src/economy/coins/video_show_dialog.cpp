@@ -15,7 +15,7 @@ VideoShowDialog::VideoShowDialog(ui::View view)
 void VideoShowDialog::TakeBalance(const VideoJson& videoJson) { SaveData::SetCoin(videoJson.coin); }
 
 void VideoShowDialog::SetUp(const VideoJson& videoJson) {
-  getCoinInfo_.SetText(fmt::format("x{}", videoJson.getCoin));
+  getCoinInfo_.SetText(fmt::format("{}", videoJson.getCoin));
   SoundManager::PlaySe(Sound::Name::coin);
   TakeBalance(videoJson);
 }

@@ -117,13 +117,6 @@ OnlineHomeManager::OnlineHomeManager()
   nameDialog_.AddUserNameText(view_.Label("userName"));
 
   freeCoinGetDialog_.CloseOn("close");
-  freeCoinGetDialog_.closeEndEvent.Subscribe(*this, [this] {
-    if (pendingFreeCoins_.empty()) return;
-    freeCoinGetNum_.SetText(fmt::format("x{}", pendingFreeCoins_.front()));
-    pendingFreeCoins_.erase(pendingFreeCoins_.begin());
-    // The dialog takes no request from its own end event.
-    After(*this, 0, [this] { freeCoinGetDialog_.Open(); });
-  });
   playRewardDialog_.CloseOn("close");
   eventInfoDialog_.CloseOn("close");
   freeCoinUseDialog_.CloseOn("cancel");
@@ -383,12 +376,9 @@ void OnlineHomeManager::CheckGetDailyTicket(const OnlineJson& json) {
   if (json.getDailyTicket == 1) AnnounceFreeCoins(json.dailyTicketMax);
 }
 
+// A grant that comes while the announcement is open, or on its way, tells its count in the same
+// dialog.
 void OnlineHomeManager::AnnounceFreeCoins(int count) {
-  // A second grant waits for the first to be seen, rather than overwrite it.
-  if (freeCoinGetDialog_.IsActive() || freeCoinGetDialog_.IsOpen()) {
-    pendingFreeCoins_.push_back(count);
-    return;
-  }
   freeCoinGetNum_.SetText(fmt::format("x{}", count));
   freeCoinGetDialog_.Open();
 }

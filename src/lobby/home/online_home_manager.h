@@ -115,7 +115,6 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   bool playButtonFirebaseEventSendFlag_ = false;
   bool autoNextMatching_ = false;  // Taken from the table's request when the home opens.
   RoomType freeRoomType_ = RoomType::d;
-  std::vector<int> pendingFreeCoins_;
 };
 
 }  // namespace diraraz

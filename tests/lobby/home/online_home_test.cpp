@@ -500,9 +500,13 @@ TEST_F(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant
                                         .restTime = TimeSpan::FromHours(30)};
   });
   EnterHome();
+  // The day's free coins and the event's come at once: the one announcement tells the event's.
+  app.Settle();
+  EXPECT_EQ(ui::Label(app.Find("freeCoinGetNum")).Text(), "x1");
+  app.Screenshot("online_home_event_free_coins");
   app.TapAndSettle("OK");
-  app.WaitFor("x1");
-  app.TapAndSettle("OK");
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees("フリーコイン獲得")) << "no second announcement";
   app.Screenshot("online_home_event");
   EXPECT_TRUE(app.Sees("5/10"));
   EXPECT_TRUE(app.Sees("あと1日"));
