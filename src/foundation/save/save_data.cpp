@@ -24,7 +24,7 @@ std::string NewsWatchKey(int id) { return fmt::format("NewsWatchSave{}", id); }
 }  // namespace
 
 std::string NameCheck(std::string_view name) {
-  return name.empty() ? std::string(kDefaultRankingUserName) : BoundedText(name, kNameLimit);
+  return ShownName(name);
 }
 
 std::string UniqueId() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
+
 namespace diraraz {
 namespace {
 
@@ -19,7 +21,7 @@ void FriendRecordData::SetUp(const FriendRecordColor& colors, std::string_view n
   frame_.Set("color", colors.frameColor);
   nameText_.SetColor(colors.nameColor);
   pointNumText_.SetColor(colors.pointColor);
-  nameText_.SetText(name);
+  nameText_.SetText(ShownName(name));
   pointNumText_.SetText(fmt::format("{}pt", point));
 }
 
