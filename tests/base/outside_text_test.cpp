@@ -23,8 +23,8 @@ TEST(OutsideText, ANameShowsWithoutControlOrDirectionCharacters) {
     const char* shown;
   };
   const Case cases[] = {
-      {"\u202Eevil", "evil"},                 // would read "live"
-      {"あお\nい", "あおい"},                  // would take two lines
+      {"\u202Eevil", "evil"},              // would read "live"
+      {"あお\nい", "あおい"},              // would take two lines
       {"\r\tた\aろ\x1Bう\x7F", "たろう"},  // would show boxes
       {"a\u0080b\u009Fc", "abc"},
       {"\u2066x\u2069\u2067y\u2068\u202Az\u202B\u202C\u202D", "xyz"},

@@ -8,6 +8,8 @@ namespace diraraz {
 namespace {
 
 constexpr int kRowCount = 4;
+// A record keeps the names as the game had them, which may be longer than a player can type.
+constexpr int kRecordNameLimit = 24;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void FriendRecordData::SetUp(const FriendRecordColor& colors, std::string_view n
   frame_.Set("color", colors.frameColor);
   nameText_.SetColor(colors.nameColor);
   pointNumText_.SetColor(colors.pointColor);
-  nameText_.SetText(ShownName(name));
+  nameText_.SetText(ShownName(name, kRecordNameLimit));
   pointNumText_.SetText(fmt::format("{}pt", point));
 }
 

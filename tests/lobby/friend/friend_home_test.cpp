@@ -12,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
+#include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -60,6 +61,20 @@ class FriendHomeTest : public testing::Test {
     app.Settle();
   }
 
+  // Whether a text of the members' dialog holds these words; the form under it holds them too.
+  bool MembersDialogShows(std::string_view words) const {
+    const ui::Node dialog = app.Find("matchingDialog");
+    for (const std::string& text : sight::Texts()) {
+      if (text.find(words) == std::string::npos) continue;
+      for (ui::Node node : sight::WithText(text)) {
+        for (; node; node = node.Parent()) {
+          if (node == dialog) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   static std::string Rules() { return StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()); }
 
   TestServer server;
@@ -104,7 +119,8 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
 
   Answer("room-1", 0, Rules());
   EXPECT_TRUE(app.Sees("ルーム名「ひみつきち」"));
-  EXPECT_FALSE(app.Sees("さくら")) << "the passphrase stays out of the members' dialog";
+  EXPECT_TRUE(MembersDialogShows("ひみつきち"));
+  EXPECT_FALSE(MembersDialogShows("さくら")) << "the passphrase stays out of the members' dialog";
   room->Members({Seated(0, "ゆうき")}, 2);
   app.Settle();
   EXPECT_TRUE(app.Sees("3/4"));
@@ -133,8 +149,8 @@ TEST_F(FriendHomeTest, APeersNameShowsWithoutWhatWouldTurnOrBreakIt) {
   Fill("passWord", "さくら");
   app.TapAndSettle("作成する");
   Answer("room-1", 0, Rules());
-  const std::vector<RoomMember> members = {
-      Seated(0, "ゆうき"), Seated(1, "\u202Eevil"), Seated(2, "あお\nい\a\x1B\u0085")};
+  const std::vector<RoomMember> members = {Seated(0, "ゆうき"), Seated(1, "\u202Eevil"),
+                                           Seated(2, "あお\nい\a\x1B\u0085")};
   room->Members(members, 0);
   app.Settle();
   app.Screenshot("friend_home_members_cleaned");
