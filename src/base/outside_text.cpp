@@ -1,5 +1,7 @@
 #include "base/outside_text.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace diraraz {
@@ -30,7 +32,48 @@ std::string Bounded(std::string_view text, int limit, bool rich) {
   return std::string(kept) + std::string(kEllipsis);
 }
 
+// The length of the character at the start of `text` when a label must not show it, or 0. Its bytes
+// are matched as UTF-8; no such byte begins a longer character, so a byte that is not the start of
+// one passes as it is.
+std::size_t HiddenLength(std::string_view text) {
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < 0x20 || byte(0) == 0x7F) return 1;
+  if (text.size() >= 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return 2;
+  if (text.size() >= 3 && byte(0) == 0xE2) {
+    if (byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) return 3;  // U+202A to U+202E
+    if (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9) return 3;  // U+2066 to U+2069
+  }
+  return 0;
+}
+
+std::string WithoutHidden(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t hidden = HiddenLength(text);
+    if (hidden == 0) kept += text.front();
+    text.remove_prefix(std::max<std::size_t>(hidden, 1));
+  }
+  return kept;
+}
+
 }  // namespace
+
+bool HasHiddenCharacters(std::string_view text) {
+  for (; !text.empty(); text.remove_prefix(1)) {
+    if (HiddenLength(text) > 0) return true;
+  }
+  return false;
+}
+
+std::string ShownText(std::string_view text, int limit) {
+  return BoundedText(WithoutHidden(text), limit);
+}
+
+std::string ShownName(std::string_view name, int limit) {
+  std::string shown = ShownText(name, limit);
+  return shown.empty() ? std::string(kEmptyName) : shown;
+}
 
 std::string BoundedText(std::string_view text, int limit) { return Bounded(text, limit, false); }
 

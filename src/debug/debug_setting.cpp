@@ -11,6 +11,7 @@
 #include "foundation/scenes/scene_change.h"
 #include "foundation/widgets/debug_object.h"
 #include "foundation/widgets/tap_anime_controller.h"
+#include "platform/os/clipboard.h"
 #include "platform/scene/app.h"
 #include "platform/store/prefs.h"
 #include "services/ads/rewarded_video.h"
@@ -60,7 +61,7 @@ void DebugSetting::BindButtons() {
   handDebugButton_.OnToggled(*this, [this](bool) { ChangeHandDebug(); });
   tapAnimeButton_.OnToggled(*this, [this](bool) { ChangeTapAnime(); });
 
-  view_.Button("paste").OnClick(*this, [this] { inputField_.Paste(); });
+  view_.Button("paste").OnClick(*this, [this] { Paste(); });
   for (const ReplayButton& button : kReplayButtons) {
     view_.Button(button.name).OnClick(*this, [this, type = button.type] {
       Reproduction(static_cast<int>(type));
@@ -151,15 +152,15 @@ Routine DebugSetting::LoadWait(std::function<void()> endAction) {
   endAction();
 }
 
+void DebugSetting::Paste() {
+  pasted_ = Clipboard::Text();
+  inputField_.SetText(pasted_);
+  pastedAsShown_ = inputField_.Text();
+}
+
 std::string DebugSetting::InputText() const {
   std::string text = inputField_.Text();
-  std::string crlf;
-  crlf.reserve(text.size());
-  for (const char c : text) {
-    if (c == '\n') crlf += '\r';
-    if (c != '\r') crlf += c;
-  }
-  return crlf;
+  return text == pastedAsShown_ ? pasted_ : text;
 }
 
 }  // namespace diraraz

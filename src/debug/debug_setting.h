@@ -42,7 +42,10 @@ class DebugSetting : public Component {
   void InterstitialPlay(ForcedAdNetwork network);
   static Routine LoadWait(std::function<void()> endAction);
 
-  // A pasted text's line breaks, as the field holds them, become "\r\n".
+  // The field keeps one kind of line break, so the paste button keeps the clipboard's text, whose
+  // "\r\n" ends a replay line and whose "\n" alone does not.
+  void Paste();
+  // The text as it was pasted while the field still holds it unchanged, else as the field holds it.
   std::string InputText() const;
 
   ui::Screen view_{"debug/DebugSettingScene.qml"};
@@ -53,6 +56,8 @@ class DebugSetting : public Component {
   ui::TextField inputField_ = view_.TextField("inputField");
   ui::TextField nInputField_ = view_.TextField("n_InputField");
   ui::TextField ruleDiff_ = view_.TextField("ruleDiff");
+  std::string pasted_;
+  std::string pastedAsShown_;
   ui::Dropdown playerIdDropdown_ = view_.Dropdown("playerId_Dropdown");
   MediationDebugger mediationDebugger_{view_.Child("mediationDebugger")};
   AdInterstitialLoadManager adInterstitialLoadManager_;

@@ -17,6 +17,35 @@ TEST(OutsideText, RichTextIsNeverCutWithinATag) {
   EXPECT_EQ(BoundedRichText("ab<color=red>c", 8), "ab…");
 }
 
+TEST(OutsideText, ANameShowsWithoutControlOrDirectionCharacters) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"\u202Eevil", "evil"},              // would read "live"
+      {"あお\nい", "あおい"},              // would take two lines
+      {"\r\tた\aろ\x1Bう\x7F", "たろう"},  // would show boxes
+      {"a\u0080b\u009Fc", "abc"},
+      {"\u2066x\u2069\u2067y\u2068\u202Az\u202B\u202C\u202D", "xyz"},
+      {"\n\u202E\u2069\x1B", "ゲスト"},
+      {"", "ゲスト"},
+      {"ゆうき　Ａ😀", "ゆうき　Ａ😀"},
+      {"\u200Eあ\u2060い\u2065", "\u200Eあ\u2060い\u2065"},  // their neighbours stay
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownName(c.name), c.shown) << c.name;
+    EXPECT_EQ(HasHiddenCharacters(c.name), ShownName(c.name) != c.name && *c.name) << c.name;
+  }
+}
+
+TEST(OutsideText, AShownNameIsBoundedAfterItIsCleaned) {
+  EXPECT_EQ(ShownName("\u202E\u202E\u202E\u202Eあいうえおかきくけこ"), "あいうえおかきくけこ");
+  EXPECT_EQ(ShownName("あいうえおかきくけこさ"), "あいうえおかきくけ…");
+  EXPECT_EQ(ShownText("", kRoomNameLimit), "") << "only a name has a stand-in";
+  EXPECT_EQ(ShownText("\xE2\x80", 4), "\xE2\x80") << "a broken character passes as it is";
+}
+
 TEST(OutsideText, PiecesBreakAtLinesAndKeepEveryCharacter) {
   EXPECT_THAT(RichTextPieces("", 4), ElementsAre());
   EXPECT_THAT(RichTextPieces("ab\ncd\nef", 6), ElementsAre("ab\ncd", "ef"));

@@ -129,6 +129,13 @@ TEST_F(DebugSettingJourney, EachAdTestShowsTheNamedNetworksAd) {
   ReachQuietTitle(app);
 }
 
+TEST_F(DebugSettingJourney, APastedReplayLineEndsAtCarriageReturnAndLineFeedOnly) {
+  Clipboard::SetText("first\nstill first\r\nsecond");
+  app.Tap("貼り付け");
+  app.Tap("続きから再現");
+  EXPECT_EQ(SaveData::ReproductionLocalData.Get(), "first\nstill first");
+}
+
 TEST_F(DebugSettingJourney, TheSwitchesAndTheWipeActAtOnce) {
   ASSERT_TRUE(TapAnimeController::IsActive());
   app.TapNamed("tapAnimeButton");

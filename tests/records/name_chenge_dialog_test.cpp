@@ -92,6 +92,22 @@ TEST_F(NameChengeDialogTest, ABannedWordIsRefusedWithoutARequest) {
   EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
+TEST_F(NameChengeDialogTest, ANameThatWouldTurnOrBreakTheTextAroundItIsRefused) {
+  for (const char* name : {"\u202Eたろう", "た\nろう", "た\aろう", "た\x1Bろう", "た\u0085ろう",
+                           "た\u2066ろう\u2069"}) {
+    Open();
+    app.EraseText();
+    app.Type(name);
+    app.PressEnter();
+    app.Wait(kAnimation);
+    EXPECT_TRUE(app.Sees("使用できない名前")) << name;
+    PressBackKey();
+    PressBackKey();
+  }
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_EQ(SaveData::UserName.Get(), "");
+}
+
 TEST_F(NameChengeDialogTest, AForcedRenameHasNoWayOutButAFailure) {
   app.AllowError("ResponseCode:500");
   server.Answer(kPath, "", 500);

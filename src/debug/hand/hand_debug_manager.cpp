@@ -112,7 +112,7 @@ void HandDebugManager::SetUpDropdowns() {
   std::vector<std::string> players;
   for (int id = 0; id < gm.PlayerCount(); ++id) {
     const Player* player = gm.GetPlayer(id);
-    players.push_back(player ? BoundedText(player->name, kNameLimit) : std::to_string(id));
+    players.push_back(player ? ShownName(player->name) : std::to_string(id));
   }
   const ui::Dropdown playerDropdown = view_->Dropdown("playerDropdown");
   playerDropdown.SetOptions(players);

@@ -23,9 +23,7 @@ std::string NewsWatchKey(int id) { return fmt::format("NewsWatchSave{}", id); }
 
 }  // namespace
 
-std::string NameCheck(std::string_view name) {
-  return name.empty() ? std::string(kDefaultRankingUserName) : BoundedText(name, kNameLimit);
-}
+std::string NameCheck(std::string_view name) { return ShownName(name); }
 
 std::string UniqueId() {
   if (kUniqueId.Get().empty()) {

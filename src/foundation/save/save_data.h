@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outside_text.h"
 #include "foundation/save/pref.h"
 #include "foundation/save/text_prefs.h"
 #include "lobby/room_type.h"
@@ -46,9 +47,9 @@ inline constexpr TextPref LastVersionAction{"LastVersionActionSave"};
 // 1 after a first install, 2 after an update from a version before 1.4.7.
 inline constexpr Pref<int> LaunchFlag{"LaunchFlagKey"};
 
-inline constexpr std::string_view kDefaultRankingUserName = "ゲスト";
+inline constexpr std::string_view kDefaultRankingUserName = kEmptyName;
 
-// The name to show for a player who may have none.
+// The name to show for a player who may have none, as `ShownName` cleans it.
 std::string NameCheck(std::string_view name);
 
 // 32 hexadecimal digits, made once for each install.

@@ -58,7 +58,7 @@ VideoBadge Video(const OnlineJson& json) {
 
 std::string FreeCoinUseText1(std::string_view roomName) {
   return fmt::format("フリーコインを１枚使用して\n{}に参加します",
-                     BoundedText(roomName, kRoomNameLimit));
+                     ShownText(roomName, kRoomNameLimit));
 }
 
 std::string FreeCoinUseText2(int dailyTicketMax) {

@@ -55,7 +55,7 @@ void OnlineLayout::SetInfo(const OnlineJson::OnlineInfo& onlineInfo, std::string
     headerImage_.SetPicture(HeaderSprite(stage));
     headerText_.SetRichText(kHeaderStrings[stage]);
   }
-  roomName_.SetText(roomDto_ ? BoundedText(roomDto_->name, kRoomNameLimit) : "");
+  roomName_.SetText(roomDto_ ? ShownText(roomDto_->name, kRoomNameLimit) : "");
   SetUpGrid(stage);
 
   const auto next = RoomCardRules::NextPlayReward(onlineInfo.inceList, onlineInfo.playCount);
@@ -64,7 +64,7 @@ void OnlineLayout::SetInfo(const OnlineJson::OnlineInfo& onlineInfo, std::string
 
   gradeImage_.SetPicture(SpriteManager::GetGradeSprite(onlineInfo.grade));
   gradeImage_.SetActive(true);
-  gradeName_.SetText(BoundedText(gradeName, kGradeNameLimit));
+  gradeName_.SetText(ShownText(gradeName, kGradeNameLimit));
 
   const bool maintenance = MstManager::IsMaintenance(dateId);
   const RoomCardRules::Panels panels =

@@ -214,7 +214,7 @@ void FriendHomeManager::OnJoined(const JoinResult& result) {
   matchingDialog_.memberNum.SetText(memberText_);
   matchingDialog_.topText.SetText("メンバーを待っています");
   matchingDialog_.matchingText.SetText(fmt::format(
-      "ルーム名「{}」", BoundedText(request->roomName, FriendSettingManager::kTextLimit)));
+      "ルーム名「{}」", ShownText(request->roomName, FriendSettingManager::kTextLimit)));
   cancelButton_.SetActive(true);
   matchingDialog_.Open();
 }

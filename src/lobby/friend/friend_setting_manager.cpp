@@ -50,8 +50,8 @@ FriendRoomCheckDialog::FriendRoomCheckDialog(ui::View view, RuleManager& rules,
 void FriendRoomCheckDialog::SetUp(std::string_view hostName, std::string_view roomName,
                                   std::string_view passward) {
   // Typed on other devices: shown as they stand, never as markup.
-  hostName_.SetText(BoundedText(hostName, kNameLimit));
-  roomName_.SetText(BoundedText(roomName, FriendSettingManager::kTextLimit));
+  hostName_.SetText(ShownName(hostName));
+  roomName_.SetText(ShownText(roomName, FriendSettingManager::kTextLimit));
   passward_.SetText(BoundedText(passward, FriendSettingManager::kTextLimit));
   dialogOpenClose.Open();
 }

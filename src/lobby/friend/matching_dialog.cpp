@@ -22,7 +22,7 @@ void MatchingItem::Add(int playerId, std::string_view name) {
   if (playerId_ == playerId && name_ == name) return;
   playerId_ = playerId;
   name_ = name;
-  nameText_.SetText(BoundedText(name, kNameLimit));
+  nameText_.SetText(ShownName(name));
   animator_.Show("In", 1);
 }
 

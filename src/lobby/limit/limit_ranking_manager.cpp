@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "base/outside_text.h"
 #include "base/string_format.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/dialogs/loading.h"
@@ -45,7 +44,7 @@ void LimitRankingNode::SetInfo(LimitRankingScroll* scroll, const TblLimitRanking
                                int myRank) {
   rankingScroll_ = scroll;
   dto_ = dto;
-  if (mainName_) mainName_.SetText(BoundedText(SaveData::NameCheck(dto->name), kNameLimit));
+  if (mainName_) mainName_.SetText(SaveData::NameCheck(dto->name));
   if (rankText_) rankText_.SetText(GetRankString(rank));
   if (pointText_) pointText_.SetRichText(fmt::format("{}<size=20>pt</size>", dto->max_tensu));
   if (!frame_) return;

@@ -19,7 +19,7 @@ LimitUserRuleDialog::LimitUserRuleDialog(ui::View view)
 void LimitUserRuleDialog::SetInfo(const TblLimitRankingDto* rankingNode,
                                   const std::optional<RuleSet>& ruleSet) {
   if (!ruleSet || !rankingNode) return;
-  title_.SetText(BoundedText(rankingNode->name, kNameLimit));
+  title_.SetText(ShownName(rankingNode->name));
   if (!objectPool_) {
     objectPool_.emplace(view_.Template("ruleRow"), view_.Child("ruleScroll").Child("content"));
   }

@@ -31,11 +31,6 @@ bool IsSwitchedOff(const RulePack& pack, const std::vector<Rule>& list) {
   return master != list.end() && master->value == Rule::kOff;
 }
 
-std::string WithoutLineBreaks(std::string text) {
-  std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-  return text;
-}
-
 }  // namespace
 
 OnlineRuleNode::OnlineRuleNode(ui::View view) : view_(std::move(view)) {
@@ -118,7 +113,7 @@ void OnlineRuleManager::Open(RoomType roomType) {
   }
   const std::optional<MstRoomDto> room = LobbyState::Get().GetNowRoom(roomType);
   if (!room) return LogWarning("There is no room to show the rules of");
-  const std::string title = WithoutLineBreaks(BoundedText(room->name, kRoomNameLimit));
+  const std::string title = ShownText(room->name, kRoomNameLimit);
   const std::string footer = "※" + title + "の専用ルールです\nルールの変更はできません";
   if (room->rule.empty()) return Show(title, footer, RuleSet::CreateDefaultRuleSet());
   std::optional<RuleSet> rules;

@@ -1,5 +1,6 @@
 #include "records/name/name_chenge_dialog.h"
 
+#include "base/outside_text.h"
 #include "foundation/dialogs/loading.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
@@ -74,7 +75,10 @@ void NameChengeDialog::NameChenge() {
 
   const std::string newName = inputField_.Text();
   if (newName.empty()) return;
-  if (!NGWord::BanNameCheck(newName)) return banKeywardDialog_.Open();
+  // Others would see such a name cleaned, and so not as it was chosen.
+  if (!NGWord::BanNameCheck(newName) || HasHiddenCharacters(newName)) {
+    return banKeywardDialog_.Open();
+  }
 
   loading_ = true;
   Loading::Open();

@@ -56,7 +56,7 @@ OnlineUserProfileDialog::Info OnlineUserProfileDialog::MakeInfo(const TblUserOnl
 
   if (roomType != RoomType::d) {
     const std::optional<MstRoomDto> room = lobby.GetNowRoom(roomType);
-    info.roomName = room ? BoundedText(room->name, kRoomNameLimit) : "";
+    info.roomName = room ? ShownText(room->name, kRoomNameLimit) : "";
   }
 
   for (int type = 0; type < static_cast<int>(OnlineRankingNode::RankingType::Max); ++type) {

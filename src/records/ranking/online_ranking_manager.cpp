@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "base/outside_text.h"
 #include "foundation/dialogs/loading.h"
 #include "foundation/save/pref.h"
 #include "foundation/save/save_data.h"
@@ -64,7 +63,7 @@ void OnlineRankingRow::SetInfo(OnlineRankingScroll* scroll,
                                int myRank) {
   rankingScroll_ = scroll;
   dto_ = std::move(dto);
-  if (mainName_) mainName_.SetText(BoundedText(SaveData::NameCheck(dto_->name), kNameLimit));
+  if (mainName_) mainName_.SetText(SaveData::NameCheck(dto_->name));
   if (rankText_) rankText_.SetText(OnlineRankingNode::GetRankString(rank));
   if (gradeImage_) gradeImage_.SetPicture(SpriteManager::GetGradeSprite(dto_->grade));
   if (pointText_) {

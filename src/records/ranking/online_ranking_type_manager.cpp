@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
 #include "lobby/home/lobby_state.h"
 #include "platform/scene/clock.h"
 #include "records/ranking/online_ranking_node.h"
@@ -125,7 +126,7 @@ void OnlineRankingTypeManager::Open(RoomType roomType) {
   pickUpTypeText_.SetAlpha(1);
   if (titleText_) {
     const auto row = LobbyState::Get().GetNowRoom(roomType);
-    titleText_.SetText(row ? row->name : "");
+    titleText_.SetText(row ? ShownText(row->name, kRoomNameLimit) : "");
   }
   if (isOldRanking_) {
     pickUpRankingParent_.SetActive(pickUpActive_);

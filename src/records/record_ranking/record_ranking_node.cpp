@@ -4,7 +4,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "base/outside_text.h"
 #include "foundation/save/save_data.h"
 
 namespace diraraz {
@@ -80,7 +79,7 @@ RecordRankingNode::RecordRankingNode(ui::View view)
 void RecordRankingNode::SetInfo(const TblRecordRankingDto& dto, int rankingType, int rank,
                                 int myRank) {
   // Another player's name is shown as it was typed, never as markup.
-  mainName_.SetText(BoundedText(SaveData::NameCheck(dto.name), kNameLimit));
+  mainName_.SetText(SaveData::NameCheck(dto.name));
   rankText_.SetText(GetRankString(rank));
   pointText_.SetRichText(GetPointText(rankingType, dto));
   const bool own = rank == myRank;

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "base/outside_text.h"
+
 namespace diraraz {
 namespace {
 
 constexpr int kRowCount = 4;
+// A record keeps the names as the game had them, which may be longer than a player can type.
+constexpr int kRecordNameLimit = 24;
 
 }  // namespace
 
@@ -19,7 +23,7 @@ void FriendRecordData::SetUp(const FriendRecordColor& colors, std::string_view n
   frame_.Set("color", colors.frameColor);
   nameText_.SetColor(colors.nameColor);
   pointNumText_.SetColor(colors.pointColor);
-  nameText_.SetText(name);
+  nameText_.SetText(ShownName(name, kRecordNameLimit));
   pointNumText_.SetText(fmt::format("{}pt", point));
 }
 

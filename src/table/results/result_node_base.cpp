@@ -18,7 +18,7 @@ ResultNodeBase::ResultNodeBase(ui::View row, const RoundEndPlayerData& player,
   view.Image("rankImage").SetPicture(rankSprite);
   view.Image("rankImage").SetTint(IsUser() ? kUserColor : kOtherPlayerColor);
   view.Image("gradeImage").SetPicture(grade >= 0 ? SpriteManager::GetGradeSprite(grade) : "");
-  view.Label("nameText").SetText(BoundedText(data.name, kNameLimit));
+  view.Label("nameText").SetText(ShownName(data.name));
   view.Set("playerId", data.playerId);
   view.Set("isUser", IsUser());
 }

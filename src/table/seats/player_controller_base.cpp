@@ -35,7 +35,7 @@ PlayerControllerBase::PlayerControllerBase(ui::View view, SeatHost& host)
 
 void PlayerControllerBase::SetUp(const Player& player) {
   id_ = player.playerId;
-  view_.Set("playerName", BoundedText(player.name, kNameLimit));
+  view_.Set("playerName", ShownName(player.name));
   view_.Set("avatar", AvatarOf(id_));
   view_.Set("job", GameUtil::GetJobStrings(player.job));
   view_.Set("jobIndex", static_cast<int>(player.job));
@@ -48,7 +48,7 @@ void PlayerControllerBase::SetUp(const Player& player) {
 
 void PlayerControllerBase::SetUpdate(const RoomMember& member) {
   if (const Player* player = host_.Engine().GetPlayer(id_))
-    view_.Set("playerName", BoundedText(player->name, kNameLimit));
+    view_.Set("playerName", ShownName(player->name));
   if (IsUser()) return;
   const bool connected = member.gameStatus && member.gameStatus->IsConnect();
   userStateChenge_.Request([this, connected] { view_.Set("away", !connected); });

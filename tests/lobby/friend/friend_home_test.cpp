@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
+#include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/table_mode.h"
@@ -59,6 +61,20 @@ class FriendHomeTest : public testing::Test {
     app.Settle();
   }
 
+  // Whether a text of the members' dialog holds these words; the form under it holds them too.
+  bool MembersDialogShows(std::string_view words) const {
+    const ui::Node dialog = app.Find("matchingDialog");
+    for (const std::string& text : sight::Texts()) {
+      if (text.find(words) == std::string::npos) continue;
+      for (ui::Node node : sight::WithText(text)) {
+        for (; node; node = node.Parent()) {
+          if (node == dialog) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   static std::string Rules() { return StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()); }
 
   TestServer server;
@@ -103,6 +119,8 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
 
   Answer("room-1", 0, Rules());
   EXPECT_TRUE(app.Sees("ルーム名「ひみつきち」"));
+  EXPECT_TRUE(MembersDialogShows("ひみつきち"));
+  EXPECT_FALSE(MembersDialogShows("さくら")) << "the passphrase stays out of the members' dialog";
   room->Members({Seated(0, "ゆうき")}, 2);
   app.Settle();
   EXPECT_TRUE(app.Sees("3/4"));
@@ -123,6 +141,28 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
   app.WaitForScene("Game", 5);
   EXPECT_TRUE(TableMode::FriendOnlineMode());
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-1");
+}
+
+TEST_F(FriendHomeTest, APeersNameShowsWithoutWhatWouldTurnOrBreakIt) {
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  app.TapAndSettle("作成する");
+  Answer("room-1", 0, Rules());
+  const std::vector<RoomMember> members = {Seated(0, "ゆうき"), Seated(1, "\u202Eevil"),
+                                           Seated(2, "あお\nい\a\x1B\u0085")};
+  room->Members(members, 0);
+  app.Settle();
+  app.Screenshot("friend_home_members_cleaned");
+  const auto shown = [&](int seat) {
+    return ui::Label(app.Find(fmt::format("seat{}", seat)).Child("name")).Text();
+  };
+  EXPECT_EQ(shown(1), "evil");
+  EXPECT_EQ(shown(2), "あおい");
+
+  room->Members({members[0], members[1], members[2], Seated(3, "\u2066\n\u2069")}, 0);
+  app.Step();
+  EXPECT_EQ(shown(3), "ゲスト") << "a name of nothing to show";
 }
 
 TEST_F(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {

@@ -19,7 +19,7 @@ constexpr double kSetUpWait = 0.5;
 FriendBonusDialogNode::FriendBonusDialogNode(ui::View view, const RoundEndPlayerData& data)
     : view(std::move(view)), data(data) {
   this->view.Set("playerId", data.playerId);
-  this->view.Label("nameText").SetText(BoundedText(data.name, kNameLimit));
+  this->view.Label("nameText").SetText(ShownName(data.name));
   SetRouletteFrame(false);
   this->view.SetActive(true);
 }

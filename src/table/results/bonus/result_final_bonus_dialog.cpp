@@ -20,7 +20,7 @@ std::string RecordText(MissionType type, float record) {
 }
 
 void FillLine(const ui::View& line, MissionType type, const MissionStanding& standing) {
-  line.Label("nameText").SetText(BoundedText(standing.name, kNameLimit));
+  line.Label("nameText").SetText(ShownName(standing.name));
   line.Label("recordText").SetRichText(standing.record ? RecordText(type, *standing.record) : "-");
   line.Label("rankText").SetText(standing.rank ? std::to_string(*standing.rank) : "-");
   line.Set("bonusPoint", standing.rank == 1 ? RoundEndPlayerData::kMissionBonus : 0);
