@@ -54,6 +54,8 @@ StampSelectManager::StampSelectManager(const ui::Node& place, DirarazManager& di
   SettingManager::Changed().Subscribe(*this, [this](SettingType type) {
     if (type == SettingType::Stamp) OnStampSetting(SettingManager::GetKeyBool(type));
   });
+  // The turn's clock runs on behind the palette, and the hand needs the player then.
+  director_.userTurnBegan.Subscribe(*this, [this] { Close(); });
 }
 
 StampSelectManager::~StampSelectManager() = default;
@@ -82,6 +84,8 @@ void StampSelectManager::SetEnable(bool able) {
   GetView().stampOpenButton.SetActive(able);
   if (!able) Close();
 }
+
+bool StampSelectManager::IsOpen() const { return view_ && view_->dialog.IsOpen(); }
 
 void StampSelectManager::Close() {
   if (view_) view_->dialog.Close();

@@ -44,6 +44,7 @@ class StampSelectManager : public Component {
   std::vector<int> UseableStamps() const;
   int PageMax() const;
   int NowPage() const { return nowPage_; }
+  bool IsOpen() const;
   bool IsSleeping() const { return stampSleep_; }
   const StampScrollContent& ScrollContent();
 
