@@ -224,6 +224,13 @@ TEST_F(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) 
       return sight::TapPoint(card->View()).has_value();
     });
   };
+  const auto paletteCovers = [&](const ui::Node& node) {
+    return sight::DrawsOver(app.Find("stampDialog"), node);
+  };
+  const auto paletteCoversHand = [&] {
+    return std::ranges::any_of(seat.Hand(),
+                               [&](const Card* card) { return paletteCovers(card->View()); });
+  };
 
   WaitUntil([&] {
     return director.Engine().state == RoundState::Game && !seat.IsMyTurn() &&
@@ -232,7 +239,8 @@ TEST_F(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) 
   app.Tap("スタンプ");
   app.Settle();
   ASSERT_TRUE(palette.IsOpen());
-  EXPECT_TRUE(handInReach()) << "the palette lies beside the hand";
+  EXPECT_FALSE(paletteCoversHand()) << "the palette lies beside the hand";
+  EXPECT_TRUE(handInReach());
 
   WaitUntil([&] { return user.IsAsked(); });
   app.Settle();
@@ -245,7 +253,8 @@ TEST_F(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) 
   ASSERT_TRUE(palette.IsOpen());
   const auto gauge = sight::WithName("turn");
   ASSERT_FALSE(gauge.empty()) << "the user's turn gauge";
-  EXPECT_TRUE(sight::TapPoint(gauge.front()).has_value()) << "the gauge is not covered";
+  EXPECT_FALSE(paletteCovers(gauge.front().Parent())) << "the gauge is in sight";
+  EXPECT_FALSE(paletteCoversHand());
   EXPECT_TRUE(handInReach());
   app.Screenshot("ranked_online_stamp_palette");
   const int cardsBefore = std::ssize(seat.Hand());

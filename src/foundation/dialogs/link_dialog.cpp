@@ -21,7 +21,8 @@ constexpr std::string_view kMailText =
     "本文と宛先をコピーして、お使いのメールから送信してください。";
 
 LinkDialog::Copy AddressCopy(std::string url) {
-  return {.button = "アドレスをコピー", .text = std::move(url), .copied = "アドレスをコピーしました。"};
+  return {
+      .button = "アドレスをコピー", .text = std::move(url), .copied = "アドレスをコピーしました。"};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "lobby/gate/online_maintenance_dialog.h"
 
-#include "foundation/scenes/scene_change.h"
 #include "foundation/dialogs/link_dialog.h"
+#include "foundation/scenes/scene_change.h"
 
 namespace diraraz {
 

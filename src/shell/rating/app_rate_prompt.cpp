@@ -1,8 +1,8 @@
 #include "shell/rating/app_rate_prompt.h"
 
+#include "foundation/dialogs/link_dialog.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "foundation/dialogs/link_dialog.h"
 #include "server/config/remote_settings.h"
 #include "shell/support/contact/contact_manager.h"
 

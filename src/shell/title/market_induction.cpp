@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
-#include "platform/os/device.h"
 #include "foundation/dialogs/link_dialog.h"
+#include "platform/os/device.h"
 #include "server/application_extensions.h"
 #include "server/config/remote_settings.h"
 

@@ -1,9 +1,8 @@
 #include "platform/os/open_url.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "foundation/sprites/sprite_manager.h"
 #include "foundation/dialogs/link_dialog.h"
+#include "foundation/sprites/sprite_manager.h"
 
 namespace diraraz {
 

@@ -55,7 +55,7 @@ StampSelectManager::StampSelectManager(const ui::Node& place, DirarazManager& di
     if (type == SettingType::Stamp) OnStampSetting(SettingManager::GetKeyBool(type));
   });
   // The turn's clock runs on behind the palette, and the hand needs the player then.
-  director_.userTurnBegan.Subscribe(*this, [this] { Close(); });
+  director_.userTurnBegan.Subscribe(*this, [this] { GiveWayToTurn(); });
 }
 
 StampSelectManager::~StampSelectManager() = default;
@@ -83,6 +83,19 @@ void StampSelectManager::SetEnable(bool able) {
   if (!able && !view_) return;
   GetView().stampOpenButton.SetActive(able);
   if (!able) Close();
+}
+
+// A palette that is still opening closes once it stands; one that was never opened is left alone,
+// as a close would play its clip and take no tap meanwhile.
+void StampSelectManager::GiveWayToTurn() {
+  if (!IsOpen()) return;
+  closeRoutine_.Stop();
+  closeRoutine_ = StartRoutine(CloseWhenStill());
+}
+
+Routine StampSelectManager::CloseWhenStill() {
+  co_await Until([this] { return !view_->dialog.IsAnime(); });
+  Close();
 }
 
 bool StampSelectManager::IsOpen() const { return view_ && view_->dialog.IsOpen(); }
