@@ -13,12 +13,14 @@ namespace {
 constexpr std::string_view kPageTitle = "ページを開けません";
 constexpr std::string_view kPageText =
     "この環境では、リンクを開けませんでした。\n"
-    "アドレスをコピーして、ブラウザに貼り付けてください。";
+    "アドレスをコピーして、\n"
+    "ブラウザに貼り付けてください。";
 constexpr std::string_view kMailTitle = "メールを作成できません";
 constexpr std::string_view kMailText =
     "メールアプリを開けませんでした。\n"
     "入力した内容はそのまま残っています。\n"
-    "本文と宛先をコピーして、お使いのメールから送信してください。";
+    "本文と宛先をコピーして、\n"
+    "お使いのメールから送信してください。";
 
 LinkDialog::Copy AddressCopy(std::string url) {
   return {
