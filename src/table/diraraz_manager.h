@@ -112,6 +112,8 @@ class DirarazManager final : public Owner, public TableMode, public SeatHost, pu
 
   // The cut-in that announces the exchange, or the start of play, has ended.
   Signal<> phaseAnnounced;
+  // What the player has opened over the table gives way to the user's own turn.
+  Signal<> userTurnBegan;
 
   ResumeSave resumeSave;
   RoundEndSequence roundEndSequence{*this};
@@ -122,6 +124,7 @@ class DirarazManager final : public Owner, public TableMode, public SeatHost, pu
   bool IsMoreShuffleClosed() const override;
   void CloseMoreShuffleButton() override;
   void TurnChange(bool begins) override;
+  void UserTurnBegins() override { userTurnBegan.Emit(); }
   void UpdateUndoButton() override;
   void AlignField() override;
   BanType GetBanType(int playerId) const override;

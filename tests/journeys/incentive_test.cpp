@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/dialogs/dialog_open_close.h"
+#include "platform/os/clipboard.h"
 #include "platform/store/prefs.h"
 #include "support/opened_links.h"
 #include "support/single_game.h"
@@ -112,6 +113,25 @@ TEST_F(IncentiveJourney, APopUpComesOnceARunUntilItsLinkIsOpened) {
   ReachQuietTitle(app);
   EXPECT_EQ(server.Count(kAction), 3);
   EXPECT_FALSE(app.Sees(kTitle));
+}
+
+// A desktop without a browser: the player is told, and may copy the address instead.
+TEST_F(IncentiveJourney, ALinkThatTheDesktopCannotOpenIsToldOfWithItsAddressToCopy) {
+  Driver app({.launch = server.Launch()});
+  const OpenedLinks failing(OpenedLinks::Desktop::Fails);
+  app.AllowError("Cannot open https:");
+  AwaitIncentive(app);
+  app.TapAndSettle(kAccept);
+  EXPECT_THAT(failing.All(), ElementsAre(kLink));
+  EXPECT_TRUE(app.Sees("ページを開けません"));
+  EXPECT_FALSE(app.Sees("本文をコピー")) << "a page has no mail to copy";
+  app.Screenshot("link_failed");
+
+  app.TapAndSettle("アドレスをコピー");
+  EXPECT_EQ(Clipboard::Text(), kLink);
+  EXPECT_TRUE(app.Sees("アドレスをコピーしました。"));
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("ページを開けません"));
 }
 
 TEST_F(IncentiveJourney, ALinkOfAnotherKindIsNotOpenedYetCountsAsAccepted) {

@@ -18,7 +18,9 @@
 #include "support/test_server.h"
 #include "support/title.h"
 #include "support/user_hand.h"
+#include "table/extras/stamps/stamp_select_manager.h"
 #include "table/game_root.h"
+#include "table/seats/player_controller.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -247,6 +249,61 @@ TEST_F(RankedOnline, TheDaysLoginBonusIsPaidWithTheResultThatShowsIt) {
   WaitUntil([&] { return Shown("haveCoinText") != "-"; });
   EXPECT_EQ(Shown("haveCoinText"), std::to_string(after)) << "the title's call pays nothing more";
   EXPECT_EQ(ServerBalance(), after);
+}
+
+// The user's clock runs on behind the stamps, so they leave the hand and the gauge in sight, and
+// give way once the user's turn begins.
+TEST_F(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) {
+  app.SetFrameLength(SingleGame::kFrameLength);
+  server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
+  JoinAsAFreshPlayer();
+  WaitUntil([&] { return AtAnOnlineTable(); });
+  DirarazManager& director = GameRoot::Instance()->dirarazManager;
+  const StampSelectManager& palette = GameRoot::Instance()->stampSelectManager;
+  PlayerController& seat = director.ControlPlayer();
+  const UserHand user{app, seat};
+  const auto handInReach = [&] {
+    return !seat.Hand().empty() && std::ranges::all_of(seat.Hand(), [](const Card* card) {
+      return sight::TapPoint(card->View()).has_value();
+    });
+  };
+  const auto paletteCovers = [&](const ui::Node& node) {
+    return sight::DrawsOver(app.Find("stampDialog"), node);
+  };
+  const auto paletteCoversHand = [&] {
+    return std::ranges::any_of(seat.Hand(),
+                               [&](const Card* card) { return paletteCovers(card->View()); });
+  };
+
+  WaitUntil([&] {
+    return director.Engine().state == RoundState::Game && !seat.IsMyTurn() &&
+           app.CanTap("スタンプ");
+  });
+  app.Tap("スタンプ");
+  app.Settle();
+  ASSERT_TRUE(palette.IsOpen());
+  EXPECT_FALSE(paletteCoversHand()) << "the palette lies beside the hand";
+  EXPECT_TRUE(handInReach());
+
+  WaitUntil([&] { return user.IsAsked(); });
+  app.Settle();
+  EXPECT_FALSE(palette.IsOpen()) << "the user's turn closes it";
+  EXPECT_TRUE(handInReach());
+
+  // Opened in the user's own turn, it leaves the clock and the hand to be seen and played.
+  app.Tap("スタンプ");
+  app.Settle();
+  ASSERT_TRUE(palette.IsOpen());
+  const auto gauge = sight::WithName("turn");
+  ASSERT_FALSE(gauge.empty()) << "the user's turn gauge";
+  EXPECT_FALSE(paletteCovers(gauge.front().Parent())) << "the gauge is in sight";
+  EXPECT_FALSE(paletteCoversHand());
+  EXPECT_TRUE(handInReach());
+  app.Screenshot("ranked_online_stamp_palette");
+  const int cardsBefore = std::ssize(seat.Hand());
+  const Command move = user.AnyMove();
+  user.Play(move);
+  if (!move.data.empty()) WaitUntil([&] { return std::ssize(seat.Hand()) < cardsBefore; });
 }
 
 TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {

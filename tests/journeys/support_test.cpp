@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "platform/os/clipboard.h"
 #include "platform/os/device.h"
 #include "server/user_custom.h"
 #include "shell/support/contact/support_mail.h"
@@ -14,6 +15,7 @@
 namespace diraraz {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -86,6 +88,36 @@ TEST_F(SupportJourney, TheContactFormHandsOverItsMail) {
 
   TapEach({"ご意見/お問い合わせ", "お問い合わせ", "メールを作成"});
   EXPECT_THAT(links.All(), ElementsAre(links.All()[0], links.All()[0])) << "The inputs are kept";
+}
+
+// A desktop without a mail program: the form stays as it is, and the mail can be copied instead.
+TEST_F(SupportJourney, AMailThatCannotBeMadeKeepsTheFormAndOffersItsTextToCopy) {
+  const OpenedLinks failing(OpenedLinks::Desktop::Fails);
+  app.AllowError("Cannot open mailto:");
+  TapEach({"設定", "ご意見/お問い合わせ", "お問い合わせ", "未選択", "その他"});
+  Fill("message", "届きますか");
+  Fill("account", "taro");
+  app.TapAndSettle("メールを作成");
+  ASSERT_THAT(failing.All(), testing::SizeIs(1));
+  EXPECT_TRUE(app.Sees("メールを作成できません"));
+  app.Screenshot("contact_mail_failed");
+
+  app.TapAndSettle("本文をコピー");
+  EXPECT_THAT(Clipboard::Text(), AllOf(StartsWith("【お問い合わせ種別】\nその他\n"),
+                                       HasSubstr("【お問い合わせ内容】\n届きますか\n"),
+                                       HasSubstr("UserID   :player-7\n")));
+  EXPECT_TRUE(app.Sees("本文をコピーしました。"));
+  app.TapAndSettle("宛先をコピー");
+  EXPECT_EQ(Clipboard::Text(), "support@diraraz.example");
+  EXPECT_TRUE(app.Sees("宛先をコピーしました。"));
+  app.Screenshot("contact_mail_failed_copied");
+
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("メールを作成できません"));
+  EXPECT_TRUE(app.CanTap("メールを作成")) << "the form is still open";
+  EXPECT_EQ(ui::TextField(app.Find("message")).Text(), "届きますか");
+  app.TapAndSettle("メールを作成");
+  EXPECT_THAT(failing.All(), ElementsAre(failing.All()[0], failing.All()[0])) << "the same mail";
 }
 
 TEST_F(SupportJourney, AnOpinionFromTheTableNeedsAnAccountButNoCategory) {

@@ -42,10 +42,15 @@ TEST_F(OnlineEntryTest, EachEntryLeadsToItsHome) {
 TEST_F(OnlineEntryTest, TheGateGoesByTheStatusAtTheTap) {
   ProvideHomes();
   const OpenedLinks links;
-  const auto expectTurnedAway = [&](const char* entry, const char* text, const char* button) {
+  const auto expectTurnedAway = [&](const char* entry, const char* text, const char* button,
+                                    bool linkFails = false) {
     app.TapAndSettle(entry);
     EXPECT_TRUE(app.Sees(text)) << text;
     app.TapAndSettle(button);
+    if (linkFails) {
+      EXPECT_TRUE(app.Sees("ページを開けません")) << "the page that did not open is told of";
+      app.TapAndSettle("閉じる");
+    }
     EXPECT_TRUE(app.CanTap(entry)) << text;
   };
 
@@ -58,7 +63,7 @@ TEST_F(OnlineEntryTest, TheGateGoesByTheStatusAtTheTap) {
   for (const char* link : {"file:///etc/passwd", "https://store.example/new"}) {
     server.Edit(
         [&](Content& content) { content.RequireVersion("99.0", "更新が必要です。", link); });
-    expectTurnedAway("オンライン", "更新が必要です。", "更新ページを開く");
+    expectTurnedAway("オンライン", "更新が必要です。", "更新ページを開く", link[0] == 'f');
   }
   EXPECT_THAT(links.All(), testing::ElementsAre("https://store.example/new"));
 

@@ -9,12 +9,16 @@
 namespace diraraz {
 
 // Takes the place of the desktop's opener for the rest of the run. Declare it after the driver.
+// It keeps every link that it is handed, and tells that it opened them, or, as a desktop without a
+// browser or mail program does, that it could not.
 class OpenedLinks {
  public:
-  OpenedLinks() {
-    SetUrlOpener([links = links_](const std::string& url) {
+  enum class Desktop { Opens, Fails };
+
+  explicit OpenedLinks(Desktop desktop = Desktop::Opens) {
+    SetUrlOpener([links = links_, desktop](const std::string& url) {
       links->push_back(url);
-      return true;
+      return desktop == Desktop::Opens;
     });
   }
 

@@ -141,6 +141,21 @@ std::optional<Vec2> TapPoint(const ui::Node& node) {
   return {};
 }
 
+bool DrawsOver(const ui::Node& over, const ui::Node& under) {
+  const QQuickItem& target = ui::ItemOf(under);
+  const QRectF box = target.mapRectToScene(target.boundingRect());
+  const std::function<bool(const QQuickItem&)> draws = [&](const QQuickItem& item) {
+    if (!item.isVisible() || item.opacity() <= 0) return false;
+    if ((item.flags() & QQuickItem::ItemHasContents) &&
+        item.mapRectToScene(item.boundingRect()).intersects(box)) {
+      return true;
+    }
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [&](const QQuickItem* child) { return draws(*child); });
+  };
+  return draws(ui::ItemOf(over));
+}
+
 void ScrollTo(const ui::Node& node) {
   const QQuickItem& target = ui::ItemOf(node);
   for (QQuickItem* view = target.parentItem(); view; view = view->parentItem()) {

@@ -28,6 +28,9 @@ bool IsEditing();
 // A canvas position at which a press reaches the item or the control that it belongs to.
 std::optional<Vec2> TapPoint(const ui::Node& node);
 
+// Whether anything that `over` draws, as it is shown now, lies on the box of `under`.
+bool DrawsOver(const ui::Node& over, const ui::Node& under);
+
 // Moves the scroll views round the item until its middle is in them.
 void ScrollTo(const ui::Node& node);
 

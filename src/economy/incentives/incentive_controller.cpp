@@ -1,7 +1,7 @@
 #include "economy/incentives/incentive_controller.h"
 
 #include "economy/incentives/incentive.h"
-#include "platform/os/open_url.h"
+#include "foundation/dialogs/link_dialog.h"
 
 namespace diraraz {
 
@@ -19,7 +19,7 @@ void IncentiveController::Last() const {
 }
 
 void IncentiveController::OpenUrl() const {
-  if (incentiveDto_) OpenWebUrl(incentiveDto_->url);
+  if (incentiveDto_) LinkDialog::OpenWebUrl(incentiveDto_->url);
 }
 
 }  // namespace diraraz

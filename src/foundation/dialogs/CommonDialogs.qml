@@ -6,4 +6,5 @@ Item {
 
     Loading { objectName: "loading" }
     InstantDialog { objectName: "instantDialog" }
+    LinkDialog { objectName: "linkDialog" }
 }

@@ -1,7 +1,7 @@
 #include "lobby/gate/online_maintenance_dialog.h"
 
+#include "foundation/dialogs/link_dialog.h"
 #include "foundation/scenes/scene_change.h"
-#include "platform/os/open_url.h"
 
 namespace diraraz {
 
@@ -36,7 +36,7 @@ void OnlineMaintenanceDialog::Show(std::string_view text, std::string url) {
 }
 
 void OnlineMaintenanceDialog::Close() {
-  if (!url_.empty()) OpenWebUrl(url_);
+  if (!url_.empty()) LinkDialog::OpenWebUrl(url_);
   if (sceneLoad_ == SceneName::None) {
     dialog_.Close();
   } else {

@@ -1,8 +1,8 @@
 #include "shell/rating/app_rate_prompt.h"
 
+#include "foundation/dialogs/link_dialog.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "platform/os/open_url.h"
 #include "server/config/remote_settings.h"
 #include "shell/support/contact/contact_manager.h"
 
@@ -46,7 +46,7 @@ void AppRatePrompt::PushAppRate() {
   const auto& types = RemoteSettings::Get().rating.AppRateTypes;
   if (nowStarIndex_ >= std::ssize(types)) return;
   if (types[nowStarIndex_] == AppRateType::OpenHelp) appRateHelpDialog_.Open();
-  if (types[nowStarIndex_] == AppRateType::OpenUrl) OpenStorePage();
+  if (types[nowStarIndex_] == AppRateType::OpenUrl) LinkDialog::OpenStorePage();
 }
 
 }  // namespace diraraz

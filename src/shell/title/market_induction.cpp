@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
+#include "foundation/dialogs/link_dialog.h"
 #include "platform/os/device.h"
-#include "platform/os/open_url.h"
 #include "server/application_extensions.h"
 #include "server/config/remote_settings.h"
 
@@ -33,7 +33,7 @@ MarketInduction::MarketInduction(const ui::View& view)
       closeButton_(view.Button("later")),
       titleSubText_(view.Label("message")),
       forceNote_(view.Child("forceNote")) {
-  view.Button("store").OnClick(*this, OpenStorePage);
+  view.Button("store").OnClick(*this, LinkDialog::OpenStorePage);
   closeButton_.OnClick(*this, [this] { dialogObject_.Close(); });
 }
 

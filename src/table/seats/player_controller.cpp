@@ -68,6 +68,7 @@ void PlayerController::SetTurnEffect(bool act) {
   if (act) {
     if (!Host().Engine().reproductionMode && !Host().IsSpeedUp()) SettingManager::Vibrate();
     if (!TableMode::OnlineMode()) Host().TurnChange(true);
+    Host().UserTurnBegins();
   } else {
     scheduled_.Stop();
     TurnEndLayout();

@@ -32,6 +32,9 @@ class SeatHost {
   // The user's turn has begun, or has ended with a move. Not told online.
   virtual void TurnChange(bool begins) = 0;
 
+  // The user's turn has begun, in every mode.
+  virtual void UserTurnBegins() = 0;
+
   // The user's turn or selection has changed, or the user has gone out.
   virtual void UpdateUndoButton() = 0;
 

@@ -30,6 +30,7 @@ class SeatBench final : public Component, public Singleton<SeatBench>, public Se
   bool IsMoreShuffleClosed() const override { return !offersNewDeal; }
   void CloseMoreShuffleButton() override { offersNewDeal = false; }
   void TurnChange(bool) override {}
+  void UserTurnBegins() override {}
   void UpdateUndoButton() override {}
   void AlignField() override {}
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "foundation/dialogs/link_dialog.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "platform/os/open_url.h"
 
 namespace diraraz {
 
@@ -45,8 +45,10 @@ void ContactForm::UpdateInputField() const {
 void ContactForm::OpenMailer() {
   const SupportMail mail = Mail();
   if (!mail.SendAble()) return;
-  OpenUrl(mail.Link());
-  dialogOpenClose_.Close();
+  // The form stays as it is until the desktop has taken the mail: one that could not be made is
+  // still here to be copied or sent again.
+  LinkDialog::OpenMail(mail.Link(), SupportMail::MailAddress(), mail.Body(),
+                       Bind([this] { dialogOpenClose_.Close(); }));
 }
 
 }  // namespace diraraz

@@ -67,7 +67,11 @@ std::string SenderDetails(const SupportMail& mail) {
   return details;
 }
 
-std::string Body(const SupportMail& mail, const Wording& wording) {
+const Wording& WordingOf(MailKind kind) {
+  return kind == MailKind::Contact ? kContactWording : kOpinionWording;
+}
+
+std::string ComposeBody(const SupportMail& mail, const Wording& wording) {
   std::string body(wording.opening);
   body += fmt::format("{}\n{}\n\n", wording.categoryHead,
                       mail.category.empty() ? kNoCategory : mail.category);
@@ -101,11 +105,13 @@ bool SupportMail::SendAble() const {
   return !message.empty() && !account.empty();
 }
 
+std::string SupportMail::Body() const { return ComposeBody(*this, WordingOf(kind)); }
+
 std::string SupportMail::Link() const {
-  const Wording& wording = kind == MailKind::Contact ? kContactWording : kOpinionWording;
+  const Wording& wording = WordingOf(kind);
   return fmt::format("mailto:{}?subject={}&body={}", MailAddress(),
                      PercentEncode(Device::AppName().append(wording.subject)),
-                     PercentEncode(Body(*this, wording)));
+                     PercentEncode(Body()));
 }
 
 }  // namespace diraraz

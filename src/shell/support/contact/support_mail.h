@@ -26,6 +26,7 @@ struct SupportMail {
   bool SendAble() const;
 
   // The body ends with the player's id and the details of the machine.
+  std::string Body() const;
   std::string Link() const;
 
   MailKind kind;

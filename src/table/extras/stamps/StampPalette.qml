@@ -28,11 +28,14 @@ Item {
         glyphSize: 36
     }
 
+    // Between the button and the turn's gauges, and beside the table rather than over it: the
+    // hand, its buttons and the clock stay in sight and in reach while the stamps are open.
     DialogFrame {
         objectName: "stampDialog"
-        title: "スタンプ"
+        modal: false
         closable: true
-        centerY: 470
+        centerY: 312
+        padding: Theme.gap + 4
         spacing: Theme.gapSmall
 
         Grid {

@@ -54,6 +54,8 @@ StampSelectManager::StampSelectManager(const ui::Node& place, DirarazManager& di
   SettingManager::Changed().Subscribe(*this, [this](SettingType type) {
     if (type == SettingType::Stamp) OnStampSetting(SettingManager::GetKeyBool(type));
   });
+  // The turn's clock runs on behind the palette, and the hand needs the player then.
+  director_.userTurnBegan.Subscribe(*this, [this] { GiveWayToTurn(); });
 }
 
 StampSelectManager::~StampSelectManager() = default;
@@ -82,6 +84,21 @@ void StampSelectManager::SetEnable(bool able) {
   GetView().stampOpenButton.SetActive(able);
   if (!able) Close();
 }
+
+// A palette that is still opening closes once it stands; one that was never opened is left alone,
+// as a close would play its clip and take no tap meanwhile.
+void StampSelectManager::GiveWayToTurn() {
+  if (!IsOpen()) return;
+  closeRoutine_.Stop();
+  closeRoutine_ = StartRoutine(CloseWhenStill());
+}
+
+Routine StampSelectManager::CloseWhenStill() {
+  co_await Until([this] { return !view_->dialog.IsAnime(); });
+  Close();
+}
+
+bool StampSelectManager::IsOpen() const { return view_ && view_->dialog.IsOpen(); }
 
 void StampSelectManager::Close() {
   if (view_) view_->dialog.Close();

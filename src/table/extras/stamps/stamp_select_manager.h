@@ -44,6 +44,7 @@ class StampSelectManager : public Component {
   std::vector<int> UseableStamps() const;
   int PageMax() const;
   int NowPage() const { return nowPage_; }
+  bool IsOpen() const;
   bool IsSleeping() const { return stampSleep_; }
   const StampScrollContent& ScrollContent();
 
@@ -56,6 +57,8 @@ class StampSelectManager : public Component {
   View& GetView();
   void SetUp();
   Routine Sleep(float seconds);
+  void GiveWayToTurn();
+  Routine CloseWhenStill();
   void OnStampSetting(bool on);
 
   ui::Node place_;
@@ -64,6 +67,7 @@ class StampSelectManager : public Component {
   int nowPage_ = 0;
   bool stampSleep_ = false;
   RoutineHandle sleepRoutine_;
+  RoutineHandle closeRoutine_;
 };
 
 }  // namespace diraraz
