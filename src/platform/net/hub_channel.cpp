@@ -11,6 +11,7 @@
 #include <grpcpp/security/credentials.h>
 #include <grpcpp/support/byte_buffer.h>
 #include <grpcpp/support/channel_arguments.h>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -180,7 +181,16 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
     readEnded_ = true;
     writable_ = false;
     ended_ = true;
-    if (!status.ok() && !cancelled_) {
+    if (status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED && !cancelled_) {
+      // gRPC has refused a frame above the limit, but only once it had the whole of it. What it
+      // let go of lies in the heap's free pages, which a flood of such frames would otherwise
+      // keep for the rest of the run.
+      malloc_trim(0);
+      LogFolded(LogLevel::Warning, "hub.oversized",
+                "The room hub sent a frame above the {} bytes that it may; its stream is taken as "
+                "broken: {}",
+                kMaxHubFrameBytes, status.error_message());
+    } else if (!status.ok() && !cancelled_) {
       LogInfo("The hub stream has ended: {} ({})", status.error_message(),
               static_cast<int>(status.error_code()));
     }
@@ -319,8 +329,8 @@ std::shared_ptr<HubChannel> MakeGrpcChannel(const std::string& host, int port) {
   arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kInitialBackoffMs);
   arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kMinConnectTimeoutMs);
   arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kMaxBackoffMs);
-  // The hub's frames are small, but a round's whole record can travel in one.
-  arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxBodyBytes));
+  // A larger frame ends the stream, which the room then takes as broken.
+  arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxHubFrameBytes));
   auto channel = grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments);
   return std::make_shared<GrpcChannel>(std::move(target), std::move(channel));
 }
