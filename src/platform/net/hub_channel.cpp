@@ -107,9 +107,11 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   }
 
   // Until gRPC has reported the call's end; that needs a cancel, or the call's own end, first.
-  void WaitForEnd() {
+  // True when the call ended on a message above the limit.
+  bool WaitForEnd() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return ended_; });
+    return refused_;
   }
 
   void Cancel() {
@@ -182,10 +184,7 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
     writable_ = false;
     ended_ = true;
     if (status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED && !cancelled_) {
-      // gRPC has refused a frame above the limit, but only once it had the whole of it. What it
-      // let go of lies in the heap's free pages, which a flood of such frames would otherwise
-      // keep for the rest of the run.
-      malloc_trim(0);
+      refused_ = true;
       LogFolded(LogLevel::Warning, "hub.oversized",
                 "The room hub sent a frame above the {} bytes that it may; its stream is taken as "
                 "broken: {}",
@@ -225,6 +224,7 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   bool readEnded_ = false;
   bool cancelled_ = false;
   bool ended_ = false;
+  bool refused_ = false;
 };
 
 class GrpcStream final : public HubStream {
@@ -232,7 +232,10 @@ class GrpcStream final : public HubStream {
   explicit GrpcStream(std::shared_ptr<Call> call) : call_(std::move(call)) {}
   ~GrpcStream() override {
     call_->Cancel();
-    call_->WaitForEnd();
+    // gRPC refuses a message above the limit only once it has the whole of it. What it then lets
+    // go of lies in the heap's free pages, which a flood of such messages would otherwise keep
+    // for the rest of the run.
+    if (call_->WaitForEnd()) malloc_trim(0);
   }
 
   bool Write(std::string message) override { return call_->Write(std::move(message)); }
