@@ -183,7 +183,8 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
     readEnded_ = true;
     writable_ = false;
     ended_ = true;
-    if (status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED && !cancelled_) {
+    // Told even when a cancel followed the refusal, as letting go of the stream does.
+    if (status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED) {
       refused_ = true;
       LogFolded(LogLevel::Warning, "hub.oversized",
                 "The room hub sent a frame above the {} bytes that it may; its stream is taken as "

@@ -275,8 +275,10 @@ std::string JoinOfSize(std::size_t bytes) {
     member.Name.assign(nameBytes, 'x');
     return FromHex("92 D2 B2 AA 5F 80") + ToBytes(JoinResponse{.Members = {{member}}});
   };
-  const std::size_t padded = 1 << 17;  // Long enough for the name's head to keep its size.
-  return frame(padded + bytes - frame(padded).size());
+  // The name's head grows with its length, so the padding is found in a few steps.
+  std::size_t name = 1000;
+  while (frame(name).size() != bytes) name += bytes - frame(name).size();
+  return frame(name);
 }
 
 TEST_F(RoomHubClientTest, AFrameAboveTheLimitBreaksTheStream) {

@@ -142,10 +142,11 @@ TEST(HubChannelTest, AMessageAboveTheHubsLimitEndsTheStream) {
     if (level == LogLevel::Warning) warnings.emplace_back(line);
   });
   const auto channel = ChannelTo(server.Port());
-  const auto stream = channel->OpenStream();
+  auto stream = channel->OpenStream();
   ASSERT_TRUE(stream && stream->Write("flood"));
   EXPECT_EQ(stream->Read().value_or("").size(), kMaxHubFrameBytes);
   EXPECT_EQ(stream->Read(), std::nullopt);
+  stream.reset();  // Waits for the call's end, which is told after the last read.
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("taken as broken"), std::string::npos) << warnings[0];
 }
