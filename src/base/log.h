@@ -1,6 +1,7 @@
 // The app's log. Any thread may write to it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -27,6 +28,29 @@ template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+// Lines about what comes from outside (a peer's frames, its stamps), which a peer can send by the
+// thousand. Lines of one `kind` are folded: the first few in a minute are written, the rest are
+// only counted, and once the minute is over one line tells how many were left out.
+inline constexpr int kFoldedLinesShown = 3;
+inline constexpr std::chrono::seconds kFoldWindow{60};
+
+// Counts the line against its kind, and says whether it is to be written. Writes the count of any
+// kind whose minute has ended first.
+bool AdmitFolded(LogLevel level, std::string_view kind);
+
+template <class... Args>
+void LogFolded(LogLevel level, std::string_view kind, fmt::format_string<Args...> format,
+               Args&&... args) {
+  if (AdmitFolded(level, kind)) WriteLog(level, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Writes the counts of every kind folded so far, as at the end of their minutes.
+void FlushFoldedLogs();
+
+// What the folds read the time from; the steady clock unless a test puts one of its own in place.
+// An empty function puts the steady clock back.
+void SetLogClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock);
 
 // Hears every line for as long as it lives: on the writer's thread, one line at a time.
 class LogListener {

@@ -124,7 +124,8 @@ PlayerControllerBase* DirarazManager::GetPlayerFromId(int id) const {
   for (PlayerControllerBase* seat : playerController_) {
     if (seat->Id() == id) return seat;
   }
-  LogError("GetPlayerFromId unknown id = {0}", id);
+  // The id may come from another player, as a stamp's seat does.
+  LogFolded(LogLevel::Error, "seat.unknown", "GetPlayerFromId unknown id = {0}", id);
   return nullptr;
 }
 

@@ -3,9 +3,11 @@
 #include <grpcpp/support/status.h>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
+#include "base/input_limits.h"
 #include "base/string_format.h"
 #include "base/text.h"
 #include "devserver/hub_peer.h"
@@ -437,6 +439,58 @@ TEST_F(RoomHubTest, SurvivesBadFramesAndScriptedFaults) {
   server.StartHub();
   HubTestClient later(server.HubTarget());
   EXPECT_TRUE(HubTestClient::ResultOf<bool>(later.TakeAnswer(later.Call("CheckAlive", "x", 0))));
+}
+
+// The largest frame that the hub sends: the pack that answers a comeback late in a round, with
+// every move so far and four people whose names are longer than the hub keeps. It is asked for
+// after each move of three whole games, whose results carry the score event's standing. The
+// client's limit must leave room for it.
+TEST_F(RoomHubTest, ARoundsWholeRecordFitsTheFrameLimit) {
+  server.PublishScoreEvent();
+  server.Hub().Configure([](HubOptions& options) {
+    options.humansToWait = 4;
+    options.dealSeed.reset();
+  });
+  std::string longName;
+  while (longName.size() < 60) longName += "長";
+
+  std::size_t largest = 0;
+  std::size_t moves = 0;
+  for (int game = 0; game < 3; ++game) {
+    std::vector<std::unique_ptr<Person>> people;
+    for (const char* name : {"alice", "bob", "carol", "dave"}) {
+      people.push_back(std::make_unique<Person>(server, fmt::format("{}{}", name, game)));
+      people.back()->Join(3, 0, longName);
+    }
+    Person& asker = *people.front();
+    for (int round = 0; round < 2; ++round) {
+      for (auto& person : people) person->Deal();
+      const std::size_t heard = asker.results.size();
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+      std::size_t askedAt = SIZE_MAX;
+      while (asker.results.size() == heard) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the round does not end";
+        for (auto& person : people) person->Serve(/*plays=*/true);
+        if (asker.echoed.size() == askedAt) continue;
+        askedAt = asker.echoed.size();
+        const std::string answer =
+            asker.client.TakeAnswer(asker.client.Call("Ready", asker.roomId, asker.id, 0, true));
+        largest = std::max(largest, answer.size());
+        const auto pack = HubTestClient::ResultOf<std::optional<GamePack>>(answer);
+        if (!pack || !pack->kyokuInit) continue;
+        moves = std::max(moves, pack->kyokuInit->reproductionData.size());
+        for (const RoomMember& member : pack->Members.value()) {
+          EXPECT_EQ(member.Name.size(), 48u) << "at the hub's bound";
+        }
+      }
+    }
+    for (const ResultResponse& result : asker.results) {
+      largest = std::max(largest, ToBytes(result).size() + 8);  // With the frame's head.
+    }
+  }
+  std::printf("largest frame: %zu bytes, %zu moves in a round\n", largest, moves);
+  EXPECT_GT(moves, 20u);
+  EXPECT_LT(largest * 16, kMaxHubFrameBytes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The online table against a room that the test speaks for.
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "base/outside_text.h"
 #include "base/string_format.h"
 #include "base/text.h"
@@ -476,6 +477,29 @@ TEST_F(OnlineTableTest, AStampOfAMutedSeatOrWithoutAPictureIsNotShown) {
   EXPECT_EQ(game.app.TimesLogged("GetPlayerFromId unknown id = 7"), 1);
   room.stamp.Emit({.PlayerId = 0, .StampId = 0});
   EXPECT_EQ(game.app.TimesLogged("存在しないスタンプ"), 1);
+}
+
+// A peer that sends thousands of stamps without a picture fills the log with a handful of lines.
+TEST_F(OnlineTableTest, AFloodOfStampsWithoutAPictureIsFoldedInTheLog) {
+  game.app.AllowError("存在しないスタンプを表示しようとしてるよ");
+  game.app.AllowError("more like it in the last minute");
+  auto now = std::chrono::steady_clock::now();
+  SetLogClockForTesting([&now] { return now; });
+  Start(record);
+  int written = 0;
+  const LogListener listener([&](LogLevel level, std::string_view) {
+    if (level != LogLevel::Info) ++written;
+  });
+  for (int i = 0; i < 4000; ++i) {
+    room.stamp.Emit({.PlayerId = 0, .StampId = 0});
+    now += std::chrono::microseconds(2500);  // 4,000 in ten seconds.
+  }
+  EXPECT_EQ(written, kFoldedLinesShown);
+  now += std::chrono::minutes(1);
+  room.stamp.Emit({.PlayerId = 0, .StampId = 0});
+  EXPECT_EQ(written, kFoldedLinesShown + 2);
+  EXPECT_EQ(game.app.TimesLogged("… 3997 more like it in the last minute"), 1);
+  SetLogClockForTesting({});
 }
 
 TEST_F(OnlineTableTest, AStampPlaysOverItsSeatAndAnotherThereWaitsForItsEnd) {

@@ -4,11 +4,18 @@
 // the development server, the record ranking scrolled through a thousand rows, and online games
 // against the server's room hub over real gRPC on loopback. Last, in one more, the long lists of
 // the lobby and the rankings flicked through a thousand rows each, and the texts of two megabytes
-// from outside opened.
+// from outside opened. Last of all, a hostile room hub floods the app with frames far above the
+// hub's limit, and what that leaves in memory is measured.
 #include "platform/scene/app.h"
 
 #include <ctime>
+#include <deque>
 #include <fstream>
+#include <grpcpp/generic/async_generic_service.h>
+#include <grpcpp/security/server_credentials.h>
+#include <grpcpp/server.h>
+#include <grpcpp/server_builder.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -31,9 +38,11 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
 #include "lobby/limit/limit_ranking_manager.h"
+#include "online/hub/room_hub_client.h"
 #include "online/online_log.h"
 #include "online/room/room.h"
 #include "platform/application.h"
+#include "platform/net/hub_channel.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/frame_loop.h"
@@ -837,6 +846,189 @@ void MeasureLists() {
   LongLists(app, service).Measure();
 }
 
+// A room hub of the bench's own that answers the first call on each stream with OnJoin frames
+// of about 6 MB, their members' names huge, until it has sent `kFloodFrames` in all. The app takes
+// each stream that brings one as broken, and connects anew; the hub floods the new stream too.
+constexpr int kFloodFrames = 100;
+constexpr std::size_t kFloodFrameBytes = 6 << 20;
+constexpr double kFloodPatience = 120;
+constexpr double kAfterFloodSeconds = 2;
+
+std::string FloodFrame() {
+  JoinResponse response;
+  response.CpuNum = 0;
+  response.Members.emplace();
+  for (int seat = 0; seat < 4; ++seat) {
+    RoomMember member = RoomMember::Create("room");
+    member.PlayerId = seat;
+    member.Name = HugeText("ながいなまえ").substr(0, kFloodFrameBytes / 4);
+    response.Members->push_back(std::move(member));
+  }
+  RecordWriter head;
+  head.WriteArrayHeader(2);
+  head.WriteInt(HubMethodId("OnJoin"));
+  return head.TakeBytes() + ToBytes(response);
+}
+
+class HostileHub {
+ public:
+  HostileHub() : service_(*this) {
+    grpc::ServerBuilder builder;
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);
+    builder.RegisterCallbackGenericService(&service_);
+    // Its own frames are as large as it likes.
+    builder.SetMaxSendMessageSize(-1);
+    server_ = builder.BuildAndStart();
+  }
+  ~HostileHub() { server_->Shutdown(std::chrono::system_clock::now()); }
+
+  int Port() const { return port_; }
+  int Sent() const { return sent_; }
+  int Streams() const { return streams_; }
+
+ private:
+  struct Service : grpc::CallbackGenericService {
+    explicit Service(HostileHub& hub) : hub(hub) {}
+    grpc::ServerGenericBidiReactor* CreateReactor(grpc::GenericCallbackServerContext*) override {
+      ++hub.streams_;
+      return new Stream(hub);
+    }
+    HostileHub& hub;
+  };
+
+  // Reads the first call, then writes one frame after another while they go through.
+  class Stream : public grpc::ServerGenericBidiReactor {
+   public:
+    explicit Stream(HostileHub& hub) : hub_(hub) { StartRead(&in_); }
+    void OnReadDone(bool ok) override {
+      if (!ok) return Finish(grpc::Status::OK);
+      WriteNext();
+    }
+    void OnWriteDone(bool ok) override {
+      if (!ok) return Finish(grpc::Status::CANCELLED);
+      ++hub_.sent_;
+      WriteNext();
+    }
+    void OnDone() override { delete this; }
+
+   private:
+    void WriteNext() {
+      // The rest of the flood goes to later streams; this one waits for the client's end.
+      if (hub_.sent_ >= kFloodFrames) return StartRead(&in_);
+      grpc::Slice slice(hub_.frame_);
+      out_ = grpc::ByteBuffer(&slice, 1);
+      StartWrite(&out_);
+    }
+
+    HostileHub& hub_;
+    grpc::ByteBuffer in_;
+    grpc::ByteBuffer out_;
+  };
+
+  const std::string frame_ = FloodFrame();
+  std::atomic<int> sent_ = 0;
+  std::atomic<int> streams_ = 0;
+  Service service_;
+  int port_ = 0;
+  std::unique_ptr<grpc::Server> server_;
+};
+
+// The hostile hub in a process of its own, so that its memory is not counted: it tells its port,
+// then how many streams the flood took once it is over, and ends when the bench does.
+class HostileHubProcess {
+ public:
+  HostileHubProcess() {
+    int toBench[2], toHub[2];
+    if (pipe(toBench) != 0 || pipe(toHub) != 0) throw std::runtime_error("No pipe for the hub");
+    // Before this process has any thread.
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("The hostile hub could not start");
+    if (pid_ == 0) {
+      close(toBench[0]);
+      close(toHub[1]);
+      {
+        const HostileHub hub;
+        const int port = hub.Port();
+        (void)!write(toBench[1], &port, sizeof port);
+        while (hub.Sent() < kFloodFrames) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const int streams = hub.Streams();
+        (void)!write(toBench[1], &streams, sizeof streams);
+        char end = 0;
+        (void)!read(toHub[0], &end, 1);  // Until the bench closes its end.
+      }
+      _exit(0);
+    }
+    close(toBench[1]);
+    close(toHub[0]);
+    fromHub_ = toBench[0];
+    toHub_ = toHub[1];
+    if (read(fromHub_, &port_, sizeof port_) != sizeof port_) {
+      throw std::runtime_error("The hostile hub did not start");
+    }
+  }
+  ~HostileHubProcess() {
+    close(toHub_);
+    close(fromHub_);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  int Port() const { return port_; }
+
+  // The streams that the flood took, once it is over.
+  std::optional<int> FloodStreams() {
+    pollfd ready{.fd = fromHub_, .events = POLLIN, .revents = 0};
+    if (!streams_ && poll(&ready, 1, 0) == 1) {
+      int streams = 0;
+      if (read(fromHub_, &streams, sizeof streams) == sizeof streams) streams_ = streams;
+    }
+    return streams_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int fromHub_ = -1;
+  int toHub_ = -1;
+  int port_ = 0;
+  std::optional<int> streams_;
+};
+
+// The app at its title, its room connection taken over by the flood: each stream that ends is
+// replaced by a new one at once, which asks the hub for a seat. The memory is measured before the
+// first stream and once the flood is over.
+void MeasureFlood() {
+  HostileHubProcess hub;
+  const QTemporaryDir profile;
+  Application app({.profile = profile.path().toStdString(), .server = "http://127.0.0.1:1"});
+  app.GetWindow().SetDrawing(false);
+  DrawnFrames frames(app, "The flood did not end");
+  StartGame();
+  frames.Until([] { return SceneChange::IsCurrent(SceneName::Title) && !SceneChange::IsActive(); });
+  frames.Settle();
+  Room& room = *Room::Instance();
+  const auto channel = HubChannel::Create("127.0.0.1", hub.Port());
+  if (!channel->WaitForConnected(5, {})) throw std::runtime_error("The hostile hub is not there");
+  const double beforeMb = MemoryMb("VmRSS:");
+
+  std::shared_ptr<RoomHubClient> client;
+  const double end = MonotonicMs() + kFloodPatience * 1000;
+  while (!hub.FloodStreams()) {
+    if (MonotonicMs() > end) throw std::runtime_error("The flood did not end");
+    if (!client || client->WaitForDisconnect().IsReady()) {
+      client.reset();
+      client = RoomHubClient::Connect(channel, room, room);
+      client->Join("flood", 0, "1.0", 0, "flood", 0, 0);
+    }
+    frames.Frame();
+  }
+  const double settled = MonotonicMs() + kAfterFloodSeconds * 1000;
+  while (MonotonicMs() < settled) frames.Frame();
+  client.reset();
+  frames.Settle();
+  fmt::print("online.flood_streams {}\n", *hub.FloodStreams());
+  fmt::print("online.flood_rss_growth_mb {:.1f}\n", MemoryMb("VmRSS:") - beforeMb);
+  std::fflush(stdout);
+}
+
 }  // namespace
 }  // namespace diraraz
 
@@ -850,6 +1042,10 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && std::string_view(argv[1]) == "lists") {
     MeasureLists();
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "flood") {
+    MeasureFlood();
     return 0;
   }
   // The program starts itself anew with the time, so that loading its libraries is counted.
@@ -867,7 +1063,7 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
   // Each in a process of its own, so that one's memory does not weigh on the other's figures.
-  for (const char* part : {"online", "lists"}) {
+  for (const char* part : {"online", "lists", "flood"}) {
     std::string name = part;
     char* arguments[] = {argv[0], name.data(), nullptr};
     pid_t child = 0;

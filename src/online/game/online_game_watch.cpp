@@ -101,7 +101,8 @@ void OnlineGameManager::LifeTimeUpdate(const std::optional<std::vector<RoomMembe
       }
     }
     if (count != 1) {
-      LogError(fmt::format("LifeTimeUpdate unknown id = {0} count = {1}", id, count));
+      LogFolded(LogLevel::Error, "hub.member_list", "LifeTimeUpdate unknown id = {0} count = {1}",
+                id, count);
       continue;
     }
     PlayerControllerBase* seat = SeatOf(id);

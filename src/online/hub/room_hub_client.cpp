@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/input_limits.h"
 #include "base/log.h"
 #include "base/record_codec.h"
 #include "platform/net/hub_channel.h"
@@ -292,7 +293,19 @@ Pending<HubAnswer<bool>> RoomHubClient::Stamp(std::string roomId, std::string ge
 }
 
 void RoomHubClient::Shared::Receive() {
-  while (const auto frame = stream->Read()) HandleFrame(*frame);
+  while (const auto frame = stream->Read()) {
+    // The transport refuses such a frame before it comes this far; a stream that brings one is
+    // broken all the same, and ends as any broken stream does.
+    if (frame->size() > kMaxHubFrameBytes) {
+      LogFolded(LogLevel::Warning, "hub.oversized",
+                "The room hub sent a frame of {} bytes, above the {} that it may; its stream is "
+                "taken as broken",
+                frame->size(), kMaxHubFrameBytes);
+      stream->Cancel();
+      break;
+    }
+    HandleFrame(*frame);
+  }
 
   std::map<int, Waiter> left;
   {
@@ -324,7 +337,8 @@ void RoomHubClient::Shared::HandleFrame(const std::string& frame) {
       HandleBroadcast(reader.ReadInt(), length, reader);
     }
   } catch (const DecodeError& error) {
-    LogWarning("A frame of the room hub was dropped: {}", error.what());
+    LogFolded(LogLevel::Warning, "hub.bad_frame", "A frame of the room hub was dropped: {}",
+              error.what());
     FailUnreadable(frame, error.what());
   }
 }

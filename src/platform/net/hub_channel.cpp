@@ -11,6 +11,7 @@
 #include <grpcpp/security/credentials.h>
 #include <grpcpp/support/byte_buffer.h>
 #include <grpcpp/support/channel_arguments.h>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -106,9 +107,11 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   }
 
   // Until gRPC has reported the call's end; that needs a cancel, or the call's own end, first.
-  void WaitForEnd() {
+  // True when the call ended on a message above the limit.
+  bool WaitForEnd() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return ended_; });
+    return refused_;
   }
 
   void Cancel() {
@@ -180,7 +183,14 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
     readEnded_ = true;
     writable_ = false;
     ended_ = true;
-    if (!status.ok() && !cancelled_) {
+    // Told even when a cancel followed the refusal, as letting go of the stream does.
+    if (status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED) {
+      refused_ = true;
+      LogFolded(LogLevel::Warning, "hub.oversized",
+                "The room hub sent a frame above the {} bytes that it may; its stream is taken as "
+                "broken: {}",
+                kMaxHubFrameBytes, status.error_message());
+    } else if (!status.ok() && !cancelled_) {
       LogInfo("The hub stream has ended: {} ({})", status.error_message(),
               static_cast<int>(status.error_code()));
     }
@@ -215,6 +225,7 @@ class Call final : public grpc::ClientBidiReactor<Bytes, Bytes> {
   bool readEnded_ = false;
   bool cancelled_ = false;
   bool ended_ = false;
+  bool refused_ = false;
 };
 
 class GrpcStream final : public HubStream {
@@ -222,7 +233,10 @@ class GrpcStream final : public HubStream {
   explicit GrpcStream(std::shared_ptr<Call> call) : call_(std::move(call)) {}
   ~GrpcStream() override {
     call_->Cancel();
-    call_->WaitForEnd();
+    // gRPC refuses a message above the limit only once it has the whole of it. What it then lets
+    // go of lies in the heap's free pages, which a flood of such messages would otherwise keep
+    // for the rest of the run.
+    if (call_->WaitForEnd()) malloc_trim(0);
   }
 
   bool Write(std::string message) override { return call_->Write(std::move(message)); }
@@ -319,8 +333,8 @@ std::shared_ptr<HubChannel> MakeGrpcChannel(const std::string& host, int port) {
   arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kInitialBackoffMs);
   arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kMinConnectTimeoutMs);
   arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kMaxBackoffMs);
-  // The hub's frames are small, but a round's whole record can travel in one.
-  arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxBodyBytes));
+  // A larger frame ends the stream, which the room then takes as broken.
+  arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxHubFrameBytes));
   auto channel = grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments);
   return std::make_shared<GrpcChannel>(std::move(target), std::move(channel));
 }

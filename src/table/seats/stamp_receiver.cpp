@@ -10,17 +10,18 @@ bool StampReceiver::IsPlaying() const {
   return animationEventReceiver_ && animationEventReceiver_->IsActive();
 }
 
+// The stamps come from other players, who may send them by the thousand: their lines are folded.
 void StampReceiver::ShowStamp(int id) {
   if (!StampSelectManager::Active()) {
-    LogInfo("スタンプがミュートだよ{0}", id);
+    LogFolded(LogLevel::Info, "stamp.muted", "スタンプがミュートだよ{0}", id);
     return;
   }
   if (!StampEffect::Exists(id)) {
-    LogError("存在しないスタンプを表示しようとしてるよ{0}", id);
+    LogFolded(LogLevel::Error, "stamp.unknown", "存在しないスタンプを表示しようとしてるよ{0}", id);
     return;
   }
   if (IsPlaying()) {
-    LogInfo("他のスタンプがアニメーション中だよ{0}", id);
+    LogFolded(LogLevel::Info, "stamp.busy", "他のスタンプがアニメーション中だよ{0}", id);
     return;
   }
   if (!animationEventReceiver_) {

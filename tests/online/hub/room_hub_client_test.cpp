@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
+#include "base/input_limits.h"
 #include "base/log.h"
 #include "platform/net/hub_channel.h"
 #include "support/fake_hub.h"
@@ -233,8 +234,11 @@ TEST_F(RoomHubClientTest, AnswersKeepTheirPlaceAmongBroadcasts) {
 
 TEST_F(RoomHubClientTest, DropsFramesThatCannotBeReadAndReadsOn) {
   int warnings = 0;
-  const LogListener listener([&](LogLevel level, std::string_view) {
-    if (level == LogLevel::Warning) ++warnings;
+  std::string last;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Warning) return;
+    ++warnings;
+    last = line;
   });
   const std::string cases[] = {
       "",
@@ -256,7 +260,45 @@ TEST_F(RoomHubClientTest, DropsFramesThatCannotBeReadAndReadsOn) {
   Push("92 " + kOnStamp + " 92 03 04");
   Settle();
   EXPECT_THAT(receiver.heard, ElementsAre("OnStamp 3 4"));
-  EXPECT_EQ(warnings, static_cast<int>(std::size(cases)));
+  // The first few are written, and the rest counted.
+  EXPECT_EQ(warnings, kFoldedLinesShown);
+  FlushFoldedLogs();
+  EXPECT_EQ(warnings, kFoldedLinesShown + 1);
+  EXPECT_EQ(last, fmt::format("… {} more like it in the last minute",
+                              std::size(cases) - kFoldedLinesShown));
+}
+
+// An OnJoin broadcast of exactly `bytes`, its one member's name padded to fit.
+std::string JoinOfSize(std::size_t bytes) {
+  const auto frame = [](std::size_t nameBytes) {
+    RoomMember member = RoomMember::Create("r");
+    member.Name.assign(nameBytes, 'x');
+    return FromHex("92 D2 B2 AA 5F 80") + ToBytes(JoinResponse{.Members = {{member}}});
+  };
+  // The name's head grows with its length, so the padding is found in a few steps.
+  std::size_t name = 1000;
+  while (frame(name).size() != bytes) name += bytes - frame(name).size();
+  return frame(name);
+}
+
+TEST_F(RoomHubClientTest, AFrameAboveTheLimitBreaksTheStream) {
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  const auto waiting = client->Ready("r", "g", 0, true);
+  hub.Stream()->Push(JoinOfSize(kMaxHubFrameBytes));
+  Settle();
+  EXPECT_THAT(receiver.heard, ElementsAre("OnJoin 0")) << "a frame at the limit is read";
+
+  hub.Stream()->Push(JoinOfSize(kMaxHubFrameBytes + 1));
+  Push("92 " + kOnStamp + " 92 03 04");
+  EXPECT_EQ(Await(waiting).kind, HubAnswerKind::Failed);
+  EXPECT_TRUE(RunFramesUntil([&] { return client->WaitForDisconnect().IsReady(); }));
+  EXPECT_TRUE(hub.Stream()->Cancelled());
+  EXPECT_THAT(receiver.heard, ElementsAre("OnJoin 0")) << "nothing after it is read";
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], testing::HasSubstr("taken as broken"));
 }
 
 TEST_F(RoomHubClientTest, BroadcastsStopWithTheReceiversOwner) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/input_limits.h"
+#include "base/log.h"
 #include "devserver/hub/hub_server.h"
 #include "online/hub/room_hub_client.h"
 #include "support/fake_hub.h"
@@ -128,6 +130,25 @@ TEST(HubChannelTest, CarriesMessagesBothWaysOverTheHubsMethod) {
   EXPECT_FALSE(stream->Write("late"));
   EXPECT_EQ(stream->Read(), std::nullopt);  // The server ends its side in turn.
   EXPECT_EQ(server.Methods(), std::vector<std::string>{"/IRoomHub/Connect"});
+}
+
+TEST(HubChannelTest, AMessageAboveTheHubsLimitEndsTheStream) {
+  const LoopbackHub server([](const std::string&) {
+    return std::vector<std::string>{std::string(kMaxHubFrameBytes, 'a'),
+                                    std::string(kMaxHubFrameBytes + 1, 'b'), "after"};
+  });
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  const auto channel = ChannelTo(server.Port());
+  auto stream = channel->OpenStream();
+  ASSERT_TRUE(stream && stream->Write("flood"));
+  EXPECT_EQ(stream->Read().value_or("").size(), kMaxHubFrameBytes);
+  EXPECT_EQ(stream->Read(), std::nullopt);
+  stream.reset();  // Waits for the call's end, which is told after the last read.
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("taken as broken"), std::string::npos) << warnings[0];
 }
 
 // A free port below those that the system hands out by itself, so that no other test's server can

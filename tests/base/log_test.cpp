@@ -1,0 +1,52 @@
+#include "base/log.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+namespace diraraz {
+namespace {
+
+using testing::ElementsAre;
+using Clock = std::chrono::steady_clock;
+
+class LogFoldTest : public testing::Test {
+ protected:
+  LogFoldTest() {
+    SetLogClockForTesting([this] { return now; });
+  }
+  ~LogFoldTest() override { SetLogClockForTesting({}); }
+
+  void Peer(std::string_view kind, int id) {
+    LogFolded(LogLevel::Warning, kind, "{} {}", kind, id);
+  }
+
+  Clock::time_point now = Clock::now();
+  std::vector<std::string> lines;
+  const LogListener listener{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+};
+
+TEST_F(LogFoldTest, WritesTheFirstOfAKindAndCountsTheRestForEachMinute) {
+  for (int id = 0; id < 10; ++id) Peer("stamp", id);
+  Peer("frame", 0);  // Another kind has a count of its own.
+  now += std::chrono::seconds(59);
+  Peer("stamp", 10);
+  EXPECT_THAT(lines, ElementsAre("stamp 0", "stamp 1", "stamp 2", "frame 0"));
+
+  // The minute is over: its count comes first, at the next line of any kind.
+  now += std::chrono::seconds(1);
+  Peer("frame", 1);
+  Peer("stamp", 11);
+  EXPECT_THAT(lines, ElementsAre("stamp 0", "stamp 1", "stamp 2", "frame 0",
+                                 "… 8 more like it in the last minute", "frame 1", "stamp 11"));
+
+  // A kind that never left a line out ends without one.
+  lines.clear();
+  Peer("frame", 2);
+  FlushFoldedLogs();
+  EXPECT_THAT(lines, ElementsAre("frame 2"));
+}
+
+}  // namespace
+}  // namespace diraraz
