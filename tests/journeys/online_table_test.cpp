@@ -1,16 +1,25 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
+#include <chrono>
+#include <iostream>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "devserver/content.h"
+#include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/room/room.h"
+#include "platform/os/settings.h"
 #include "platform/scene/clock.h"
 #include "server/user_custom.h"
 #include "support/hub_journey.h"
 #include "support/online_game.h"
+#include "support/tcp_relay.h"
+#include "support/user_hand.h"
+#include "table/game_root.h"
 
 namespace diraraz {
 namespace {
@@ -120,6 +129,75 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const DirarazManager& director) { return director.IsRoundEnd(); },
                          .catchesUp = false}),
     [](const testing::TestParamInfo<Drop>& info) { return info.param.name; });
+
+// A relay between the app and the hub forwards half of a frame and then nothing, with its socket
+// left open: the app reads nothing and hears of no end. Its pings find the stall, and the comeback
+// goes over a new connection, not the stalled one, back into the same round.
+TEST_F(OnlineTableJourney, AConnectionThatStallsMidFrameIsReplacedAndTheRoundGoesOn) {
+  game.app.AllowError("ComeBackFinish!!");
+  TcpRelay relay(server.HubPort());
+  Settings::Override("hub/port", std::to_string(relay.Port()));
+  // The hub, which takes the stalled stream for a live one, waits for the user's turn meanwhile.
+  Join();
+  // The table as it stands; it is built anew when a pack of another round comes.
+  const auto table = []() -> DirarazManager* {
+    const auto root = GameRoot::Instance();
+    return root && root->dirarazManager.HasEngine() ? &root->dirarazManager : nullptr;
+  };
+  const auto moves = [&] {
+    return table() ? std::ssize(table()->Engine().board.reproductionData) : 0;
+  };
+  const auto playWhenAsked = [&] {
+    DirarazManager* director = table();
+    if (!director || director->IsRoundEnd()) return;
+    const UserHand user{game.app, director->ControlPlayer()};
+    if (user.IsAsked()) user.PlayAnyMove();
+  };
+  WaitUntil(
+      [&] {
+        playWhenAsked();
+        return table() && table()->Engine().state == RoundState::Game && moves() >= 2;
+      },
+      60);
+  const int round = table()->Engine().board.round;
+  ASSERT_EQ(relay.Connections(), 1);
+  // As the lobby's start of the game keeps it: a forced reconnect needs a room to come back to.
+  SaveData::RoomIdSave.Set(Room::Instance()->user()->roomMember.RoomId);
+
+  int comebacks = 0;
+  Room::Instance()->reconnectedSubject.Subscribe(listener, [&](int) { ++comebacks; });
+  relay.StallMidFrame();
+  const auto stalled = std::chrono::steady_clock::now();
+  const double stalledOnTheClock = Time::Unscaled();
+  // Real seconds, and the app's own, since the stall.
+  const auto since = [&] {
+    return fmt::format(
+        "{:.1f} s ({:.1f} s on the app's clock)",
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - stalled).count(),
+        Time::Unscaled() - stalledOnTheClock);
+  };
+  WaitUntil([&] { return relay.Stalled(); }, 10);
+  WaitUntil([&] { return comebacks > 0; }, 60);
+  const std::string cameBack = since();
+  const double cameBackOnTheClock = Time::Unscaled() - stalledOnTheClock;
+  const auto movesAtComeback = moves();
+  WaitUntil(
+      [&] {
+        playWhenAsked();
+        return moves() > movesAtComeback + 1;
+      },
+      60);
+  std::cout << "Stalled mid-frame: back in the room after " << cameBack << ", in play after "
+            << since() << "\n";
+
+  EXPECT_GE(relay.Connections(), 2) << "the comeback rode the stalled connection";
+  EXPECT_EQ(comebacks, 1);
+  ASSERT_TRUE(table());
+  EXPECT_EQ(table()->Engine().board.round, round);
+  EXPECT_FALSE(game.app.Sees("タイトルに戻ります"));
+  // The silence is noticed after the liveness limit, and the comeback follows at once.
+  EXPECT_LT(cameBackOnTheClock, OnlineGameParameter::Get().FRCheckAlive + 5);
+}
 
 TEST_F(OnlineTableJourney, AServerThatStopsInPlayLeadsBackToTheTitleAndLetsTheAppQuit) {
   Join();

@@ -97,6 +97,7 @@ struct FakeHub::Backend {
   mutable std::condition_variable changed;
   std::chrono::milliseconds connectDelay{0};
   bool refusing = false;
+  bool refusingStreams = false;
   int lapsedWaits = 0;
   std::vector<std::string> targets;
   std::vector<std::shared_ptr<FakeHubStream>> streams;
@@ -155,6 +156,7 @@ class FakeHub::Channel : public HubChannel {
     {
       const std::scoped_lock lock(state_->mutex);
       if (shut_ || state_->refusing) return nullptr;
+      if (state_->refusingStreams) stream->End();
       state_->streams.push_back(stream);
       mine_.push_back(stream);
     }
@@ -239,6 +241,11 @@ void FakeHub::SetRefusing(bool refusing) {
     state_->refusing = refusing;
   }
   state_->changed.notify_all();
+}
+
+void FakeHub::SetRefusingStreams(bool refusing) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->refusingStreams = refusing;
 }
 
 int FakeHub::LapsedWaits() const {

@@ -9,8 +9,9 @@
 //   RunUntil([&] { return joined.IsReady(); });
 //
 // `Push` also takes broadcasts, error frames and raw garbage; `End` ends the stream from the
-// server's side. Connecting can be refused or delayed. Everything here may be used from any thread.
-// The client connects only after `HubClientInitializer::Register()`, as the app does at start-up.
+// server's side. Connecting, or streams, can be refused, and connecting delayed. Everything here
+// may be used from any thread. The client connects only after `HubClientInitializer::Register()`,
+// as the app does at start-up.
 #pragma once
 
 #include <chrono>
@@ -86,6 +87,9 @@ class FakeHub {
   // A refused channel opens no stream.
   void SetConnectDelay(std::chrono::milliseconds delay);
   void SetRefusing(bool refusing);
+  // Channels connect, and every stream opened from now on ends at once, as on a server that takes
+  // connections but no calls.
+  void SetRefusingStreams(bool refusing);
 
   // The waits for a channel to connect that ran out of time: neither met nor stopped.
   int LapsedWaits() const;

@@ -316,22 +316,29 @@ std::shared_ptr<Room::User> Room::Create() {
   user->generateId = UserCustom::GenerateId();
   user->platform = PlatformNow::Current();
   user->userName = SaveData::UserName.Get();
-  ConnectAction(*user);
+  ConnectAction(user);
   Log("Create " + user->userName);
   return user;
 }
 
-void Room::ConnectAction(User& user) {
-  user.client = RoomHubClient::Connect(channel_, *this, *this);
-  StartRoutine(WatchStreamEnd(user.client, user.streamEndHandled));
+void Room::ConnectAction(const std::shared_ptr<User>& user) {
+  user->client = RoomHubClient::Connect(channel_, *this, *this);
+  StartRoutine(WatchStreamEnd(user));
 }
 
-Routine Room::WatchStreamEnd(std::shared_ptr<RoomHubClient> client, Pending<bool> handled) {
-  const Pending<bool> ended = client->WaitForDisconnect();
+// The end of a connection whose try failed starts nothing: that try has been counted, and the next
+// one, or the error after the last, follows from it. A reconnect of its own would count its tries
+// afresh, so that a server that refuses every stream would be asked again and again without end.
+Routine Room::WatchStreamEnd(std::shared_ptr<User> user) {
+  const Pending<bool> ended = user->client->WaitForDisconnect();
   co_await ended;
-  Log("Reconnect from WaitForDisconnect");
-  Reconnect();
-  handled.Resolve(true);
+  if (user->tryFailed) {
+    Log("The stream of a failed try has ended");
+  } else {
+    Log("Reconnect from WaitForDisconnect");
+    Reconnect();
+  }
+  user->streamEndHandled.Resolve(true);
 }
 
 Routine Room::ContextDisposeSteps(std::shared_ptr<User> user, bool awaitStreamEnd) {
@@ -363,14 +370,16 @@ Routine Room::RunJoinSteps(bool comeback, std::optional<RoomType> type,
   co_await ContextDisposeSteps(user_, false);
 
   std::string failure;
+  std::shared_ptr<User> made;
   try {
-    user_ = Create();
+    made = user_ = Create();
     co_await AwaitStreamEnds();
-    co_await JoinCall(user_, comeback, type, friendData);
+    co_await JoinCall(made, comeback, type, friendData);
   } catch (const std::exception& caught) {
     failure = caught.what();
   }
   if (failure.empty()) co_return;
+  if (made) made->tryFailed = true;
 
   OnlineLog::Add(fmt::format("RunJoin tryCount = {}", tryCount));
   OnlineLog::Add(failure);

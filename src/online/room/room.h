@@ -44,6 +44,8 @@ class Room : public Component, public IRoomHubReceiver {
     RoomMember roomMember = RoomMember::Create();
     // Resolves once the end of this connection's stream has been told to the listeners.
     Pending<bool> streamEndHandled;
+    // The join or comeback made on it failed, and counted as one of its tries.
+    bool tryFailed = false;
   };
 
   // Made on first use and kept across scenes. Once the app quits none is made any more, so it is
@@ -143,11 +145,11 @@ class Room : public Component, public IRoomHubReceiver {
   Routine ShutdownSteps(bool refreshSubject);
   Routine ShutdownRequest(std::shared_ptr<HubChannel> channel);
   Routine CheckAliveReply();
-  Routine WatchStreamEnd(std::shared_ptr<RoomHubClient> client, Pending<bool> handled);
+  Routine WatchStreamEnd(std::shared_ptr<User> user);
   Routine AwaitStreamEnds();
 
   std::shared_ptr<User> Create();
-  void ConnectAction(User& user);
+  void ConnectAction(const std::shared_ptr<User>& user);
   Pending<bool> WaitForConnected(std::shared_ptr<HubChannel> channel);
   void ChannelShutdown(const std::shared_ptr<HubChannel>& channel);
   void LogChannelState() const;

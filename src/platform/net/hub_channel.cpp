@@ -31,6 +31,13 @@ constexpr int kInitialBackoffMs = 250;
 constexpr int kMinConnectTimeoutMs = 1000;
 constexpr int kMaxBackoffMs = 1000;
 
+// A connection that stops answering while its socket stays open (a relay that hangs, a network that
+// swallows packets) is found by pings: one every `kKeepaliveTimeMs`, also while no call runs, and
+// the connection counts as lost once one stays unanswered for `kKeepaliveTimeoutMs`. The server
+// permits this rate.
+constexpr int kKeepaliveTimeMs = 5000;
+constexpr int kKeepaliveTimeoutMs = 5000;
+
 // How often a wait for the connection looks at its stop token.
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
 
@@ -333,6 +340,15 @@ std::shared_ptr<HubChannel> MakeGrpcChannel(const std::string& host, int port) {
   arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kInitialBackoffMs);
   arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kMinConnectTimeoutMs);
   arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kMaxBackoffMs);
+  arguments.SetInt(GRPC_ARG_KEEPALIVE_TIME_MS, kKeepaliveTimeMs);
+  arguments.SetInt(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, kKeepaliveTimeoutMs);
+  arguments.SetInt(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+  // Pings go on while nothing else is sent, which is just when a stall has to be found.
+  arguments.SetInt(GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0);
+  // Each channel has a connection of its own. gRPC would otherwise hand a new channel to the same
+  // target the connection of the old one, and a channel made to replace a stalled connection would
+  // ride that same connection.
+  arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
   // A larger frame ends the stream, which the room then takes as broken.
   arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxHubFrameBytes));
   auto channel = grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments);

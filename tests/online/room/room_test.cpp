@@ -236,11 +236,8 @@ TEST_F(RoomTest, AJoinIsTriedThreeTimesThroughFreshChannelsAndThenReportsOneErro
     EXPECT_EQ(LinesStartingWith("RunJoin tryCount = 1 "), 1);
     EXPECT_EQ(LinesStartingWith("RunJoin tryCount = 2 "), 1);
     EXPECT_EQ(LinesStartingWith("RunJoin tryCount = 3 "), 0);
-    // Each fresh channel closes the connection before it, which says so; then the one error.
-    const std::vector<std::string> expected =
-        c.channels == 0 ? std::vector<std::string>{"Error"}
-                        : std::vector<std::string>{"Reconnect", "Reconnect", "Error"};
-    EXPECT_EQ(heard, expected);
+    // The connections of the failed tries end without a word: the listeners hear the one error.
+    EXPECT_THAT(heard, ElementsAre("Error"));
   }
 }
 
@@ -411,6 +408,23 @@ TEST_F(RoomTest, AComebackIsFollowedByTheReconnectedEventEvenWhenItFails) {
     EXPECT_EQ(heard, c.heard);
     room->autoReconnecting = false;
   }
+}
+
+// The server takes connections but no stream. Each stream that it refuses is one of the
+// reconnect's three tries, and the last one's end starts no reconnect of its own; so nothing more
+// is asked in the time that the table takes to leave for the title after the error.
+TEST_F(RoomTest, AReconnectToAServerThatRefusesEveryStreamStopsAfterThreeTries) {
+  TakeSeat();
+  room->autoReconnecting = true;
+  const std::size_t streamsBefore = hub.Streams().size();
+  hub.SetRefusingStreams(true);
+  hub.Stream()->End();
+  RunFramesUntil([] { return false; }, 3500ms);
+
+  EXPECT_EQ(hub.Streams().size() - streamsBefore, 3);
+  EXPECT_EQ(LinesStartingWith("RunJoin tryCount = "), 3);
+  EXPECT_THAT(heard, ElementsAre("Reconnect", "Error", "reconnected"));
+  room->autoReconnecting = false;
 }
 
 TEST_F(RoomTest, AClosedConnectionIsHeardOfBeforeTheNextOneSendsAnything) {

@@ -18,9 +18,11 @@
 #include "base/input_limits.h"
 #include "base/log.h"
 #include "devserver/hub/hub_server.h"
+#include "devserver/hub/room_hub.h"
 #include "online/hub/room_hub_client.h"
 #include "support/fake_hub.h"
 #include "support/frame_test.h"
+#include "support/tcp_relay.h"
 
 namespace diraraz {
 namespace {
@@ -222,6 +224,46 @@ TEST(HubChannelTest, StreamsLetGoOfOutliveNeitherTheirChannelNorTheServer) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
+// A connection that hangs with its socket open is found by its pings, and the channel that
+// replaces it makes a connection of its own instead of riding the stalled one.
+TEST(HubChannelTest, AStalledConnectionIsFoundAndItsReplacementConnectsAfresh) {
+  const LoopbackHub server(Echo);
+  TcpRelay relay(server.Port());
+  const auto channel = ChannelTo(relay.Port());
+  ASSERT_TRUE(channel->WaitForConnected(5, {}));
+  const auto stream = channel->OpenStream();
+  ASSERT_TRUE(stream->Write("a"));
+  ASSERT_EQ(stream->Read(), "echo a");
+
+  relay.StallMidFrame();
+  ASSERT_TRUE(stream->Write("b"));
+  const auto stalled = Clock::now();
+  auto read = std::async(std::launch::async, [&] { return stream->Read(); });
+  const bool found = read.wait_for(std::chrono::seconds(15)) == std::future_status::ready;
+  EXPECT_TRUE(found) << "the stalled stream is still open";
+  if (!found) channel->Shutdown();
+  EXPECT_EQ(read.get(), std::nullopt);
+  EXPECT_LT(Clock::now() - stalled, std::chrono::seconds(12));
+  EXPECT_TRUE(relay.Stalled());
+
+  const auto replacement = ChannelTo(relay.Port());
+  ASSERT_TRUE(replacement->WaitForConnected(5, {}));
+  EXPECT_EQ(relay.Connections(), 2);
+  const auto fresh = replacement->OpenStream();
+  ASSERT_TRUE(fresh->Write("c"));
+  EXPECT_EQ(fresh->Read(), "echo c");
+}
+
+TEST(HubChannelTest, EveryChannelToOneServerHasAConnectionOfItsOwn) {
+  const LoopbackHub server(Echo);
+  TcpRelay relay(server.Port());
+  const auto first = ChannelTo(relay.Port());
+  const auto second = ChannelTo(relay.Port());
+  ASSERT_TRUE(first->WaitForConnected(5, {}));
+  ASSERT_TRUE(second->WaitForConnected(5, {}));
+  EXPECT_EQ(relay.Connections(), 2);
+}
+
 class HubOverGrpcTest : public FrameTest, public Owner, public IRoomHubReceiver {
  protected:
   void OnJoin(const JoinResponse&) override {}
@@ -256,6 +298,25 @@ TEST_F(HubOverGrpcTest, AClientCallsAndHearsARealServer) {
   EXPECT_TRUE(RunFramesUntil([&] { return client->WaitForDisconnect().IsReady(); }));
   ASSERT_TRUE(RunFramesUntil([&] { return left.IsReady(); }));
   EXPECT_EQ(left.Value().kind, HubAnswerKind::Failed);
+  client->Dispose();
+}
+
+// The app pings its connection also while it has no stream, as between a connect and a join, or
+// while an old channel waits to be closed. The development server takes that, where gRPC's
+// defaults would end the connection at the third ping for "too many pings".
+TEST_F(HubOverGrpcTest, TheDevelopmentServerKeepsAConnectionThatIsPingedWithoutCalls) {
+  devserver::RoomHub hub(nullptr, {});
+  const devserver::HubServer server(devserver::HubServer::kAnyFreePort, hub);
+  const auto channel = ChannelTo(server.Port());
+  ASSERT_TRUE(channel->WaitForConnected(5, {}));
+
+  std::this_thread::sleep_for(std::chrono::seconds(22));  // Four pings, and nothing else.
+  EXPECT_EQ(channel->GetState(), HubChannel::State::Ready);
+  HubClientInitializer::Register();
+  const auto client = RoomHubClient::Connect(channel, *this, *this);
+  const auto left = client->Leave("r", "g", 0);
+  ASSERT_TRUE(RunFramesUntil([&] { return left.IsReady(); }));
+  EXPECT_TRUE(left.Value().Ok());
   client->Dispose();
 }
 

@@ -19,6 +19,11 @@ namespace {
 
 constexpr const char* kMethod = "/IRoomHub/Connect";
 
+// The app pings every 5 s, also on a stream that is quiet and with no call at all, to find a
+// stalled connection. Pings at up to this rate are taken without a strike, so the hub never ends a
+// connection for "too many pings".
+constexpr int kMinPingIntervalMs = 1000;
+
 std::string ToString(const grpc::ByteBuffer& buffer) {
   std::vector<grpc::Slice> slices;
   std::string bytes;
@@ -169,6 +174,9 @@ HubServer::HubServer(int port, RoomHub& hub)
   builder.AddListeningPort("127.0.0.1:" + std::to_string(port), grpc::InsecureServerCredentials(),
                            &port_);
   builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+  builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+  builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS,
+                             kMinPingIntervalMs);
   builder.RegisterCallbackGenericService(service_.get());
   server_ = builder.BuildAndStart();
   if (!server_ || port_ == 0) {
