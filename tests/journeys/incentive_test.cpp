@@ -117,6 +117,7 @@ TEST_F(IncentiveJourney, APopUpComesOnceARunUntilItsLinkIsOpened) {
 
 // A desktop without a browser: the player is told, and may copy the address instead.
 TEST_F(IncentiveJourney, ALinkThatTheDesktopCannotOpenIsToldOfWithItsAddressToCopy) {
+  ShowAtEveryRun();
   Driver app({.launch = server.Launch()});
   const OpenedLinks failing(OpenedLinks::Desktop::Fails);
   app.AllowError("Cannot open https:");

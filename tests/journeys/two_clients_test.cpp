@@ -75,6 +75,20 @@ class TwoClients : public HubJourney {
     TapWhenReachable(sight::WithName(objectName).front(), where);
   }
 
+  // The user's own turn closes the palette by itself, and may come first.
+  void ClosePalette(std::source_location where = std::source_location::current()) {
+    const auto closeButton = [] { return sight::WithName("close"); };
+    WaitUntil(
+        [&] {
+          return !Palette().IsOpen() ||
+                 (!closeButton().empty() && sight::TapPoint(closeButton().front()).has_value());
+        },
+        kReachPatience, where);
+    if (!Palette().IsOpen()) return;
+    game.app.Tap(closeButton().front());
+    game.app.Settle();
+  }
+
   // From the title into a ranked room, where the app waits alone.
   void EnterRankedRoom() {
     Driver& app = game.app;
@@ -151,7 +165,7 @@ TEST_F(TwoClients, SeeOneGameAndEachOthersStampsUntilASeatIsMuted) {
   std::erase(after, sent);
   after.insert(after.begin(), sent);
   EXPECT_THAT(PaletteShows(), ElementsAreArray(after)) << "the last sent comes first";
-  TapWhenReachable("close");
+  ClosePalette();
 
   // Muted, the peer's seat shows nothing more.
   WaitUntil([&] { return StampShownAt(peer.Seat()) == 0; });
