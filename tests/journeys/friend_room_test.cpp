@@ -66,7 +66,8 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   app.TapAndSettle("作成する");
   Named("はじめ");
   WaitUntil([&] { return app.Sees("3/4"); });
-  EXPECT_TRUE(app.Sees("ルーム名「ひみつきち」"));
+  EXPECT_EQ(ui::Label(app.Find("friendRoomName")).Text(), "ひみつきち");
+  EXPECT_EQ(ui::Label(app.Find("friendPassword")).Text(), "さくら");
 
   std::optional<JoinResult> found;
   PlayingPeer peer(server, [&](HubPeer& b) {

@@ -250,7 +250,7 @@ ScreenFrame {
     FriendBonusHelpDialog { objectName: "friendBonusHelpDialog" }
     FriendFirstPlayDialog { objectName: "friendFirstPlayDialog" }
 
-    MatchingDialog { objectName: "matchingDialog" }
+    MatchingDialog { objectName: "matchingDialog"; friendRoom: true }
     Template { objectName: "ruleViewer"; OnlineRuleManager {} }
 
     HomeMessage {

@@ -3,9 +3,13 @@ import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
 
-// The room filling up: who sits where, how many have come, and the ways out while it waits.
+// The room filling up: who sits where, how many have come, and the ways out while it waits. A
+// friend room shows its name and passphrase in place of the line about the computers.
 DialogFrame {
     id: dialog
+
+    // Read once by the controller, which fills the room's texts only where they are shown.
+    property bool friendRoom: false
 
     // One seat: empty, or a player who fades in and out.
     component Seat: Well {
@@ -65,9 +69,32 @@ DialogFrame {
     Label {
         objectName: "matchingText"
         Layout.alignment: Qt.AlignHCenter
+        visible: !dialog.friendRoom
         color: Theme.textMuted
         font.pixelSize: Theme.compactSize
         text: "揃わない席はＣＰＵが埋めます"
+    }
+
+    Well {
+        Layout.fillWidth: true
+        implicitHeight: room.implicitHeight + 2 * Theme.gapSmall
+        visible: dialog.friendRoom
+
+        GridLayout {
+            id: room
+
+            x: Theme.gap
+            y: Theme.gapSmall
+            width: parent.width - 2 * Theme.gap
+            columns: 2
+            columnSpacing: Theme.gap
+            rowSpacing: 2
+
+            Caption { text: "ルーム名" }
+            FitLabel { objectName: "friendRoomName"; Layout.fillWidth: true; font.weight: Font.Bold }
+            Caption { text: "あいことば" }
+            FitLabel { objectName: "friendPassword"; Layout.fillWidth: true; font.weight: Font.Bold }
+        }
     }
 
     GridLayout {

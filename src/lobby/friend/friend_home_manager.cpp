@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "base/outside_text.h"
 #include "base/text.h"
 #include "cpu/ai_parameter.h"
 #include "foundation/rules/rule_setting_manager.h"
@@ -213,8 +212,6 @@ void FriendHomeManager::OnJoined(const JoinResult& result) {
   memberText_ = fmt::format("0/{}", kSeats);
   matchingDialog_.memberNum.SetText(memberText_);
   matchingDialog_.topText.SetText("メンバーを待っています");
-  matchingDialog_.matchingText.SetText(fmt::format(
-      "ルーム名「{}」", ShownText(request->roomName, FriendSettingManager::kTextLimit)));
   cancelButton_.SetActive(true);
   matchingDialog_.Open();
 }

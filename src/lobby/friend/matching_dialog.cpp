@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/outside_text.h"
+#include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_room.h"
 
@@ -57,6 +58,10 @@ MatchingDialog::MatchingDialog(ui::View view)
   for (int seat = 0; seat < kSeats; ++seat) {
     itemList_.emplace_back(view.Child(fmt::format("seat{}", seat)));
   }
+  if (view.GetBool("friendRoom")) {
+    friendRoomNameText_.push_back(view.Label("friendRoomName"));
+    friendPasswordText_.push_back(view.Label("friendPassword"));
+  }
   dialogOpenClose.openStartEvent.Subscribe(*this, [this] { ResetItems(); });
 }
 
@@ -76,6 +81,14 @@ void MatchingDialog::ResetItems() {
 }
 
 void MatchingDialog::SetData(const std::vector<RoomMember>& members) {
+  // The saved words may come from a restored save of any length; a label shows no more of them
+  // than a player may type.
+  const std::string roomName =
+      ShownText(SaveData::FriendRoomNameSave.Get(), FriendSettingManager::kTextLimit);
+  const std::string password =
+      ShownText(SaveData::FriendPasswordSave.Get(), FriendSettingManager::kTextLimit);
+  for (const ui::Label& text : friendRoomNameText_) text.SetText(roomName);
+  for (const ui::Label& text : friendPasswordText_) text.SetText(password);
   for (int seat = 0; seat < kSeats; ++seat) {
     const auto member = std::ranges::find(members, seat, &RoomMember::PlayerId);
     if (member != members.end()) {

@@ -1,6 +1,7 @@
-// The dialog that shows a room filling up: a status line, the count of members and four seats. The
-// friend home feeds it the room's member updates as actions, which it applies in order while it is
-// open in a friend room; the ranked home writes its texts itself.
+// The dialog that shows a room filling up: a status line, the count of members and four seats, and
+// in a friend room the name and passphrase that the player last typed. The friend home feeds it the
+// room's member updates as actions, which it applies in order while it is open in a friend room;
+// the ranked home writes its texts itself.
 #pragma once
 
 #include <functional>
@@ -65,6 +66,9 @@ class MatchingDialog : public Component {
 
   std::vector<MatchingItem> itemList_;
   std::vector<ui::Node> isMaxRoots_;
+  // Empty where the view shows no friend room.
+  std::vector<ui::Label> friendRoomNameText_;
+  std::vector<ui::Label> friendPasswordText_;
   std::vector<std::function<void()>> actionList_;
 };
 

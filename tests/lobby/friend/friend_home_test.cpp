@@ -118,11 +118,11 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
   EXPECT_EQ(room->roomType, RoomType::Friend);
 
   Answer("room-1", 0, Rules());
-  EXPECT_TRUE(app.Sees("ルーム名「ひみつきち」"));
-  EXPECT_TRUE(MembersDialogShows("ひみつきち"));
-  EXPECT_FALSE(MembersDialogShows("さくら")) << "the passphrase stays out of the members' dialog";
   room->Members({Seated(0, "ゆうき")}, 2);
   app.Settle();
+  EXPECT_TRUE(MembersDialogShows("ひみつきち")) << "the room's name, to tell the friends";
+  EXPECT_TRUE(MembersDialogShows("さくら")) << "and its passphrase";
+  app.Screenshot("friend_home_members_waiting");
   EXPECT_TRUE(app.Sees("3/4"));
   EXPECT_TRUE(app.Sees("メンバーを待っています"));
   EXPECT_TRUE(app.Sees("ＣＰＵ"));

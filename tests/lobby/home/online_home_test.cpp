@@ -49,6 +49,8 @@ class OnlineHomeTest : public testing::Test {
 };
 
 TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
+  SaveData::FriendRoomNameSave.Set("ひみつきち");
+  SaveData::FriendPasswordSave.Set("さくら");
   EnterHome();
   app.Screenshot("online_home_free_coins");
   app.TapAndSettle("OK");
@@ -70,6 +72,7 @@ TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
   app.Settle();
   app.Screenshot("online_home_matching");
   EXPECT_TRUE(app.Sees("1/4"));
+  EXPECT_FALSE(app.Sees("さくら")) << "a ranked room shows no friend room";
   EXPECT_TRUE(app.Sees("メンバーを待っています"));
   app.TapAndSettle("ルール");
   EXPECT_TRUE(app.Sees("の専用ルールです"));
