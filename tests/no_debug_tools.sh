@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: tests/no_debug_tools.sh BINARY
 # Fails when the binary holds any of a few texts that only the developers' tools have: their log
-# lines, stored keys, view paths and captions. A build without the tools must leave all of them out.
+# lines, stored keys, view paths and captions, theirs and those of their controls on the game's own
+# screens. A build without the tools must leave all of them out.
 set -euo pipefail
 
 texts=(
@@ -11,6 +12,13 @@ texts=(
   "DEBUG ▼"
   "手札をすべて表示"
   "メンテナンス再現"
+  "デバッグ設定"
+  "メンテ再現"
+  "記録+10"
+  "移行テスト"
+  "debug_recordString"
+  "通知テスト"
+  "期間終了"
 )
 
 found=0

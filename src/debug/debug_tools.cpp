@@ -8,11 +8,10 @@
 #include "debug/diraraz_debug_manager.h"
 #include "debug/hand/hand_debug_manager.h"
 #include "debug/maintenance_debug_data.h"
-#include "debug/maintenance_debug_dialog.h"
+#include "debug/screens/screen_tools.h"
 #include "foundation/scenes/scene_name.h"
 #include "platform/scene/scenes.h"
 #include "server/status/mst_manager.h"
-#include "shell/title/title_manager.h"
 #include "table/table_tools.h"
 
 namespace diraraz {
@@ -35,9 +34,7 @@ void InstallDebugTools() {
             return true;
           },
   });
-  TitleManager::RegisterMaintenanceTool([](ui::Node place) -> std::unique_ptr<TitleManager::Tool> {
-    return std::make_unique<MaintenanceDebugDialog>(std::move(place));
-  });
+  InstallScreenTools();
   MstManager::SetArrivalHook(
       [](MstManagerJson& status) { MaintenanceDebugData::Get().Simulate(status); });
 }

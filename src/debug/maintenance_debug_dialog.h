@@ -7,16 +7,16 @@
 
 #include "debug/maintenance_debug_data.h"
 #include "foundation/dialogs/dialog_open_close.h"
-#include "shell/title/title_manager.h"
+#include "platform/ui/view.h"
 
 namespace diraraz {
 
-class MaintenanceDebugDialog : public TitleManager::Tool {
+class MaintenanceDebugDialog : public Owner {
  public:
   // Loads its view into `place`.
   explicit MaintenanceDebugDialog(ui::Node place);
 
-  void Open() override;
+  void Open();
   void Change(RoomType room);
   void AllChange(bool inMaintenance);
   void Close();

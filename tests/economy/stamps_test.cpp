@@ -5,6 +5,9 @@
 #include "base/hex.h"
 #include "base/record_codec.h"
 #include "devserver/game_service.h"
+#ifdef DIRARAZ_DEBUG_TOOLS
+#include "debug/screens/screen_tools.h"
+#endif
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
@@ -162,17 +165,15 @@ TEST_F(StampCatalogueTest, ARowIsOwnedUnlockedOrLockedByItsCounterVersion) {
   EXPECT_EQ(info, "シングルを５回プレイする");
 }
 
-TEST_F(StampCatalogueTest, TheDevelopersAddNothingWithoutTheSwitch) {
-  StampShopManager::RecordUpdate(10);
-  EXPECT_EQ(StampRecord::GetKey(0, StampRecordType::LoginCount), 0);
-}
-
 #ifdef DIRARAZ_DEBUG_TOOLS
 TEST_F(StampCatalogueTest, TheDevelopersAddToEveryCounterWithTheSwitchOn) {
   constexpr int kTypes = static_cast<int>(StampRecordType::Max) + 1;
+  DebugSwitch::Set(false);
+  AddToStampCounters(10);
+  EXPECT_EQ(StampRecord::GetKey(0, StampRecordType::LoginCount), 0) << "nothing with it off";
   DebugSwitch::Set(true);
-  StampShopManager::RecordUpdate(10);
-  StampShopManager::RecordUpdate(1, 1);
+  AddToStampCounters(10);
+  AddToStampCounters(1, 1);
   for (int type = 0; type < kTypes; ++type) {
     EXPECT_EQ(StampRecord::GetKey(0, StampRecordType{type}), 10) << type;
     EXPECT_EQ(StampRecord::GetKey(1, StampRecordType{type}), 11) << type;

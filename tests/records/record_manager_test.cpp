@@ -215,20 +215,6 @@ TEST_F(RecordManagerTest, WithoutFriendGamesTheTabHoldsOnlyTheNotice) {
   EXPECT_THAT(sight::WithName("nameText"), IsEmpty());
 }
 
-TEST_F(RecordManagerTest, TheDevelopersAidsDoNothingWithoutTheDebugSwitch) {
-  RecordContent::Single().SetKey(RecordType::TotalKyoku, 3);
-  Records().SetDebugRecord();
-  RecordManager::LoadTest();
-  RecordManager::SetFriendRecordTestValue();
-  RecordManager::SetTestValue();
-  app.Wait(3);
-  EXPECT_EQ(RecordContent::Single().GetInheritanceString(),
-            "3ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0ↇ0");
-  EXPECT_THAT(SaveData::GetFriendRecord(), IsEmpty());
-  Open(Tab::Single);
-  EXPECT_FALSE(app.Sees("移行テスト"));
-}
-
 #ifdef DIRARAZ_DEBUG_TOOLS
 TEST_F(RecordManagerTest, TheDevelopersAidsActWithTheSwitchOn) {
   RecordContent::Single().SetKey(RecordType::TotalKyoku, 3);
@@ -246,7 +232,7 @@ TEST_F(RecordManagerTest, TheDevelopersAidsActWithTheSwitchOn) {
   // The replacement's texts come from the screen.
   RecordScene::Instance()
       ->view.Child("records")
-      .Child("recordDialog")
+      .Child("recordTools")
       .Set("debug_recordString", "8ↇ2");
   app.Tap("記録差替");
   EXPECT_THAT(RecordContent::Single().GetInheritanceString(), testing::StartsWith("8ↇ2ↇ0ↇ"));

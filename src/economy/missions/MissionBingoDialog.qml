@@ -108,24 +108,14 @@ Item {
         }
     }
 
-    Flow {
-        // The developers' aids, over the top of the card while it is shown.
-        objectName: "debugButtons"
+    // The place of the developers' aids, over the top of the card while it is shown. Only a build
+    // with their tools fills it.
+    Slot {
+        objectName: "debugPlace"
         x: Theme.gap
         y: Theme.bannerHeight + 4
         width: parent.width - 2 * x
-        spacing: 4
         visible: false
-
-        component DebugButton: Button { height: 36; skin: "quiet"; font.pixelSize: Theme.captionSize }
-
-        DebugButton { objectName: "debugLogin"; text: "ログイン+1" }
-        DebugButton { objectName: "debugSingle"; text: "シングル+1" }
-        DebugButton { objectName: "debugLimit"; text: "スコアアタック+1" }
-        DebugButton { objectName: "debugFriend"; text: "フレンド+1" }
-        DebugButton { objectName: "debugOnline"; text: "オンライン+1" }
-        DebugButton { objectName: "debugStamp"; text: "スタンプ+1" }
-        DebugButton { objectName: "debugCoin"; text: "コイン+100" }
     }
 
     DialogFrame {

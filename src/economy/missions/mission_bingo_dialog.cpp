@@ -10,7 +10,6 @@
 #include "base/zenkaku_convert.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
-#include "foundation/widgets/debug_object.h"
 #include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
@@ -36,24 +35,6 @@ bool Contains(const std::vector<MissionBingoRecordType>& list, MissionBingoRecor
   return std::ranges::find(list, type) != list.end();
 }
 
-// The developers' aids, which advance missions as playing would.
-struct DebugButton {
-  std::string_view name;
-  MissionBingoRecordType first;
-  MissionBingoRecordType second;
-  int plus;
-};
-
-constexpr DebugButton kDebugButtons[] = {
-    {"debugLogin", LoginFor3Days, Max, 1},
-    {"debugSingle", PlaySingleOnce, PlaySingle3Times, 1},
-    {"debugLimit", PlayLimitOnce, Max, 1},
-    {"debugFriend", PlayFriendOnce, Max, 1},
-    {"debugOnline", PlayOnlineOnce, PlayOnline9Times, 1},
-    {"debugStamp", UseStampOrEffectOnce, Max, 1},
-    {"debugCoin", Use200Coins, Max, 100},
-};
-
 }  // namespace
 
 MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner, bool takesTurns)
@@ -67,7 +48,7 @@ MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner, bool take
   dialog_.CloseOnBackKey([this] { CloseDialog(); });
   dialog_.openStartEvent.Subscribe(*this, [this] { OpenDialog(); });
   missionHelpDialogOpenClose_.CloseOn("helpClose");
-  BindDebugButtons();
+  BindDebugPlace();
 }
 
 void MissionBingoDialog::Initialize(Actions actions) {
@@ -317,17 +298,13 @@ void MissionBingoDialog::BeginnerClear() {
   if (actions_.finished) actions_.finished();
 }
 
-void MissionBingoDialog::BindDebugButtons() {
-  const ui::Node row = view_.Child("debugButtons");
-  dialog_.openStartEvent.Subscribe(*this, [row] { DebugObject::Mark(row); });
-  dialog_.closeStartEvent.Subscribe(*this, [row] { row.SetActive(false); });
-  for (const DebugButton& button : kDebugButtons) {
-    view_.Button(button.name).OnClick(*this, [button] {
-      if (!DebugSwitch::On()) return;
-      MissionBingoRecord::UpdateKey(button.first, button.plus);
-      if (button.second != Max) MissionBingoRecord::UpdateKey(button.second, button.plus);
-    });
-  }
+// The developers' place shows with the card, and only when the switch is on as the card opens.
+void MissionBingoDialog::BindDebugPlace() {
+  const ui::Node place = view_.Child("debugPlace");
+  debugControls_ = DebugPlace<MissionBingoDialog>::Fill(place, *this);
+  place.SetActive(false);
+  dialog_.openStartEvent.Subscribe(*this, [place] { DebugObject::Mark(place); });
+  dialog_.closeStartEvent.Subscribe(*this, [place] { place.SetActive(false); });
 }
 
 }  // namespace diraraz

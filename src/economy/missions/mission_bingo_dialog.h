@@ -11,6 +11,7 @@
 #include "economy/missions/mission_card.h"
 #include "economy/missions/mission_reward_get_dialog.h"
 #include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/widgets/debug_place.h"
 
 namespace diraraz {
 
@@ -60,7 +61,7 @@ class MissionBingoDialog : public Owner {
   int RedrawNode(const MissionBingoNode& node, const std::vector<Type>& noEffectMissionList);
   Routine ClearEffect(ui::View cell);
   void ShowNextReward(int lines);
-  void BindDebugButtons();
+  void BindDebugPlace();
 
   int SearchBingoLineNum() const;
   int GetBeforeLine(const std::vector<Type>& noEffectMissionList) const;
@@ -84,6 +85,7 @@ class MissionBingoDialog : public Owner {
   std::vector<MissionBingoNode> nodeList_;
   ui::View nextRewardStampEffect_;
   bool isTapBlock_ = false;
+  std::unique_ptr<DebugControls> debugControls_;
 };
 
 }  // namespace diraraz

@@ -81,16 +81,8 @@ Item {
             }
         }
 
-        // The developers' aid: more of every count that unlocks stamps.
-        RowLayout {
-            objectName: "debugButtons"
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapSmall
-
-            Button { objectName: "debugRecordUpdate1"; text: "記録+1"; skin: "quiet" }
-            Button { objectName: "debugRecordUpdate10"; text: "記録+10"; skin: "quiet" }
-        }
-
+        // The place of the developers' aids, which only a build with their tools fills.
+        Slot { objectName: "debugPlace"; Layout.alignment: Qt.AlignHCenter }
     }
 
     DialogFrame {

@@ -132,10 +132,6 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   // The text of a refused purchase, by its result.
   static std::string_view ResultText(int result);
 
-  // A developer's aid, with the debug switch on only: adds `add` to every counter that unlocks
-  // stamps, under key version `ver`, or under both versions when it is negative.
-  static void RecordUpdate(int add, int ver = -1);
-
   // The coins spent have cleared their mission, and the mission card is due.
   Signal<> missionCardDue;
 

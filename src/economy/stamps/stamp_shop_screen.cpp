@@ -15,7 +15,7 @@
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/dialogs/loading.h"
 #include "foundation/save/save_data.h"
-#include "foundation/widgets/debug_object.h"
+#include "foundation/widgets/debug_place.h"
 #include "platform/store/prefs.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
@@ -100,6 +100,7 @@ struct StampShopManager::Screen {
   // The cells that answer a tap; the grid uses them again as it scrolls.
   std::vector<std::unique_ptr<StampShopNode>> objectPool;
   std::string shownBalance;
+  std::unique_ptr<DebugControls> debugControls;
 };
 
 StampShopManager::StampShopManager(Place place) : Singleton(this), place_(std::move(place)) {}
@@ -118,21 +119,8 @@ StampShopManager::Screen& StampShopManager::View() {
   screen.view.Button("buy").OnClick(*this, [this] { BuyStamp(); });
   screen.view.List("scroll").OnRowShown(
       *this, [this](ui::View line, int index) { FillLine(line, index); });
-  DebugObject::Mark(screen.view.Child("debugButtons"));
-  screen.view.Button("debugRecordUpdate1").OnClick(*this, [] { RecordUpdate(1); });
-  screen.view.Button("debugRecordUpdate10").OnClick(*this, [] { RecordUpdate(10); });
+  screen.debugControls = DebugPlace<StampShopManager>::Fill(screen.view.Child("debugPlace"), *this);
   return screen;
-}
-
-void StampShopManager::RecordUpdate(int add, int ver) {
-  if (!DebugSwitch::On()) return;
-  for (int type = 0; type <= static_cast<int>(StampRecordType::Max); ++type) {
-    if (ver < 0) {
-      StampRecord::UpdateAllVerKey(StampRecordType{type}, add);
-    } else {
-      StampRecord::UpdateKey(ver, StampRecordType{type}, add);
-    }
-  }
 }
 
 void StampShopManager::Start() {

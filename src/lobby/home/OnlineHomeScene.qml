@@ -148,17 +148,11 @@ ScreenFrame {
 
     NameChengeDialog { objectName: "nameDialog" }
 
-    // Developers only: beside the back button, and above the matching, which it ends.
-    Button {
-        objectName: "debugRuleChange"
-        visible: false
+    // The place of the developers' control, beside the back button and above the matching, which
+    // it ends. Only a build with their tools fills it.
+    Slot {
+        objectName: "debugPlace"
         x: Theme.gap + Theme.touchSize + Theme.gapSmall
         y: Theme.bannerHeight + 10
-        height: Theme.touchSize
-        horizontalPadding: 10
-        glyph: "icons/clock"
-        glyphSize: 16
-        font.pixelSize: Theme.captionSize
-        text: "期間終了"
     }
 }

@@ -10,7 +10,6 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/setting_manager.h"
-#include "foundation/widgets/debug_object.h"
 #include "lobby/badges/home_badges.h"
 #include "lobby/card/room_card_rules.h"
 #include "lobby/friend/friend_setting_manager.h"
@@ -128,9 +127,7 @@ OnlineHomeManager::OnlineHomeManager()
   });
   matchingInductionDialogButton_.OnClick(*this, [this] { GotoSingle(); });
   view_.Child("ruleChangeTimeDialog").Button("close").OnClick(*this, [this] { SceneReload(); });
-  const ui::Button debugRuleChange = view_.Button("debugRuleChange");
-  DebugObject::Mark(debugRuleChange);
-  debugRuleChange.OnClick(*this, [this] { DebugRuleChangeDialogOpen(); });
+  debugControls_ = DebugPlace<OnlineHomeManager>::Fill(view_.Child("debugPlace"), *this);
   ui::Button(onlineVideoGetRoot_).OnClick(*this, [this] { onlineVideoDialog_.Open(); });
   gradeUpCampaignRoot_.SetActive(false);
   eventRoot_.SetActive(false);
@@ -344,12 +341,15 @@ void OnlineHomeManager::SingleInductionClose() { onlineCanselSingleClose_ = true
 
 void OnlineHomeManager::SceneReload() { SceneChange::FadeInOut(SceneName::OnlineHome); }
 
-void OnlineHomeManager::DebugRuleChangeDialogOpen() {
-  if (!DebugSwitch::On()) return;
-  RunLeave();
-  if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
+void OnlineHomeManager::EndRulePeriod() {
+  LeaveForRulePeriod();
   ruleChangeTimeDialog_.Open();
   ruleChangeTime_ = true;
+}
+
+void OnlineHomeManager::LeaveForRulePeriod() {
+  RunLeave();
+  if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
 }
 
 void OnlineHomeManager::OnlineFreePlay(RoomType roomType) {
@@ -442,11 +442,8 @@ void OnlineHomeManager::RulePeriodCheck() {
   // A leave asked for while the dialog still opens would be dropped.
   if (matchingDialog_.dialogOpenClose.IsAnime()) return;
   if (json->Get(RoomType::d).GetRestTime() >= 0) return;
-  RunLeave();
-  if (LobbyRoom* room = LobbyRoom::Get()) room->ClearCPUEntryTime();
-  if (matchingEnd_) return;
-  ruleChangeTimeDialog_.Open();
-  ruleChangeTime_ = true;
+  if (matchingEnd_) return LeaveForRulePeriod();
+  EndRulePeriod();
 }
 
 void OnlineHomeManager::InvitationCheck() {

@@ -7,6 +7,7 @@
 
 #include "economy/coins/have_coin.h"
 #include "economy/coins/online_video_dialog.h"
+#include "foundation/widgets/debug_place.h"
 #include "lobby/card/grade_help_dialog.h"
 #include "lobby/card/gradeup_campaign_dialog.h"
 #include "lobby/card/online_help_dialog.h"
@@ -33,8 +34,8 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void GotoSingle();
   void SingleInductionClose();
   void SceneReload();
-  // Developers' control: ends the matching as if the room's rule period had run out.
-  void DebugRuleChangeDialogOpen();
+  // Leaves the matching, and tells that the room's rule period has run out.
+  void EndRulePeriod();
 
  private:
   void Start() override;
@@ -65,6 +66,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   void EventLayoutUpdateAndCheck();
   void EventCountdown();
   void RulePeriodCheck();
+  void LeaveForRulePeriod();
   void InvitationCheck();
 
   GoogleAnalyticsScreen screenView_{"OnlineHome"};
@@ -107,6 +109,7 @@ class OnlineHomeManager : public OnlineHomeManagerBase {
   ui::Node onlineVideoRestTimeRoot_;
   ui::Label onlineVideoRestTimeText_;
   OnlineVideoDialog onlineVideoDialog_;
+  std::unique_ptr<DebugControls> debugControls_;
 
   DateType dateId_ = DateType::First;
   int matchPlayerNum_ = 0;

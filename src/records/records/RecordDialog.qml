@@ -9,12 +9,6 @@ Item {
     height: Theme.canvasHeight
 
     DialogFrame {
-        // The cloud-save texts of the records, the settings and the rules that 記録差替 puts in
-        // place of the stored ones, so that a player's data can be replayed on a developer build.
-        property string debug_recordString
-        property string debug_setteiString
-        property string debug_ruleString
-
         objectName: "recordDialog"
         title: "記録"
         buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
@@ -45,24 +39,8 @@ Item {
 
         ScrollView { objectName: "scroll"; Layout.preferredHeight: 470; spacing: 4 }
 
-        GridLayout {
-            objectName: "debugButtons"
-            Layout.fillWidth: true
-            visible: false
-            columns: 2
-            rowSpacing: Theme.gapSmall
-            columnSpacing: Theme.gapSmall
-
-            component DebugButton: Button {
-                Layout.fillWidth: true
-                font.pixelSize: Theme.captionSize
-            }
-
-            DebugButton { objectName: "debugTestValue"; text: "乱数記録" }
-            DebugButton { objectName: "debugFriendRecord"; text: "フレンド追加" }
-            DebugButton { objectName: "debugLoadTest"; text: "移行テスト" }
-            DebugButton { objectName: "debugRecord"; text: "記録差替" }
-        }
+        // The place of the developers' aids, which only a build with their tools fills.
+        Slot { objectName: "debugPlace"; Layout.fillWidth: true }
     }
 
     DialogFrame {

@@ -5,15 +5,8 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
 #include "foundation/dialogs/loading.h"
-#include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
-#include "foundation/scenes/scene_change.h"
-#include "foundation/settings/setting_manager.h"
-#include "foundation/widgets/debug_object.h"
-#include "platform/scene/chance.h"
-#include "platform/store/prefs.h"
 #include "records/records/record_json.h"
 #include "records/stats/record_content.h"
 #include "records/stats/record_item.h"
@@ -27,9 +20,6 @@ using enum RecordManager::RecordTabType;
 
 constexpr double kSpacing = 4;
 constexpr double kFriendSpacing = 10;
-
-constexpr int kTestPlayers = 4;
-constexpr int kTestPointsMore = 500;
 
 void SetActive(const auto& rows, bool active) {
   for (const auto& row : rows) row->View().SetActive(active);
@@ -46,14 +36,14 @@ RecordManager::RecordManager(ui::View view, ui::Node footerFlagIcon)
       scroll_(view.Child("recordDialog").ScrollView("scroll")),
       footerFlagIcon_(std::move(footerFlagIcon)),
       friendTabFlagIcon_(view.Child("recordDialog").Child("friendTabFlagIcon")),
-      tabs_(view.Child("recordDialog").Dropdown("tabs")),
-      debugTexts_(view.Child("recordDialog")) {
+      tabs_(view.Child("recordDialog").Dropdown("tabs")) {
   dialog_.CloseOn("close");
   errorDialog_.CloseOn("close");
   tabs_.OnChosen(*this, [this](int tab) { Open(RecordTabType{tab}); });
   // Each opening ends with a look at the mission, which the first opening has just counted.
   dialog_.openEndEvent.Subscribe(*this, [this] { CheckMission(); });
-  BindDebugButtons(view.Child("recordDialog"));
+  debugControls_ =
+      DebugPlace<RecordManager>::Fill(view.Child("recordDialog").Child("debugPlace"), *this);
   footerFlagIcon_.SetActive(SaveData::FriendRecordFooterFlag.Get());
   friendTabFlagIcon_.SetActive(SaveData::FriendRecordTabFlag.Get());
 }
@@ -157,59 +147,6 @@ void RecordManager::TabChange() const {
   SetActive(onlineList_, recordTabType_ == Online);
   SetActive(friendRecordList_, recordTabType_ == Friend);
   tabs_.SetValue(static_cast<int>(recordTabType_));
-}
-
-void RecordManager::BindDebugButtons(const ui::View& view) {
-  DebugObject::Mark(view.Child("debugButtons"));
-  view.Button("debugTestValue").OnClick(*this, [] { SetTestValue(); });
-  view.Button("debugFriendRecord").OnClick(*this, [] { SetFriendRecordTestValue(); });
-  view.Button("debugLoadTest").OnClick(*this, [] { LoadTest(); });
-  view.Button("debugRecord").OnClick(*this, [this] { SetDebugRecord(); });
-}
-
-void RecordManager::SetDebugRecord() const {
-  if (!DebugSwitch::On()) return;
-  const RecordContent record = RecordContent::Single();
-  record.DeleteAllValue();
-  record.SetInheritanceString(debugTexts_.GetText("debug_recordString"));
-  SettingManager::SetInheritanceString(debugTexts_.GetText("debug_setteiString"));
-  RuleSettingManager::SetInheritanceString(debugTexts_.GetText("debug_ruleString"));
-  SceneChange::FadeInOut(SceneName::Title);
-}
-
-void RecordManager::SetTestValue() { RecordContent::Single().SetTestRecord(); }
-
-void RecordManager::LoadTest() {
-  if (!DebugSwitch::On()) return;
-  const std::string records = RecordContent::Single().GetInheritanceString();
-  const std::string settings = SettingManager::GetInheritanceString();
-  const std::string rules = RuleSettingManager::GetInheritanceString();
-  const std::string stamps = StampRecord::GetInheritanceString();
-  const std::string missions = MissionBingoRecord::GetInheritanceString();
-  LogInfo("r = {}", Utf16Length(records));
-  LogInfo("s = {}", Utf16Length(settings));
-  LogInfo("rs = {}", Utf16Length(rules));
-  LogInfo("sr = {}", Utf16Length(stamps));
-  LogInfo("mbr = {}", Utf16Length(missions));
-  Prefs::DeleteAll();
-  Prefs::Flush();
-  RecordContent::Single().SetInheritanceString(records);
-  SettingManager::SetInheritanceString(settings);
-  RuleSettingManager::SetInheritanceString(rules);
-  StampRecord::SetInheritanceString(stamps);
-  MissionBingoRecord::SetInheritanceString(missions);
-  Prefs::Flush();
-  LogInfo("end");
-}
-
-void RecordManager::SetFriendRecordTestValue() {
-  if (!DebugSwitch::On()) return;
-  const int myIndex = Chance().Below(kTestPlayers);
-  std::vector<FriendGame::Player> players;
-  for (int i = 0; const char* name : {"aaa", "bbb", "ccc", "ddd"}) {
-    players.push_back({name, (kTestPlayers - 1 - i++) * 1000 + Chance().Below(kTestPointsMore)});
-  }
-  SaveData::AddFriendRecord(myIndex, players);
 }
 
 }  // namespace diraraz

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/widgets/debug_place.h"
 #include "platform/scene/signal.h"
 #include "platform/ui/view.h"
 #include "records/records/friend_record_node.h"
@@ -36,12 +37,6 @@ class RecordManager : public Owner {
 
   RecordTabType TabOnShow() const { return recordTabType_; }
 
-  // Developer aids, which act only while the debug switch is on. They replace or clear stored data.
-  void SetDebugRecord() const;
-  static void SetTestValue();
-  static void LoadTest();
-  static void SetFriendRecordTestValue();
-
   // The mission of looking at the records has been cleared, and the mission card is due.
   Signal<> missionCardDue;
 
@@ -52,7 +47,6 @@ class RecordManager : public Owner {
   void FriendCreate();
   void TabChange() const;
   void CheckMission();
-  void BindDebugButtons(const ui::View& view);
 
   DialogOpenClose dialog_;
   DialogOpenClose errorDialog_;
@@ -71,8 +65,7 @@ class RecordManager : public Owner {
   std::vector<std::unique_ptr<RecordNode>> onlineList_;
   std::vector<std::unique_ptr<FriendRecordNode>> friendRecordList_;
 
-  // Holds the texts that the developers' replacement of the records puts in.
-  ui::Node debugTexts_;
+  std::unique_ptr<DebugControls> debugControls_;
 };
 
 }  // namespace diraraz

@@ -10,6 +10,6 @@ QuestionFrame {
 
     Caption { Layout.alignment: Qt.AlignHCenter; text: "「設定」からいつでも変更できます。" }
 
-    // The developers' aid: three sample reminders in the next seconds.
-    Button { objectName: "notificationDebug"; text: "通知テスト"; skin: "quiet" }
+    // The place of the developers' aid, which only a build with their tools fills.
+    Slot { objectName: "debugPlace"; Layout.alignment: Qt.AlignHCenter }
 }

@@ -84,22 +84,12 @@ Item {
         MissionEntry { objectName: "missionBingoButton"; text: "ミッションビンゴ" }
     }
 
-    // For developers only: the debug settings and the maintenance switches.
-    Row {
+    // The place of the developers' entries, which only a build with their tools fills.
+    Slot {
+        objectName: "debugPlace"
         anchors.left: header.left
         y: header.y + header.height + Theme.touchSize + 2 * Theme.gapSmall
         z: 1
-        spacing: Theme.gapSmall
-
-        component DebugEntry: Button {
-            height: Theme.touchSize
-            horizontalPadding: 10
-            glyphSize: 16
-            font.pixelSize: Theme.captionSize
-        }
-
-        DebugEntry { objectName: "debugSettingButton"; text: "デバッグ設定"; glyph: "icons/bug" }
-        DebugEntry { objectName: "maintenanceDebugButton"; text: "メンテ再現"; glyph: "icons/clock" }
     }
 
     Picture {

@@ -59,7 +59,7 @@ ScreenFrame {
     Item { objectName: "resumeQuestion" }
     Item { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }
-    Item { objectName: "maintenanceDebug" }
+    Item { objectName: "toolDialog" }
 
     Template {
         objectName: "exitDialog"

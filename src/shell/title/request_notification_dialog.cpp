@@ -2,17 +2,14 @@
 
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
-#include "foundation/widgets/debug_object.h"
-#include "services/reminders/local_notification_manager.h"
 
 namespace diraraz {
 
 RequestNotificationDialog::RequestNotificationDialog(ui::Template source)
-    : dialog_(std::move(source), [](ui::View view) {
-        auto dialog = std::make_unique<QuestionDialog>(view, DialogFlags{.waitOpen = true});
-        DebugObject::Mark(view.Child("notificationDebug"));
-        view.Button("notificationDebug").OnClick(*dialog, [] { NotificationDebug(); });
-        return dialog;
+    : dialog_(std::move(source), [this](ui::View view) {
+        debugControls_ =
+            DebugPlace<RequestNotificationDialog>::Fill(view.Child("debugPlace"), *this);
+        return std::make_unique<QuestionDialog>(view, DialogFlags{.waitOpen = true});
       }) {}
 
 void RequestNotificationDialog::Check() {
@@ -27,10 +24,6 @@ void RequestNotificationDialog::Check() {
 
 void RequestNotificationDialog::CheckApprovalAndChange() {
   SettingManager::Toggle(SettingType::LocalNotification);
-}
-
-void RequestNotificationDialog::NotificationDebug() {
-  if (auto reminders = LocalNotificationManager::Instance()) reminders->NotificationDebug();
 }
 
 }  // namespace diraraz

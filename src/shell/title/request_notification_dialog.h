@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/dialogs/question_dialog.h"
+#include "foundation/widgets/debug_place.h"
 
 namespace diraraz {
 
@@ -15,11 +16,9 @@ class RequestNotificationDialog {
   // Switches reminders on, or off when they are on. A desktop needs no approval for them.
   static void CheckApprovalAndChange();
 
-  // The developers' test: sample reminders in the next seconds.
-  static void NotificationDebug();
-
  private:
   ui::Lazy<QuestionDialog> dialog_;
+  std::unique_ptr<DebugControls> debugControls_;  // Built with the dialog.
 };
 
 }  // namespace diraraz

@@ -14,7 +14,6 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "foundation/widgets/debug_object.h"
 #include "lobby/home/lobby_state.h"
 #include "platform/os/device.h"
 #include "platform/scene/app.h"
@@ -65,16 +64,11 @@ Routine PreloadWayToTable() {
   }
 }
 
-struct MaintenanceTool {
-  TitleManager::MakeTool make;
-};
-
 }  // namespace
 
 TitleManager::TitleManager() {
   BindMenu();
   BindSettings();
-  BindDebugEntries();
   nameDialog_.AddUserNameText(view_.Label("userName"));
   view_.Label("version").SetText("Ver. " + Device::AppVersion());
   onlineTitleManager_.setUpEvent.Subscribe(*this, [this](bool onlineActive) {
@@ -128,23 +122,6 @@ void TitleManager::BindSettings() {
   settings_.SetAction(NameChange, [this] { nameDialog_.OpenInputDialog(); });
   settings_.SetAction(TakeOver, [this] { takeover_->Open(); });
   settings_.SetAction(Legal, [this] { legalText_->Open(); });
-}
-
-void TitleManager::BindDebugEntries() {
-  const ui::Button debugSetting = view_.Button("debugSettingButton");
-  const ui::Button maintenance = view_.Button("maintenanceDebugButton");
-  DebugObject::Mark(debugSetting);
-  DebugObject::Mark(maintenance);
-  debugSetting.OnClick(*this, [] { SceneChange::FadeInOut(SceneName::DebugSetting); });
-  maintenance.OnClick(*this, [this] {
-    const MakeTool& make = AppState<MaintenanceTool>().make;
-    if (!maintenanceTool_ && make) maintenanceTool_ = make(view_.Child("maintenanceDebug"));
-    if (maintenanceTool_) maintenanceTool_->Open();
-  });
-}
-
-void TitleManager::RegisterMaintenanceTool(MakeTool make) {
-  AppState<MaintenanceTool>().make = std::move(make);
 }
 
 void TitleManager::LoadConfiguration() {

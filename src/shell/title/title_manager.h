@@ -13,6 +13,7 @@
 #include "foundation/settings/card_design_manager.h"
 #include "foundation/settings/setting_dialog.h"
 #include "foundation/sound/play_sound.h"
+#include "foundation/widgets/debug_place.h"
 #include "lobby/limit/limit_title_manager.h"
 #include "lobby/title/online_title_manager.h"
 #include "platform/scene/component.h"
@@ -36,19 +37,10 @@ namespace diraraz {
 
 class TitleManager : public Component {
  public:
-  // A developer's tool that the title opens from one of its entries.
-  class Tool : public Owner {
-   public:
-    virtual ~Tool() = default;
-    virtual void Open() = 0;
-  };
-  using MakeTool = std::function<std::unique_ptr<Tool>(ui::Node place)>;
-
-  // The tool of the maintenance entry, which loads its view into `place`. Only a build with the
-  // developers' tools registers one.
-  static void RegisterMaintenanceTool(MakeTool make);
-
   TitleManager();
+
+  // The place of a dialog that opens over the whole title, for the developers' tools.
+  ui::Node ToolDialogPlace() const { return view_.Child("toolDialog"); }
 
  private:
   static constexpr int kIncentiveSpot = 1;
@@ -58,7 +50,6 @@ class TitleManager : public Component {
 
   void BindMenu();
   void BindSettings();
-  void BindDebugEntries();
   void LoadConfiguration();
   void OpenTutorialList();
   void SetUpMissions();
@@ -113,13 +104,15 @@ class TitleManager : public Component {
   IncentiveManager2 incentive_{view_.Child("incentive"), kIncentiveSpot, /*onceFlag=*/true};
 
   ui::Lazy<QuestionDialog> exitDialog_{view_.Template("exitDialog")};
-  std::unique_ptr<Tool> maintenanceTool_;  // Built at its first opening.
 
   // Free coins.
   LoginBonusManager loginBonus_{LoginBonusManager::AskAtStart{}};
   VideoShowDialog videoShowDialog_{view_.Child("videoShowDialog")};
   VideoManager video_{
       {view_.Child("movieReward"), view_.Child("videoOffer"), view_.Child("videoError")}};
+
+  std::unique_ptr<DebugControls> debugControls_ =
+      DebugPlace<TitleManager>::Fill(view_.Child("debugPlace"), *this);
 
   GoogleAnalyticsScreen screenView_{"Title"};
   GoogleAnalyticsEvent modeClicks_[4] = {{view_.Button("single"), "Single"},

@@ -1,0 +1,3 @@
+import QtQuick
+
+Item { implicitWidth: 120; implicitHeight: 30 }
