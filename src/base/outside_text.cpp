@@ -40,7 +40,7 @@ std::size_t HiddenLength(std::string_view text) {
   if (byte(0) < 0x20 || byte(0) == 0x7F) return 1;
   if (text.size() >= 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return 2;
   if (text.size() >= 3 && byte(0) == 0xE2) {
-    if (byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) return 3;  // U+202A to U+202E
+    if (byte(1) == 0x80 && byte(2) >= 0xA8 && byte(2) <= 0xAE) return 3;  // U+2028 to U+202E
     if (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9) return 3;  // U+2066 to U+2069
   }
   return 0;

@@ -23,10 +23,10 @@ inline constexpr std::string_view kEmptyName = "ゲスト";
 std::string BoundedText(std::string_view text, int limit);
 
 // A name or title from outside as a label may show it: without control characters (U+0000 to
-// U+001F, U+007F to U+009F) and without the marks that override or isolate the direction of text
-// (U+202A to U+202E, U+2066 to U+2069), so that it can neither break its line nor turn the text
-// around it; then bounded. Only the shown text is cleaned: what is stored and sent stays as it
-// came.
+// U+001F, U+007F to U+009F), the line and paragraph separators (U+2028, U+2029), and the marks that
+// override or isolate the direction of text (U+202A to U+202E, U+2066 to U+2069), so that it can
+// neither break its line nor turn the text around it; then bounded. Only the shown text is cleaned:
+// what is stored and sent stays as it came.
 std::string ShownText(std::string_view text, int limit);
 
 // Whether `ShownText` would drop anything of the text.

@@ -25,13 +25,14 @@ TEST(OutsideText, ANameShowsWithoutControlOrDirectionCharacters) {
   const Case cases[] = {
       {"\u202Eevil", "evil"},              // would read "live"
       {"あお\nい", "あおい"},              // would take two lines
+      {"あ\u2028お\u2029い", "あおい"},    // so would these
       {"\r\tた\aろ\x1Bう\x7F", "たろう"},  // would show boxes
       {"a\u0080b\u009Fc", "abc"},
       {"\u2066x\u2069\u2067y\u2068\u202Az\u202B\u202C\u202D", "xyz"},
       {"\n\u202E\u2069\x1B", "ゲスト"},
       {"", "ゲスト"},
       {"ゆうき　Ａ😀", "ゆうき　Ａ😀"},
-      {"\u200Eあ\u2060い\u2065", "\u200Eあ\u2060い\u2065"},  // their neighbours stay
+      {"\u200Eあ\u2060い\u2065\u2027", "\u200Eあ\u2060い\u2065\u2027"},  // their neighbours stay
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShownName(c.name), c.shown) << c.name;
