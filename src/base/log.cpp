@@ -48,13 +48,10 @@ void CloseFold(const Fold& fold) {
     WriteLog(fold.level, fmt::format("… {} more like it in the last minute", leftOut));
 }
 
-}  // namespace
+Clock::time_point Now(const Sink& sink) { return sink.clock ? sink.clock() : Clock::now(); }
 
-bool AdmitFolded(LogLevel level, std::string_view kind) {
-  Sink& sink = TheSink();
-  const std::scoped_lock lock(sink.mutex);
-  const Clock::time_point now = sink.clock ? sink.clock() : Clock::now();
-  // Every kind whose minute is over, this one among them, so that a flood that stops is still told.
+// Under the sink's lock: ends every kind whose minute is over.
+void CloseEndedFolds(Sink& sink, Clock::time_point now) {
   for (auto it = sink.folds.begin(); it != sink.folds.end();) {
     if (now - it->second.start < kFoldWindow) {
       ++it;
@@ -64,6 +61,16 @@ bool AdmitFolded(LogLevel level, std::string_view kind) {
     it = sink.folds.erase(it);
     CloseFold(ended);
   }
+}
+
+}  // namespace
+
+bool AdmitFolded(LogLevel level, std::string_view kind) {
+  Sink& sink = TheSink();
+  const std::scoped_lock lock(sink.mutex);
+  const Clock::time_point now = Now(sink);
+  // This kind among them, so that its new minute starts afresh.
+  CloseEndedFolds(sink, now);
   auto found = sink.folds.find(kind);
   if (found == sink.folds.end()) {
     found = sink.folds.emplace(std::string(kind), Fold{.level = level, .start = now}).first;
@@ -71,6 +78,12 @@ bool AdmitFolded(LogLevel level, std::string_view kind) {
   Fold& fold = found->second;
   fold.level = std::max(fold.level, level);
   return ++fold.lines <= kFoldedLinesShown;
+}
+
+void WriteEndedFolds() {
+  Sink& sink = TheSink();
+  const std::scoped_lock lock(sink.mutex);
+  if (!sink.folds.empty()) CloseEndedFolds(sink, Now(sink));
 }
 
 void FlushFoldedLogs() {

@@ -45,6 +45,10 @@ void LogFolded(LogLevel level, std::string_view kind, fmt::format_string<Args...
   if (AdmitFolded(level, kind)) WriteLog(level, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// Writes the counts of the kinds whose minute is over, so that a flood that stops is told without
+// waiting for another folded line. The app calls it once a frame.
+void WriteEndedFolds();
+
 // Writes the counts of every kind folded so far, as at the end of their minutes.
 void FlushFoldedLogs();
 

@@ -48,5 +48,20 @@ TEST_F(LogFoldTest, WritesTheFirstOfAKindAndCountsTheRestForEachMinute) {
   EXPECT_THAT(lines, ElementsAre("frame 2"));
 }
 
+// A peer that floods for a few seconds and then stops: its count is told once the minute is over,
+// though no line of any kind follows.
+TEST_F(LogFoldTest, AFloodThatStopsIsToldAtTheEndOfItsMinute) {
+  for (int id = 0; id < 5; ++id) Peer("stamp", id);
+  now += std::chrono::seconds(59);
+  WriteEndedFolds();
+  EXPECT_EQ(lines.size(), 3u);
+
+  now += std::chrono::seconds(1);
+  WriteEndedFolds();
+  WriteEndedFolds();
+  EXPECT_THAT(lines,
+              ElementsAre("stamp 0", "stamp 1", "stamp 2", "… 2 more like it in the last minute"));
+}
+
 }  // namespace
 }  // namespace diraraz

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -96,6 +97,18 @@ TEST_F(SceneRuntime, AFailureEndsOnlyItsOwnRoutine) {
   StartRoutine(owner, NoteAfter(NextFrame(), "other"));
   RunFor(0.1);
   EXPECT_THAT(notes, ElementsAre(testing::HasSubstr("broken"), "other"));
+}
+
+// A flood of folded lines that stops is told by the frames that follow, not by a line to come.
+TEST_F(SceneRuntime, TheFramesTellTheCountOfAFoldedFloodOnceItsMinuteIsOver) {
+  auto now = std::chrono::steady_clock::now();
+  SetLogClockForTesting([&now] { return now; });
+  const LogListener listener([this](LogLevel, std::string_view line) { notes.emplace_back(line); });
+  for (int i = 0; i < kFoldedLinesShown + 2; ++i) LogFolded(LogLevel::Info, "peer", "peer {}", i);
+  now += kFoldWindow;
+  RunFor(0.1);
+  SetLogClockForTesting({});
+  EXPECT_THAT(notes, testing::Contains("… 2 more like it in the last minute"));
 }
 
 TEST_F(SceneRuntime, ThrottleKeepsTheLastOfABurst) {

@@ -1,5 +1,6 @@
 #include "platform/scene/frame_loop.h"
 
+#include "base/log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
 #include "platform/scene/scenes.h"
@@ -17,6 +18,7 @@ bool RunFrame(double seconds) {
   Components::Update();
   ResumeRoutines();
   ResumeEndOfFrameRoutines();
+  WriteEndedFolds();
   return loaded;
 }
 
