@@ -69,6 +69,13 @@ Window::Window() {
   setMinimumSize(MinimumSize());
   connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
   connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+  const auto noteGeometry = [this] {
+    if (windowState() == Qt::WindowNoState) normalGeometry_ = geometry();
+  };
+  for (const auto changed :
+       {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged}) {
+    connect(this, changed, this, noteGeometry);
+  }
   connect(this, &QQuickWindow::afterAnimating, this, &Window::FitPictures);
   connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
     const bool paused = state == Qt::WindowMinimized;
@@ -76,6 +83,17 @@ Window::Window() {
   });
   resize(kPortrait.toSize());
   FitCanvas();
+}
+
+WindowPlace Window::Place() const {
+  return {normalGeometry_.isEmpty() ? geometry() : normalGeometry_,
+          windowStates().testFlag(Qt::WindowMaximized)};
+}
+
+void Window::ShowAt(const WindowPlace& place) {
+  setGeometry(place.geometry);
+  normalGeometry_ = place.geometry;
+  place.maximised ? showMaximized() : show();
 }
 
 QSize Window::MinimumSize() { return (kPortrait * kSmallestScale).toSize(); }

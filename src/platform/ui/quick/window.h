@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "platform/ui/quick/window_place.h"
 #include "platform/ui/stage.h"
 
 namespace diraraz::ui {
@@ -60,6 +61,12 @@ class Window : public QQuickWindow {
 
   bool Landscape() const { return landscape_; }
   QSizeF CanvasSize() const { return canvas_->size(); }
+  // Where the window stands: its last geometry while it was neither maximised nor minimised, and
+  // whether it is maximised.
+  WindowPlace Place() const;
+  // Shows the window at that place.
+  void ShowAt(const WindowPlace& place);
+
   // The least size at which every text stays readable: the canvas is never drawn at fewer than
   // `kSmallestScale` pixels a unit.
   static QSize MinimumSize();
@@ -100,6 +107,7 @@ class Window : public QQuickWindow {
   QQuickItem* canvas_ = new QQuickItem(contentItem());
   std::array<QQuickItem*, static_cast<std::size_t>(Layer::Ripple) + 1> layers_{};
   QQmlPropertyMap* stage_ = nullptr;
+  QRect normalGeometry_;
   PointerState pointer_;
   bool landscape_ = false;
   bool drawing_ = true;
