@@ -87,7 +87,7 @@ QByteArray OffscreenPlatform() {
 }
 
 // The sizes that scripts/gallery draws each screen at, from DIRARAZ_GALLERY_SIZES ("1920x1080
-// 1280x720 portrait" unless it says otherwise). The portrait one is the test's own window.
+// 1280x720 portrait" unless it says otherwise). The portrait one is drawn at twice its size.
 std::vector<QString> GallerySizes() {
   const QString sizes =
       qEnvironmentVariable("DIRARAZ_GALLERY_SIZES", "1920x1080 1280x720 portrait");
@@ -344,7 +344,7 @@ void Driver::Screenshot(std::string_view name) {
     Resize(shot.width(), shot.height());
     CheckTexts();
     TheWindow().Grab();
-    const QString folder = gallery + "/" + (own ? "portrait" : sizeName);
+    const QString folder = gallery + "/" + sizeName;
     QDir().mkpath(folder);
     EXPECT_TRUE(TheWindow().Grab().save(folder + "/" + ui::ToQt(name) + ".png"));
   }

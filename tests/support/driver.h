@@ -116,7 +116,7 @@ class Driver {
   void Draw();
 
   // Checks the texts, and under scripts/gallery writes <size>/<name>.png at each of the gallery's
-  // window sizes, with the portrait window at twice its size. With the debug switch off it checks
+  // window sizes, the portrait window at twice its size. With the debug switch off it checks
   // too that no developer's aid shows, nor the face of a card in another player's hand: so the
   // gallery is walked for them.
   void Screenshot(std::string_view name);

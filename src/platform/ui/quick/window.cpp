@@ -167,7 +167,11 @@ QPointF Window::ToWindow(Vec2 canvasPosition) const {
 void Window::CentreOnLayer(QQuickItem& view) {
   QQuickItem* layer = view.parentItem();
   if (!layer || layer->parentItem() != canvas_) return;
-  const auto centre = [layer, item = &view] { item->setX((layer->width() - item->width()) / 2); };
+  // A view without a width is a pivot for what is laid out on the portrait column.
+  const auto centre = [layer, item = &view] {
+    const double width = item->width() > 0 ? item->width() : kPortrait.width();
+    item->setX((layer->width() - width) / 2);
+  };
   connect(layer, &QQuickItem::widthChanged, &view, centre);
   connect(&view, &QQuickItem::widthChanged, &view, centre);
   centre();

@@ -72,7 +72,8 @@ class Window : public QQuickWindow {
   static QSize MinimumSize();
 
   // Keeps a view on a canvas layer centred across it, so that a portrait view stands in the middle
-  // of a wide canvas. A view in any other parent is left where it is.
+  // of a wide canvas; a view without a width counts as one of the portrait column's. A view in any
+  // other parent is left where it is.
   void CentreOnLayer(QQuickItem& view);
 
   // Takes the focus from a text field, keeping what was being composed.
