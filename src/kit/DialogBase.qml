@@ -21,6 +21,8 @@ Item {
     // On screen, and neither opening nor closing.
     readonly property bool settled: root.visible && shown === 1 && animator.clip !== "Close"
 
+    // A portrait column, in the middle of a parent that is wider, such as a wide canvas's layer.
+    x: parent && parent.width > width ? (parent.width - width) / 2 : 0
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 

@@ -30,7 +30,12 @@ DialogBase {
         return items
     }
 
-    InputShield { anchors.fill: parent }
+    // Across the whole canvas, as the page's ground is.
+    InputShield {
+        anchors.fill: parent
+        anchors.leftMargin: -Stage.canvasWidth
+        anchors.rightMargin: -Stage.canvasWidth
+    }
 
     // The page is opaque, so nothing under it need be drawn; hiding a source leaves its visibility,
     // opacity and place as they are, for its controller and the tests.

@@ -1,11 +1,16 @@
 import QtQuick
 import Diraraz.Platform
 
-// The ground of a scene. Children are placed on the whole canvas; those that are not dialogs keep
-// within `area`, which leaves the top strip to the banner.
+// The ground of a scene: a portrait column, which a wide canvas holds in its middle. Children are
+// placed on the column; those that are not dialogs keep within `area`, which leaves the top strip
+// to the banner. The ground and the strip reach across the whole canvas.
 Item {
+    id: frame
+
     property alias background: picture.name
     readonly property alias area: area
+    // How far the canvas reaches past each side of the column.
+    readonly property real bleed: Math.max(0, (Stage.canvasWidth - width) / 2)
 
     width: Theme.canvasWidth
     height: Theme.canvasHeight
@@ -13,13 +18,16 @@ Item {
     Picture {
         id: picture
 
-        anchors.fill: parent
+        x: -frame.bleed
+        width: parent.width + 2 * frame.bleed
+        height: parent.height
         name: "backgrounds/menu"
         fit: Picture.Cover
     }
 
     Rectangle {
-        width: parent.width
+        x: -frame.bleed
+        width: parent.width + 2 * frame.bleed
         height: Theme.bannerHeight
         color: Theme.well
 

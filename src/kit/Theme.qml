@@ -59,7 +59,7 @@ QtObject {
     readonly property int bodySize: 16
     readonly property int compactSize: 15
     readonly property int captionSize: 13
-    readonly property int smallestSize: 11
+    readonly property int smallestSize: 12
 
     // Measures
     readonly property int gapSmall: 6

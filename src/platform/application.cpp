@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <malloc.h>
@@ -11,7 +10,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QTimer>
 
 #include "platform/os/device.h"
@@ -32,8 +30,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kFrameInterval = 16ms;
 constexpr auto kLongestQuitWait = 2s;
-constexpr double kLargestShareOfScreen = 0.9;
-constexpr double kLargestFirstScale = 1.25;
 
 volatile std::sig_atomic_t toldToQuit = 0;
 
@@ -54,6 +50,7 @@ Application::Application(const LaunchOptions& options) {
 }
 
 Application::~Application() {
+  ui::KeepPlace(window_->Place());
   window_->Retire();
   Components::Quit();
   Prefs::Flush();
@@ -99,10 +96,8 @@ void Application::Frame(double seconds) {
 void Application::Pump() { QCoreApplication::processEvents(); }
 
 void Application::ShowWindow() {
-  const double room = window_->screen()->availableSize().height() * kLargestShareOfScreen;
-  window_->resize(window_->size() * std::min(room / kCanvasSize.y, kLargestFirstScale));
   window_->setIcon(ui::AppIcon());
-  window_->show();
+  window_->ShowAt(ui::OpeningPlace(ui::Window::MinimumSize()));
 }
 
 // The save that a quit callback uploads needs a moment to leave, and its reply may ask for more.

@@ -31,8 +31,11 @@ class Application {
 
   ui::Window& GetWindow() const { return *window_; }
 
- private:
+  // Shows the window where the profile kept it, or where a first start opens it. `Run` begins
+  // so.
   void ShowWindow();
+
+ private:
   void FinishBusyWork();
 
   std::unique_ptr<ui::Window> window_;

@@ -1,8 +1,10 @@
 import QtQuick
 import Diraraz.Kit
+import Diraraz.Platform
 
 Item {
-    anchors.fill: parent
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
 
     Item { objectName: "left"; x: 100; y: 300; rotation: -30; scale: 2 }
     Item { objectName: "right"; x: 350; y: 300; rotation: 45 }
@@ -26,6 +28,7 @@ Item {
     }
 
     Label { objectName: "label"; y: 460 }
+    Label { objectName: "shape"; y: 420; text: `${Stage.landscape} ${Math.round(Stage.canvasWidth)}` }
     TextField { objectName: "field"; y: 500; width: 300 }
     Button { objectName: "button"; y: 560; text: "押す" }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/app.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/window.h"
 #include "support/driver.h"
 
 namespace diraraz {
@@ -23,6 +24,7 @@ class Views : public testing::Test, public Owner {
 
 TEST_F(Views, ATurnedNodeKeepsItsPoseWhenReparentedAndIsHitWhereItIsDrawn) {
   app.Resize(1200, 900);
+  ASSERT_TRUE(ui::Stage::Landscape());
   const ui::PointerArea card(view.Template("card").Instantiate(view.Child("left")));
   card.OnPress(*this, [this](const ui::PointerEvent&) { notes.push_back("hit"); });
   card.SetPosition({0, 50});
@@ -40,6 +42,48 @@ TEST_F(Views, ATurnedNodeKeepsItsPoseWhenReparentedAndIsHitWhereItIsDrawn) {
   EXPECT_TRUE(notes.empty());
   app.TapAt(card.CanvasPosition() + Vec2{70, 0});
   EXPECT_THAT(notes, ElementsAre("hit"));
+}
+
+// The canvas is 800 units tall; a wide window gets a canvas as wide as itself, in which a portrait
+// view stands in the middle and is hit where it is drawn.
+TEST_F(Views, TheCanvasFillsAWideWindowAndKeepsAPortraitViewInItsMiddle) {
+  struct Case {
+    int width, height;
+    bool landscape;
+    float canvasWidth;
+  };
+  view.Button("button").OnClick(*this, Note("click"));
+  for (const Case& c :
+       {Case{1920, 1080, true, 1422}, Case{1280, 720, true, 1422}, Case{3840, 1080, true, 2844},
+        Case{1000, 1000, false, 450}, Case{900, 1600, false, 450}, Case{1200, 900, true, 1067}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", c.width, c.height));
+    app.Resize(c.width, c.height);
+    EXPECT_EQ(ui::Stage::Landscape(), c.landscape);
+    EXPECT_NEAR(ui::Stage::CanvasSize().x, c.canvasWidth, 0.5);
+    EXPECT_EQ(ui::Stage::CanvasSize().y, kCanvasSize.y);
+    EXPECT_EQ(view.Label("shape").Text(),
+              fmt::format("{} {}", c.landscape, static_cast<int>(std::round(c.canvasWidth))));
+
+    // The view's middle is the canvas's, and that is the window's.
+    const QPointF middle = ui::ItemOf(view).mapToScene({kCanvasSize.x / 2, kCanvasSize.y / 2});
+    EXPECT_NEAR(middle.x(), c.width / 2.0, 0.5);
+    EXPECT_NEAR(middle.y(), c.height / 2.0, 0.5);
+    EXPECT_EQ(ui::Window::Current().ToWindow({}), middle);
+    app.Tap("押す");
+    EXPECT_THAT(notes, ElementsAre("click"));
+    notes.clear();
+  }
+}
+
+TEST_F(Views, TheCanvasTellsOfEachChangeOfItsSizeOnce) {
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] {
+    notes.push_back(fmt::format("{} {}", ui::Stage::Landscape(), ui::Stage::CanvasSize().x));
+  });
+  app.Resize(450 * 2, 800 * 2);  // portrait still, at another scale
+  app.Resize(1600, 800);
+  app.Resize(3200, 1600);  // the same canvas, larger
+  app.Resize(800, 1000);
+  EXPECT_THAT(notes, ElementsAre("true 1600", "false 450"));
 }
 
 TEST_F(Views, ASlideEntersOtherAreasAndEndsOnThePressedOne) {

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include <QAnimationDriver>
+#include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QTest>
@@ -72,10 +74,31 @@ void SendToFocus(QInputMethodEvent& event) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
+// A desktop's screen, for a window that the app places itself.
+QByteArray OffscreenPlatform() {
+  static const TempFolder folder;
+  const QString path = QString::fromStdString(folder.Path()) + "/screens.json";
+  QFile file(path);
+  if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+    file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  }
+  return "offscreen:configfile=" + path.toUtf8();
+}
+
+// The sizes that scripts/gallery draws each screen at, from DIRARAZ_GALLERY_SIZES ("1920x1080
+// 1280x720 portrait" unless it says otherwise). The portrait one is drawn at twice its size.
+std::vector<QString> GallerySizes() {
+  const QString sizes =
+      qEnvironmentVariable("DIRARAZ_GALLERY_SIZES", "1920x1080 1280x720 portrait");
+  const QStringList names = sizes.split(' ', Qt::SkipEmptyParts);
+  return {names.begin(), names.end()};
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), frameSeconds_(kFrameSeconds) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", OffscreenPlatform());
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (!options_.boot) options_.boot = StartGame;
@@ -99,7 +122,12 @@ void Driver::Start() {
   animations_ = std::make_unique<SteppedAnimations>();
   Chance() = Random(options_.seed + runs_);
   TheWindow().SetDrawing(false);
-  TheWindow().show();
+  if (options_.window.width == 0) {
+    app_->ShowWindow();
+  } else {
+    TheWindow().resize(options_.window.width, options_.window.height);
+    TheWindow().show();
+  }
   TheWindow().requestActivate();
   app_->Pump();
   if (runs_++ == 0 && options_.prepare) options_.prepare();
@@ -307,9 +335,19 @@ void Driver::Screenshot(std::string_view name) {
   const QString gallery = qEnvironmentVariable("DIRARAZ_GALLERY");
   if (gallery.isEmpty()) return Draw();
   const QSize size = TheWindow().size();
-  Resize(size.width() * kGalleryScale, size.height() * kGalleryScale);
-  TheWindow().Grab();
-  EXPECT_TRUE(TheWindow().Grab().save(gallery + "/" + ui::ToQt(name) + ".png"));
+  for (const QString& sizeName : GallerySizes()) {
+    const bool own = sizeName == "portrait";
+    const QStringList sides = sizeName.split('x');
+    const QSize shot =
+        own ? size * kGalleryScale : QSize(sides.value(0).toInt(), sides.value(1).toInt());
+    if (shot.isEmpty()) throw std::invalid_argument("No window size " + sizeName.toStdString());
+    Resize(shot.width(), shot.height());
+    CheckTexts();
+    TheWindow().Grab();
+    const QString folder = gallery + "/" + sizeName;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(TheWindow().Grab().save(folder + "/" + ui::ToQt(name) + ".png"));
+  }
   Resize(size.width(), size.height());
 }
 

@@ -28,11 +28,25 @@ namespace diraraz {
 class Application;
 class SteppedAnimations;
 
+// A window's inside, in pixels.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+inline constexpr WindowSize kPortraitWindow{450, 800};
+inline constexpr WindowSize kLandscapeWindow{1280, 720};
+inline constexpr WindowSize kWideWindow{1920, 1080};
+// The window opens where the app puts it: the place kept in the profile, or the first start's.
+inline constexpr WindowSize kPlacedByApp{};
+
 struct DriverOptions {
   std::function<void()> boot;     // What the app starts with; the whole game by default.
   std::function<void()> prepare;  // Runs before the first boot only, to fill the store.
   LaunchOptions launch;           // With no server named, every request is refused.
   std::uint64_t seed = 1;
+  // At every start, on a screen of 1920 × 1080.
+  WindowSize window = kPortraitWindow;
 };
 
 // Boots into a scene that is one `T` alone, for trying a screen by itself.
@@ -101,9 +115,10 @@ class Driver {
   void CheckTexts();
   void Draw();
 
-  // Checks the texts, and under scripts/gallery writes <name>.png at twice the canvas's size. With
-  // the debug switch off it checks too that no developer's aid shows, nor the face of a card in
-  // another player's hand: so the gallery is walked for them.
+  // Checks the texts, and under scripts/gallery writes <size>/<name>.png at each of the gallery's
+  // window sizes, the portrait window at twice its size. With the debug switch off it checks
+  // too that no developer's aid shows, nor the face of a card in another player's hand: so the
+  // gallery is walked for them.
   void Screenshot(std::string_view name);
 
   // From now on, warnings and errors that contain `text` do not fail the test.

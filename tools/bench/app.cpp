@@ -48,6 +48,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/window.h"
+#include "platform/ui/quick/window_place.h"
 #include "records/online/online_ranking_json.h"
 #include "samples.h"
 #include "server/legal/legal_text_json.h"
@@ -59,6 +60,10 @@
 
 namespace diraraz {
 namespace {
+
+// The portrait window that the single-play figures have always been taken in: what a first start
+// opened on this screen before the window became landscape. The landscape table has its own.
+constexpr QRect kPortraitWindow(0, 0, 304, 540);
 
 constexpr double kSettleSeconds = 3;
 constexpr double kIdleSeconds = 5;
@@ -1055,6 +1060,7 @@ int main(int argc, char** argv) {
   {
     const QTemporaryDir profile;
     Application app({.profile = profile.path().toStdString(), .server = "http://127.0.0.1:1"});
+    ui::KeepPlace({kPortraitWindow});
     Chance() = Random(1);
     MeasureTitle(app, std::stod(argv[1]));
     LongGame game(app);

@@ -142,7 +142,7 @@ RowLayout {
     // The score event, while one runs: the button tells when it ends.
     Button {
         objectName: "groupBattleButton"
-        Layout.preferredWidth: 112
+        Layout.preferredWidth: 116
         Layout.preferredHeight: 50
         horizontalPadding: Theme.gapSmall
         text: "スコア\nイベント"

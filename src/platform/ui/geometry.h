@@ -15,6 +15,8 @@ struct Vec2 {
   friend constexpr bool operator==(Vec2, Vec2) = default;
 };
 
+// The portrait canvas, in which every screen but the card table is laid out. The canvas is this
+// tall in every window; a landscape one is wider (see `ui::Stage`).
 inline constexpr Vec2 kCanvasSize{450, 800};
 
 constexpr float Lerp(float from, float to, float share) { return from + (to - from) * share; }

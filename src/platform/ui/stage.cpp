@@ -9,6 +9,7 @@ namespace diraraz::ui {
 namespace {
 
 struct Signals {
+  Signal<> canvasChanged;
   Signal<> buttonClicked;
   Signal<Vec2> pressed;
 };
@@ -16,6 +17,15 @@ struct Signals {
 }  // namespace
 
 Node Stage::GetLayer(Layer layer) { return NodeOf(&Window::Current().LayerItem(layer)); }
+
+bool Stage::Landscape() { return Window::Current().Landscape(); }
+
+Vec2 Stage::CanvasSize() {
+  const QSizeF size = Window::Current().CanvasSize();
+  return {static_cast<float>(size.width()), static_cast<float>(size.height())};
+}
+
+Signal<>& Stage::CanvasChanged() { return AppState<Signals>().canvasChanged; }
 
 void Stage::Preload(std::string_view path) { Window::Current().Preload(path); }
 

@@ -6,12 +6,20 @@
 
 namespace diraraz::ui {
 
-// From the bottom up. The backdrop fills the window; each of the others is the canvas's size.
+// From the bottom up. The backdrop fills the window; each of the others is the canvas's size, and
+// keeps a view that it holds centred across it.
 enum class Layer { Backdrop, Scene, Popup, Banner, Ad, Fade, Ripple };
 
 class Stage {
  public:
   static Node GetLayer(Layer layer);
+
+  // The canvas is `kCanvasSize.y` units tall in every window. In a window wider than it is tall it
+  // is landscape and as wide as the window; in any other it is the portrait canvas, `kCanvasSize`.
+  static bool Landscape();
+  static Vec2 CanvasSize();
+  // Fires as soon as a resize changes the canvas's size, and so perhaps its shape.
+  static Signal<>& CanvasChanged();
 
   // Compiles a view in the background, so that its first use is quick.
   static void Preload(std::string_view path);

@@ -80,10 +80,14 @@ View Template::Instantiate() const {
 
 Screen::Screen(std::string_view path, Layer layer)
     : View(NodeOf(Build(Window::Current().Compile(path), Window::Current().RootContext(),
-                        Window::Current().LayerItem(layer)))) {}
+                        Window::Current().LayerItem(layer)))) {
+  Window::Current().CentreOnLayer(ItemOf(*this));
+}
 
 Screen::Screen(std::string_view path, const Node& parent)
     : View(NodeOf(Build(Window::Current().Compile(path), Window::Current().RootContext(),
-                        ItemOf(parent)))) {}
+                        ItemOf(parent)))) {
+  Window::Current().CentreOnLayer(ItemOf(*this));
+}
 
 }  // namespace diraraz::ui

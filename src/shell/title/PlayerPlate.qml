@@ -4,7 +4,7 @@ import Diraraz.Platform
 
 // The player's portrait and name.
 Item {
-    implicitWidth: 176
+    implicitWidth: 182
     implicitHeight: Theme.touchSize
 
     Well {

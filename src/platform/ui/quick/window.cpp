@@ -22,15 +22,13 @@
 namespace diraraz::ui {
 namespace {
 
-constexpr QSizeF kCanvas(kCanvasSize.x, kCanvasSize.y);
-constexpr QPointF kCanvasCentre(kCanvasSize.x / 2, kCanvasSize.y / 2);
+constexpr QSizeF kPortrait(kCanvasSize.x, kCanvasSize.y);
 
 Window* current = nullptr;
 
 QObject* MakeStageSingleton(QQmlEngine*, QJSEngine*) {
-  auto* stage = new QQmlPropertyMap;
-  stage->insert("popupLayer", QVariant::fromValue(&current->LayerItem(Layer::Popup)));
-  stage->insert("canvas", QVariant::fromValue(current->LayerItem(Layer::Scene).parentItem()));
+  QObject* stage = current->StageObject();
+  QQmlEngine::setObjectOwnership(stage, QQmlEngine::CppOwnership);
   return stage;
 }
 
@@ -51,28 +49,54 @@ Window::Window() {
   current = this;
   engine_->addImportPath("qrc:/modules");
 
-  canvas_->setSize(kCanvas);
+  canvas_->setSize(kPortrait);
   canvas_->setClip(true);
   layers_.front() = new QQuickItem(contentItem());
   layers_.front()->stackBefore(canvas_);
   std::generate(layers_.begin() + 1, layers_.end(), [this] {
     auto* layer = new QQuickItem(canvas_);
-    layer->setSize(kCanvas);
+    layer->setSize(kPortrait);
     return layer;
   });
+  stage_ = new QQmlPropertyMap(this);
+  stage_->insert("popupLayer", QVariant::fromValue(&LayerItem(Layer::Popup)));
+  stage_->insert("canvas", QVariant::fromValue(canvas_));
+  stage_->insert("landscape", false);
+  stage_->insert("canvasWidth", kPortrait.width());
+  stage_->insert("canvasHeight", kPortrait.height());
 
   setColor(Qt::black);
-  setMinimumSize((kCanvas / 2).toSize());
+  setMinimumSize(MinimumSize());
   connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
   connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+  const auto noteGeometry = [this] {
+    if (windowState() == Qt::WindowNoState) normalGeometry_ = geometry();
+  };
+  for (const auto changed :
+       {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged}) {
+    connect(this, changed, this, noteGeometry);
+  }
   connect(this, &QQuickWindow::afterAnimating, this, &Window::FitPictures);
   connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
     const bool paused = state == Qt::WindowMinimized;
     if (std::exchange(paused_, paused) != paused) Components::Pause(paused);
   });
-  resize(kCanvas.toSize());
+  resize(kPortrait.toSize());
   FitCanvas();
 }
+
+WindowPlace Window::Place() const {
+  return {normalGeometry_.isEmpty() ? geometry() : normalGeometry_,
+          windowStates().testFlag(Qt::WindowMaximized)};
+}
+
+void Window::ShowAt(const WindowPlace& place) {
+  setGeometry(place.geometry);
+  normalGeometry_ = place.geometry;
+  place.maximised ? showMaximized() : show();
+}
+
+QSize Window::MinimumSize() { return (kPortrait * kSmallestScale).toSize(); }
 
 // The views go before the engine that made them.
 Window::~Window() {
@@ -136,7 +160,21 @@ QQmlComponent& Window::ComponentFor(std::string_view path, QQmlComponent::Compil
 }
 
 QPointF Window::ToWindow(Vec2 canvasPosition) const {
-  return canvas_->mapToScene(kCanvasCentre + QPointF(canvasPosition.x, -canvasPosition.y));
+  return canvas_->mapToScene(canvas_->transformOriginPoint() +
+                             QPointF(canvasPosition.x, -canvasPosition.y));
+}
+
+void Window::CentreOnLayer(QQuickItem& view) {
+  QQuickItem* layer = view.parentItem();
+  if (!layer || layer->parentItem() != canvas_) return;
+  // A view without a width is a pivot for what is laid out on the portrait column.
+  const auto centre = [layer, item = &view] {
+    const double width = item->width() > 0 ? item->width() : kPortrait.width();
+    item->setX((layer->width() - width) / 2);
+  };
+  connect(layer, &QQuickItem::widthChanged, &view, centre);
+  connect(&view, &QQuickItem::widthChanged, &view, centre);
+  centre();
 }
 
 void Window::ClickAt(QPointF windowPoint) {
@@ -166,8 +204,23 @@ void Window::Retire() {
 
 void Window::FitCanvas() {
   LayerItem(Layer::Backdrop).setSize(size());
-  canvas_->setScale(std::min(width() / kCanvas.width(), height() / kCanvas.height()));
-  canvas_->setPosition(QPointF(width(), height()) / 2 - kCanvasCentre);
+  const bool landscape = width() > height();
+  const double scale = landscape
+                           ? height() / kPortrait.height()
+                           : std::min(width() / kPortrait.width(), height() / kPortrait.height());
+  const QSizeF canvas(landscape ? width() / scale : kPortrait.width(), kPortrait.height());
+  const bool changed = landscape != landscape_ || canvas != canvas_->size();
+  landscape_ = landscape;
+  canvas_->setSize(canvas);
+  for (auto layer = layers_.begin() + 1; layer != layers_.end(); ++layer) (*layer)->setSize(canvas);
+  canvas_->setScale(scale);
+  // The canvas turns round its centre, which so stays at the window's.
+  canvas_->setPosition(QPointF(width(), height()) / 2 - canvas_->transformOriginPoint());
+  if (!changed) return;
+  stage_->insert("landscape", landscape);
+  stage_->insert("canvasWidth", canvas.width());
+  stage_->insert("canvasHeight", canvas.height());
+  Stage::CanvasChanged().Emit();
 }
 
 // A picture whose scale still changes is looked at again in the next frame, once the game has moved
@@ -192,7 +245,7 @@ bool Window::IsComposing() const {
 }
 
 void Window::TrackPointer(const QMouseEvent& event) {
-  const QPointF offset = canvas_->mapFromScene(event.position()) - kCanvasCentre;
+  const QPointF offset = canvas_->mapFromScene(event.position()) - canvas_->transformOriginPoint();
   pointer_.position = {static_cast<float>(offset.x()), static_cast<float>(-offset.y())};
   pointer_.down = event.buttons().testFlag(Qt::LeftButton);
   if (event.type() != QEvent::MouseButtonPress || event.button() != Qt::LeftButton) return;

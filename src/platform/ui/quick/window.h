@@ -7,15 +7,21 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "platform/ui/quick/window_place.h"
 #include "platform/ui/stage.h"
 
 namespace diraraz::ui {
 
 // The app's one window. It scales the canvas to fit, and turns what the desktop does to it into
 // pause, focus, back and quit. Views know it as the singleton `Stage`.
+//
+// The canvas is `kCanvasSize.y` units tall in every window. A window wider than it is tall is
+// landscape, and the canvas is as wide as the window at that scale, so that it fills the window.
+// Any other window shows the portrait canvas, `kCanvasSize`, fitted and centred.
 class Window : public QQuickWindow {
   Q_OBJECT
 
@@ -26,6 +32,10 @@ class Window : public QQuickWindow {
     bool down = false;
   };
 
+  // Pixels a unit at the window's minimum size. With it the smallest type, `Theme.smallestSize`
+  // (12 units), shows at about 11 pixels, and a window of 1280 × 720 is allowed.
+  static constexpr double kSmallestScale = 0.9;
+
   Window();
   ~Window() override;
 
@@ -33,6 +43,9 @@ class Window : public QQuickWindow {
 
   QQuickItem& LayerItem(Layer layer) const { return *layers_[static_cast<std::size_t>(layer)]; }
   QQmlContext* RootContext() const { return engine_->rootContext(); }
+  // What views read as `Stage`: the popup layer, the canvas, `landscape`, `canvasWidth` and
+  // `canvasHeight`, each of them notifying.
+  QObject* StageObject() const { return stage_; }
   QQmlComponent& Compile(std::string_view path);
   void Preload(std::string_view path);
   // Rasterises a picture of `size` canvas units, as the canvas is drawn now. Returns false when
@@ -45,6 +58,23 @@ class Window : public QQuickWindow {
 
   const PointerState& GetPointer() const { return pointer_; }
   QPointF ToWindow(Vec2 canvasPosition) const;
+
+  bool Landscape() const { return landscape_; }
+  QSizeF CanvasSize() const { return canvas_->size(); }
+  // Where the window stands: its last geometry while it was neither maximised nor minimised, and
+  // whether it is maximised.
+  WindowPlace Place() const;
+  // Shows the window at that place.
+  void ShowAt(const WindowPlace& place);
+
+  // The least size at which every text stays readable: the canvas is never drawn at fewer than
+  // `kSmallestScale` pixels a unit.
+  static QSize MinimumSize();
+
+  // Keeps a view on a canvas layer centred across it, so that a portrait view stands in the middle
+  // of a wide canvas; a view without a width counts as one of the portrait column's. A view in any
+  // other parent is left where it is.
+  void CentreOnLayer(QQuickItem& view);
 
   // Takes the focus from a text field, keeping what was being composed.
   void EndEditing();
@@ -77,7 +107,10 @@ class Window : public QQuickWindow {
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components_;
   QQuickItem* canvas_ = new QQuickItem(contentItem());
   std::array<QQuickItem*, static_cast<std::size_t>(Layer::Ripple) + 1> layers_{};
+  QQmlPropertyMap* stage_ = nullptr;
+  QRect normalGeometry_;
   PointerState pointer_;
+  bool landscape_ = false;
   bool drawing_ = true;
   bool paused_ = false;
   bool retired_ = false;
