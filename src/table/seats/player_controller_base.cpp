@@ -8,6 +8,7 @@
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
 #include "online/online_game_manager.h"
+#include "platform/ui/stage.h"
 #include "table/table_mode.h"
 #include "table/table_tools.h"
 
@@ -31,7 +32,10 @@ PlayerControllerBase::PlayerControllerBase(ui::View view, SeatHost& host)
       slotManager_(view_.Child("fan")),
       turnPositionChange_(view_.Child("fan")),
       stampReceiver_(view_.Child("stampPlace")),
-      userStateChenge_(kConnectionSettles) {}
+      userStateChenge_(kConnectionSettles) {
+  // The fan takes its shape from the canvas: a resize lays the hand anew at once.
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] { UpdateHand(); });
+}
 
 void PlayerControllerBase::SetUp(const Player& player) {
   id_ = player.playerId;

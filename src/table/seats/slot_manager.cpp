@@ -41,19 +41,19 @@ void Slot::RotateSet(float angle) {
   routine_ = StartRoutine(*this, Tween(kTurnSeconds, turn));
 }
 
-SlotManager::SlotManager(ui::View view)
-    : view_(std::move(view)),
-      content_(view_.Child("slots")),
-      shape_{view_.GetFloat("spread"), view_.GetFloat("rotateLimit"),
-             view_.GetFloat("selectWide")} {}
+SlotManager::SlotManager(ui::View view) : view_(std::move(view)), content_(view_.Child("slots")) {}
 
+// The fan's shape follows its count and the canvas, so it is read anew for every layout.
 void SlotManager::RoateSet(const CardList& hand) {
   const int count = static_cast<int>(hand.size());
   std::vector<int> wide;
   for (int i = 0; i < count; ++i) {
     if (hand[i]->IsSelect()) wide.push_back(i);
   }
-  const std::vector<float> angles = shape_.Angles(count, wide);
+  view_.Set("count", count);
+  const FanShape shape{view_.GetFloat("spread"), view_.GetFloat("rotateLimit"),
+                       view_.GetFloat("selectWide")};
+  const std::vector<float> angles = shape.Angles(count, wide);
 
   for (Slot* slot : std::exchange(slotList_, {})) {
     if (std::find(hand.begin(), hand.end(), slot->card_) == hand.end()) slot->card_ = nullptr;
@@ -65,7 +65,6 @@ void SlotManager::RoateSet(const CardList& hand) {
     slot->parent_.SetSiblingIndex(i);
     slotList_.push_back(slot);
   }
-  view_.Set("count", count);
 }
 
 Slot* SlotManager::FindSlot(const Card* card) const {

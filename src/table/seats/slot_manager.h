@@ -52,7 +52,6 @@ class SlotManager {
 
   ui::View view_;
   ui::Node content_;
-  FanShape shape_;
   std::vector<std::unique_ptr<Slot>> pool_;
   std::vector<Slot*> slotList_;
 };
