@@ -44,7 +44,7 @@ Item {
 
     Place {
         x: seats.width / 2
-        y: 772
+        y: Stage.landscape ? 768 : 772
 
         UserSeat { objectName: "seat0"; countShown: seats.countsShown }
     }
