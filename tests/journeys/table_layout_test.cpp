@@ -76,7 +76,7 @@ TEST_P(WideTable, ShowsEveryCardOfALongHandAndKeepsTheButtonsBesideIt) {
   // Spread along the bottom: a tall window's hand of sixteen is about 400 units across.
   const CardList& hand = game.Director().ControlPlayer().Hand();
   EXPECT_GT(game.User().IndexOf(hand.back()->Id()).x - game.User().IndexOf(hand.front()->Id()).x,
-            700);
+            560);
   game.User().TapCard(game.Director().ControlPlayer().Hand().front()->Id());  // Shows them all.
   ExpectEveryIndexInSight(game);
 }

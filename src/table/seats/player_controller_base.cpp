@@ -34,7 +34,7 @@ PlayerControllerBase::PlayerControllerBase(ui::View view, SeatHost& host)
       stampReceiver_(view_.Child("stampPlace")),
       userStateChenge_(kConnectionSettles) {
   // The fan takes its shape from the canvas: a resize lays the hand anew at once.
-  ui::Stage::CanvasChanged().Subscribe(*this, [this] { UpdateHand(); });
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] { UpdateHand(true); });
 }
 
 void PlayerControllerBase::SetUp(const Player& player) {
@@ -124,8 +124,8 @@ void PlayerControllerBase::HandSort() {
   std::ranges::sort(hand_, hidesOrder ? Card::SortHandByRandom : Card::SortHandById);
 }
 
-void PlayerControllerBase::UpdateHand() {
-  slotManager_.RoateSet(hand_);
+void PlayerControllerBase::UpdateHand(bool atOnce) {
+  slotManager_.RoateSet(hand_, atOnce);
   for (std::size_t i = 0; i < hand_.size(); ++i) {
     hand_[i]->SetContent(slotManager_.SlotList()[i]->Content(), hand_[i]->GetLocalPosi());
   }

@@ -29,11 +29,11 @@ std::vector<float> FanShape::Angles(int count, const std::vector<int>& wide) con
   return angles;
 }
 
-void Slot::RotateSet(float angle) {
-  if (angle == angle_) return;
+void Slot::RotateSet(float angle, bool atOnce) {
+  if (angle == angle_ && !(atOnce && routine_.IsRunning())) return;
   angle_ = angle;
   routine_.Stop();
-  if (!Card::ActiveAnimation()) return parent_.SetRotation(angle);
+  if (atOnce || !Card::ActiveAnimation()) return parent_.SetRotation(angle);
 
   const auto turn = [this, start = parent_.Rotation()](float share) {
     parent_.SetRotation(LerpAngle(start, angle_, share));
@@ -44,7 +44,7 @@ void Slot::RotateSet(float angle) {
 SlotManager::SlotManager(ui::View view) : view_(std::move(view)), content_(view_.Child("slots")) {}
 
 // The fan's shape follows its count and the canvas, so it is read anew for every layout.
-void SlotManager::RoateSet(const CardList& hand) {
+void SlotManager::RoateSet(const CardList& hand, bool atOnce) {
   const int count = static_cast<int>(hand.size());
   std::vector<int> wide;
   for (int i = 0; i < count; ++i) {
@@ -61,7 +61,7 @@ void SlotManager::RoateSet(const CardList& hand) {
   for (int i = 0; i < count; ++i) {
     Slot* slot = FindSlot(hand[i]);
     if (!slot) slot = &TakeSlot(hand[i], angles[i]);
-    slot->RotateSet(angles[i]);
+    slot->RotateSet(angles[i], atOnce);
     slot->parent_.SetSiblingIndex(i);
     slotList_.push_back(slot);
   }

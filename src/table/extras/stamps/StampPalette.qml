@@ -31,10 +31,10 @@ Item {
 
     // Between the button and the turn's gauges, and beside the table rather than over it: the
     // hand, its buttons and the clock stay in sight and in reach while the stamps are open. A wide
-    // table has it on the right of the field, between the top seat and the right one.
+    // table has it right of the field, clear of the top seat and the right one.
     DialogFrame {
         objectName: "stampDialog"
-        x: Stage.landscape ? palette.width - 196 - (width + panel.width) / 2 : 0
+        x: Stage.landscape ? palette.width / 2 + 330 - (width + panel.width) / 2 : 0
         modal: false
         closable: true
         centerY: Stage.landscape ? 300 : 312
