@@ -36,7 +36,8 @@ void Slot::RotateSet(float angle, bool atOnce) {
   if (atOnce || !Card::ActiveAnimation()) return parent_.SetRotation(angle);
 
   const auto turn = [this, start = parent_.Rotation()](float share) {
-    parent_.SetRotation(LerpAngle(start, angle_, share));
+    // Ends on the angle itself, as a layout at once does.
+    parent_.SetRotation(share >= 1 ? angle_ : LerpAngle(start, angle_, share));
   };
   routine_ = StartRoutine(*this, Tween(kTurnSeconds, turn));
 }
