@@ -14,21 +14,29 @@ import "seats"
 import "seats/twelve_bomber"
 
 // The card table, from the cloth up. It is loaded for every round, so a dialog is built only when
-// it is first opened.
+// it is first opened. The table spreads across the whole canvas; its dialogs and the screens that
+// it opens stay portrait panels, each in a column at the middle.
 Item {
     id: scene
 
     // What the player leaves by giving up.
     property string activity: "ゲーム"
 
-    width: Theme.canvasWidth
+    // A portrait column at the middle of the table, for what is laid out as a portrait screen.
+    component Middle: Item {
+        x: (scene.width - width) / 2
+        width: Theme.canvasWidth
+        height: Theme.canvasHeight
+    }
+
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     TableBackground { objectName: "background" }
     BoardIndicators { objectName: "indicators" }
     Field { objectName: "field" }
 
-    Item { objectName: "deck"; x: Theme.canvasWidth / 2; y: Theme.fieldCenterY }
+    Item { objectName: "deck"; x: scene.width / 2; y: Theme.fieldCenterY }
     Template { objectName: "cardTemplate"; CardView {} }
 
     Seats { objectName: "seats" }
@@ -61,83 +69,91 @@ Item {
 
     CutIns { objectName: "cutIns" }
     // The stamps of an online table, built there alone
-    Item { objectName: "stampPalette"; width: Theme.canvasWidth; height: Theme.canvasHeight }
+    Item { objectName: "stampPalette"; width: scene.width; height: scene.height }
 
     // The dialogs of play
-    Item {
+    Middle {
         objectName: "notificationPlace"
 
         Template { objectName: "notificationDialog"; NotificationDialog { centerY: 400 } }
     }
 
-    SeatDialogs { objectName: "seatDialogs" }
-    Template { objectName: "twelveBomberResultDialog"; TwelveBomberResultDialog {} }
-    Template { objectName: "cardWatchDialog"; CardWatchDialog {} }
+    SeatDialogs { objectName: "seatDialogs"; x: (scene.width - width) / 2 }
+    Middle { Template { objectName: "twelveBomberResultDialog"; TwelveBomberResultDialog {} } }
+    Middle { Template { objectName: "cardWatchDialog"; CardWatchDialog {} } }
 
-    Results { objectName: "results" }
-    Item { objectName: "stampShop" }
-    Template { objectName: "beginnerCard"; MissionBingoDialog { beginner: true } }
-    Template { objectName: "bingoCard"; MissionBingoDialog {} }
+    Results { objectName: "results"; x: (scene.width - width) / 2 }
+    Middle { objectName: "stampShop" }
+    Middle { Template { objectName: "beginnerCard"; MissionBingoDialog { beginner: true } } }
+    Middle { Template { objectName: "bingoCard"; MissionBingoDialog {} } }
     // The ways on that the cards' try buttons take from the table
-    Template { objectName: "missionGuidance"; FriendGuidanceDialog {} }
-    Item { objectName: "matchingWait"; width: Theme.canvasWidth; height: Theme.canvasHeight }
-    Item { objectName: "online"; width: Theme.canvasWidth; height: Theme.canvasHeight }
+    Middle { Template { objectName: "missionGuidance"; FriendGuidanceDialog {} } }
+    Middle { objectName: "matchingWait" }
+    Middle { objectName: "online" }
 
-    Template {
-        objectName: "endlessResultLeaveDialog"
+    Middle {
+        Template {
+            objectName: "endlessResultLeaveDialog"
 
-        QuestionFrame {
-            title: "タイトルに戻る"
-            message: "タイトルに戻りますか？\n次のラウンドから再開できます。"
+            QuestionFrame {
+                title: "タイトルに戻る"
+                message: "タイトルに戻りますか？\n次のラウンドから再開できます。"
+            }
         }
     }
 
-    Item { objectName: "tutorial" }
+    Middle { objectName: "tutorial" }
 
     // What the player opens, which a round that ends meanwhile must not cover
-    Template {
-        objectName: "rollBackDialog"
+    Middle {
+        Template {
+            objectName: "rollBackDialog"
 
-        VideoExtraDialog {
-            title: "一手戻す"
-            glyph: "icons/undo"
-            message: "動画を見ると、最後にカードを出す前の\n場面からやり直せます。"
-            note: "その後の相手の手も元に戻ります。"
-            declineText: "やめる"
+            VideoExtraDialog {
+                title: "一手戻す"
+                glyph: "icons/undo"
+                message: "動画を見ると、最後にカードを出す前の\n場面からやり直せます。"
+                note: "その後の相手の手も元に戻ります。"
+                declineText: "やめる"
+            }
         }
     }
 
-    Template {
-        objectName: "moreShuffleDialog"
+    Middle {
+        Template {
+            objectName: "moreShuffleDialog"
 
-        VideoExtraDialog {
-            title: "配り直し"
-            glyph: "icons/shuffle"
-            message: "動画を見ると、別の手札で\nこのラウンドをやり直せます。"
-            note: "１ゲームに１回だけ使えます。"
-            declineText: "今回は使わない"
+            VideoExtraDialog {
+                title: "配り直し"
+                glyph: "icons/shuffle"
+                message: "動画を見ると、別の手札で\nこのラウンドをやり直せます。"
+                note: "１ゲームに１回だけ使えます。"
+                declineText: "今回は使わない"
+            }
         }
     }
 
-    Template { objectName: "menuDialog"; TableMenu { activity: scene.activity } }
+    Middle { Template { objectName: "menuDialog"; TableMenu { activity: scene.activity } } }
 
-    Template {
-        objectName: "abandonQuestion"
+    Middle {
+        Template {
+            objectName: "abandonQuestion"
 
-        QuestionFrame {
-            title: scene.activity + "をやめる"
-            message: "タイトルに戻りますか？\nこの" + scene.activity + "の続きは保存されません。"
-            noText: "続ける"
-            yesText: "やめる"
-            yesSkin: "danger"
+            QuestionFrame {
+                title: scene.activity + "をやめる"
+                message: "タイトルに戻りますか？\nこの" + scene.activity + "の続きは保存されません。"
+                noText: "続ける"
+                yesText: "やめる"
+                yesSkin: "danger"
+            }
         }
     }
 
-    Item { objectName: "rules" }
-    Item { objectName: "settings" }
-    Item { objectName: "support" }
-    Item { objectName: "defectReport" }
-    Item { objectName: "resumeQuestion" }
+    Middle { objectName: "rules" }
+    Middle { objectName: "settings" }
+    Middle { objectName: "support" }
+    Middle { objectName: "defectReport" }
+    Middle { objectName: "resumeQuestion" }
 
     // Over all the rest, for the developers only: their panel and the tools that it opens, each
     // built only with the switch on. The tools lie where the screen does.

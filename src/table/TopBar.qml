@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
+import Diraraz.Platform
 
 // The strip under the banner: the menu, the round, and the controls of the present mode.
 Item {
@@ -9,7 +10,7 @@ Item {
     readonly property int inset: 8
 
     y: Theme.bannerHeight
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: 54
 
     IconButton {

@@ -21,6 +21,7 @@
 #include "services/ads/ad_banner.h"
 #include "shell/root/main_manager.h"
 #include "shell/title/title_requests.h"
+#include "table/effects/board_effect_display.h"
 
 namespace diraraz {
 namespace {
@@ -54,7 +55,7 @@ Routine PreloadWayToTable() {
   ui::Stage::Preload("foundation/rules/pages/RuleScreen.qml");
   ui::Stage::Preload("table/TableScene.qml");
   co_await NextFrame();
-  ui::Stage::KeepPicture("backgrounds/table", kCanvasSize);
+  ui::Stage::KeepPicture(BoardEffectDisplay::ClothSprite(false), BoardEffectDisplay::ClothSize());
   co_await NextFrame();
   ui::Stage::KeepPicture(SpriteManager::GetCardBackSprite(), kTableCardSize);
   ui::Stage::KeepPicture("table/card_shadow", kTableCardShadowSize);

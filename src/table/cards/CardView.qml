@@ -49,6 +49,8 @@ Item {
 
     // Where an arrow points: no neighbour in a hand covers the index.
     Item { objectName: "aboveIndex"; x: 11; y: -2 }
+    // The rank and the suit in the top left corner, which a hand leaves in sight.
+    Item { objectName: "index"; x: 3; y: 4; width: 15; height: 32 }
 
     // A raised card still takes a press on the place that it rose from.
     PointerArea {

@@ -62,23 +62,23 @@ Routine RoundSetUp::ChengeSeats() {
 }
 
 // Each seat carries its player to the new place, and then jumps home to show who has come there.
+// A seat's home is the place that holds it; the places are read in every frame, so that a resize
+// meanwhile sends the seats to where the new layout puts them.
 Routine RoundSetUp::MoveSeats() {
   std::vector<ui::Node> movers;
   for (const Player* player : director_.GetSortPlayer()) {
     movers.push_back(director_.Seat(player->playerId).View());
   }
-  std::vector<Vec2> places;
-  for (const auto* seat : director_.GetPlayerController())
-    places.push_back(seat->View().Position());
+  std::vector<ui::Node> places;
+  for (const auto* seat : director_.GetPlayerController()) places.push_back(seat->View().Parent());
 
   co_await Tween(TimeSetting::kSeatChangeAnimeTime, [&](float share) {
     for (std::size_t k = 0; k < movers.size(); ++k) {
-      movers[k].SetPosition(Lerp(movers[k].Position(), places[k], share));
+      const Vec2 place = movers[k].Parent().ToLocal(places[k].CanvasPosition());
+      movers[k].SetPosition(Lerp(movers[k].Position(), place, share));
     }
   });
-  for (std::size_t k = 0; k < places.size(); ++k) {
-    director_.GetPlayerController()[k]->View().SetPosition(places[k]);
-  }
+  for (const auto* seat : director_.GetPlayerController()) seat->View().SetPosition({});
 }
 
 Routine RoundSetUp::CardDistribute(bool anime) {

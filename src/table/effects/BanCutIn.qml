@@ -16,7 +16,7 @@ CutIn {
         id: barrier
 
         anchors.centerIn: parent
-        width: Theme.canvasWidth + 30
+        width: Stage.canvasWidth + 30
         height: 150 * Theme.easeOut(cutIn.entering) * (1 - cutIn.leaving)
         opacity: cutIn.presence
         gradient: Gradient {

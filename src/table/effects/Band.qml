@@ -15,7 +15,7 @@ Item {
 
     Picture {
         anchors.centerIn: parent
-        width: Theme.canvasWidth
+        width: Stage.canvasWidth
         height: 190
         name: "effects/band"
     }

@@ -4,7 +4,7 @@ import Diraraz.Platform
 
 // The signs round the field that say what is in force. They lie under the cards.
 Item {
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     Item {
@@ -15,11 +15,16 @@ Item {
         OrderRing { objectName: "reverseOrder"; anchors.centerIn: parent; reversed: true }
     }
 
-    StatusBadge { objectName: "statusBadge"; x: 28; y: 386 }
+    // Either side of the field: near the edges of a tall table, and in from the side seats of a wide one.
+    StatusBadge {
+        objectName: "statusBadge"
+        x: Stage.landscape ? parent.width / 2 - 300 : 28
+        y: 386
+    }
 
     Indicator {
         objectName: "stairs"
-        x: parent.width - 28 - width
+        x: Stage.landscape ? parent.width / 2 + 300 - width : parent.width - 28 - width
         y: 386
         width: 64
         height: width

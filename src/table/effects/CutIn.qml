@@ -1,5 +1,6 @@
 import QtQuick
 import Diraraz.Kit
+import Diraraz.Platform
 
 // What all cut-ins share: the table darkens, and `stage`, a point over the field, holds the show.
 Timeline {
@@ -17,7 +18,7 @@ Timeline {
     readonly property real leaving: phase(seconds - 0.16, seconds)
     readonly property real presence: entering * (1 - leaving)
 
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     Item {

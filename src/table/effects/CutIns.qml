@@ -5,7 +5,7 @@ import "../../lobby/friend"
 
 // All cut-ins of the table. Each is built when it is first played, and none takes input.
 Item {
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     Template { objectName: "bonusPopUp"; FriendBonusPopUp {} }

@@ -18,7 +18,7 @@ Item {
 
             x: (index - (streaks.tiles - 1) / 2) * width - streaks.travelled % width
             y: -height / 2
-            width: Theme.canvasWidth
+            width: Stage.canvasWidth
             height: 140
             name: "effects/streaks"
             tint: streaks.tint

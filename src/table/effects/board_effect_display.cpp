@@ -1,16 +1,17 @@
 #include "table/effects/board_effect_display.h"
 
+#include <algorithm>
+
 #include "engine/gm.h"
 #include "platform/scene/timers.h"
+#include "platform/ui/stage.h"
 
 namespace diraraz {
 namespace {
 
 constexpr float kBackChangeTime = 0.7f;
-
-std::string_view BackSprite(bool isRevolution) {
-  return isRevolution ? "backgrounds/table_revolution" : "backgrounds/table";
-}
+// The view box of the wide cloth, which `TableBackground` shows whole up to that width.
+constexpr Vec2 kWideClothSize{1920, 800};
 
 void OpenOrClose(const AnimationEventReceiver& indicator, bool& isOpen, bool open) {
   if (std::exchange(isOpen, open) != open) indicator.StartAnimation(open ? "Open" : "Close");
@@ -35,7 +36,25 @@ BoardEffectDisplay::BoardEffectDisplay(ui::View indicators, ui::View background)
         boundText.SetText(name);
       }),
       backBeforeImage_(background.Image("backBeforeImage")),
-      backAfterImage_(background.Image("backAfterImage")) {}
+      backAfterImage_(background.Image("backAfterImage")) {
+  backAfterImage_.SetPicture(ClothSprite(false));
+  // A resize mid-fade leaves the fade to finish on the other shape's cloth.
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] {
+    backBeforeImage_.SetPicture(ClothSprite(!nowRevolution_));
+    backAfterImage_.SetPicture(ClothSprite(nowRevolution_));
+  });
+}
+
+Vec2 BoardEffectDisplay::ClothSize() {
+  if (!ui::Stage::Landscape()) return kCanvasSize;
+  const float width = std::max(kWideClothSize.x, ui::Stage::CanvasSize().x);
+  return {width, width * kWideClothSize.y / kWideClothSize.x};
+}
+
+std::string BoardEffectDisplay::ClothSprite(bool isRevolution) {
+  const std::string cloth = isRevolution ? "backgrounds/table_revolution" : "backgrounds/table";
+  return ui::Stage::Landscape() ? cloth + "_wide" : cloth;
+}
 
 void BoardEffectDisplay::SetUpFast(const GM& gM) {
   ChangeDirection(gM.effect.isReverse);
@@ -86,9 +105,9 @@ void BoardEffectDisplay::ChengeRevolution(bool isRevolution) {
 }
 
 Routine BoardEffectDisplay::ChangeBack() {
-  backBeforeImage_.SetPicture(BackSprite(!nowRevolution_));
+  backBeforeImage_.SetPicture(ClothSprite(!nowRevolution_));
   backBeforeImage_.SetActive(true);
-  backAfterImage_.SetPicture(BackSprite(nowRevolution_));
+  backAfterImage_.SetPicture(ClothSprite(nowRevolution_));
   co_await Tween(kBackChangeTime, [this](float share) { backAfterImage_.SetAlpha(share); });
   backBeforeImage_.SetActive(false);
 }

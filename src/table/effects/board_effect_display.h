@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "foundation/widgets/animation_event_receiver.h"
 #include "table/effects/carousel.h"
@@ -25,6 +26,11 @@ class BoardEffectDisplay : public Owner {
   void SetUpLate(const GM& gM);
 
   void ChengeRevolution(bool isRevolution);
+
+  // The picture of the cloth, for the canvas as it is shaped now.
+  static std::string ClothSprite(bool isRevolution);
+  // The size at which the cloth shows, in the table's units.
+  static Vec2 ClothSize();
 
   // The name of the bind in force, if there is one.
   static Carousel::Entries GetBoundString(const Effect& effect);

@@ -7,6 +7,7 @@
 #include "platform/ui/stage.h"
 #include "table/diraraz_manager.h"
 #include "table/effects/board_effect_anime.h"
+#include "table/effects/board_effect_display.h"
 
 namespace diraraz {
 namespace {
@@ -32,7 +33,8 @@ std::vector<CutInDrawAhead::Picture> CutInDrawAhead::PicturesOf(BoardEventType t
     case Fall:
       return {{"logos/cutin_fall", kLogoSize}};
     case Revolution:
-      return {{"logos/cutin_revolution", kLogoSize}, {"backgrounds/table_revolution", kCanvasSize}};
+      return {{"logos/cutin_revolution", kLogoSize},
+              {BoardEffectDisplay::ClothSprite(true), BoardEffectDisplay::ClothSize()}};
     case ReversalRevolution:
       return {{"logos/cutin_counter_revolution", kLogoSize}};
     case Finish: {
@@ -50,7 +52,8 @@ std::vector<CutInDrawAhead::Picture> CutInDrawAhead::PicturesOf(BoardEventType t
     case OtherRevolution: {
       std::string logo = SpriteManager::GetLogoSprite(static_cast<int>(type));
       if (logo.empty()) return {};
-      return {{std::move(logo), kLogoSize}, {"backgrounds/table_revolution", kCanvasSize}};
+      return {{std::move(logo), kLogoSize},
+              {BoardEffectDisplay::ClothSprite(true), BoardEffectDisplay::ClothSize()}};
     }
     default:
       return {};

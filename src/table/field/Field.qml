@@ -5,7 +5,7 @@ import Diraraz.Platform
 // The middle of the table, where cards lie larger than in a hand, and the place off its left edge
 // to which they flow.
 Item {
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     Template { objectName: "packTemplate"; CardPack {} }

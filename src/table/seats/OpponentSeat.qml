@@ -11,6 +11,9 @@ Seat {
     property bool muteShown: false
     property string muteIcon: ""
 
+    // A wide table has room to show its players a little larger.
+    scale: Stage.landscape ? 1.15 : 1
+
     Fan {
         y: -50
         radius: 46

@@ -2,19 +2,34 @@ import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
 
-// The user's seat, from the top: the buttons, the hand and the name plate.
+// The user's seat, from the top: the buttons, the hand and the name plate. In a wide window the
+// hand spreads flat along the bottom, and the buttons stand in a column to its right.
 Seat {
     id: seat
 
     property string passInfo: ""
     property int lifeTimeType: 0
 
+    readonly property bool wide: Stage.landscape
+    // The wide layout: the buttons' column keeps this far in from the right edge, and the hand
+    // keeps clear of it and of as much on the left.
+    readonly property real buttonsWidth: 156
+    readonly property real buttonsX: Stage.canvasWidth / 2 - buttonsWidth - 24
+    readonly property real handReach: buttonsX - 14
+
     // Every button has a place of its own, so that a double click never lands on another.
     component ActionButton: Button {
-        y: -232
+        required property int row
+
+        x: seat.wide ? seat.buttonsX : portraitX
+        y: seat.wide ? -214 + 62 * row : -232
+        width: seat.wide ? seat.buttonsWidth : portraitWidth
         height: 54
         visible: false
         font.pixelSize: Theme.headingSize
+
+        property real portraitX
+        property real portraitWidth
     }
 
     component GaugePlace: Item {
@@ -27,7 +42,7 @@ Seat {
     Picture {
         x: -width / 2
         y: -190
-        width: Theme.canvasWidth
+        width: Stage.canvasWidth
         height: 218
         name: "table/turn_light"
         fit: Picture.Stretch
@@ -36,24 +51,43 @@ Seat {
         Behavior on opacity { NumberAnimation { duration: Theme.easeMs } }
     }
 
-    ActionButton { objectName: "resetButton"; x: -211; width: 118; text: "選択解除" }
-    ActionButton { objectName: "passButton"; x: -65; width: 130; text: "パス"; shortcut: "P" }
+    ActionButton {
+        objectName: "resetButton"
+        row: 2
+        portraitX: -211
+        portraitWidth: 118
+        text: "選択解除"
+    }
+
+    ActionButton {
+        objectName: "passButton"
+        row: 1
+        portraitX: -65
+        portraitWidth: 130
+        text: "パス"
+        shortcut: "P"
+    }
 
     ActionButton {
         objectName: "pushButton"
-        x: 77
-        width: 134
+        row: 0
+        portraitX: 77
+        portraitWidth: 134
         skin: "primary"
         font.pixelSize: Theme.titleSize
     }
 
-    // The cards are as large as still leaves the index of each in sight.
+    // The cards are as large as still leaves the index of each in sight. A wide hand lies on a
+    // flatter arc, and its cards stand apart up to about three quarters of a card.
     Fan {
+        readonly property real cardWidth: 64 * cardScale
+
         y: -94
-        radius: 760
+        radius: seat.wide ? 4500 : 760
         cardScale: count <= 16 ? 1.18 : count <= 21 ? 1.08 : count <= 28 ? 1 : 0.9
-        spread: count <= 28 ? 27.8 : 28.6
-        rotateLimit: 3.4
+        spread: seat.wide ? 2 * (seat.handReach - cardWidth / 2) / radius * 180 / Math.PI
+                          : count <= 28 ? 27.8 : 28.6
+        rotateLimit: seat.wide ? 0.72 * cardWidth / radius * 180 / Math.PI : 3.4
         passDrop: 14
 
         Behavior on cardScale { NumberAnimation { duration: Theme.easeMs } }

@@ -8,6 +8,7 @@
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
 #include "online/online_game_manager.h"
+#include "platform/ui/stage.h"
 #include "table/table_mode.h"
 #include "table/table_tools.h"
 
@@ -31,7 +32,10 @@ PlayerControllerBase::PlayerControllerBase(ui::View view, SeatHost& host)
       slotManager_(view_.Child("fan")),
       turnPositionChange_(view_.Child("fan")),
       stampReceiver_(view_.Child("stampPlace")),
-      userStateChenge_(kConnectionSettles) {}
+      userStateChenge_(kConnectionSettles) {
+  // The fan takes its shape from the canvas: a resize lays the hand anew at once.
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] { UpdateHand(true); });
+}
 
 void PlayerControllerBase::SetUp(const Player& player) {
   id_ = player.playerId;
@@ -120,8 +124,8 @@ void PlayerControllerBase::HandSort() {
   std::ranges::sort(hand_, hidesOrder ? Card::SortHandByRandom : Card::SortHandById);
 }
 
-void PlayerControllerBase::UpdateHand() {
-  slotManager_.RoateSet(hand_);
+void PlayerControllerBase::UpdateHand(bool atOnce) {
+  slotManager_.RoateSet(hand_, atOnce);
   for (std::size_t i = 0; i < hand_.size(); ++i) {
     hand_[i]->SetContent(slotManager_.SlotList()[i]->Content(), hand_[i]->GetLocalPosi());
   }

@@ -97,7 +97,7 @@ class PlayerControllerBase : public CardOwner {
   // Dims the cards that cannot join the selection.
   virtual void UpdateCover();
   void SelectRefresh(bool playSe);
-  void UpdateHand();
+  void UpdateHand(bool atOnce = false);
   void SetTurnMarker(bool on);
 
  private:

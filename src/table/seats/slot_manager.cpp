@@ -29,31 +29,32 @@ std::vector<float> FanShape::Angles(int count, const std::vector<int>& wide) con
   return angles;
 }
 
-void Slot::RotateSet(float angle) {
-  if (angle == angle_) return;
+void Slot::RotateSet(float angle, bool atOnce) {
+  if (angle == angle_ && !(atOnce && routine_.IsRunning())) return;
   angle_ = angle;
   routine_.Stop();
-  if (!Card::ActiveAnimation()) return parent_.SetRotation(angle);
+  if (atOnce || !Card::ActiveAnimation()) return parent_.SetRotation(angle);
 
   const auto turn = [this, start = parent_.Rotation()](float share) {
-    parent_.SetRotation(LerpAngle(start, angle_, share));
+    // Ends on the angle itself, as a layout at once does.
+    parent_.SetRotation(share >= 1 ? angle_ : LerpAngle(start, angle_, share));
   };
   routine_ = StartRoutine(*this, Tween(kTurnSeconds, turn));
 }
 
-SlotManager::SlotManager(ui::View view)
-    : view_(std::move(view)),
-      content_(view_.Child("slots")),
-      shape_{view_.GetFloat("spread"), view_.GetFloat("rotateLimit"),
-             view_.GetFloat("selectWide")} {}
+SlotManager::SlotManager(ui::View view) : view_(std::move(view)), content_(view_.Child("slots")) {}
 
-void SlotManager::RoateSet(const CardList& hand) {
+// The fan's shape follows its count and the canvas, so it is read anew for every layout.
+void SlotManager::RoateSet(const CardList& hand, bool atOnce) {
   const int count = static_cast<int>(hand.size());
   std::vector<int> wide;
   for (int i = 0; i < count; ++i) {
     if (hand[i]->IsSelect()) wide.push_back(i);
   }
-  const std::vector<float> angles = shape_.Angles(count, wide);
+  view_.Set("count", count);
+  const FanShape shape{view_.GetFloat("spread"), view_.GetFloat("rotateLimit"),
+                       view_.GetFloat("selectWide")};
+  const std::vector<float> angles = shape.Angles(count, wide);
 
   for (Slot* slot : std::exchange(slotList_, {})) {
     if (std::find(hand.begin(), hand.end(), slot->card_) == hand.end()) slot->card_ = nullptr;
@@ -61,11 +62,10 @@ void SlotManager::RoateSet(const CardList& hand) {
   for (int i = 0; i < count; ++i) {
     Slot* slot = FindSlot(hand[i]);
     if (!slot) slot = &TakeSlot(hand[i], angles[i]);
-    slot->RotateSet(angles[i]);
+    slot->RotateSet(angles[i], atOnce);
     slot->parent_.SetSiblingIndex(i);
     slotList_.push_back(slot);
   }
-  view_.Set("count", count);
 }
 
 Slot* SlotManager::FindSlot(const Card* card) const {

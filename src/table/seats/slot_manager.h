@@ -23,7 +23,7 @@ class Slot : public Owner {
   explicit Slot(ui::View view) : parent_(view), content_(view.Child("cardPlace")) {}
 
   const ui::Node& Content() const { return content_; }
-  void RotateSet(float angle);
+  void RotateSet(float angle, bool atOnce = false);
 
  private:
   friend class SlotManager;
@@ -40,8 +40,9 @@ class SlotManager {
   explicit SlotManager(ui::View view);
 
   // Gives every card of the hand a slot. A card keeps the one it has, so that only the change of
-  // each angle is seen, and a press on the card outlasts the new layout.
-  void RoateSet(const CardList& hand);
+  // each angle is seen, and a press on the card outlasts the new layout. A layout `atOnce` turns
+  // the slots without a glide.
+  void RoateSet(const CardList& hand, bool atOnce = false);
 
   // In the order of the hand.
   const std::vector<Slot*>& SlotList() const { return slotList_; }
@@ -52,7 +53,6 @@ class SlotManager {
 
   ui::View view_;
   ui::Node content_;
-  FanShape shape_;
   std::vector<std::unique_ptr<Slot>> pool_;
   std::vector<Slot*> slotList_;
 };

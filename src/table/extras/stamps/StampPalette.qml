@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
+import Diraraz.Platform
 
 // The button beside the table that opens the stamps, and the palette of them, eight to a page.
 Item {
@@ -11,7 +12,7 @@ Item {
 
     component Arrow: IconButton { skin: "quiet"; glyphColor: Theme.gold; radius: Theme.radius }
 
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     // In the corner under the top bar, where no sign of the field and no seat reaches.
@@ -29,12 +30,14 @@ Item {
     }
 
     // Between the button and the turn's gauges, and beside the table rather than over it: the
-    // hand, its buttons and the clock stay in sight and in reach while the stamps are open.
+    // hand, its buttons and the clock stay in sight and in reach while the stamps are open. A wide
+    // table has it right of the field, clear of the top seat and the right one.
     DialogFrame {
         objectName: "stampDialog"
+        x: Stage.landscape ? palette.width / 2 + 330 - (width + panel.width) / 2 : 0
         modal: false
         closable: true
-        centerY: 312
+        centerY: Stage.landscape ? 300 : 312
         padding: Theme.gap + 4
         spacing: Theme.gapSmall
 

@@ -1,0 +1,163 @@
+// The card table in a wide window: where the hand, its buttons and the seats lie, and a resize in
+// the middle of a round.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <gmock/gmock.h>
+
+#include "engine/test_round.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/stage.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "table/seats/player_controller.h"
+
+namespace diraraz {
+namespace {
+
+// The user holds sixteen cards and leads.
+const KyokuInit kLongHand = MakeRecord({"♦3 ♠4 ♥5 ♦6 ♣7 ♠8 ♥9 ♦10 ♣J ♠Q ♥K ♦A ♣2 ♠2 ♥2 JK",
+                                        "♣3 ♠5 ♥6 ♦7", "♠3 ♣5 ♠6 ♥7", "♥3 ♦5 ♣6 ♠7"});
+
+// What an item and all under it draw, in the window's pixels.
+QRectF DrawnBox(const QQuickItem& item) {
+  QRectF box;
+  if (!item.isVisible() || item.opacity() <= 0) return box;
+  if (item.flags() & QQuickItem::ItemHasContents) box = item.mapRectToScene(item.boundingRect());
+  for (const QQuickItem* child : item.childItems()) box |= DrawnBox(*child);
+  return box;
+}
+
+QRectF DrawnBox(const ui::Node& node) { return DrawnBox(ui::ItemOf(node)); }
+
+QRectF WindowBox(const ui::Node& node) {
+  const QQuickWindow& window = *ui::ItemOf(node).window();
+  return QRectF({}, window.size());
+}
+
+std::vector<int> HandIds(const PlayerControllerBase& seat) {
+  std::vector<int> ids;
+  for (const Card* card : seat.Hand()) ids.push_back(card->Id());
+  return ids;
+}
+
+// A hand is read from its indexes: no card laid after another hides the other's, nor does a button.
+void ExpectEveryIndexInSight(SingleGame& game) {
+  const CardList& hand = game.Director().ControlPlayer().Hand();
+  ASSERT_GE(hand.size(), 14u);
+  game.User().IndexOf(hand.front()->Id());  // Lets the hand come to rest.
+  const auto buttons = {"pushButton", "passButton", "resetButton"};
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    const ui::View index = hand[i]->View().Child("index");
+    for (std::size_t later = i + 1; later < hand.size(); ++later) {
+      EXPECT_FALSE(sight::DrawsOver(hand[later]->View(), index))
+          << "card " << later << " hides the index of card " << i;
+    }
+    for (const char* button : buttons) {
+      EXPECT_FALSE(
+          sight::DrawsOver(game.Director().ControlPlayer().View().Child(button), hand[i]->View()))
+          << button << " lies over card " << i;
+    }
+  }
+}
+
+class WideTable : public testing::TestWithParam<WindowSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WideTable, testing::Values(kLandscapeWindow, kWideWindow),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+TEST_P(WideTable, ShowsEveryCardOfALongHandAndKeepsTheButtonsBesideIt) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  ASSERT_TRUE(ui::Stage::Landscape());
+
+  ExpectEveryIndexInSight(game);
+  // Spread along the bottom: a tall window's hand of sixteen is about 400 units across.
+  const CardList& hand = game.Director().ControlPlayer().Hand();
+  EXPECT_GT(game.User().IndexOf(hand.back()->Id()).x - game.User().IndexOf(hand.front()->Id()).x,
+            560);
+  game.User().TapCard(game.Director().ControlPlayer().Hand().front()->Id());  // Shows them all.
+  ExpectEveryIndexInSight(game);
+}
+
+// Each seat lies whole in the window, and no two seats draw over each other.
+TEST_P(WideTable, EverySeatLiesWholeInTheWindowAndApartFromTheOthers) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  game.app.Wait(1);
+
+  std::vector<QRectF> seats;
+  for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
+    const ui::View& seat = game.Director().Seat(id).View();
+    const QRectF window = WindowBox(seat);
+    for (const char* part : {"plate", "gaugePlace0", "fan"}) {
+      const QRectF box = DrawnBox(seat.Child(part));
+      if (box.isEmpty()) continue;  // A gauge shows only while its clock runs.
+      EXPECT_TRUE(window.contains(box))
+          << "seat " << id << "'s " << part << " leaves the window: " << box.x() << "," << box.y()
+          << " " << box.width() << "x" << box.height() << " in " << window.width() << "x"
+          << window.height();
+    }
+    seats.push_back(DrawnBox(id == 0 ? seat.Child("plate") : seat));
+  }
+  for (std::size_t a = 0; a < seats.size(); ++a) {
+    for (std::size_t b = a + 1; b < seats.size(); ++b) {
+      EXPECT_FALSE(seats[a].intersects(seats[b])) << "seats " << a << " and " << b << " meet";
+    }
+  }
+}
+
+TEST_P(WideTable, AWholeGamePlaysThrough) {
+  SingleGame game({.window = GetParam()});
+  game.Start();
+  game.PlayGame();
+  game.ShowFinalResult();
+}
+
+// The layout follows the window at once, and the round goes on as it was: the same hand, the same
+// turn, the cards laid anew where each shape puts them.
+TEST(TableLayout, AResizeMidRoundKeepsTheRoundAndLaysTheHandAnew) {
+  SingleGame game;
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  PlayerController& user = game.Director().ControlPlayer();
+  const std::vector<int> hand = HandIds(user);
+  const int turn = game.Engine().board.turn;
+  const Vec2 lastIndex = game.User().IndexOf(hand.back());
+
+  game.app.Resize(kLandscapeWindow.width, kLandscapeWindow.height);
+  EXPECT_TRUE(ui::Stage::Landscape());
+  const Vec2 wideIndex = game.User().IndexOf(hand.back());
+  EXPECT_GT(wideIndex.x, lastIndex.x + 100) << "the hand kept its tall layout";
+  EXPECT_EQ(HandIds(user), hand);
+  EXPECT_EQ(game.Engine().board.turn, turn);
+  EXPECT_TRUE(game.User().IsAsked());
+  ExpectEveryIndexInSight(game);
+
+  game.app.Resize(kPortraitWindow.width, kPortraitWindow.height);
+  EXPECT_FALSE(ui::Stage::Landscape());
+  const Vec2 back = game.User().IndexOf(hand.back());
+  EXPECT_NEAR(back.x, lastIndex.x, 0.5);
+  EXPECT_NEAR(back.y, lastIndex.y, 0.5);
+  EXPECT_EQ(HandIds(user), hand);
+  game.User().PlayAnyMove();
+  EXPECT_LT(user.Hand().size(), hand.size());
+}
+
+// Cards dealt while the window changes shape land in the new layout's hand.
+TEST(TableLayout, CardsDealtDuringAResizeLandInTheNewLayout) {
+  SingleGame game;
+  game.Start();
+  game.app.Resize(kWideWindow.width, kWideWindow.height);
+  game.WaitForTurn();
+  const CardList& hand = game.Director().ControlPlayer().Hand();
+  const float left = game.User().IndexOf(hand.front()->Id()).x;
+  const float right = game.User().IndexOf(hand.back()->Id()).x;
+  // A tall window's hand is no wider than about 340 units.
+  EXPECT_GT(right - left, 420) << "the hand lies as in a tall window";
+}
+
+}  // namespace
+}  // namespace diraraz
