@@ -66,6 +66,7 @@ class PlayerController final : public PlayerControllerBase {
   void SelectCheck(const Card& card);
   void OnKey(ui::Key key);
   void MoveKeyFocus(int step);
+  void StartKeyFocus();
   const Card* KeyFocusCard() const;
 
   void BeginTurnChoice();
@@ -102,6 +103,8 @@ class PlayerController final : public PlayerControllerBase {
   HandState handState_ = HandState::Idle;
   Vec2 pointerDownPosi_;
   int keyFocusId_ = -1;  // The card that the arrow keys reached last, which may have left the hand.
+  int keyFocusTurn_ =
+      -1;  // The turn for which the arrows were last set on the first playable card.
   bool downCardSelectFrag_ = false;
   bool activeHandControl_ = true;
   bool cardDragActive_ = true;
