@@ -11,6 +11,7 @@
 #include "server/user_custom.h"
 #include "support/hub_journey.h"
 #include "support/online_game.h"
+#include "support/table_windows.h"
 
 namespace diraraz {
 namespace {
@@ -19,7 +20,7 @@ using testing::HasSubstr;
 
 class OnlineTableJourney : public HubJourney {
  public:
-  OnlineTableJourney() {
+  explicit OnlineTableJourney(WindowSize window = kPortraitWindow) : HubJourney(window) {
     server.Hub().Configure([](devserver::HubOptions& options) { options.humansToWait = 1; });
   }
 
@@ -64,11 +65,17 @@ TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
   game.app.WaitForScene("Title", 10);
 }
 
-TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
+class OnlineGameInWindow : public OnlineTableJourney,
+                           public testing::WithParamInterface<WindowSize> {
+ protected:
+  OnlineGameInWindow() : OnlineTableJourney(GetParam()) {}
+};
+
+TEST_P(OnlineGameInWindow, AWholeRankedGameRunsToTheFinalResult) {
   Join();
   EXPECT_EQ(PlayOnlineToTheLastResult(game.app, server).rounds, 3);
   ExpectTheRoomsFinalResult();
-  game.app.Screenshot("online_last_round_result");
+  ScreenshotOnce(game.app, GetParam(), "online_last_round_result");
   game.app.Tap("最終結果へ");
   game.app.WaitFor("ホームへ");
 
@@ -78,6 +85,9 @@ TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
   EXPECT_EQ(record[RecordType::TotalKyoku], 1) << "the online record counts the game";
   EXPECT_EQ(record[RecordType::TotalRoundNum], 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnlineTableJourney, OnlineGameInWindow, BothLayouts(),
+                         [](const auto& test) { return WindowName(test.param); });
 
 // A stream that ends is come back from, and the game ends as the room's does. Within a round the
 // moves missed meanwhile are caught up with at triple speed; at its end, the next round's pack

@@ -1,8 +1,9 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
 // its start and its idle title in real time, then a long level-3 game on a stepped clock, its first
-// rounds drawn at every frame, and twenty whole games after it. Then, in a process of its own with
-// the development server, the record ranking scrolled through a thousand rows, and online games
-// against the server's room hub over real gRPC on loopback. Last, in one more, the long lists of
+// rounds drawn at every frame, twenty whole games after it, and the first rounds of one more drawn
+// in a wide landscape window. Then, in a process of its own with the development server, the
+// record ranking scrolled through a thousand rows, and online games against the server's room hub
+// over real gRPC on loopback. Last, in one more, the long lists of
 // the lobby and the rankings flicked through a thousand rows each, and the texts of two megabytes
 // from outside opened.
 #include "platform/scene/app.h"
@@ -39,6 +40,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/window.h"
+#include "platform/ui/stage.h"
 #include "records/online/online_ranking_json.h"
 #include "samples.h"
 #include "server/legal/legal_text_json.h"
@@ -67,6 +69,8 @@ constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
 constexpr int kRoundsOfAGame = 3;
 constexpr int kWarmGames = 3;
 constexpr int kWholeGames = 20;
+// A maximised desktop window, in which the table takes its landscape shape.
+constexpr QSize kWideWindow(1920, 1080);
 
 double MonotonicMs() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -145,6 +149,30 @@ class LongGame {
     }
     fmt::print("app.rss_growth_20_games_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
     fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
+  }
+
+  // From the title, the first rounds of a game drawn at every frame in a wide window, as the
+  // first rounds above are in the window that the app opens. Last, so that the larger drawings
+  // weigh on none of the other figures.
+  void MeasureLandscape() {
+    ui::Window& window = app_.GetWindow();
+    const QSize opened = window.size();
+    window.resize(kWideWindow);
+    app_.Pump();
+    if (!ui::Stage::Landscape()) throw std::runtime_error("The wide window is not landscape");
+    TableMode::SetMode(GameMode::CPU);
+    RuleSettingManager::SetRuleKey(RuleType::RoundMax, 0, kEndlessRoundMax);
+    SceneChange::FadeInOut(SceneName::Game);
+    drawnMs_.clear();
+    for (int round = 1; round <= kDrawnRounds; ++round) {
+      LoadTable();
+      PlayRound(false, true);
+      if (round < kDrawnRounds) GoOn();
+    }
+    fmt::print("app.frame_p99_landscape_ms {:.2f}\n", Percentile(drawnMs_, 0.99));
+    ToTitle();
+    window.resize(opened);
+    app_.Pump();
   }
 
  private:
@@ -863,7 +891,10 @@ int main(int argc, char** argv) {
     MeasureTitle(app, std::stod(argv[1]));
     LongGame game(app);
     game.Measure();
+    fmt::print(stderr, "The window opened at {} x {}\n", app.GetWindow().width(),
+               app.GetWindow().height());
     game.MeasureWholeGames();
+    game.MeasureLandscape();
   }
   std::fflush(stdout);
   // Each in a process of its own, so that one's memory does not weigh on the other's figures.
