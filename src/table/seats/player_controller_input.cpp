@@ -84,8 +84,9 @@ void PlayerController::OnKey(ui::Key key) {
   }
 }
 
-// The first press shows the focus where it was last: on that card, or on the one that has taken
-// its place in the hand. Before that it starts from the end of the hand that it moves from.
+// The first press shows the focus where it was last, or where the turn has set it: on that card,
+// or on the one that has taken its place in the hand. Before either it starts from the end of the
+// hand that it moves from.
 void PlayerController::MoveKeyFocus(int step) {
   const CardList& hand = Hand();
   const int count = static_cast<int>(hand.size());
