@@ -125,7 +125,7 @@ class LongGame {
     double warmMb = 0;
     for (int round = 1; round <= kRounds; ++round) {
       LoadTable();
-      PlayRound(round <= kTimedRounds, round <= kDrawnRounds);
+      PlayRound(round <= kTimedRounds ? &frameMs_ : nullptr, round <= kDrawnRounds);
       if (round == kWarmRounds) warmMb = MemoryMb("VmRSS:");
       GoOn();
     }
@@ -151,8 +151,8 @@ class LongGame {
     fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
   }
 
-  // From the title, the first rounds of a game drawn at every frame in a wide window, as the
-  // first rounds above are in the window that the app opens. Last, so that the larger drawings
+  // From the title, the first rounds of a game drawn at every frame in a wide window, with the
+  // game's logic of each frame timed as in the rounds above. Last, so that the larger drawings
   // weigh on none of the other figures.
   void MeasureLandscape() {
     ui::Window& window = app_.GetWindow();
@@ -163,13 +163,13 @@ class LongGame {
     TableMode::SetMode(GameMode::CPU);
     RuleSettingManager::SetRuleKey(RuleType::RoundMax, 0, kEndlessRoundMax);
     SceneChange::FadeInOut(SceneName::Game);
-    drawnMs_.clear();
+    Histogram frameMs;
     for (int round = 1; round <= kDrawnRounds; ++round) {
       LoadTable();
-      PlayRound(false, true);
+      PlayRound(&frameMs, true);
       if (round < kDrawnRounds) GoOn();
     }
-    fmt::print("app.frame_p99_landscape_ms {:.2f}\n", Percentile(drawnMs_, 0.99));
+    fmt::print("app.frame_p99_landscape_ms {:.2f}\n", frameMs.Percentile(0.99));
     ToTitle();
     window.resize(opened);
     app_.Pump();
@@ -207,7 +207,8 @@ class LongGame {
     loadMs_.push_back(frameMs + drawing.Milliseconds());
   }
 
-  void PlayRound(bool timed, bool drawn = false) {
+  // The game's logic of every frame goes into `timed`, when one is given.
+  void PlayRound(Histogram* timed, bool drawn = false) {
     while (!Director().IsRoundEnd()) {
       PlayerController& user = Director().ControlPlayer();
       const std::vector<Command>& offers = user.CommandCandidate();
@@ -217,7 +218,7 @@ class LongGame {
                         false);
       }
       const double frameMs = Step(drawn);
-      if (timed) frameMs_.Add(frameMs);
+      if (timed) timed->Add(frameMs);
     }
     for (int i = 0; i < kFramesOnResult; ++i) Step(drawn);
   }
@@ -237,7 +238,7 @@ class LongGame {
     SceneChange::FadeInOut(SceneName::Game);
     for (;;) {
       LoadTable();
-      PlayRound(false);
+      PlayRound(nullptr);
       if (Director().IsGameEnd()) break;
       TableExits::NextKyoku();
     }
