@@ -6,6 +6,7 @@
 #include "engine/notation.h"
 #include "support/rounds.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
@@ -82,11 +83,13 @@ class KeyPlayer {
   int plays_ = 0;
 };
 
-TEST(KeysJourney, ARoundFromTheTitleToTheNextByKeysAlone) {
-  SingleGame game;
+class KeysJourney : public testing::TestWithParam<WindowSize> {};
+
+TEST_P(KeysJourney, ARoundFromTheTitleToTheNextByKeysAlone) {
+  SingleGame game({.window = GetParam()});
   KeyPlayer keys(game);
   keys.Reach("シングル");
-  game.app.Screenshot("title_key_focus");
+  ScreenshotOnce(game.app, GetParam(), "title_key_focus");
   game.app.PressKeys("Space");
   keys.Enter("ゲームスタート");
   game.WaitForNextTable();
@@ -94,7 +97,7 @@ TEST(KeysJourney, ARoundFromTheTitleToTheNextByKeysAlone) {
   game.WaitForTurn();
   game.app.PressKeys("Right Right");
   game.app.Wait(1);
-  game.app.Screenshot("table_key_focus");
+  ScreenshotOnce(game.app, GetParam(), "table_key_focus");
   keys.PlayRound();
   EXPECT_GT(keys.Plays(), 0);
 
@@ -103,7 +106,10 @@ TEST(KeysJourney, ARoundFromTheTitleToTheNextByKeysAlone) {
   EXPECT_TRUE(game.app.Sees("Round 2/3"));
 }
 
-TEST(KeysJourney, TheRingShowsOnTheRevolutionTable) {
+INSTANTIATE_TEST_SUITE_P(Windows, KeysJourney, BothLayouts(),
+                         [](const auto& test) { return WindowName(test.param); });
+
+TEST(KeysOnTheTable, TheRingShowsOnTheRevolutionTable) {
   SingleGame game;
   game.Resume(
       MakeRecord({"♦3 ♠5 ♣5 ♥5 ♦5 ♥9 ♣K", "♣3 ♥3 ♠4 ♦8 ♠Q ♥A"}, {{RuleType::RevolutionMaster, 1}}));

@@ -17,6 +17,7 @@
 #include "server/user_custom.h"
 #include "support/hub_journey.h"
 #include "support/online_game.h"
+#include "support/table_windows.h"
 #include "support/tcp_relay.h"
 #include "support/user_hand.h"
 #include "table/game_root.h"
@@ -28,7 +29,7 @@ using testing::HasSubstr;
 
 class OnlineTableJourney : public HubJourney {
  public:
-  OnlineTableJourney() {
+  explicit OnlineTableJourney(WindowSize window = kPortraitWindow) : HubJourney(window) {
     server.Hub().Configure([](devserver::HubOptions& options) { options.humansToWait = 1; });
   }
 
@@ -73,11 +74,17 @@ TEST_F(OnlineTableJourney, APlayerWhoLetsEveryTurnRunOutIsSentBackToTheTitle) {
   game.app.WaitForScene("Title", 10);
 }
 
-TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
+class OnlineGameInWindow : public OnlineTableJourney,
+                           public testing::WithParamInterface<WindowSize> {
+ protected:
+  OnlineGameInWindow() : OnlineTableJourney(GetParam()) {}
+};
+
+TEST_P(OnlineGameInWindow, AWholeRankedGameRunsToTheFinalResult) {
   Join();
   EXPECT_EQ(PlayOnlineToTheLastResult(game.app, server).rounds, 3);
   ExpectTheRoomsFinalResult();
-  game.app.Screenshot("online_last_round_result");
+  ScreenshotOnce(game.app, GetParam(), "online_last_round_result");
   game.app.Tap("最終結果へ");
   game.app.WaitFor("ホームへ");
 
@@ -87,6 +94,9 @@ TEST_F(OnlineTableJourney, AWholeRankedGameRunsToTheFinalResult) {
   EXPECT_EQ(record[RecordType::TotalKyoku], 1) << "the online record counts the game";
   EXPECT_EQ(record[RecordType::TotalRoundNum], 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnlineTableJourney, OnlineGameInWindow, BothLayouts(),
+                         [](const auto& test) { return WindowName(test.param); });
 
 // A stream that ends is come back from, and the game ends as the room's does. Within a round the
 // moves missed meanwhile are caught up with at triple speed; at its end, the next round's pack

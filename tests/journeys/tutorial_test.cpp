@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/seats/player_controller.h"
@@ -39,6 +41,9 @@ class Learner : public SingleGame {
     app.Tap("はじめる");
     WaitForOpening();
   }
+
+  // The gallery draws each screenshot at all of its sizes, so a second window takes none.
+  void TakeNoScreenshots() { shotsToTake_.clear(); }
 
   void WaitForOpening() {
     app.WaitUntil([] { return Shows("opening") && !SceneChange::IsActive(); });
@@ -138,7 +143,7 @@ void ExpectTitleWithoutSuspendedGame(Driver& app) {
   EXPECT_EQ(SaveData::ReproductionLocalData.Get(), "");
 }
 
-class TutorialLesson : public testing::TestWithParam<int> {};
+class TutorialLesson : public testing::TestWithParam<std::tuple<int, WindowSize>> {};
 
 TEST_P(TutorialLesson, ExplainsAcceptsOnlyItsMovesAndLeadsOn) {
   const std::vector<int> kLearnersTurns[] = {
@@ -148,8 +153,10 @@ TEST_P(TutorialLesson, ExplainsAcceptsOnlyItsMovesAndLeadsOn) {
       {5, 9, 13},
       {},
       {1, 2, 7, 11, 15, 19, 23, 27, 32, 36, 37, 42, 46, 50, 54, 58}};
-  const int number = GetParam();
-  Learner learner({.prepare = [] { SettingManager::SetKey(SettingType::AutoPass, 1); }});
+  const auto [number, window] = GetParam();
+  Learner learner(
+      {.prepare = [] { SettingManager::SetKey(SettingType::AutoPass, 1); }, .window = window});
+  if (IsLandscape(window)) learner.TakeNoScreenshots();
   Driver& app = learner.app;
   learner.OpenList();
   learner.Begin(number);
@@ -170,7 +177,12 @@ TEST_P(TutorialLesson, ExplainsAcceptsOnlyItsMovesAndLeadsOn) {
   ExpectTitleWithoutSuspendedGame(app);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TutorialLesson, testing::Range(0, kStoredRoundCount));
+INSTANTIATE_TEST_SUITE_P(All, TutorialLesson,
+                         testing::Combine(testing::Range(0, kStoredRoundCount), BothLayouts()),
+                         [](const auto& test) {
+                           return fmt::format("Lesson{}{}", std::get<0>(test.param),
+                                              WindowName(std::get<1>(test.param)));
+                         });
 
 TEST(Tutorial, TheWelcomeStartsTheFirstLesson) {
   Driver app;

@@ -11,7 +11,7 @@
 
 namespace diraraz {
 
-HubJourney::HubJourney() {
+HubJourney::HubJourney(WindowSize window) : game({.launch = server.Launch(), .window = window}) {
   server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
   Settings::Override("hub/port", std::to_string(server.HubPort()));
 }

@@ -21,7 +21,7 @@ namespace diraraz {
 
 class HubJourney : public testing::Test {
  protected:
-  HubJourney();
+  explicit HubJourney(WindowSize window = kPortraitWindow);
   // A failed journey prints the online log.
   void TearDown() override;
 
@@ -39,7 +39,7 @@ class HubJourney : public testing::Test {
   bool PressOnThroughFriendResults(const std::function<void()>& freeStampsClosed = {});
 
   TestServer server;
-  SingleGame game{{.launch = server.Launch()}};
+  SingleGame game;
   Driver& app = game.app;
 };
 

@@ -1,8 +1,9 @@
 // Measures the real app off screen, on a fresh profile with no server and no cached views: first
 // its start and its idle title in real time, then a long level-3 game on a stepped clock, its first
-// rounds drawn at every frame, and twenty whole games after it. Then, in a process of its own with
-// the development server, the record ranking scrolled through a thousand rows, and online games
-// against the server's room hub over real gRPC on loopback. Last, in one more, the long lists of
+// rounds drawn at every frame, twenty whole games after it, and the first rounds of one more drawn
+// in a wide landscape window. Then, in a process of its own with the development server, the
+// record ranking scrolled through a thousand rows, and online games against the server's room hub
+// over real gRPC on loopback. Last, in one more, the long lists of
 // the lobby and the rankings flicked through a thousand rows each, and the texts of two megabytes
 // from outside opened. Last of all, a hostile room hub floods the app with frames far above the
 // hub's limit, and what that leaves in memory is measured.
@@ -49,6 +50,7 @@
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/window.h"
 #include "platform/ui/quick/window_place.h"
+#include "platform/ui/stage.h"
 #include "records/online/online_ranking_json.h"
 #include "samples.h"
 #include "server/legal/legal_text_json.h"
@@ -81,6 +83,8 @@ constexpr double kFrameBudgetMs = 1000 * kFrameSeconds;
 constexpr int kRoundsOfAGame = 3;
 constexpr int kWarmGames = 3;
 constexpr int kWholeGames = 20;
+// A maximised desktop window, in which the table takes its landscape shape.
+constexpr QSize kWideWindow(1920, 1080);
 
 double MonotonicMs() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -135,7 +139,7 @@ class LongGame {
     double warmMb = 0;
     for (int round = 1; round <= kRounds; ++round) {
       LoadTable();
-      PlayRound(round <= kTimedRounds, round <= kDrawnRounds);
+      PlayRound(round <= kTimedRounds ? &frameMs_ : nullptr, round <= kDrawnRounds);
       if (round == kWarmRounds) warmMb = MemoryMb("VmRSS:");
       GoOn();
     }
@@ -159,6 +163,30 @@ class LongGame {
     }
     fmt::print("app.rss_growth_20_games_mb {:.1f}\n", MemoryMb("VmRSS:") - warmMb);
     fmt::print("app.peak_rss_mb {:.0f}\n", MemoryMb("VmHWM:"));
+  }
+
+  // From the title, the first rounds of a game drawn at every frame in a wide window, with the
+  // game's logic of each frame timed as in the rounds above. Last, so that the larger drawings
+  // weigh on none of the other figures.
+  void MeasureLandscape() {
+    ui::Window& window = app_.GetWindow();
+    const QSize opened = window.size();
+    window.resize(kWideWindow);
+    app_.Pump();
+    if (!ui::Stage::Landscape()) throw std::runtime_error("The wide window is not landscape");
+    TableMode::SetMode(GameMode::CPU);
+    RuleSettingManager::SetRuleKey(RuleType::RoundMax, 0, kEndlessRoundMax);
+    SceneChange::FadeInOut(SceneName::Game);
+    Histogram frameMs;
+    for (int round = 1; round <= kDrawnRounds; ++round) {
+      LoadTable();
+      PlayRound(&frameMs, true);
+      if (round < kDrawnRounds) GoOn();
+    }
+    fmt::print("app.frame_p99_landscape_ms {:.2f}\n", frameMs.Percentile(0.99));
+    ToTitle();
+    window.resize(opened);
+    app_.Pump();
   }
 
  private:
@@ -193,7 +221,8 @@ class LongGame {
     loadMs_.push_back(frameMs + drawing.Milliseconds());
   }
 
-  void PlayRound(bool timed, bool drawn = false) {
+  // The game's logic of every frame goes into `timed`, when one is given.
+  void PlayRound(Histogram* timed, bool drawn = false) {
     while (!Director().IsRoundEnd()) {
       PlayerController& user = Director().ControlPlayer();
       const std::vector<Command>& offers = user.CommandCandidate();
@@ -203,7 +232,7 @@ class LongGame {
                         false);
       }
       const double frameMs = Step(drawn);
-      if (timed) frameMs_.Add(frameMs);
+      if (timed) timed->Add(frameMs);
     }
     for (int i = 0; i < kFramesOnResult; ++i) Step(drawn);
   }
@@ -223,7 +252,7 @@ class LongGame {
     SceneChange::FadeInOut(SceneName::Game);
     for (;;) {
       LoadTable();
-      PlayRound(false);
+      PlayRound(nullptr);
       if (Director().IsGameEnd()) break;
       TableExits::NextKyoku();
     }
@@ -1065,7 +1094,10 @@ int main(int argc, char** argv) {
     MeasureTitle(app, std::stod(argv[1]));
     LongGame game(app);
     game.Measure();
+    fmt::print(stderr, "The window opened at {} x {}\n", app.GetWindow().width(),
+               app.GetWindow().height());
     game.MeasureWholeGames();
+    game.MeasureLandscape();
   }
   std::fflush(stdout);
   // Each in a process of its own, so that one's memory does not weigh on the other's figures.

@@ -7,18 +7,18 @@
 namespace diraraz {
 namespace {
 
-constexpr float kSublingDefault = 16;  // From one lifted card to the next.
-constexpr float kSublingMax = 112;     // What all of them may take up.
-constexpr float kPushAllowHeight = 100;
-constexpr float kFollowRate = 10;  // The share of the way to the pointer, per second.
+constexpr float kSublingDefault = 16;    // From one lifted card to the next.
+constexpr float kSublingMax = 112;       // What all of them may take up.
+constexpr float kPushAllowHeight = 100;  // On the canvas, from where the lift began.
+constexpr float kFollowRate = 10;        // The share of the way to the pointer, per second.
 
 }  // namespace
 
 void CardContainer::SetUp(const CardList& cards) {
   cards_ = cards;
   beforeParent_.clear();
-  dragStartPosition_ = GetMousePosition();
-  content_.SetPosition(dragStartPosition_);
+  content_.SetPosition(GetMousePosition());
+  dragStartHeight_ = content_.CanvasPosition().y;
 
   const auto count = static_cast<float>(cards.size());
   const float spacing = std::min(kSublingDefault, kSublingMax / count);
@@ -39,7 +39,8 @@ void CardContainer::Update() {
     return;
   }
   isDrag_ = false;
-  const float rise = content_.Position().y - dragStartPosition_.y;
+  // On the canvas, so that the same gesture plays however large the window or the seat is drawn.
+  const float rise = content_.CanvasPosition().y - dragStartHeight_;
   (rise >= kPushAllowHeight ? dropped : dragEnded).Emit();
 }
 

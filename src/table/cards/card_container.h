@@ -1,5 +1,5 @@
 // Carries the cards that the user drags out of the hand, and tells on release whether they have
-// risen far enough to be played.
+// risen far enough on the canvas to be played.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -30,7 +30,7 @@ class CardContainer : public Component {
   ui::Node content_;
   CardList cards_;
   std::vector<ui::Node> beforeParent_;
-  Vec2 dragStartPosition_;
+  float dragStartHeight_ = 0;  // Where the lift began, on the canvas.
   bool isDrag_ = false;
 };
 

@@ -128,6 +128,10 @@ void PlayerController::SetCommand(std::vector<Command> commands) {
   PlayerControllerBase::SetCommand(std::move(commands));
   const Offer offer = CommandCandidate();
   if (offer.empty()) return;
+  if (offer.front().turn != keyFocusTurn_) {
+    keyFocusTurn_ = offer.front().turn;
+    StartKeyFocus();
+  }
 
   const GM::State state = Host().Engine().state;
   if (state == GM::State::Game) BeginTurnChoice();

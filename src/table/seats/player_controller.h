@@ -66,6 +66,7 @@ class PlayerController final : public PlayerControllerBase {
   void SelectCheck(const Card& card);
   void OnKey(ui::Key key);
   void MoveKeyFocus(int step);
+  void StartKeyFocus();
   const Card* KeyFocusCard() const;
 
   void BeginTurnChoice();
@@ -101,7 +102,10 @@ class PlayerController final : public PlayerControllerBase {
   RoutineHandle scheduled_;
   HandState handState_ = HandState::Idle;
   Vec2 pointerDownPosi_;
-  int keyFocusId_ = -1;  // The card that the arrow keys reached last, which may have left the hand.
+  // The card that the arrow keys reached last, or that a new turn set them on; it may have left the
+  // hand. The turn is the last that did so.
+  int keyFocusId_ = -1;
+  int keyFocusTurn_ = -1;
   bool downCardSelectFrag_ = false;
   bool activeHandControl_ = true;
   bool cardDragActive_ = true;

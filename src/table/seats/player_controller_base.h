@@ -99,11 +99,12 @@ class PlayerControllerBase : public CardOwner {
   void SelectRefresh(bool playSe);
   void UpdateHand(bool atOnce = false);
   void SetTurnMarker(bool on);
+  // Whether some lawful move of this turn holds all of `cards`.
+  bool IsPartOfMove(diraraz::Hand cards) const;
 
  private:
   void HandSort();
   void Release(const CardList& cards);
-  bool IsPartOfMove(diraraz::Hand cards) const;
   bool OwesChoice() const;
 
   ui::View view_;

@@ -10,7 +10,7 @@
 namespace diraraz {
 namespace {
 
-// What the pointer must travel for a press to be no tap.
+// What the pointer must travel on the canvas for a press to be no tap, whatever the window.
 constexpr float kDragDistance = 30;
 
 }  // namespace
@@ -84,15 +84,19 @@ void PlayerController::OnKey(ui::Key key) {
   }
 }
 
-// The first press shows the focus where it was last: on that card, or on the one that has taken
-// its place in the hand. Before that it starts from the end of the hand that it moves from.
+// The first press shows the focus where it was last, or where the turn has set it: on that card,
+// or on the one that has taken its place in the hand. Before either it starts from the end of the
+// hand that it moves from.
 void PlayerController::MoveKeyFocus(int step) {
   const CardList& hand = Hand();
   const int count = static_cast<int>(hand.size());
   const auto focused = std::ranges::find(hand, KeyFocusCard());
+  const auto last = std::ranges::find(hand, keyFocusId_, &Card::Id);
   int at = step > 0 ? 0 : count - 1;
   if (focused != hand.end()) {
     at = static_cast<int>(focused - hand.begin()) + step;
+  } else if (last != hand.end()) {
+    at = static_cast<int>(last - hand.begin());
   } else if (keyFocusId_ >= 0) {
     const auto place = std::ranges::find_if(hand, [this](const Card* card) {
       return Card::GetGameIndex(card->Id()) >= Card::GetGameIndex(keyFocusId_);
@@ -105,6 +109,18 @@ void PlayerController::MoveKeyFocus(int step) {
     keyFocusId_ = hand[at]->Id();
     return;
   }
+}
+
+// Each new turn the arrows start from the leftmost card that some lawful move plays: the ring moves
+// there when it is on the hand, and the first arrow shows it there when it is not.
+void PlayerController::StartKeyFocus() {
+  const auto playable = std::ranges::find_if(
+      Hand(), [this](const Card* card) { return IsPartOfMove(diraraz::Hand{card->Id()}); });
+  if (playable == Hand().end()) return;
+  keyFocusId_ = (*playable)->Id();
+  if (!KeyFocusCard()) return;
+  const ui::Node& view = (*playable)->View();
+  ui::Keys::SetFocus(ui::Keys::ReachPoint(view) ? view : ui::Node());
 }
 
 const Card* PlayerController::KeyFocusCard() const {

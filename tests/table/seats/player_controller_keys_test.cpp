@@ -26,9 +26,11 @@ class UserSeatKeys : public SeatTest {
 TEST_F(UserSeatKeys, ArrowsWalkTheHandAndSpaceTapsTheFocusedCard) {
   Deal({.hands = {"♦3 ♠4 ♥4 ♣6 ♦9 JK", "♠3 ♣4 ♠5 ♥5 ♦6 ♣7", "♣3 ♦4 ♣5"}});
   WaitForUser();
-  app.PressKeys("Left Left");
-  EXPECT_EQ(Focused(), Named("♦9")) << "from the end it moves from";
-  app.PressKeys("Right Right Right");
+  app.PressKeys("Left");
+  EXPECT_EQ(Focused(), Named("♦3")) << "the first press shows the ring where it starts";
+  app.PressKeys("Left");
+  EXPECT_EQ(Focused(), Named("♦3")) << "it stops at the start";
+  app.PressKeys("Right Right Right Right Right Right");
   EXPECT_EQ(Focused(), Named("JK")) << "it stops at the end";
 
   app.PressKeys("Left Left Left Left Space");
@@ -48,6 +50,25 @@ TEST_F(UserSeatKeys, ArrowsWalkTheHandAndSpaceTapsTheFocusedCard) {
   EXPECT_EQ(Focused(), "") << "the played card has taken the ring with it";
   app.PressKeys("Left");
   EXPECT_EQ(Focused(), Named("♣6")) << "where the ring was";
+}
+
+TEST_F(UserSeatKeys, EachTurnTheRingStartsOnTheLeftmostPlayableCard) {
+  Deal({.hands = {"♠4 ♠9 ♥9 ♠K", "♦3 ♠3 ♠5 ♥5"}});
+  bench.gm->AddCommand({1, bench.gm->Turn(), {0, 3}, {CommandType::Pair}});
+  WaitForUser();
+  app.PressKeys("Right");
+  EXPECT_EQ(Focused(), Named("♠9")) << "only the nines answer a pair";
+  app.PressKeys("Left");
+  EXPECT_EQ(Focused(), Named("♠4")) << "the ring still walks over the covered cards";
+
+  // Left on the last card, the ring comes back to the first playable one at the next turn, which
+  // whatever the other player leads with is a nine.
+  app.PressKeys("Right Right Right P");
+  ASSERT_EQ(Focused(), Named("♠K"));
+  ASSERT_EQ(bench.userMoves.size(), 1);
+  ASSERT_TRUE(bench.userMoves[0].IsPass());
+  WaitForUser();
+  EXPECT_EQ(Focused(), Named("♠9"));
 }
 
 TEST_F(UserSeatKeys, PPassesOnlyWhenThePassButtonShows) {

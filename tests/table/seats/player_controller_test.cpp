@@ -64,8 +64,21 @@ TEST_F(UserSeat, EachOfTwentySevenCardsCanBeTapped) {
   }
 }
 
-TEST_F(UserSeat, ASlideSelectsAndADragPlaysOnlyFromHighEnough) {
+struct DragCase {
+  const char* name;
+  WindowSize window;
+  float seatScale;  // As a layout may draw the hand larger.
+};
+
+class UserSeatDrag : public SeatTest, public testing::WithParamInterface<DragCase> {
+ protected:
+  UserSeatDrag() : SeatTest(GetParam().window) {}
+};
+
+// The gesture is measured on the canvas, so the same one plays in any window and at any seat size.
+TEST_P(UserSeatDrag, ASlideSelectsAndADragPlaysOnlyFromHighEnough) {
   Deal({.hands = {"♦3 ♠5 ♣5 ♥5 ♠6 ♠K", "♣3 ♥3"}});
+  user.View().SetScale(GetParam().seatScale);
   const Vec2 from = hand.IndexOf(Cards("♠5").front());
   app.Drag(from, hand.IndexOf(Cards("♠K").front()), 30);
   ASSERT_EQ(hand.Selected(), Cards("♠5 ♣5 ♥5"));
@@ -75,7 +88,7 @@ TEST_F(UserSeat, ASlideSelectsAndADragPlaysOnlyFromHighEnough) {
     app.MoveTo(from + Vec2{0, 35});
     app.MoveTo(from + Vec2{0, 35 + rise});
     app.Wait(1);
-    app.Screenshot("seats_cards_lifted");
+    if (GetParam().seatScale == 1) app.Screenshot("seats_cards_lifted");
     app.Release();
   };
   const Vec2 raised = hand.IndexOf(Cards("♠5").front());
@@ -86,6 +99,13 @@ TEST_F(UserSeat, ASlideSelectsAndADragPlaysOnlyFromHighEnough) {
   ASSERT_EQ(bench.userMoves.size(), 1);
   EXPECT_EQ(LastPlayed(), Cards("♠5 ♣5 ♥5"));
 }
+
+INSTANTIATE_TEST_SUITE_P(UserSeat, UserSeatDrag,
+                         testing::Values(DragCase{"Portrait450x800", kPortraitWindow, 1},
+                                         DragCase{"Landscape1280x720", kLandscapeWindow, 1},
+                                         DragCase{"Landscape1280x720LargerSeat", kLandscapeWindow,
+                                                  1.25F}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UserSeat, ANameIsNeverMarkup) {
   Deal({.hands = {"♦3 ♠5", "♣3 ♥3"}, .userName = "<b>私</b>"});
@@ -207,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(UserSeat, PoorExchange,
                                                           {Job::Poor, Job::GreatMillionaire,
                                                            Job::Millionaire, Job::GreatPoor},
                                                           "JK"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CardChoiceCase {
   const char* name;

@@ -63,6 +63,9 @@ struct BenchRound {
 
 class SeatTest : public testing::Test {
  protected:
+  explicit SeatTest(WindowSize window = kPortraitWindow)
+      : app({.boot = BootScene<SeatBench>, .window = window}) {}
+
   void Deal(const BenchRound& round);
   void WaitForUser() {
     app.WaitUntil([this] { return hand.IsAsked(); });
@@ -73,7 +76,7 @@ class SeatTest : public testing::Test {
   Hand Uncovered() const;
   Hand LastPlayed() const { return bench.userMoves.back().Cards(); }
 
-  Driver app{{.boot = BootScene<SeatBench>}};
+  Driver app;
   SeatBench& bench = *SeatBench::Instance();
   PlayerController& user = bench.seats.User();
   UserHand hand{app, user};
