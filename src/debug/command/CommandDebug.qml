@@ -11,7 +11,7 @@ Panel {
 
     readonly property int rowHeight: 32
 
-    x: 108
+    x: 100
     y: Theme.bannerHeight + 2
     width: Theme.canvasWidth - x - Theme.gapSmall
     height: column.implicitHeight + 2 * Theme.gapSmall
@@ -35,6 +35,8 @@ Panel {
         Dropdown {
             objectName: "dropdown"
             Layout.fillWidth: true
+            // A move's line is long, and is to be read whole at the smallest type.
+            leftPadding: Theme.gapSmall
             Layout.preferredHeight: root.rowHeight
             font.pixelSize: Theme.captionSize
         }
