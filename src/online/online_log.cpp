@@ -6,9 +6,9 @@
 
 #include "base/date_time.h"
 #include "online/online_game_parameter.h"
+#include "online/online_game_state.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
-#include "table/seats/gauges/life_time_gauge.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -42,7 +42,7 @@ void OnlineLog::Post(std::string text) {
 
 void OnlineLog::AddUseTime(float useTime) {
   std::optional<std::vector<float>>& list = AppState<OnlineLog>().useTimeList_;
-  if (list && useTime > 0 && useTime < LifeTimeGauge::RoomLimits().onePlayTime) {
+  if (list && useTime > 0 && useTime < OnlineGameState::RoomLimits().onePlayTime) {
     list->push_back(useTime);
   }
 }

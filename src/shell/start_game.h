@@ -2,7 +2,12 @@
 
 namespace diraraz {
 
-// Registers the scenes and asks for the first one. The app and the journeys both begin here.
+// Registers what the shell puts into the screens below it: the card table's lessons, the help and
+// defect report of its menu, and the rating prompt of its final result. It may run again.
+void InstallShell();
+
+// Installs the shell, registers the scenes and asks for the first one. The app and the journeys
+// both begin here.
 void StartGame();
 
 }  // namespace diraraz

@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "foundation/save/save_data.h"
 #include "services/analytics/google_analytics.h"
-#include "shell/tutorial/tutorial_manager.h"
 #include "table/results/endless_state.h"
 #include "table/table_mode.h"
 #include "table/table_parts.h"
@@ -62,9 +61,8 @@ void GameRoot::OpenOnlineTable() {
 
 Routine GameRoot::OpenTable() {
   if (TableMode::TutorialMode()) {
-    tutorialManager =
-        std::make_unique<TutorialManager>(view_, dirarazManager, reserveCommandManager);
-    co_await tutorialManager->SetUp();
+    tutorialManager = TableAddOns::MakeTutorial(view_, dirarazManager, reserveCommandManager);
+    if (tutorialManager) co_await tutorialManager->SetUp();
   }
   if (TableMode::OnlineMatchingWaitMode()) {
     const Pending<bool> started;

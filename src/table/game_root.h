@@ -8,8 +8,6 @@
 #include "foundation/rules/rule_manager.h"
 #include "foundation/sound/play_sound.h"
 #include "lobby/friend/friend_guidance_dialog.h"
-#include "online/matching/matching_game_wait_dialog.h"
-#include "online/online_game_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/director/reserve_command_manager.h"
 #include "table/director/table_exits.h"
@@ -17,11 +15,12 @@
 #include "table/extras/cpu_start_manager.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/extras/table_menu.h"
+#include "table/matching/matching_game_wait_dialog.h"
+#include "table/online/online_game_manager.h"
+#include "table/table_add_ons.h"
 #include "table/table_tools.h"
 
 namespace diraraz {
-
-class TutorialManager;
 
 class GameRoot : public Component, public Singleton<GameRoot> {
   ui::Screen view_{"table/TableScene.qml"};
@@ -45,7 +44,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   StampSelectManager stampSelectManager{view_.Child("stampPalette"), dirarazManager};
   // Opened from the guidance after a friend game.
   StampShopManager stampShop{{.place = view_.Child("stampShop")}};
-  std::unique_ptr<TutorialManager> tutorialManager;  // In a lesson.
+  std::unique_ptr<TableAddOns::Tutorial> tutorialManager;  // In a lesson.
   // The cards' try buttons lead to single play and the online home as the friend guidance does;
   // what the title offers they reach from the title.
   ui::Lazy<FriendGuidanceDialog> missionGuidance{

@@ -34,7 +34,6 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
-#include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
@@ -44,6 +43,7 @@
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/game_root.h"
+#include "table/online/online_game_manager.h"
 #include "table/table_mode.h"
 
 namespace diraraz {

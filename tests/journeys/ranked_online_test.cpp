@@ -8,7 +8,6 @@
 
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
-#include "online/online_game_manager.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "shell/title/title_requests.h"
@@ -20,6 +19,7 @@
 #include "support/user_hand.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/game_root.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/player_controller.h"
 #include "table/table_mode.h"
 

@@ -14,7 +14,6 @@
 #include "economy/stamps/stamp_log.h"
 #include "foundation/save/save_data.h"
 #include "lobby/home/lobby_state.h"
-#include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/room/room.h"
 #include "platform/scene/clock.h"
@@ -25,6 +24,7 @@
 #include "support/single_game.h"
 #include "support/stamp_shop.h"
 #include "table/extras/stamps/stamp_select_manager.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/player_controller_base.h"
 
 namespace diraraz {

@@ -10,12 +10,12 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/lobby_state.h"
 #include "online/hub/room_hub_client.h"
-#include "online/online_game_manager.h"
 #include "online/room/room.h"
 #include "platform/net/reachability.h"
 #include "server/user_custom.h"
 #include "support/fake_hub.h"
 #include "support/single_game.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {

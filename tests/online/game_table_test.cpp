@@ -11,11 +11,11 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "online/game_fake_room.h"
-#include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
 #include "support/long_texts.h"
 #include "support/single_game.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {

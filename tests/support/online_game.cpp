@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
 #include "server/user_custom.h"
 #include "support/user_hand.h"
 #include "table/director/game_speed.h"
 #include "table/game_root.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/player_controller.h"
 #include "table/table_mode.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/dialogs/loading.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/online_home_manager_base.h"
-#include "online/online_game_manager.h"
+#include "online/online_game_state.h"
 #include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
@@ -50,7 +50,7 @@ void FriendGuidanceDialog::OnlineHome() {
   Loading::Open();
   MstManager::Load(*this, [this](std::string_view error) {
     Loading::Close();
-    OnlineGameManager::SetOnlineActive(error.empty());
+    OnlineGameState::SetOnlineActive(error.empty());
     if (!error.empty()) return InstantDialog::OpenError();
     if (MstManager::IsButtonOff(RoomType::Max)) {
       return InstantDialog::OpenMessage("メッセージ", "メンテナンス中です。", {});

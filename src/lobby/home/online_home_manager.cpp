@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
+#include "base/rest_time.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
@@ -19,11 +20,10 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"
 #include "server/config/remote_settings.h"
+#include "server/defect_report_request.h"
 #include "server/status/mst_manager.h"
 #include "services/analytics/adjust_event_controller.h"
 #include "services/analytics/app_analytics.h"
-#include "shell/root/rest_time.h"
-#include "shell/support/report/defect_report_manager.h"
 #include "shell/title/title_requests.h"
 #include "table/table_mode.h"
 
@@ -277,7 +277,7 @@ void OnlineHomeManager::OnlinePlayAsync(RoomType roomType, std::optional<FriendG
   const auto& banned = RemoteSettings::Get().BanDeviceUniqueIdentifier;
   const bool accountBan = Json().ban == 1;
   if (accountBan || std::ranges::find(banned, device) != banned.end()) {
-    DefectReportManager::Send(accountBan ? "BANユーザー" : "端末BANユーザー", device);
+    DefectReportRequest::Send(accountBan ? "BANユーザー" : "端末BANユーザー", device);
     InstantDialog::OpenMessage("メッセージ", kBanMessage, nullptr);
     return;
   }

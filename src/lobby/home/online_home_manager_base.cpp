@@ -10,15 +10,15 @@
 #include "lobby/home/lobby_state.h"
 #include "lobby/home/same_opponent_watch.h"
 #include "online/matching/matching_game_wait_controller.h"
-#include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
+#include "online/online_game_state.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"
 #include "records/name/ng_word.h"
+#include "server/defect_report_request.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
-#include "shell/support/report/defect_report_manager.h"
 #include "table/table_mode.h"
 
 namespace diraraz {
@@ -257,7 +257,7 @@ void OnlineHomeManagerBase::GameStart(const std::optional<std::vector<RoomMember
   const int threshold = OnlineGameParameter::Get().CombinationCounterCheck;
   if (threshold > 0 && !friendGame && self && members) {
     if (const auto suspicion = SameOpponentWatch::Count(*members, *self, threshold)) {
-      DefectReportManager::Send(
+      DefectReportRequest::Send(
           kSameOpponents, SameOpponentWatch::ReportText(*suspicion, SaveData::RoomIdSave.Get()));
     }
   }
@@ -324,7 +324,7 @@ void OnlineHomeManagerBase::Title() { SceneChange::FadeInOut(SceneName::Title); 
 void OnlineHomeManagerBase::ComebackError() {
   comebackErrorDialog_.Open();
   SaveData::RoomIdSave.Set("");
-  OnlineGameManager::ResetStampMutePlayer();
+  OnlineGameState::ResetStampMutePlayer();
   if (auto& json = LobbyState::Get().OnlineJsonData) {
     json->server_no = 0;
     json->server_no_result = 0;

@@ -7,7 +7,7 @@
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "lobby/title/event_banner.h"
-#include "online/online_game_manager.h"
+#include "online/online_game_state.h"
 #include "platform/scene/clock.h"
 #include "services/analytics/app_analytics.h"
 #include "shell/title/title_requests.h"
@@ -56,7 +56,7 @@ Routine OnlineTitleManager::TitleLayoutSetUp(bool isError) {
   co_await Until(
       [deadline] { return AppAnalytics::FirebaseFetched() || Time::Unscaled() >= deadline; });
 
-  OnlineGameManager::SetOnlineActive(!isError);
+  OnlineGameState::SetOnlineActive(!isError);
   SetUpEntries(isError);
   if (!isError && HasInterruptedGame()) OpenRestore();
   MissionBingoManager::SetNetworkConnected(!isError);
@@ -77,7 +77,7 @@ void OnlineTitleManager::SetUpEntries(bool isError) {
 void OnlineTitleManager::TryOnlineHome(bool isFriend) {
   // A new visit asks the server for everything again.
   if (!TitleRequests::Get().ConnectStart) return SceneChange::FadeInOut(SceneName::Title);
-  if (!OnlineGameManager::OnlineActive()) return;
+  if (!OnlineGameState::OnlineActive()) return;
 
   isFriend_ = isFriend;
   Loading::Open();
@@ -99,7 +99,7 @@ void OnlineTitleManager::OpenRestore() {
 }
 
 void OnlineTitleManager::OnlineHome() {
-  if (OnlineGameManager::OnlineActive()) ToOnlineHome();
+  if (OnlineGameState::OnlineActive()) ToOnlineHome();
 }
 
 void OnlineTitleManager::ToOnlineHome() {

@@ -8,8 +8,8 @@
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
-#include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
+#include "online/online_game_state.h"
 #include "online/online_log.h"
 #include "platform/net/hub_channel.h"
 #include "platform/os/device.h"
@@ -495,7 +495,7 @@ Routine Room::RunLeaveSteps() {
   if (Take(answer, "Leave")) {
     own.roomMember = RoomMember::Create();
     SaveData::RoomIdSave.Set("");
-    OnlineGameManager::ResetStampMutePlayer();
+    OnlineGameState::ResetStampMutePlayer();
     FriendSettingManager::ResetCustamRule();
   }
   co_await ContextDisposeSteps(user, true);

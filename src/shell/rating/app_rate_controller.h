@@ -9,19 +9,20 @@
 #include <memory>
 
 #include "platform/ui/node.h"
+#include "table/table_add_ons.h"
 
 namespace diraraz {
 
 class AppRatePrompt;
 
-class AppRateController {
+class AppRateController : public TableAddOns::Rating {
  public:
   // The view is loaded into `place` only if the prompt opens.
   explicit AppRateController(ui::Node place);
-  ~AppRateController();
+  ~AppRateController() override;
 
   // Once for each final result. `rank` is 1 for the winner.
-  void AppRateOpenCheck(int rank);
+  void AppRateOpenCheck(int rank) override;
 
   // Whether the prompt, or the help that follows it, is on screen.
   bool IsAppRateOpen() const;

@@ -8,13 +8,11 @@
 #include "engine/stored_round.h"
 #include "shell/tutorial/tutorial_choices.h"
 #include "shell/tutorial/tutorial_flow.h"
+#include "table/table_add_ons.h"
 
 namespace diraraz {
 
-class DirarazManager;
-class ReserveCommandManager;
-
-class TutorialManager : public Owner {
+class TutorialManager : public TableAddOns::Tutorial {
  public:
   static constexpr int TutorialMax() { return kStoredRoundCount - 1; }
 
@@ -27,7 +25,7 @@ class TutorialManager : public Owner {
 
   // Shows the opening, and leaves the round where the director's `Init` looks for it. `Init` must
   // follow at once: a lesson left in the resume save would be offered as a suspended game.
-  Routine SetUp();
+  Routine SetUp() override;
 
  private:
   void StartRead();

@@ -7,12 +7,12 @@
 #include "foundation/dialogs/loading.h"
 #include "foundation/settings/card_design_manager.h"
 #include "lobby/limit/limit_util.h"
-#include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
 #include "records/record_ranking/record_ranking_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/director/play_counters.h"
 #include "table/extras/stamps/stamp_select_manager.h"
+#include "table/online/online_game_manager.h"
 #include "table/table_parts.h"
 
 namespace diraraz {

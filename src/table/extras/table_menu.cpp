@@ -12,14 +12,13 @@ TableMenu::TableMenu(const ui::View& scene, DirarazManager& director, RuleManage
     : director_(director),
       rules_(rules),
       settings_(scene.Child("settings"), SettingDialog::Host::Game),
-      support_(scene.Child("support"), settings_),
-      defectReport_(scene.Child("defectReport"), director.resumeSave),
+      help_(TableAddOns::MakeHelp(scene, settings_, director.resumeSave)),
       dialog_(scene.Template("menuDialog"), [this](ui::View view) { return Build(view); }),
       abandonQuestion_(scene.Template("abandonQuestion")) {
   if (TableMode::TutorialMode()) scene.Set("activity", "レッスン");
   scene.Button("menu").OnClick(*this, [this] { Open(); });
   App::BackPressed().Subscribe(*this, [this] { OnBackKey(); });
-  director.Parts().results.actions.defectReport = [this] { defectReport_.Open(); };
+  director.Parts().results.actions.defectReport = [this] { OpenDefectReport(); };
 }
 
 std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
@@ -37,9 +36,11 @@ std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
   view.Child("onlineNote").SetActive(TableMode::OnlineMode());
   const TableExits& exits = director_.exits;
   offer("rulesInForce", true, [this] { rules_.OpenInGame(true); });
-  offer("howToPlay", true, [this] { support_.OpenHowToPlay(); });
+  offer("howToPlay", true, [this] {
+    if (help_) help_->OpenHowToPlay();
+  });
   offer("openSettings", true, [this] { settings_.Open(); });
-  offer("reportDefect", true, [this] { defectReport_.Open(); });
+  offer("reportDefect", true, [this] { OpenDefectReport(); });
   offer("saveAndLeave", TableMode::SingleMode() || TableMode::LimitMode(),
         [&exits] { exits.ReproductionSaveAndReturn(); });
   offer("abandon", TableMode::CPUMode() && !TableMode::OnlineMatchingWaitMode(),
@@ -50,6 +51,10 @@ std::unique_ptr<DialogOpenClose> TableMenu::Build(const ui::View& view) {
 // The entries are about the round, and a lesson has none until its opening is over.
 void TableMenu::Open() {
   if (director_.HasEngine()) dialog_->Open();
+}
+
+void TableMenu::OpenDefectReport() const {
+  if (help_) help_->OpenDefectReport();
 }
 
 void TableMenu::OnBackKey() {

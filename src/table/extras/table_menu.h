@@ -4,8 +4,7 @@
 
 #include "foundation/dialogs/question_dialog.h"
 #include "foundation/settings/setting_dialog.h"
-#include "shell/support/report/defect_report_manager.h"
-#include "shell/support/support_screens.h"
+#include "table/table_add_ons.h"
 
 namespace diraraz {
 
@@ -19,13 +18,13 @@ class TableMenu : public Owner {
  private:
   std::unique_ptr<DialogOpenClose> Build(const ui::View& view);
   void Open();
+  void OpenDefectReport() const;
   void OnBackKey();
 
   DirarazManager& director_;
   RuleManager& rules_;
   SettingDialog settings_;
-  SupportScreens support_;
-  DefectReportManager defectReport_;
+  std::unique_ptr<TableAddOns::Help> help_;  // The how-to-play reader and the defect report.
   ui::Lazy<DialogOpenClose> dialog_;
   ui::Lazy<QuestionDialog> abandonQuestion_;
 };

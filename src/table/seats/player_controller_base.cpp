@@ -7,8 +7,8 @@
 #include "base/outside_text.h"
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
-#include "online/online_game_manager.h"
 #include "platform/ui/stage.h"
+#include "table/online/online_game_manager.h"
 #include "table/table_mode.h"
 #include "table/table_tools.h"
 

@@ -3,7 +3,6 @@
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_state.h"
-#include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "server/user_custom.h"
 #include "services/ads/ad_manager.h"
@@ -11,6 +10,7 @@
 #include "services/analytics/adjust_event_controller.h"
 #include "support/canned_server.h"
 #include "support/wire.h"
+#include "table/online/online_game_manager.h"
 #include "table/results/bonus/mission_standings.h"
 #include "table/results/results_scene.h"
 

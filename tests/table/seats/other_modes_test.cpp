@@ -1,6 +1,6 @@
 // What the seats do differently in a tutorial and online.
-#include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/seat_bench.h"
 #include "table/table_mode.h"
 

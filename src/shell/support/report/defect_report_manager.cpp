@@ -4,10 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "base/log.h"
 #include "base/text.h"
 #include "online/room/room.h"
-#include "server/mvc_request_extensions.h"
 #include "shell/support/report/defect_dump.h"
 #include "table/director/resume_save.h"
 #include "table/table_mode.h"
@@ -26,17 +24,6 @@ const RoomMember* OwnMember() {
 }
 
 }  // namespace
-
-void DefectReportManager::Send(std::string_view description, std::string_view dataTex,
-                               std::function<void(bool success)> sent) {
-  MvcRequestExtensions::Post<MessagePackObjectBase>(
-      Owner::App(), Url::History("InsertDefectReport"),
-      Form().GenerateId("generateId").Ver().Add("description", description).Add("data", dataTex),
-      [sent = std::move(sent)](const std::optional<MessagePackObjectBase>& reply) {
-        if (sent) return sent(reply.has_value());
-        LogInfo("{}", reply ? "success" : "failure");
-      });
-}
 
 void DefectReportManager::Open() {
   if (!view_) Load();

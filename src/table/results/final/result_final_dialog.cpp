@@ -10,12 +10,12 @@
 #include "foundation/sound/sound_manager.h"
 #include "lobby/group_battle/group_battle_rules.h"
 #include "lobby/home/lobby_state.h"
-#include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "server/status/mst_manager.h"
 #include "services/analytics/adjust_event_controller.h"
 #include "table/game_root.h"
+#include "table/online/online_game_manager.h"
 #include "table/results/endless_state.h"
 #include "table/results/final/game_end_records.h"
 #include "table/table_mode.h"
@@ -61,7 +61,7 @@ ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const Roun
                                   std::move(view), Actions().startCPU, Actions().openStampShop);
                             }),
       friendFirstPlayDialog_(view_.Template("friendFirstPlayDialog")),
-      appRateController_(view_.Child("appRate")) {
+      appRateController_(TableAddOns::MakeRating(view_.Child("appRate"))) {
   if (result_.isEndless) frame_.Label("title").SetText("順位");
   for (int place = 0; const RoundEndPlayerData* data : Places()) {
     const ResultFinalNode& row = rows_.emplace_back(AddRow(place++), *data, GradeOf(*data));
@@ -156,7 +156,7 @@ Routine ResultFinalDialog::SetUp() {
   co_await NextFrame();
   co_await Until([this] { return !IsPopUpShowing(); });
   if (gradeMeter_) gradeMeter_->PlayDayBonusAnime();
-  appRateController_.AppRateOpenCheck(MyRank());
+  if (appRateController_) appRateController_->AppRateOpenCheck(MyRank());
 }
 
 Routine ResultFinalDialog::SlideInAndPay() {

@@ -10,11 +10,11 @@
 #include "lobby/friend/friend_first_play_dialog.h"
 #include "lobby/friend/friend_guidance_dialog.h"
 #include "lobby/group_battle/group_battle_dialog.h"
-#include "shell/rating/app_rate_controller.h"
 #include "table/results/final/daily_video_offer.h"
 #include "table/results/final/grade_meter.h"
 #include "table/results/final/result_final_node.h"
 #include "table/results/result_dialog_base.h"
+#include "table/table_add_ons.h"
 
 namespace diraraz {
 
@@ -62,7 +62,7 @@ class ResultFinalDialog : public ResultDialogBase {
   // After a friend game.
   ui::Lazy<FriendGuidanceDialog> friendGuidanceDialog_;
   ui::Lazy<FriendFirstPlayDialog> friendFirstPlayDialog_;
-  AppRateController appRateController_;
+  std::unique_ptr<TableAddOns::Rating> appRateController_;
 };
 
 }  // namespace diraraz

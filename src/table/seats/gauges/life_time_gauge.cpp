@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
+#include "table/online/online_game_manager.h"
 #include "table/seats/player_controller_base.h"
 
 namespace diraraz {

@@ -3,6 +3,7 @@
 // gauge counts down by itself between its reports, in unscaled time.
 #pragma once
 
+#include "online/online_game_state.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "table/seats/gauges/same_content_gauge.h"
@@ -15,13 +16,9 @@ struct GameStatus;
 
 class LifeTimeGauge : public Component {
  public:
-  // The room's times, in seconds. The online table sets them when a round starts.
-  struct Limits {
-    float defaultUserHaveTime = 20;   // The reserve at the start of a game.
-    float onePlayTime = 3;            // What a turn has before it draws on the reserve.
-    float onePlayUseHaveTime = 6.5f;  // The most that one turn may draw.
-  };
-  static Limits& RoomLimits() { return AppState<Limits>(); }
+  // The room's times, in seconds, as the online table has set them.
+  using Limits = OnlineGameState::Limits;
+  static Limits& RoomLimits() { return OnlineGameState::RoomLimits(); }
 
   LifeTimeGauge(ui::View view, const PlayerControllerBase& player, const SeatHost& host);
 

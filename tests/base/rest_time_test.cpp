@@ -1,4 +1,4 @@
-#include "shell/root/rest_time.h"
+#include "base/rest_time.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@ struct OnlineTableView {
   static constexpr DialogFlags kFollows{.forceChenge = true};
 
   explicit OnlineTableView(const ui::Node& place)
-      : screen("online/game/OnlineTable.qml", place),
+      : screen("table/online/OnlineTable.qml", place),
         initFilter(screen.Child("onlineInitFilter")),
         roundEndFilter(screen.Child("onlineRoundEndFilter")),
         reconnectFilter(screen.Child("onlineReconnectFilter")),

@@ -5,12 +5,12 @@
 
 #include "base/log.h"
 #include "online/game/game_room.h"
-#include "online/game/online_table_view.h"
-#include "online/online_game_manager.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
 #include "table/diraraz_manager.h"
+#include "table/online/online_game_manager.h"
+#include "table/online/online_table_view.h"
 #include "table/seats/gauges/life_time_gauge.h"
 #include "table/seats/player_controller.h"
 

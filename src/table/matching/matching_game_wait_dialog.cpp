@@ -1,4 +1,4 @@
-#include "online/matching/matching_game_wait_dialog.h"
+#include "table/matching/matching_game_wait_dialog.h"
 
 #include "online/matching/matching_game_wait_controller.h"
 #include "table/table_mode.h"
@@ -7,7 +7,7 @@ namespace diraraz {
 
 struct MatchingGameWaitDialog::View {
   explicit View(const ui::Node& place)
-      : screen("online/matching/MatchingGameWait.qml", place),
+      : screen("table/matching/MatchingGameWait.qml", place),
         onlineMatchingWaitStartEffect(screen.Child("onlineMatchingWaitStartEffect")),
         onlineMatchingMessage(screen.Child("onlineMatchingMessage")),
         messageText(screen.Label("messageText")),

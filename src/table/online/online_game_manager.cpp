@@ -1,4 +1,4 @@
-#include "online/online_game_manager.h"
+#include "table/online/online_game_manager.h"
 
 #include <fmt/core.h>
 
@@ -6,16 +6,14 @@
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "online/game/game_room.h"
-#include "online/game/online_table_view.h"
 #include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/records/contract.h"
-#include "platform/scene/app_state.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
-#include "platform/store/prefs.h"
-#include "shell/support/report/defect_report_manager.h"
+#include "server/defect_report_request.h"
 #include "table/diraraz_manager.h"
+#include "table/online/online_table_view.h"
 #include "table/seats/gauges/life_time_gauge.h"
 #include "table/seats/player_controller.h"
 #include "table/table_parts.h"
@@ -30,17 +28,6 @@ constexpr float kNextKyokuWaitStep = 2;
 constexpr double kReadyCallWindow = 3;
 constexpr int kCaughtUpTurns = 1;
 constexpr int kLateTurns = 3;
-
-struct OnlineGameState {
-  bool active = false;
-  bool late = false;
-  std::string lastRoomId;
-  std::optional<OnlineResult> result;
-};
-
-OnlineGameState& State() { return AppState<OnlineGameState>(); }
-
-std::string StampMuteKey(int playerId) { return fmt::format("StampMutePlayerSave{}", playerId); }
 
 // An absent part of a pack or broadcast counts as empty.
 const std::vector<Command>& MovesOf(const GamePack& pack) {
@@ -446,47 +433,11 @@ void OnlineGameManager::Shukyoku() {
   ResetStampMutePlayer();
   room_->SetAutoReconnecting(false);
   if (const std::string report = OnlineLog::GetIntentionalDelayCheck(); !report.empty()) {
-    DefectReportManager::Send("意図的な遅延疑惑", LastRoomID() + "\n" + report);
+    DefectReportRequest::Send("意図的な遅延疑惑", LastRoomID() + "\n" + report);
   }
 }
 
 void OnlineGameManager::LogError(std::string_view error) const { WriteLog(LogLevel::Error, error); }
-
-// The statics
-
-bool OnlineGameManager::OnlineActive() { return State().active; }
-
-void OnlineGameManager::SetOnlineActive(bool active) { State().active = active; }
-
-bool OnlineGameManager::IsLate() { return State().late; }
-
-void OnlineGameManager::SetLate(bool late) { State().late = late; }
-
-const std::string& OnlineGameManager::LastRoomID() { return State().lastRoomId; }
-
-void OnlineGameManager::SetLastRoomID(std::string roomId) {
-  State().lastRoomId = std::move(roomId);
-}
-
-const std::optional<OnlineResult>& OnlineGameManager::OnlineResult() { return State().result; }
-
-void OnlineGameManager::SetOnlineResult(std::optional<diraraz::OnlineResult> result) {
-  State().result = std::move(result);
-}
-
-bool OnlineGameManager::GetStampMutePlayer(int playerId) {
-  return Prefs::GetInt(StampMuteKey(playerId)) == 1;
-}
-
-void OnlineGameManager::SetStampMutePlayer(int playerId, bool value) {
-  Prefs::SetInt(StampMuteKey(playerId), value ? 1 : 0);
-}
-
-void OnlineGameManager::ResetStampMutePlayer() {
-  for (int playerId = 0; playerId < Define::kMemberMax; ++playerId) {
-    SetStampMutePlayer(playerId, false);
-  }
-}
 
 }  // namespace diraraz
 

@@ -4,8 +4,7 @@
 // result for the round end, counts down to the next round, and watches that the game goes on:
 // with no progress, or when the game cannot go on, it says why and returns to the title.
 //
-// Its statics are what outlasts a table: whether online play is open, the last game's room and
-// result, and whose stamps the player has muted.
+// Its statics, what outlasts a table, are those of `OnlineGameState`.
 #pragma once
 
 #include <deque>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "engine/command.h"
-#include "online/online_result.h"
+#include "online/online_game_state.h"
 #include "online/records/play_records.h"
 #include "online/records/result_response.h"
 #include "platform/scene/component.h"
@@ -33,7 +32,9 @@ class PlayerControllerBase;
 struct OnlineTableView;
 struct ComebackResult;
 
-class OnlineGameManager : public Component, public Singleton<OnlineGameManager> {
+class OnlineGameManager : public Component,
+                          public Singleton<OnlineGameManager>,
+                          public OnlineGameState {
  public:
   static constexpr int PlayerCount = 4;
   static constexpr double ReturnTitleWait = 3.0;
@@ -75,27 +76,8 @@ class OnlineGameManager : public Component, public Singleton<OnlineGameManager> 
 
   void ErrorReturn(int spot, int type);
 
-  // The statics
+  // The statics of its own, beside those of `OnlineGameState`
 
-  // As the title last heard from the server.
-  static bool OnlineActive();
-  static void SetOnlineActive(bool active);
-
-  // The table is catching up with the server, or has lost it.
-  static bool IsLate();
-  static void SetLate(bool late);
-
-  static const std::string& LastRoomID();
-  static void SetLastRoomID(std::string roomId);
-
-  // Of the last game that was finished. An online table clears it when it starts.
-  static const std::optional<diraraz::OnlineResult>& OnlineResult();
-  static void SetOnlineResult(std::optional<diraraz::OnlineResult> result);
-
-  // Kept in the preferences, so that it holds for a game that is resumed after a restart.
-  static bool GetStampMutePlayer(int playerId);
-  static void SetStampMutePlayer(int playerId, bool value);
-  static void ResetStampMutePlayer();
   // The stamp setting has changed while a table is open: the seats show or hide their mute buttons.
   static void ClickStampMuteButton(bool act);
 
