@@ -2,8 +2,8 @@
 // plays, the help and the defect report that the table's menu opens, and the rating prompt after a
 // final result. The table knows them only through this.
 //
-// The app registers them as it starts (`InstallShell`). Without them the table plays on: a lesson
-// is an ordinary round, the menu's help entries do nothing, and no rating is asked for.
+// The app registers them as it starts (`InstallShell`), and so does the test driver for a screen
+// that a test boots by itself. A table built without them has none of these parts.
 #pragma once
 
 #include <functional>

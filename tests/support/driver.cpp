@@ -131,8 +131,6 @@ void Driver::Start() {
   TheWindow().requestActivate();
   app_->Pump();
   if (runs_++ == 0 && options_.prepare) options_.prepare();
-  // As the app does, also for a test that boots one screen of its own.
-  InstallShell();
 #ifdef DIRARAZ_DEBUG_TOOLS
   InstallDebugTools();
 #endif

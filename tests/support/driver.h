@@ -21,6 +21,7 @@
 #include "platform/os/environment.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/view.h"
+#include "shell/start_game.h"
 #include "support/temp_folder.h"
 
 namespace diraraz {
@@ -49,9 +50,11 @@ struct DriverOptions {
   WindowSize window = kPortraitWindow;
 };
 
-// Boots into a scene that is one `T` alone, for trying a screen by itself.
+// Boots into a scene that is one `T` alone, for trying a screen by itself. What the shell puts
+// into the screens below it is there, as in the app.
 template <class T>
 void BootScene() {
+  InstallShell();
   Scenes::Register("Test", [] { Scenes::Add<T>(); });
   Scenes::Load("Test");
 }
