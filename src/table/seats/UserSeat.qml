@@ -85,24 +85,26 @@ Seat {
         font.pixelSize: Theme.titleSize
     }
 
-    // A wide hand lies on a flatter arc, its cards as large as still leaves the index of each in
+    // A wide hand lies nearly flat, its cards as large as still leaves the index of each in
     // sight, and they stand apart up to about three quarters of a card. A tall hand keeps its cards at
     // 0.9 on a fixed arc.
     Fan {
         id: fan
 
         readonly property real cardWidth: 64 * cardScale
-        // What of a card's width its index takes, with a unit to spare.
-        readonly property real indexWidth: 19
+        // What of a card's width its index takes, and the shadow of the next card before it, with
+        // room to spare for the cards' tilt: a card steps at least this far, and a hand of this
+        // many steps spans the hand's reach.
+        readonly property real indexWidth: 27 + 102 * seat.handReach / radius
         // The angle of the last card, and how far its corner leans out beyond its width.
         readonly property real lastAngle: (fan.count - 1) / 2 * Math.min(spread / fan.count, rotateLimit)
         readonly property real cardTilt: 45 * cardScale * Math.sin(lastAngle * Math.PI / 180)
 
         y: -94
-        radius: seat.wide ? 4500 : 760
+        radius: seat.wide ? 12000 : 760
         cardScale: !seat.wide ? 0.9
                    : Math.min(fan.count <= 16 ? 1.18 : fan.count <= 21 ? 1.08 : 1,
-                              2 * seat.handReach / (64 + fan.indexWidth * (fan.count - 1)))
+                              2 * seat.handReach / (64 + fan.indexWidth * fan.count))
         spread: seat.wide ? 2 * (seat.handReach - cardWidth / 2) / radius * 180 / Math.PI : 28.6
         rotateLimit: seat.wide ? 0.72 * cardWidth / radius * 180 / Math.PI : 3.4
         passDrop: 14
