@@ -21,14 +21,15 @@ const KyokuInit kLongHand = MakeRecord({"♦3 ♠4 ♥5 ♦6 ♣7 ♠8 ♥9 ♦1
                                         "♣3 ♠5 ♥6 ♦7", "♠3 ♣5 ♠6 ♥7", "♥3 ♦5 ♣6 ♠7"});
 
 // Two players share the deck, and the user leads with twenty-seven cards.
-const KyokuInit kFullHand = MakeRecord({"♦3 ♠3 ♠4 ♥4 ♣5 ♦5 ♣6 ♥6 ♠7 ♥7 ♣8 ♦8 ♠9 ♦9 ♣10 ♥10 ♥J ♣J ♠Q ♦Q ♦K "
-                                        "♣K ♠A ♥A ♣2 ♦2 JK",
-                                        "♣3 ♥3 ♦4 ♣4 ♠5 ♥5 ♠6 ♦6 ♣7 ♦7 ♠8 ♥8 ♣9 ♥9 ♠10 ♦10 ♠J "
-                                        "♦J ♣Q ♥Q ♠K ♥K ♣A ♦A ♠2 ♥2"});
+const KyokuInit kFullHand =
+    MakeRecord({"♦3 ♠3 ♠4 ♥4 ♣5 ♦5 ♣6 ♥6 ♠7 ♥7 ♣8 ♦8 ♠9 ♦9 ♣10 ♥10 ♥J ♣J ♠Q ♦Q ♦K "
+                "♣K ♠A ♥A ♣2 ♦2 JK",
+                "♣3 ♥3 ♦4 ♣4 ♠5 ♥5 ♠6 ♦6 ♣7 ♦7 ♠8 ♥8 ♣9 ♥9 ♠10 ♦10 ♠J "
+                "♦J ♣Q ♥Q ♠K ♥K ♣A ♦A ♠2 ♥2"});
 
 // The user leads with four cards.
-const KyokuInit kShortHand = MakeRecord({"♦3 ♠8 ♥J ♣2", "♣3 ♠5 ♥6 ♦7 ♣9", "♠3 ♣5 ♠6 ♥7 ♦9",
-                                         "♥3 ♦5 ♣6 ♠7 ♠9"});
+const KyokuInit kShortHand =
+    MakeRecord({"♦3 ♠8 ♥J ♣2", "♣3 ♠5 ♥6 ♦7 ♣9", "♠3 ♣5 ♠6 ♥7 ♦9", "♥3 ♦5 ♣6 ♠7 ♠9"});
 
 // Landscape windows only a little wider than tall, whose canvas is 1000 and 840 units wide.
 constexpr WindowSize kNarrowWindow{1000, 800};
@@ -79,7 +80,8 @@ void ExpectEveryIndexInSight(SingleGame& game) {
 // The panel of the dialog that a control lies in: the dialog's root holds it.
 const QQuickItem& PanelOf(const ui::Node& control) {
   const QQuickItem* item = &ui::ItemOf(control);
-  while (item->parentItem() && item->parentItem()->objectName() != "root") item = item->parentItem();
+  while (item->parentItem() && item->parentItem()->objectName() != "root")
+    item = item->parentItem();
   return *item;
 }
 
@@ -155,8 +157,8 @@ TEST_P(WideTable, TheMenuStandsClearOfTheHand) {
   for (const char* part : {"fan", "plate"}) {
     const QRectF box = DrawnBox(seat.Child(part));
     EXPECT_FALSE(box.isEmpty()) << part;
-    EXPECT_FALSE(menu.intersects(box)) << "the menu reaches the " << part << ": " << menu.bottom()
-                                       << " under " << box.top();
+    EXPECT_FALSE(menu.intersects(box))
+        << "the menu reaches the " << part << ": " << menu.bottom() << " under " << box.top();
   }
   const QQuickItem& gauge = ui::ItemOf(seat.Child("gaugePlace0"));
   EXPECT_LT(menu.bottom(), gauge.mapToScene({}).y()) << "the menu reaches the turn's gauge";
