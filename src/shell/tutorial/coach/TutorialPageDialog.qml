@@ -53,10 +53,11 @@ DialogBase {
     readonly property rect wideOpponents: grown(Qt.rect(opponentsArea.x, opponentsArea.y - fanRise,
                                                         opponentsArea.width,
                                                         opponentsArea.height + fanRise), litMargin)
-    // What lights the field and more has its panel above it, left of the top seat and clear of the
-    // canvas's edge.
-    readonly property real besideTopSeat: Math.max(topSeatArea.x - 2 * litMargin - panel.width,
-                                                   (width - Stage.canvasWidth) / 2 + panelInset)
+    // What lights the field and more has its panel above it, right of the top seat, where neither
+    // the menu nor the round's label stands, and clear of the canvas's edge.
+    readonly property real besideTopSeat: Math.min(topSeatArea.right + 2 * litMargin,
+                                                   (width + Stage.canvasWidth) / 2 - panelInset
+                                                   - panel.width)
     readonly property var wideStagings: [
         { lit: Qt.rect(0, 0, 0, 0), top: Math.min(belowSideSeats, wideHand.y - panel.height) },
         { lit: wideHand, bottom: wideHand.y - 32 },
