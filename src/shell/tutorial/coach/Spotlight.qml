@@ -28,6 +28,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "litFrame"
         x: spotlight.hole.x - border.width
         y: spotlight.hole.y - border.width
         width: spotlight.hole.width + 2 * border.width

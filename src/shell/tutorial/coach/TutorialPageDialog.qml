@@ -81,7 +81,7 @@ DialogBase {
 
     signal clicked
 
-    Spotlight { lit: dialog.staging.lit; visible: !dialog.staging.dimmed; opacity: dialog.shown }
+    Spotlight { objectName: "spotlight"; lit: dialog.staging.lit; visible: !dialog.staging.dimmed; opacity: dialog.shown }
 
     // The table's menu stays within reach.
     InputShield {
