@@ -44,7 +44,7 @@ class TableHelp : public TableAddOns::Help {
 
 void InstallShell() {
   TableAddOns::Register({
-      .lesson =
+      .tutorial =
           [](const ui::View& scene, DirarazManager& director, ReserveCommandManager& reserve) {
             return std::make_unique<TutorialManager>(scene, director, reserve);
           },

@@ -52,7 +52,7 @@ class TableAddOns {
     // The lesson's view goes into the table's `scene`; its moves go through `reserve`.
     std::function<std::unique_ptr<Tutorial>(const ui::View& scene, DirarazManager& director,
                                             ReserveCommandManager& reserve)>
-        lesson;
+        tutorial;
     // Gives `settings` its support entries; `round` is what a defect report carries.
     std::function<std::unique_ptr<Help>(const ui::View& scene, SettingDialog& settings,
                                         const ResumeSave& round)>
@@ -67,7 +67,7 @@ class TableAddOns {
   static std::unique_ptr<Tutorial> MakeTutorial(const ui::View& scene, DirarazManager& director,
                                                 ReserveCommandManager& reserve) {
     const Hooks& hooks = AppState<Hooks>();
-    return hooks.lesson ? hooks.lesson(scene, director, reserve) : nullptr;
+    return hooks.tutorial ? hooks.tutorial(scene, director, reserve) : nullptr;
   }
   static std::unique_ptr<Help> MakeHelp(const ui::View& scene, SettingDialog& settings,
                                         const ResumeSave& round) {
