@@ -10,7 +10,7 @@ Item {
 
     property bool leaveShown: true
 
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
     visible: false
 
