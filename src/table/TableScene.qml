@@ -88,7 +88,7 @@ Item {
     Middle { Template { objectName: "bingoCard"; MissionBingoDialog {} } }
     // The ways on that the cards' try buttons take from the table
     Middle { Template { objectName: "missionGuidance"; FriendGuidanceDialog {} } }
-    // Over the whole table, which their covers take every touch of
+    // Over the whole table, so that their covers take every touch on it
     Item { objectName: "matchingWait"; width: scene.width; height: scene.height }
     Item { objectName: "online"; width: scene.width; height: scene.height }
 
