@@ -38,6 +38,15 @@ class MatchingWaitTest : public testing::Test {
     game.app.WaitFor("相手を探しています");
   }
 
+  // The wait's table up to its start effect, before the room has anybody to report.
+  void ShowTheStartEffect() {
+    MatchingGameWaitController::Instance().SetUp("1/4", {});
+    TableMode::SetMode(GameMode::OnlineMatchingWait);
+    SceneChange::FadeInOut(SceneName::Game);
+    game.WaitForNextTable();
+    game.app.WaitFor("マッチング待ち");
+  }
+
   static int PlatesShown() { return static_cast<int>(sight::WithName("plate").size()); }
 
   void Fill(std::vector<RoomMember> members, int cpuNum) {
@@ -50,11 +59,7 @@ class MatchingWaitTest : public testing::Test {
 };
 
 TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTheOnlineGame) {
-  MatchingGameWaitController::Instance().SetUp("1/4", {});
-  TableMode::SetMode(GameMode::OnlineMatchingWait);
-  SceneChange::FadeInOut(SceneName::Game);
-  game.WaitForNextTable();
-  game.app.WaitFor("マッチング待ち");
+  ShowTheStartEffect();
   game.app.Screenshot("matching_wait_start");
   EXPECT_FALSE(game.Director().HasEngine()) << "the game starts when the effect ends";
   EXPECT_EQ(PlatesShown(), 0) << "no seat has a player yet";
@@ -89,11 +94,7 @@ class MatchingWaitPlace : public MatchingWaitTest, public testing::WithParamInte
 // A wide table has the wait in its corner, away from the seats that stand round the cloth, and the
 // start effect over all of it.
 TEST_P(MatchingWaitPlace, TheStartEffectTakesEveryTapAndTheWaitStandsClearOfEverySeat) {
-  MatchingGameWaitController::Instance().SetUp("1/4", {});
-  TableMode::SetMode(GameMode::OnlineMatchingWait);
-  SceneChange::FadeInOut(SceneName::Game);
-  game.WaitForNextTable();
-  game.app.WaitFor("マッチング待ち");
+  ShowTheStartEffect();
   EXPECT_FALSE(game.app.CanTap("メニュー"));
   MatchingGameWaitController::Destory();
 
