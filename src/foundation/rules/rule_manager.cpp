@@ -1,13 +1,13 @@
 #include "foundation/rules/rule_manager.h"
 
 #include "base/log.h"
-#include "economy/missions/mission_bingo_record.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/rules/pages/rule_screen.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/scenes/title_requests.h"
 #include "lobby/limit/limit_home_manager.h"
-#include "shell/title/title_requests.h"
 
 namespace diraraz {
 namespace {

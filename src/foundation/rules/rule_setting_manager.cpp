@@ -3,11 +3,11 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/job.h"
+#include "foundation/rules/friend_room.h"
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/save/backup_text.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/store/prefs.h"
 
@@ -79,8 +79,8 @@ bool IsSlot(int ruleIndex) { return ruleIndex >= 0 && ruleIndex < kCustamRuleMax
 }  // namespace
 
 int GetRuleKey(RuleType ruleType, int ruleIndex, bool inGame, bool inLimit) {
-  if (SceneChange::IsCurrent(SceneName::FriendHome) && FriendSettingManager::FriendActive()) {
-    return FriendSettingManager::CustamRule()->Get(ruleType);
+  if (SceneChange::IsCurrent(SceneName::FriendHome) && FriendRoom::FriendActive()) {
+    return FriendRoom::CustamRule()->Get(ruleType);
   }
   if (const auto& game = AppState<RunningGame>(); inGame && game.table.Alive()) {
     return game.rules.Get(ruleType);

@@ -13,11 +13,11 @@
 
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/dialog_open_close.h"
-#include "lobby/friend/friend_game_setting_data.h"
+#include "foundation/save/room_type.h"
 #include "lobby/friend/matching_dialog.h"
 #include "lobby/gate/online_maintenance_dialog.h"
 #include "lobby/home/lobby_room.h"
-#include "lobby/room_type.h"
+#include "online/records/friend_game_setting_data.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"

@@ -10,11 +10,11 @@
 #include "foundation/save/pref.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "records/ranking/online_ranking_node.h"
 #include "records/ranking/ranking_row_frames.h"
 #include "server/mvc_request_extensions.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {
