@@ -1,5 +1,7 @@
 #include "foundation/rules/rule_setting_manager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/job.h"
@@ -74,6 +76,11 @@ struct RunningGame {
   RuleSet rules;
 };
 
+struct LimitFixRule {
+  std::vector<Rule> rules;
+  bool active = false;
+};
+
 bool IsSlot(int ruleIndex) { return ruleIndex >= 0 && ruleIndex < kCustamRuleMax; }
 
 }  // namespace
@@ -110,6 +117,20 @@ int GetRuleIndexKey(bool inLimit) {
 void SetRuleIndexKey(int value) {
   kRuleIndex.Set(value);
   Prefs::Flush();
+}
+
+void SetLimitFixRule(std::vector<Rule> rules, bool active) {
+  AppState<LimitFixRule>() = {std::move(rules), active};
+}
+
+bool IsLimitFixed(RuleType ruleType) {
+  return std::ranges::count(AppState<LimitFixRule>().rules, ruleType, &Rule::type) > 0;
+}
+
+void OverwriteLimitFixRule() {
+  const LimitFixRule& fixed = AppState<LimitFixRule>();
+  if (!fixed.active) return;
+  for (const Rule& rule : fixed.rules) SetRuleKey(rule.type, 0, rule.value, false, true);
 }
 
 RuleSet GetRuleSet(bool isLimit) {
