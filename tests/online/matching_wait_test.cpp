@@ -9,6 +9,8 @@
 #include "session/lobby_state.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
+#include "table/seats/player_controller_base.h"
 
 namespace diraraz {
 namespace {
@@ -24,6 +26,8 @@ RoomMember Seated(int playerId) {
 
 class MatchingWaitTest : public testing::Test {
  protected:
+  explicit MatchingWaitTest(WindowSize window = kPortraitWindow) : game({.window = window}) {}
+
   void Open() {
     MatchingGameWaitController::Instance().SetUp(
         "1/4", [this](const std::vector<RoomMember>& members) { started.push_back(members); });
@@ -76,6 +80,35 @@ TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTh
   EXPECT_TRUE(game.app.Sees("4/4"));
   EXPECT_FALSE(MatchingGameWaitController::Exists());
 }
+
+class MatchingWaitPlace : public MatchingWaitTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  MatchingWaitPlace() : MatchingWaitTest(GetParam()) {}
+};
+
+// A wide table has the wait in its corner, away from the seats that stand round the cloth, and the
+// start effect over all of it.
+TEST_P(MatchingWaitPlace, TheStartEffectTakesEveryTapAndTheWaitStandsClearOfEverySeat) {
+  MatchingGameWaitController::Instance().SetUp("1/4", {});
+  TableMode::SetMode(GameMode::OnlineMatchingWait);
+  SceneChange::FadeInOut(SceneName::Game);
+  game.WaitForNextTable();
+  game.app.WaitFor("マッチング待ち");
+  EXPECT_FALSE(game.app.CanTap("メニュー"));
+  MatchingGameWaitController::Destory();
+
+  Open();
+  game.WaitForTurn();
+  game.app.Wait(1);
+  ASSERT_TRUE(game.app.CanTap("メニュー"));
+  const ui::Node panel = game.app.Find("memberText").Parent();
+  for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
+    EXPECT_FALSE(sight::DrawsOver(game.Director().Seat(id).View(), panel)) << "seat " << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MatchingWaitPlace, testing::Values(kLandscapeWindow, kWideWindow),
+                         [](const auto& test) { return WindowName(test.param); });
 
 TEST_F(MatchingWaitTest, TheRulesOfTheRoomBeingMatchedCanBeRead) {
   OnlineJson& json = LobbyState::Get().OnlineJsonData.emplace();
