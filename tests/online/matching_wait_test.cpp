@@ -3,10 +3,10 @@
 
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/fake_lobby_room.h"
-#include "lobby/home/lobby_state.h"
 #include "online/game_fake_room.h"
 #include "online/matching/matching_game_wait_controller.h"
 #include "platform/scene/scenes.h"
+#include "session/lobby_state.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/table_windows.h"
