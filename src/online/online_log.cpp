@@ -5,11 +5,12 @@
 #include <fmt/format.h>
 
 #include "base/date_time.h"
-#include "online/online_game_parameter.h"
 #include "online/online_game_state.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
-#include "table/table_mode.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
+#include "table/seats/gauges/life_time_gauge.h"
 
 namespace diraraz {
 namespace {

@@ -3,15 +3,17 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "foundation/rules/friend_room.h"
 #include "foundation/save/save_data.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "online/game/game_room.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/records/contract.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
+#include "platform/store/prefs.h"
 #include "server/defect_report_request.h"
+#include "session/online_game_parameter.h"
+#include "shell/support/report/defect_report_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/online/online_table_view.h"
 #include "table/seats/gauges/life_time_gauge.h"
@@ -377,8 +379,8 @@ void OnlineGameManager::OnComeback(const ComebackResult& x) {
   }
   room_->SetRoomType(x.RoomType);
   director_.roundEndSequence.roomType = x.RoomType;
-  FriendSettingManager::SetCustamRule(x.Rule);
-  FriendSettingManager::SetCPUCount(x.CpuNum);
+  FriendRoom::SetCustamRule(x.Rule);
+  FriendRoom::SetCPUCount(x.CpuNum);
   room_->Ready(true);
 }
 

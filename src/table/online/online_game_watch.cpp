@@ -5,9 +5,9 @@
 
 #include "base/log.h"
 #include "online/game/game_room.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
+#include "session/online_game_parameter.h"
 #include "table/diraraz_manager.h"
 #include "table/online/online_game_manager.h"
 #include "table/online/online_table_view.h"

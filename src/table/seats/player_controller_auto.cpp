@@ -11,9 +11,9 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
 #include "platform/scene/workers.h"
+#include "session/table_mode.h"
 #include "table/online/online_game_manager.h"
 #include "table/seats/search_answer.h"
-#include "table/table_mode.h"
 #include "table/table_tools.h"
 
 namespace diraraz {

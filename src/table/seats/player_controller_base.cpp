@@ -8,8 +8,8 @@
 #include "engine/gm.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/ui/stage.h"
+#include "session/table_mode.h"
 #include "table/online/online_game_manager.h"
-#include "table/table_mode.h"
 #include "table/table_tools.h"
 
 namespace diraraz {

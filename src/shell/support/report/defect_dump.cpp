@@ -5,11 +5,11 @@
 #include "base/string_format.h"
 #include "foundation/sound/sound_manager.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/records/room_member.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 #include "table/online/online_game_manager.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
