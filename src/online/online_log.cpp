@@ -10,7 +10,6 @@
 #include "platform/scene/main_thread.h"
 #include "session/online_game_parameter.h"
 #include "session/table_mode.h"
-#include "table/seats/gauges/life_time_gauge.h"
 
 namespace diraraz {
 namespace {

@@ -26,7 +26,6 @@
 #include "services/analytics/app_analytics.h"
 #include "session/lobby_state.h"
 #include "session/table_mode.h"
-#include "shell/support/report/defect_report_manager.h"
 
 namespace diraraz {
 namespace {

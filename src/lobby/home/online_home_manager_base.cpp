@@ -20,7 +20,6 @@
 #include "session/lobby_state.h"
 #include "session/online_game_parameter.h"
 #include "session/table_mode.h"
-#include "shell/support/report/defect_report_manager.h"
 
 namespace diraraz {
 namespace {

@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "foundation/rules/friend_room.h"
 #include "foundation/save/save_data.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "online/online_game_state.h"
 #include "online/online_log.h"
 #include "platform/net/hub_channel.h"

@@ -4,8 +4,6 @@
 
 #include "foundation/dialogs/question_dialog.h"
 #include "server/settings/setting_dialog.h"
-#include "shell/support/report/defect_report_manager.h"
-#include "shell/support/support_screens.h"
 #include "table/table_add_ons.h"
 
 namespace diraraz {
