@@ -20,6 +20,9 @@ DialogBase {
     // A dialog that is not modal neither dims nor blocks what lies beside its panel.
     property bool modal: true
     property real panelWidth: Theme.dialogWidth
+    // The panel's width in a landscape window, for rows that gain from the room; none keeps
+    // `panelWidth`. The panel stands in the dialog's middle, past its sides if need be.
+    property real widePanelWidth: 0
     // Where the middle of the panel lies on the canvas.
     property real centerY: (Theme.bannerHeight + height) / 2
     property real padding: Theme.margin + 4
@@ -38,7 +41,7 @@ DialogBase {
 
         x: (dialog.width - width) / 2
         y: Math.round(dialog.centerY - height / 2)
-        width: dialog.panelWidth
+        width: Stage.landscape && dialog.widePanelWidth > 0 ? dialog.widePanelWidth : dialog.panelWidth
         height: Math.min(dialog.maximumHeight, Math.ceil(dialog.titleRoom + body.implicitHeight
                                                          + dialog.buttonRoom + dialog.padding))
         ornate: true

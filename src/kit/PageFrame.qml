@@ -13,6 +13,11 @@ DialogBase {
     property alias trailing: bar.trailing
     property alias spacing: body.spacing
     property bool closable: true
+    // Spreads the page to `Theme.widePanelWidth` in a landscape window, for a list whose rows gain
+    // from the room.
+    property bool wide: false
+
+    width: wide && Stage.landscape ? Theme.widePanelWidth : Theme.canvasWidth
 
     // What a settled page hides on the canvas: whatever is stacked below it, at its own level and at
     // each level up to the canvas's layers.
@@ -46,9 +51,10 @@ DialogBase {
     }
 
     ScreenFrame {
+        width: page.width
         opacity: Theme.easeOut(page.shown)
 
-        TitleBar { id: bar; backName: page.closable ? "close" : "" }
+        TitleBar { id: bar; width: parent.width; backName: page.closable ? "close" : "" }
 
         ColumnLayout {
             id: body

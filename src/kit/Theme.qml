@@ -74,6 +74,9 @@ QtObject {
     readonly property int resultRowHeight: 70
     readonly property int glyphSize: 24
     readonly property int dialogWidth: 402
+    // What a list or a row of figures may spread to in a landscape window: within the narrowest
+    // landscape canvas, which is a little over 800 units wide.
+    readonly property int widePanelWidth: 640
 
     // Clip lengths, in seconds
     readonly property real openSeconds: 0.22

@@ -35,7 +35,7 @@ class GameRoot : public Component, public Singleton<GameRoot> {
   const ui::View& View() const { return view_; }
 
   DirarazManager dirarazManager{view_};
-  CutInDrawAhead cutInDrawAhead{dirarazManager};
+  CutInDrawAhead cutInDrawAhead{dirarazManager, view_.Child("cutIns")};
   ReserveCommandManager reserveCommandManager{dirarazManager};
   RuleManager ruleManager{view_.Child("rules")};
   CPUStartManager cpuStartManager{view_.Child("resumeQuestion"), ruleManager};

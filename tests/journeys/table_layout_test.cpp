@@ -1,5 +1,5 @@
-// The card table in a wide window: where the hand, its buttons and the seats lie, and a resize in
-// the middle of a round.
+// The card table in a wide window: where the hand, its buttons, the menu and the seats lie, and a
+// resize in the middle of a round.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -10,6 +10,7 @@
 #include "platform/ui/stage.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
@@ -18,6 +19,21 @@ namespace {
 // The user holds sixteen cards and leads.
 const KyokuInit kLongHand = MakeRecord({"♦3 ♠4 ♥5 ♦6 ♣7 ♠8 ♥9 ♦10 ♣J ♠Q ♥K ♦A ♣2 ♠2 ♥2 JK",
                                         "♣3 ♠5 ♥6 ♦7", "♠3 ♣5 ♠6 ♥7", "♥3 ♦5 ♣6 ♠7"});
+
+// Two players share the deck, and the user leads with twenty-seven cards.
+const KyokuInit kFullHand =
+    MakeRecord({"♦3 ♠3 ♠4 ♥4 ♣5 ♦5 ♣6 ♥6 ♠7 ♥7 ♣8 ♦8 ♠9 ♦9 ♣10 ♥10 ♥J ♣J ♠Q ♦Q ♦K "
+                "♣K ♠A ♥A ♣2 ♦2 JK",
+                "♣3 ♥3 ♦4 ♣4 ♠5 ♥5 ♠6 ♦6 ♣7 ♦7 ♠8 ♥8 ♣9 ♥9 ♠10 ♦10 ♠J "
+                "♦J ♣Q ♥Q ♠K ♥K ♣A ♦A ♠2 ♥2"});
+
+// The user leads with four cards.
+const KyokuInit kShortHand =
+    MakeRecord({"♦3 ♠8 ♥J ♣2", "♣3 ♠5 ♥6 ♦7 ♣9", "♠3 ♣5 ♠6 ♥7 ♦9", "♥3 ♦5 ♣6 ♠7 ♠9"});
+
+// Landscape windows only a little wider than tall, whose canvas is 1000 and 840 units wide.
+constexpr WindowSize kNarrowWindow{1000, 800};
+constexpr WindowSize kSquarishWindow{840, 800};
 
 // What an item and all under it draw, in the window's pixels.
 QRectF DrawnBox(const QQuickItem& item) {
@@ -61,10 +77,23 @@ void ExpectEveryIndexInSight(SingleGame& game) {
   }
 }
 
+// The panel of the dialog that a control lies in: the dialog's root holds it.
+const QQuickItem& PanelOf(const ui::Node& control) {
+  const QQuickItem* item = &ui::ItemOf(control);
+  while (item->parentItem() && item->parentItem()->objectName() != "root")
+    item = item->parentItem();
+  return *item;
+}
+
+// The canvas's units in the window's pixels: the canvas is 800 units tall.
+double PixelsPerUnit(const ui::Node& node) { return WindowBox(node).height() / 800; }
+
 class WideTable : public testing::TestWithParam<WindowSize> {};
 
-INSTANTIATE_TEST_SUITE_P(Windows, WideTable, testing::Values(kLandscapeWindow, kWideWindow),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(Windows, WideTable,
+                         testing::Values(kLandscapeWindow, kWideWindow, kNarrowWindow,
+                                         kSquarishWindow),
+                         [](const auto& info) { return WindowName(info.param); });
 
 TEST_P(WideTable, ShowsEveryCardOfALongHandAndKeepsTheButtonsBesideIt) {
   SingleGame game({.window = GetParam()});
@@ -73,12 +102,67 @@ TEST_P(WideTable, ShowsEveryCardOfALongHandAndKeepsTheButtonsBesideIt) {
   ASSERT_TRUE(ui::Stage::Landscape());
 
   ExpectEveryIndexInSight(game);
-  // Spread along the bottom: a tall window's hand of sixteen is about 400 units across.
+  // Spread along the bottom: a tall window's hand of sixteen is about 350 units across.
   const CardList& hand = game.Director().ControlPlayer().Hand();
   EXPECT_GT(game.User().IndexOf(hand.back()->Id()).x - game.User().IndexOf(hand.front()->Id()).x,
-            560);
+            GetParam().width >= kLandscapeWindow.width ? 560 : 420);
   game.User().TapCard(game.Director().ControlPlayer().Hand().front()->Id());  // Shows them all.
   ExpectEveryIndexInSight(game);
+}
+
+TEST_P(WideTable, ShowsEveryCardOfAFullHandOfTwoPlayers) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kFullHand);
+  game.WaitForTurn();
+  ASSERT_EQ(game.Director().ControlPlayer().Hand().size(), 27u);
+  ExpectEveryIndexInSight(game);
+}
+
+// The buttons stand just right of a short hand, not at the edge of the window, and over no card.
+TEST_P(WideTable, KeepsTheButtonsBesideAShortHand) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kShortHand);
+  game.WaitForTurn();
+  PlayerController& user = game.Director().ControlPlayer();
+  game.User().TapCard(user.Hand().back()->Id());
+  game.app.Settle();
+
+  const QRectF hand = DrawnBox(user.View().Child("fan"));
+  const double unit = PixelsPerUnit(user.View());
+  for (const char* name : {"pushButton", "resetButton"}) {
+    const ui::View button = user.View().Child(name);
+    const QRectF box = DrawnBox(button);
+    ASSERT_FALSE(box.isEmpty()) << name << " is hidden";
+    EXPECT_TRUE(WindowBox(button).contains(box)) << name << " leaves the window";
+    EXPECT_GT(box.left(), hand.right()) << name << " is not right of the hand";
+    EXPECT_LT(box.left() - hand.right(), 48 * unit) << name << " stands far from the hand";
+    for (const Card* card : user.Hand()) {
+      EXPECT_FALSE(sight::DrawsOver(button, card->View())) << name << " lies over a card";
+    }
+  }
+}
+
+// The menu opens over the field and leaves the hand, the name plate and its turn gauge in sight.
+TEST_P(WideTable, TheMenuStandsClearOfTheHand) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  game.app.PressEscape();
+  game.app.Settle();
+
+  const ui::View& seat = game.Director().ControlPlayer().View();
+  const QQuickItem& panel = PanelOf(game.app.Find("rulesInForce"));
+  const QRectF menu = panel.mapRectToScene(panel.boundingRect());
+  EXPECT_TRUE(WindowBox(seat).contains(menu)) << "the menu leaves the window";
+  for (const char* part : {"fan", "plate"}) {
+    const QRectF box = DrawnBox(seat.Child(part));
+    EXPECT_FALSE(box.isEmpty()) << part;
+    EXPECT_FALSE(menu.intersects(box))
+        << "the menu reaches the " << part << ": " << menu.bottom() << " under " << box.top();
+  }
+  const QQuickItem& gauge = ui::ItemOf(seat.Child("gaugePlace0"));
+  EXPECT_LT(menu.bottom(), gauge.mapToScene({}).y()) << "the menu reaches the turn's gauge";
+  EXPECT_TRUE(game.app.CanTap("ルール確認"));
 }
 
 // Each seat lies whole in the window, and no two seats draw over each other.

@@ -5,6 +5,7 @@ import Diraraz.Kit
 // The ranking of the score attack: the event before, or the running one.
 PageFrame {
     title: "ランキング"
+    wide: true
     buttons: Button { objectName: "rewardButton"; text: "報酬一覧"; glyph: "icons/trophy" }
 
     RowLayout {

@@ -5,6 +5,7 @@ import Diraraz.Platform
 
 // The online ranking of one kind: last month, this month, all time, or one of the past months.
 PageFrame {
+    wide: true
     buttons: Button { objectName: "rewardButton"; text: "報酬一覧"; glyph: "icons/trophy" }
 
     RowLayout {

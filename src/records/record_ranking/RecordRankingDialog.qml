@@ -10,6 +10,7 @@ Item {
     PageFrame {
         objectName: "rankingDialog"
         title: "ランキング"
+        wide: true
 
         RowLayout {
             Layout.fillWidth: true

@@ -25,22 +25,45 @@ CutIn {
             GradientStop { position: 1; color: Theme.skins.danger.lip }
         }
 
+        // A tape along each edge, of as many lengths as it takes, that run opposite ways. Each length
+        // overlaps the next by a stripe, so that no seam shows between them.
         Repeater {
             model: [-1, 1]
 
-            Picture {
-                required property int modelData
+            Row {
+                id: tape
 
-                x: modelData * (90 * cutIn.time % 30 - 15)
+                required property int modelData
+                readonly property int lengths: Math.ceil((barrier.width + spacing) / (480 + spacing))
+
+                x: modelData * (90 * cutIn.time % 30 - 15) - (implicitWidth - barrier.width) / 2
                 y: (barrier.height * (1 + modelData) - height) / 2
-                width: barrier.width
                 height: 18
-                name: "effects/hazard"
+                spacing: -30
+
+                Repeater {
+                    model: tape.lengths
+
+                    // The end of a length is whole where its start is cut, so it lies on top.
+                    Picture {
+                        required property int index
+
+                        z: -index
+                        width: 480
+                        height: tape.height
+                        name: "effects/hazard"
+                    }
+                }
             }
         }
     }
 
-    Shockwave { progress: cutIn.phase(cutIn.impact, 0.8); squash: 0.6; tint: Theme.warning }
+    Shockwave {
+        progress: cutIn.phase(cutIn.impact, 0.8)
+        squash: 0.6
+        widen: cutIn.spread
+        tint: Theme.warning
+    }
 
     Column {
         anchors.centerIn: parent

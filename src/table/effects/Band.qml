@@ -18,6 +18,7 @@ Item {
         width: Stage.canvasWidth
         height: 190
         name: "effects/band"
+        fit: Picture.Stretch
     }
 
     Streaks { travelled: 1500 * band.time; rotation: -4; opacity: 0.5 }

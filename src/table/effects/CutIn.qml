@@ -3,6 +3,7 @@ import Diraraz.Kit
 import Diraraz.Platform
 
 // What all cut-ins share: the table darkens, and `stage`, a point over the field, holds the show.
+// On a wide table the stage shows its figures larger, and what spreads over the field spreads wider.
 Timeline {
     id: cutIn
 
@@ -17,6 +18,11 @@ Timeline {
     readonly property real entering: phase(0, 0.12)
     readonly property real leaving: phase(seconds - 0.16, seconds)
     readonly property real presence: entering * (1 - leaving)
+    // The scale of the stage, which `CutIns` sets, and half the field's width in the stage's units.
+    readonly property real grandeur: parent?.figureScale ?? 1
+    readonly property real reach: width / 2 / grandeur
+    // How much wider the field is than a tall table's, for what bursts or shines across it.
+    readonly property real spread: reach / (Theme.canvasWidth / 2)
 
     width: Stage.canvasWidth
     height: Theme.canvasHeight
@@ -37,6 +43,7 @@ Timeline {
 
             x: parent.width / 2 + cutIn.shake * Math.sin(cutIn.time * 83)
             y: cutIn.centerY - parent.y + cutIn.shake * Math.cos(cutIn.time * 67)
+            scale: cutIn.grandeur
         }
 
         Rectangle { anchors.fill: parent; color: Theme.ivory; opacity: cutIn.flash }

@@ -12,7 +12,7 @@ CutIn {
     function place(at: real): real {
         const arrived = Theme.overshoot(Math.max(0, Math.min(1, at / 0.3)))
         const gone = Math.max(0, (at - seconds) / 0.16 + 1)
-        return 440 * (1 - arrived) + 12 * (0.6 - at) - 460 * gone * gone
+        return (reach + 215) * (1 - arrived) + 12 * (0.6 - at) - (reach + 235) * gone * gone
     }
 
     Band { opened: Theme.easeOut(cutIn.entering) * (1 - cutIn.leaving); time: cutIn.time }
@@ -21,6 +21,7 @@ CutIn {
         tint: Theme.gold
         zoom: 2.8
         squash: 0.5
+        widen: cutIn.spread
         opacity: 0.25 * cutIn.presence + 0.75 * cutIn.pulse(cutIn.impact, 0.6)
     }
 
@@ -46,5 +47,5 @@ CutIn {
         scale: 1 + 0.12 * Math.sin(Math.PI * cutIn.phase(0.12, 0.34))
     }
 
-    Sparks { progress: cutIn.phase(cutIn.impact, 0.8); start: Qt.size(90, 40) }
+    Sparks { progress: cutIn.phase(cutIn.impact, 0.8); start: Qt.size(90, 40); spread: cutIn.spread }
 }

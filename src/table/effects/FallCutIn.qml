@@ -14,13 +14,16 @@ CutIn {
     shade: 0.75
     shake: 7 * pulse(impact, 0.55)
 
+    // Rain across the whole field, a column to every 130 units.
     Repeater {
-        model: 4
+        id: rain
+
+        model: Math.round(4 * cutIn.spread)
 
         Streaks {
             required property int index
 
-            x: (index - 1.5) * 130
+            x: (index - (rain.count - 1) / 2) * 130
             rotation: -82
             travelled: 1100 * cutIn.time + 170 * index
             tint: Theme.ice
@@ -28,12 +31,13 @@ CutIn {
         }
     }
 
-    Light { tint: Theme.indigoLight; zoom: 3.2; squash: 0.7; opacity: cutIn.presence }
+    Light { tint: Theme.indigoLight; zoom: 3.2; squash: 0.7; widen: cutIn.spread; opacity: cutIn.presence }
 
     Shockwave {
         anchors.verticalCenterOffset: 70
         progress: cutIn.phase(cutIn.impact, 0.8)
         squash: 0.2
+        widen: cutIn.spread
         tint: Theme.ice
     }
 

@@ -32,18 +32,21 @@ CutIn {
         tint: cutIn.job >= 2 ? Theme.goldPale : Theme.indigoLight
         zoom: 2.2
         squash: 0.7
+        widen: cutIn.spread
         opacity: 0.8 * cutIn.lit
     }
 
+    // It lands on the seat at the seat's logo's size, a third of its own on a tall table.
     Picture {
         objectName: "logoImage"
-        x: (seat.x - cutIn.width / 2) * cutIn.flown - width / 2
-        y: (seat.y - cutIn.centerY) * cutIn.flown - height / 2
+        x: (seat.x - cutIn.width / 2) / cutIn.grandeur * cutIn.flown - width / 2
+        y: (seat.y - cutIn.centerY) / cutIn.grandeur * cutIn.flown - height / 2
         width: 360
         height: 180
         visible: cutIn.flown < 1
         name: "logos/finish_" + cutIn.job
-        scale: Theme.overshoot(cutIn.phase(0, 0.25)) * (1 - cutIn.flown * 2 / 3)
+        scale: Theme.overshoot(cutIn.phase(0, 0.25))
+               * (1 - cutIn.flown * (3 * cutIn.grandeur - 1) / (3 * cutIn.grandeur))
     }
 
     Sparks {
@@ -52,5 +55,6 @@ CutIn {
         start: Qt.size(70, 30)
         reach: Qt.size(240, 220)
         fall: 50
+        spread: cutIn.spread
     }
 }

@@ -8,6 +8,8 @@ Picture {
 
     property real zoom: 1
     property real squash: 1
+    // How much wider than tall it grows beside `squash`, for a light across a wide field.
+    property real widen: 1
 
     anchors.centerIn: parent
     width: 200
@@ -16,7 +18,7 @@ Picture {
     transform: Scale {
         origin.x: light.width / 2
         origin.y: light.height / 2
-        xScale: light.zoom
+        xScale: light.zoom * light.widen
         yScale: light.zoom * light.squash
     }
 }

@@ -14,7 +14,7 @@ CutIn {
         breadth: 0.58
     }
 
-    Light { tint: Theme.gold; zoom: 2; squash: 0.25; opacity: 0.4 * cutIn.presence }
+    Light { tint: Theme.gold; zoom: 2; squash: 0.25; widen: cutIn.spread; opacity: 0.4 * cutIn.presence }
 
     Label {
         objectName: "roundText"
@@ -37,5 +37,6 @@ CutIn {
         start: Qt.size(70, 15)
         reach: Qt.size(210, 60)
         fall: 0
+        spread: cutIn.spread
     }
 }

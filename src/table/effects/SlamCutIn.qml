@@ -26,9 +26,16 @@ CutIn {
         opacity: cutIn.presence
     }
 
-    Light { tint: Theme.gold; zoom: 2.9; squash: 0.7; opacity: 0.85 * cutIn.presence }
-    Shockwave { progress: cutIn.phase(cutIn.impact, 0.8); reach: 430; tint: Theme.goldPale }
-    Shockwave { progress: cutIn.phase(0.36, 1.1); reach: 360; tint: cutIn.glow }
+    Light { tint: Theme.gold; zoom: 2.9; squash: 0.7; widen: cutIn.spread; opacity: 0.85 * cutIn.presence }
+
+    Shockwave {
+        progress: cutIn.phase(cutIn.impact, 0.8)
+        reach: 430
+        widen: cutIn.spread
+        tint: Theme.goldPale
+    }
+
+    Shockwave { progress: cutIn.phase(0.36, 1.1); reach: 360; widen: cutIn.spread; tint: cutIn.glow }
 
     Sparks {
         progress: cutIn.phase(cutIn.impact, cutIn.seconds)
@@ -39,6 +46,7 @@ CutIn {
         reach: Qt.size(290, 400)
         fall: 60
         spin: 400
+        spread: cutIn.spread
     }
 
     Logo {
@@ -50,5 +58,10 @@ CutIn {
         opacity: cutIn.presence
     }
 
-    Sparks { progress: cutIn.phase(cutIn.impact, 1.2); count: 22; reach: Qt.size(260, 300) }
+    Sparks {
+        progress: cutIn.phase(cutIn.impact, 1.2)
+        count: 22
+        reach: Qt.size(260, 300)
+        spread: cutIn.spread
+    }
 }

@@ -17,6 +17,8 @@ Item {
     property size reach: Qt.size(220, 160)
     property real fall: 20
     property real spin: 120
+    // How much farther than `reach` they fly sideways, over a wide field.
+    property real spread: 1
 
     readonly property real flown: Theme.easeOut(progress)
     readonly property real goldenAngle: 2.39996
@@ -36,7 +38,7 @@ Item {
                 return start + (reach - start) * force * burst.flown
             }
 
-            x: Math.cos(angle) * along(burst.start.width, burst.reach.width) - width / 2
+            x: Math.cos(angle) * along(burst.start.width, burst.reach.width * burst.spread) - width / 2
             y: Math.sin(angle) * along(burst.start.height, burst.reach.height) - height / 2
                + burst.fall * burst.progress * burst.progress
             width: burst.size.width

@@ -12,7 +12,7 @@
 namespace diraraz {
 namespace {
 
-// As the cut-ins' views draw them.
+// As the cut-ins' views draw them on a tall table.
 constexpr Vec2 kLogoSize{396, 176};
 constexpr Vec2 kFinishLogoSize{360, 180};
 constexpr Vec2 kSeatFinishLogoSize{120, 60};
@@ -22,8 +22,8 @@ constexpr int kAsksPerFrame = 2;
 
 }  // namespace
 
-CutInDrawAhead::CutInDrawAhead(DirarazManager& director)
-    : director_(director), opening_(Opening()) {}
+CutInDrawAhead::CutInDrawAhead(DirarazManager& director, ui::View cutIns)
+    : director_(director), cutIns_(std::move(cutIns)), opening_(Opening()) {}
 
 std::vector<CutInDrawAhead::Picture> CutInDrawAhead::PicturesOf(BoardEventType type) {
   using enum BoardEffectAnime::EffectType;
@@ -34,14 +34,14 @@ std::vector<CutInDrawAhead::Picture> CutInDrawAhead::PicturesOf(BoardEventType t
       return {{"logos/cutin_fall", kLogoSize}};
     case Revolution:
       return {{"logos/cutin_revolution", kLogoSize},
-              {BoardEffectDisplay::ClothSprite(true), BoardEffectDisplay::ClothSize()}};
+              {BoardEffectDisplay::ClothSprite(true), BoardEffectDisplay::ClothSize(), false}};
     case ReversalRevolution:
       return {{"logos/cutin_counter_revolution", kLogoSize}};
     case Finish: {
       const std::string logo =
           "logos/finish_" + std::to_string(static_cast<int>(type) -
                                            static_cast<int>(BoardEventType::FinishGreatPoor));
-      return {{logo, kFinishLogoSize}, {logo, kSeatFinishLogoSize}};
+      return {{logo, kFinishLogoSize}, {logo, kSeatFinishLogoSize, false}};
     }
     case Normal: {
       std::string logo = SpriteManager::GetLogoSprite(static_cast<int>(type));
@@ -53,7 +53,7 @@ std::vector<CutInDrawAhead::Picture> CutInDrawAhead::PicturesOf(BoardEventType t
       std::string logo = SpriteManager::GetLogoSprite(static_cast<int>(type));
       if (logo.empty()) return {};
       return {{std::move(logo), kLogoSize},
-              {BoardEffectDisplay::ClothSprite(true), BoardEffectDisplay::ClothSize()}};
+              {BoardEffectDisplay::ClothSprite(true), BoardEffectDisplay::ClothSize(), false}};
     }
     default:
       return {};
@@ -73,8 +73,9 @@ std::vector<CutInDrawAhead::Picture> CutInDrawAhead::Opening() {
 
 void CutInDrawAhead::Update() {
   int asks = 0;
+  const float figureScale = cutIns_.GetFloat("figureScale");
   const auto ask = [&](const Picture& picture) {
-    if (Ask(picture)) ++asks;
+    if (Ask(picture, figureScale)) ++asks;
     return asks < kAsksPerFrame;
   };
   for (const Picture& picture : opening_) {
@@ -91,14 +92,17 @@ void CutInDrawAhead::Update() {
   }
 }
 
-// True when it set a worker going.
-bool CutInDrawAhead::Ask(const Picture& picture) {
-  const bool asked = std::ranges::any_of(asked_, [&picture](const Picture& earlier) {
-    return earlier.name == picture.name && earlier.size == picture.size;
+// True when it set a worker going. A figure is asked for at the size that the cut-ins show it at
+// now, and again after a resize that changes it.
+bool CutInDrawAhead::Ask(const Picture& picture, float figureScale) {
+  Picture shown = picture;
+  if (shown.figure) shown.size = shown.size * figureScale;
+  const bool asked = std::ranges::any_of(asked_, [&shown](const Picture& earlier) {
+    return earlier.name == shown.name && earlier.size == shown.size;
   });
   if (asked) return false;
-  asked_.push_back(picture);
-  return ui::Stage::DrawPictureAhead(picture.name, picture.size);
+  asked_.push_back(shown);
+  return ui::Stage::DrawPictureAhead(shown.name, shown.size);
 }
 
 }  // namespace diraraz

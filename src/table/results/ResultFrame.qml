@@ -10,6 +10,7 @@ DialogFrame {
 
     objectName: "frame"
     panelWidth: Theme.dialogWidth + 12
+    widePanelWidth: Theme.widePanelWidth - 2 * Theme.margin
     padding: Theme.margin
 
     Badge {

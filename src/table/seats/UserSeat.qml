@@ -11,11 +11,19 @@ Seat {
     property int lifeTimeType: 0
 
     readonly property bool wide: Stage.landscape
-    // The wide layout: the buttons' column keeps this far in from the right edge, and the hand
-    // keeps clear of it and of as much on the left.
-    readonly property real buttonsWidth: 156
-    readonly property real buttonsX: Stage.canvasWidth / 2 - buttonsWidth - 24
-    readonly property real handReach: buttonsX - 14
+    // The wide layout: the buttons' column keeps this far in from the right edge at the most, and
+    // the hand keeps clear of it and of as much on the left. A narrow window's column is slimmer,
+    // so that a long hand keeps the room to show each card's index.
+    readonly property bool narrow: Stage.canvasWidth < 1100
+    readonly property real buttonsWidth: narrow ? 128 : 156
+    readonly property real buttonsReach: Stage.canvasWidth / 2 - buttonsWidth - (narrow ? 12 : 24)
+    readonly property real handReach: buttonsReach - 14
+    // Where the hand's last card ends, from its count alone, so that a selection never moves the
+    // buttons. The column stands just right of it, and never over the turn's gauge on the plate.
+    readonly property real handRight: fan.radius * Math.sin(fan.lastAngle * Math.PI / 180)
+                                      + fan.cardWidth / 2 + fan.cardTilt
+    readonly property real buttonsX: Math.min(buttonsReach,
+                                              Math.max(gauge.width / 2, handRight) + 16)
 
     // Every button has a place of its own, so that a double click never lands on another.
     component ActionButton: Button {
@@ -77,20 +85,29 @@ Seat {
         font.pixelSize: Theme.titleSize
     }
 
-    // The cards are as large as still leaves the index of each in sight. A wide hand lies on a
-    // flatter arc, and its cards stand apart up to about three quarters of a card.
+    // A wide hand lies nearly flat, its cards as large as still leaves the index of each in
+    // sight, and they stand apart up to about three quarters of a card. A tall hand keeps its cards at
+    // 0.9 on a fixed arc.
     Fan {
+        id: fan
+
         readonly property real cardWidth: 64 * cardScale
+        // What of a card's width its index takes, and the shadow of the next card before it, with
+        // room to spare for the cards' tilt: a card steps at least this far, and a hand of this
+        // many steps spans the hand's reach.
+        readonly property real indexWidth: 27 + 102 * seat.handReach / radius
+        // The angle of the last card, and how far its corner leans out beyond its width.
+        readonly property real lastAngle: (fan.count - 1) / 2 * Math.min(spread / fan.count, rotateLimit)
+        readonly property real cardTilt: 45 * cardScale * Math.sin(lastAngle * Math.PI / 180)
 
         y: -94
-        radius: seat.wide ? 4500 : 760
-        cardScale: count <= 16 ? 1.18 : count <= 21 ? 1.08 : count <= 28 ? 1 : 0.9
-        spread: seat.wide ? 2 * (seat.handReach - cardWidth / 2) / radius * 180 / Math.PI
-                          : count <= 28 ? 27.8 : 28.6
+        radius: seat.wide ? 12000 : 760
+        cardScale: !seat.wide ? 0.9
+                   : Math.min(fan.count <= 16 ? 1.18 : fan.count <= 21 ? 1.08 : 1,
+                              2 * seat.handReach / (64 + fan.indexWidth * fan.count))
+        spread: seat.wide ? 2 * (seat.handReach - cardWidth / 2) / radius * 180 / Math.PI : 28.6
         rotateLimit: seat.wide ? 0.72 * cardWidth / radius * 180 / Math.PI : 3.4
         passDrop: 14
-
-        Behavior on cardScale { NumberAnimation { duration: Theme.easeMs } }
     }
 
     NamePlate {
@@ -132,17 +149,17 @@ Seat {
             spacing: 3
             visible: seat.countShown && !seat.finished
 
-            Caption { anchors.baseline: count.baseline; text: "残り" }
+            Caption { anchors.baseline: countLabel.baseline; text: "残り" }
 
             Label {
-                id: count
+                id: countLabel
 
                 text: seat.point
                 font.pixelSize: Theme.titleSize
                 font.weight: Font.ExtraBold
             }
 
-            Caption { anchors.baseline: count.baseline; text: "枚" }
+            Caption { anchors.baseline: countLabel.baseline; text: "枚" }
         }
     }
 
@@ -161,7 +178,7 @@ Seat {
     }
 
     // One gauge at a time: on the name plate, under the prompt, or under the bomber's numbers.
-    GaugePlace { type: 0; y: -44; width: 300; visible: type === seat.lifeTimeType }
+    GaugePlace { id: gauge; type: 0; y: -44; width: 300; visible: type === seat.lifeTimeType }
     GaugePlace { type: 1; y: -298; width: 340; visible: type === seat.lifeTimeType }
     GaugePlace { type: 2; y: -255; width: 400; visible: type === seat.lifeTimeType }
 

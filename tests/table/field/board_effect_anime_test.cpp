@@ -1,7 +1,13 @@
+#include <QImage>
+#include <QQuickItem>
 #include <fmt/core.h>
 
 #include "engine/time_setting.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/window.h"
+#include "platform/ui/stage.h"
+#include "support/table_windows.h"
 #include "table/field/field_scene.h"
 
 namespace diraraz {
@@ -99,6 +105,49 @@ TEST_F(BoardEffectAnimeTest, TheMissionIsNamedAfterTheStartAndLeavesByItself) {
   EXPECT_TRUE(app.Sees(kQuick));
   EXPECT_FALSE(table.anime.IsAnime());
   app.WaitUntil([&] { return !app.Sees(kQuick); });
+}
+
+// The height of the field's middle on the canvas.
+constexpr double kFieldMiddle = 365;
+
+class WideFieldCutInTest : public FieldSceneTest {
+ protected:
+  WideFieldCutInTest() : FieldSceneTest(kLandscapeWindow) {}
+
+  // The ribbon's lacquer is blue, where the cloth beside it is green: it has to show at both edges
+  // of the window, on the line through the field's middle. The logo stands over the field's middle
+  // and shows larger than the 396 units that it has on a tall table.
+  void ExpectTheCutInAcrossTheField() {
+    const QQuickItem& logo = ui::ItemOf(app.Find("logoImage"));
+    auto& window = static_cast<ui::Window&>(*logo.window());
+    const QImage shot = window.Grab();
+    const double unit = shot.height() / 800.0;
+    const int middle = static_cast<int>(kFieldMiddle * unit);
+    for (const int x : {4, shot.width() / 8, shot.width() * 7 / 8, shot.width() - 5}) {
+      const QColor seen = shot.pixelColor(x, middle);
+      EXPECT_GT(seen.blue(), seen.green() + 10) << "no ribbon at " << x << " of " << shot.width();
+    }
+    const QRectF box = logo.mapRectToScene(logo.boundingRect());
+    EXPECT_NEAR(box.center().x(), shot.width() / 2.0, 4 * unit);
+    EXPECT_NEAR(box.center().y(), middle, 4 * unit);
+    if (ui::Stage::Landscape()) {
+      EXPECT_GT(box.width() / unit, 396 * 1.1);
+    }
+  }
+};
+
+TEST_F(WideFieldCutInTest, ABandSpansTheWideFieldAndFollowsAResizeMidCutIn) {
+  ASSERT_TRUE(table.anime.SetUp(BoundSult, 0));
+  app.Wait(0.4);
+  ExpectTheCutInAcrossTheField();
+
+  for (const WindowSize window : {kWideWindow, kPortraitWindow}) {
+    SCOPED_TRACE(WindowName(window));
+    app.Resize(window.width, window.height);
+    app.Wait(0.1);
+    ASSERT_TRUE(table.anime.IsAnime());
+    ExpectTheCutInAcrossTheField();
+  }
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ class FieldScene : public Component, public Singleton<FieldScene>, public FieldH
 
 class FieldSceneTest : public testing::Test {
  protected:
+  explicit FieldSceneTest(WindowSize window = kPortraitWindow)
+      : app({.boot = BootScene<FieldScene>, .window = window}) {}
+
   // A dealt round of four, whose state a test may set as it likes.
   static GM Deal(int jokers = kMaxJokerCount) {
     KyokuInit record;
@@ -69,7 +72,7 @@ class FieldSceneTest : public testing::Test {
     return GM(record, Random(1));
   }
 
-  Driver app{{.boot = BootScene<FieldScene>}};
+  Driver app;
   FieldScene& table = *FieldScene::Instance();
   GM gm = Deal();
 };

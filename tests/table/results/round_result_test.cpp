@@ -1,3 +1,7 @@
+#include <cmath>
+#include <vector>
+
+#include "platform/ui/stage.h"
 #include "table/results/endless_state.h"
 #include "table/results/results_scene.h"
 
@@ -29,6 +33,33 @@ TEST_F(RoundResultTest, TheRowsSlideIntoTheNewRanksAndThenThePointsCountUp) {
   app.Wait(1);
   app.Screenshot("result_round");
   EXPECT_EQ(Take("次のラウンドへ"), "nextKyoku");
+}
+
+// A landscape window spreads the rows for long names and their figures, within the canvas, and a
+// portrait one has them as they always were.
+TEST_F(RoundResultTest, TheRowsSpreadInALandscapeWindowAndComeBackInAPortraitOne) {
+  table.results.Open(result);
+  app.Wait(3);
+  const auto widths = [this] {
+    std::vector<float> widths;
+    for (int id = 0; id < 4; ++id) widths.push_back(Row(id).Size().x);
+    return widths;
+  };
+  const std::vector<float> portrait = widths();
+
+  app.Resize(kLandscapeWindow.width, kLandscapeWindow.height);
+  app.Step();
+  const float halfCanvas = ui::Stage::CanvasSize().x / 2;
+  for (int id = 0; id < 4; ++id) {
+    const ui::View row = Row(id);
+    EXPECT_GT(row.Size().x, portrait[id] + 100) << "row " << id;
+    EXPECT_LT(std::abs(row.CanvasPosition().x) + row.Size().x / 2, halfCanvas) << "row " << id;
+  }
+  app.CheckTexts();
+
+  app.Resize(kPortraitWindow.width, kPortraitWindow.height);
+  app.Step();
+  EXPECT_EQ(widths(), portrait);
 }
 
 TEST_F(RoundResultTest, EachModeOffersItsOwnWayOn) {

@@ -31,13 +31,19 @@ Item {
 
     // Between the button and the turn's gauges, and beside the table rather than over it: the
     // hand, its buttons and the clock stay in sight and in reach while the stamps are open. A wide
-    // table has it right of the field, clear of the top seat and the right one.
+    // table has it right of the field's middle, under the top seat and short of the right one,
+    // whose plate lies as far out as the seats' side reach puts it.
     DialogFrame {
+        readonly property real topSeatBottom: 232
+        readonly property real rightSeatInside: palette.width / 2
+                                                + Math.min(palette.width / 2 - 128, 480) - 80
+        readonly property real panelRight: Math.min(palette.width / 2 + 330, rightSeatInside)
+
         objectName: "stampDialog"
-        x: Stage.landscape ? palette.width / 2 + 330 - (width + panel.width) / 2 : 0
+        x: Stage.landscape ? panelRight - (width + panel.width) / 2 : 0
         modal: false
         closable: true
-        centerY: Stage.landscape ? 300 : 312
+        centerY: Stage.landscape ? topSeatBottom + panel.height / 2 : 312
         padding: Theme.gap + 4
         spacing: Theme.gapSmall
 
