@@ -21,8 +21,13 @@ Item {
     // On screen, and neither opening nor closing.
     readonly property bool settled: root.visible && shown === 1 && animator.clip !== "Close"
 
-    // A portrait column, in the middle of a parent that is wider, such as a wide canvas's layer.
-    x: parent && parent.width > width ? (parent.width - width) / 2 : 0
+    // A portrait column, in the middle of a parent that is wider, such as a wide canvas's layer. A
+    // dialog wider than the column stands over the middle of the column that holds it; a parent
+    // without a width is such a column, as a view without a width is.
+    x: parent && parent.width > width ? (parent.width - width) / 2
+       : width > Theme.canvasWidth ? ((parent && parent.width > 0 ? parent.width : Theme.canvasWidth)
+                                      - width) / 2
+       : 0
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 

@@ -9,7 +9,18 @@ InputShield {
     id: list
 
     required property Item owner
-    readonly property rect anchor: owner.mapToItem(parent, 0, 0, owner.width, owner.height)
+    // The view that holds the owner on its layer, which a resize centres anew after the layer has
+    // taken its size; the list follows it there.
+    readonly property Item ownerView: {
+        let item = owner
+        while (item.parent && item.parent.parent && item.parent.parent !== Stage.canvas)
+            item = item.parent
+        return item
+    }
+    readonly property rect anchor: {
+        ownerView.x
+        return owner.mapToItem(parent, 0, 0, owner.width, owner.height)
+    }
     readonly property real edge: Theme.gapSmall
     readonly property real roomBelow: height - anchor.bottom - 2 * edge
     readonly property real roomAbove: anchor.top - Theme.bannerHeight - 2 * edge

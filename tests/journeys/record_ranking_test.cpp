@@ -8,6 +8,7 @@
 
 #include "base/hex.h"
 #include "base/record_codec.h"
+#include "platform/ui/quick/item_ref.h"
 #include "records/record_ranking/record_ranking_node.h"
 #include "records/stats/record_content.h"
 #include "server/user_custom.h"
@@ -245,6 +246,27 @@ TEST_F(RecordRanking, AFailedLoadSaysSoAndARankingWithoutRowsShowsItsMarker) {
   const ui::Node name = row.Child("mainName");
   EXPECT_LE(name.GetFloat("x") + name.GetFloat("width"), row.Child("pointText").GetFloat("x"));
   app.Screenshot("record_ranking_wide_figure");
+}
+
+// In a wide window the ranking spreads wider than the column and still stands in the middle of the
+// window, over the title, whose dock reaches across the whole window.
+TEST_F(RecordRanking, AWideWindowSpreadsTheRankingInItsMiddle) {
+  Driver app({.launch = server.Launch(), .window = kWideWindow});
+  ReachQuietTitle(app);
+  const auto box = [](const ui::Node& node) {
+    const QQuickItem& item = ui::ItemOf(node);
+    return item.mapRectToScene(item.boundingRect());
+  };
+  const QRectF dock = box(app.Find("howToPlay").Parent().Parent());
+  EXPECT_LE(dock.left(), 0);
+  EXPECT_GE(dock.right(), kWideWindow.width);
+
+  OpenFromTitle(app);
+  const QRectF tabs = box(app.Find("tab0")).united(box(app.Find("tab1")));
+  const double column = kCanvasSize.x * kWideWindow.height / kCanvasSize.y;
+  EXPECT_GT(tabs.width(), column);
+  EXPECT_NEAR(tabs.center().x(), kWideWindow.width / 2.0, 1);
+  EXPECT_NEAR(box(app.Find("title")).center().x(), kWideWindow.width / 2.0, 1);
 }
 
 }  // namespace

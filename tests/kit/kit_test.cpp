@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/quick/item_ref.h"
 #include "support/driver.h"
+#include "support/sight.h"
 
 namespace diraraz {
 namespace {
@@ -77,6 +79,31 @@ TEST(Kit, ADropdownListGoesWithAClickBesideItOrWithItsOwner) {
   ASSERT_TRUE(sheet.app.Sees("３人"));
   sheet.view.SetActive(false);
   EXPECT_FALSE(sheet.app.Sees("３人"));
+}
+
+// A resize centres the column anew on a canvas of another shape, and an open list goes with it.
+TEST(Kit, AnOpenDropdownListStaysByItsOwnerThroughAResize) {
+  Sheet sheet("FormSheet");
+  sheet.app.Tap("４人");
+  const auto box = [](const ui::Node& node) {
+    const QQuickItem& item = ui::ItemOf(node);
+    return item.mapRectToScene(item.boundingRect());
+  };
+  for (const WindowSize window : {kWideWindow, kLandscapeWindow, kPortraitWindow}) {
+    SCOPED_TRACE(window.width);
+    sheet.app.Resize(window.width, window.height);
+    sheet.app.Step();
+    const QRectF owner = box(sheet.view.Child("dropdown"));
+    const QQuickItem& popups = ui::ItemOf(ui::Stage::GetLayer(ui::Layer::Popup));
+    const std::vector<ui::Node> options = sight::WithText("３人");
+    const auto listed = std::ranges::find_if(
+        options, [&](const ui::Node& node) { return popups.isAncestorOf(&ui::ItemOf(node)); });
+    ASSERT_NE(listed, options.end());
+    const QRectF option = box(*listed);
+    EXPECT_GT(option.bottom(), owner.bottom());
+    EXPECT_LT(option.left(), owner.right());
+    EXPECT_GT(option.right(), owner.left());
+  }
 }
 
 TEST(Kit, FieldsShowCompositionAndKeepToTheirLength) {

@@ -162,11 +162,16 @@ Item {
         }
     }
 
+    // The dock's strip reaches across a wide canvas, as the banner's does; its entries keep to the
+    // column.
     Rectangle {
         id: footer
 
+        readonly property real bleed: Math.max(0, (Stage.canvasWidth - menu.width) / 2)
+
+        x: -bleed
         y: menu.height - height
-        width: menu.width
+        width: menu.width + 2 * bleed
         height: 100
         color: Theme.well
 
@@ -175,8 +180,8 @@ Item {
         RowLayout {
             anchors.fill: parent
             anchors.margins: Theme.gap
-            anchors.leftMargin: Theme.margin
-            anchors.rightMargin: Theme.margin
+            anchors.leftMargin: footer.bleed + Theme.margin
+            anchors.rightMargin: footer.bleed + Theme.margin
             spacing: Theme.gapSmall + 2
 
             FooterEntry { objectName: "howToPlay"; text: "遊び方"; glyph: "icons/book" }
