@@ -8,6 +8,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/setting_manager.h"
+#include "platform/ui/stage.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -183,6 +184,35 @@ INSTANTIATE_TEST_SUITE_P(All, TutorialLesson,
                            return fmt::format("Lesson{}{}", std::get<0>(test.param),
                                               WindowName(std::get<1>(test.param)));
                          });
+
+bool Encloses(Rect outer, Rect inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+// The dimming of a page covers the whole of a wide canvas, and its hole lies round the hand
+// wherever the table draws it, also at once after a resize.
+TEST(Tutorial, AWideTableIsDimmedWholeButForTheHand) {
+  Learner learner({.window = kLandscapeWindow});
+  Driver& app = learner.app;
+  learner.OpenList();
+  learner.Begin(0);
+  learner.WaitForStep();
+  learner.TurnPage();
+  app.WaitFor("あなたの手札");
+  app.Settle();
+
+  for (const WindowSize window : {kLandscapeWindow, kWideWindow}) {
+    app.Resize(window.width, window.height);
+    const Vec2 half = ui::Stage::CanvasSize() * 0.5F;
+    EXPECT_TRUE(Encloses(app.Find("spotlight").CanvasBounds(), {half * -1, half}));
+    const Rect lit = app.Find("litFrame").CanvasBounds();
+    for (const Card* card : Seat().Hand()) {
+      EXPECT_TRUE(Encloses(lit, card->View().CanvasBounds())) << WindowName(window);
+    }
+    EXPECT_LT(lit.max.x - lit.min.x, half.x * 2) << "The hole lights only the hand";
+  }
+}
 
 TEST(Tutorial, TheWelcomeStartsTheFirstLesson) {
   Driver app;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace diraraz {
@@ -13,6 +14,18 @@ struct Vec2 {
   friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
   friend constexpr Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
   friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+// An upright box, with its corners in the same units as a `Vec2`.
+struct Rect {
+  Vec2 min;
+  Vec2 max;
+
+  friend constexpr Rect Union(Rect a, Rect b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+  }
+  friend constexpr bool operator==(Rect, Rect) = default;
 };
 
 // The portrait canvas, in which every screen but the card table is laid out. The canvas is this

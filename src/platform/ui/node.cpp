@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QMetaProperty>
+#include <QRectF>
 #include <fmt/core.h>
 
 #include "platform/ui/quick/item_ref.h"
@@ -138,6 +139,13 @@ Vec2 Node::ToLocal(Vec2 canvasPosition) const {
   return Flipped(Canvas().mapToItem(&item, onCanvas) - item.transformOriginPoint());
 }
 
+Rect Node::CanvasBounds() const {
+  const QQuickItem& item = ItemOf(*this);
+  const QRectF box = item.mapRectToItem(&Canvas(), item.boundingRect())
+                         .translated(-Canvas().transformOriginPoint());
+  return {Flipped(box.bottomLeft()), Flipped(box.topRight())};
+}
+
 void Node::SetParent(const Node& parent) const {
   QQuickItem& item = ItemOf(*this);
   QQuickItem& target = ItemOf(parent);
@@ -174,6 +182,12 @@ void Node::Set(const char* property, bool value) const { Write(*this, property, 
 void Node::Set(const char* property, int value) const { Write(*this, property, value); }
 
 void Node::Set(const char* property, double value) const { Write(*this, property, value); }
+
+void Node::SetArea(const char* property, Rect onCanvas) const {
+  const QPointF origin = Canvas().transformOriginPoint();
+  const QRectF box(Flipped(onCanvas.min) + origin, Flipped(onCanvas.max) + origin);
+  Write(*this, property, Canvas().mapRectToItem(&ItemOf(*this), box.normalized()));
+}
 
 void Node::Set(const char* property, Color value) const {
   QColor color = QColor::fromRgb(value.rgb);

@@ -59,6 +59,9 @@ class Node {
   // Where a canvas position lies for a child of this item.
   Vec2 ToLocal(Vec2 canvasPosition) const;
 
+  // The upright box round the item's own area as it is drawn, on the canvas.
+  Rect CanvasBounds() const;
+
   // Keeps the pose on screen, and puts the item above its new siblings.
   void SetParent(const Node& parent) const;
   Node Parent() const;
@@ -81,6 +84,9 @@ class Node {
   }
   void Set(const char* property, const std::vector<std::string>& values) const;
   void Set(const char* property, const std::vector<int>& values) const;
+  // A rect property, given as an area of the canvas: the view reads it as this item's children
+  // count, from its top left corner.
+  void SetArea(const char* property, Rect onCanvas) const;
   bool GetBool(const char* property) const;
   int GetInt(const char* property) const;
   float GetFloat(const char* property) const;

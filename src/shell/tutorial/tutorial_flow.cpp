@@ -29,7 +29,7 @@ TutorialFlow::TutorialFlow(const ui::View& scene, const DirarazManager& director
       prompt_(view_.Child("prompt")),
       startAnimationReceiver_(view_.Child("opening")),
       arrows_(view_.Child("arrows"), seat_),
-      pageDialog_(view_.Child("pages")),
+      pageDialog_(view_.Child("pages"), scene, seat_),
       ending_(view_.Child("ending")) {
   view_.Set("summary", lesson.summary);
   view_.Set("recap", lesson.recap);

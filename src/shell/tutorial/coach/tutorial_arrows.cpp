@@ -1,5 +1,6 @@
 #include "shell/tutorial/coach/tutorial_arrows.h"
 
+#include "platform/ui/stage.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
@@ -14,7 +15,10 @@ constexpr float kButtonGap = 4;
 TutorialArrows::TutorialArrows(ui::View view, PlayerController& seat)
     : view_(std::move(view)),
       seat_(seat),
-      buttons_{seat.View().Child("passButton"), seat.View().Child("pushButton")} {}
+      buttons_{seat.View().Child("passButton"), seat.View().Child("pushButton")} {
+  // A resize lays the hand out anew at once, and the arrows go with it before the next drawing.
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] { Update(); });
+}
 
 void TutorialArrows::Show(Hand cards, bool leads) {
   cards_ = cards;
