@@ -11,8 +11,8 @@
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/save/save_data.h"
 #include "platform/scene/chance.h"
+#include "session/table_mode.h"
 #include "table/director/reserve_command_manager.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

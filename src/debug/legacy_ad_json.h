@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz::legacy {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "platform/scene/app_state.h"
 #include "server/status/mst_manager_json.h"
 

@@ -3,17 +3,17 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "foundation/rules/friend_room.h"
 #include "foundation/save/save_data.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "online/game/game_room.h"
 #include "online/game/online_table_view.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/records/contract.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
 #include "platform/store/prefs.h"
+#include "session/online_game_parameter.h"
 #include "shell/support/report/defect_report_manager.h"
 #include "table/diraraz_manager.h"
 #include "table/seats/gauges/life_time_gauge.h"
@@ -390,8 +390,8 @@ void OnlineGameManager::OnComeback(const ComebackResult& x) {
   }
   room_->SetRoomType(x.RoomType);
   director_.roundEndSequence.roomType = x.RoomType;
-  FriendSettingManager::SetCustamRule(x.Rule);
-  FriendSettingManager::SetCPUCount(x.CpuNum);
+  FriendRoom::SetCustamRule(x.Rule);
+  FriendRoom::SetCPUCount(x.CpuNum);
   room_->Ready(true);
 }
 

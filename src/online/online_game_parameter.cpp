@@ -1,4 +1,4 @@
-#include "online/online_game_parameter.h"
+#include "session/online_game_parameter.h"
 
 #include <vector>
 

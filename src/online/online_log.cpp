@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "base/date_time.h"
-#include "online/online_game_parameter.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 #include "table/seats/gauges/life_time_gauge.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/coins/coin_json.h"
-#include "lobby/records/mst_grade_dto.h"
+#include "session/records/mst_grade_dto.h"
 
 namespace diraraz {
 

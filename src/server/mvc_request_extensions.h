@@ -21,9 +21,9 @@
 #include "base/record_codec.h"
 #include "platform/scene/routine.h"
 #include "server/form.h"
-#include "server/message_pack_object_base.h"
 #include "server/reply_handler.h"
 #include "server/url.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

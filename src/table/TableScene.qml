@@ -88,8 +88,9 @@ Item {
     Middle { Template { objectName: "bingoCard"; MissionBingoDialog {} } }
     // The ways on that the cards' try buttons take from the table
     Middle { Template { objectName: "missionGuidance"; FriendGuidanceDialog {} } }
-    Middle { objectName: "matchingWait" }
-    Middle { objectName: "online" }
+    // Over the whole table, so that their covers take every touch on it
+    Item { objectName: "matchingWait"; width: scene.width; height: scene.height }
+    Item { objectName: "online"; width: scene.width; height: scene.height }
 
     Middle {
         Template {

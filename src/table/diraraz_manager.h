@@ -15,6 +15,7 @@
 #include "engine/gm.h"
 #include "platform/scene/signal.h"
 #include "platform/ui/view.h"
+#include "session/table_mode.h"
 #include "table/director/cpu_game_history_log.h"
 #include "table/director/game_speed.h"
 #include "table/director/output_loop.h"
@@ -24,7 +25,6 @@
 #include "table/director/table_exits.h"
 #include "table/field/field_host.h"
 #include "table/seats/seat_host.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 

@@ -3,9 +3,9 @@
 #include "base/log.h"
 #include "foundation/save/save_data.h"
 #include "services/analytics/google_analytics.h"
+#include "session/table_mode.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "table/results/endless_state.h"
-#include "table/table_mode.h"
 #include "table/table_parts.h"
 
 namespace diraraz {

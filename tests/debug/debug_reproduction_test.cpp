@@ -6,9 +6,9 @@
 #include "base/string_format.h"
 #include "engine/test_round.h"
 #include "foundation/save/save_data.h"
+#include "session/table_mode.h"
 #include "support/frame_test.h"
 #include "table/director/reserve_command_manager.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "debug/diraraz_debug_manager.h"
-#include "economy/stamps/stamp_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/sdk/local/desktop_notifications.h"
+#include "session/stamps/stamp_record.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"

@@ -33,18 +33,18 @@
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/stamp_shop.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/game_root.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -10,10 +10,10 @@
 #include "foundation/widgets/tap_anime_controller.h"
 #include "platform/os/clipboard.h"
 #include "platform/sdk/local/sdk_journal.h"
+#include "session/table_mode.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/record_codec.h"
 #include "devserver/game_service.h"
 #include "devserver/score_event.h"
-#include "lobby/records/online_json.h"
 #include "records/online/online_ranking_json.h"
+#include "session/records/online_json.h"
 #include "support/temp_folder.h"
 
 namespace diraraz::devserver {

@@ -3,8 +3,8 @@
 #include "base/record_codec.h"
 #include "devserver/game_service.h"
 #include "economy/missions/mission_bingo_json.h"
-#include "economy/stamps/stamp_json.h"
 #include "economy/stamps/stamp_shop_manager.h"
+#include "session/stamps/stamp_json.h"
 #include "support/temp_folder.h"
 
 namespace diraraz::devserver {

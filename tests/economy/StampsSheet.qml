@@ -1,6 +1,6 @@
 import QtQuick
 import Diraraz.Kit
-import "../../table/extras/stamps"
+import "../../economy/stamps"
 
 // Every stamp, moving, on the felt of the table.
 Rectangle {

@@ -9,11 +9,11 @@
 #include "economy/coins/login_bonus_manager.h"
 #include "economy/coins/online_video_dialog.h"
 #include "economy/coins/video_manager.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "platform/os/device.h"
 #include "server/user_custom.h"
+#include "session/stamps/stamp_record.h"
 #include "support/frame_test.h"
 #include "support/request_test.h"
 

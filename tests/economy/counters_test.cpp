@@ -2,13 +2,13 @@
 
 #include "base/string_format.h"
 #include "economy/missions/mission_bingo_manager.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "platform/store/prefs.h"
+#include "session/stamps/stamp_record.h"
+#include "session/table_mode.h"
 #include "support/frame_test.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

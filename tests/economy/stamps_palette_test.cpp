@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
-#include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
-#include "economy/stamps/stamp_shop_state.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/settings/setting_manager.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
+#include "session/stamps/stamp_shop_state.h"
 #include "support/single_game.h"
 #include "table/cards/card.h"
 

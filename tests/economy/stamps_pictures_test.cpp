@@ -5,8 +5,8 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
+#include "economy/stamps/stamp_effect.h"
 #include "support/driver.h"
-#include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
 namespace {

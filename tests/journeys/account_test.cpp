@@ -7,8 +7,8 @@
 #include "platform/scene/app.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/main_thread.h"
-#include "records/stats/record_content.h"
 #include "server/user_custom.h"
+#include "session/record_content.h"
 #include "support/test_server.h"
 #include "support/title.h"
 

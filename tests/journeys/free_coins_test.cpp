@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
 #include "platform/sdk/local/sdk_script.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
 #include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"

@@ -7,12 +7,12 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 #include "support/hub_journey.h"
 #include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/incentives/incentive.h"
-#include "economy/stamps/stamp_shop_state.h"
 #include "foundation/dialogs/dialog_open_close.h"
 #include "platform/store/prefs.h"
+#include "session/stamps/stamp_shop_state.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 

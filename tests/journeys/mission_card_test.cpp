@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_shop_state.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
+#include "session/stamps/stamp_shop_state.h"
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"

@@ -7,8 +7,8 @@
 
 #include "base/outside_text.h"
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
 #include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"

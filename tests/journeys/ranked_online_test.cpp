@@ -7,11 +7,12 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
+#include "foundation/scenes/title_requests.h"
 #include "online/online_game_manager.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
-#include "shell/title/title_requests.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -21,7 +22,6 @@
 #include "table/extras/stamps/stamp_select_manager.h"
 #include "table/game_root.h"
 #include "table/seats/player_controller.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -13,11 +13,11 @@
 #include "lobby/limit/limit_util.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
+#include "session/table_mode.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

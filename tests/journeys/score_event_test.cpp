@@ -7,15 +7,15 @@
 
 #include "base/log.h"
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/game_root.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

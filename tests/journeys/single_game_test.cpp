@@ -3,14 +3,14 @@
 
 #include <gmock/gmock.h>
 
-#include "economy/missions/mission_bingo_record.h"
 #include "engine/random_game.h"
 #include "engine/test_round.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/clock.h"
-#include "records/stats/record_content.h"
+#include "session/record_content.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/seats/player_controller.h"

@@ -15,10 +15,10 @@
 #include <gmock/gmock.h>
 
 #include "devserver/stamp_catalogue.h"
-#include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
 #include "server/user_custom.h"
+#include "session/stamps/stamp_record.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/test_server.h"

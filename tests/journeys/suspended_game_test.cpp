@@ -3,7 +3,7 @@
 
 #include "engine/notation.h"
 #include "foundation/save/save_data.h"
-#include "records/stats/record_content.h"
+#include "session/record_content.h"
 #include "support/single_game.h"
 #include "support/title.h"
 #include "table/seats/player_controller.h"

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
+#include "foundation/rules/rule_page.h"
+#include "foundation/rules/rule_setting_manager.h"
 #include "platform/os/device.h"
 #include "platform/store/prefs.h"
 #include "server/user_custom.h"
@@ -69,6 +71,20 @@ TEST_F(LimitUtilTest, AFailedLoadKeepsTheEventAndOneWithoutRulesEndsIt) {
   EXPECT_EQ(Load("92 C0 06"), true);
   EXPECT_FALSE(LimitUtil::LimitActive());
   LimitUtil::OverwriteFixRule();
+  EXPECT_FALSE(Prefs::HasKey("LimitRule3_0"));
+}
+
+TEST_F(LimitUtilTest, TheRulesScreenLocksWhatTheLastLoadedEventFixes) {
+  const RulePage limitPage{.inLimit = true};
+  EXPECT_EQ(Load(kEvent), true);
+  EXPECT_TRUE(limitPage.IsLocked(RuleType{3}));
+  EXPECT_TRUE(limitPage.IsLocked(RuleType{20}));
+  EXPECT_FALSE(limitPage.IsLocked(RuleType{4}));
+  EXPECT_FALSE(RulePage{}.IsLocked(RuleType{3}));
+
+  EXPECT_EQ(Load("92 C0 06"), true);
+  EXPECT_FALSE(limitPage.IsLocked(RuleType{3}));
+  RuleSettingManager::OverwriteLimitFixRule();
   EXPECT_FALSE(Prefs::HasKey("LimitRule3_0"));
 }
 

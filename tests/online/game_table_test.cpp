@@ -5,7 +5,6 @@
 #include "base/outside_text.h"
 #include "base/string_format.h"
 #include "base/text.h"
-#include "economy/stamps/stamp_record.h"
 #include "engine/notation.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
@@ -14,8 +13,10 @@
 #include "online/online_game_manager.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
+#include "session/stamps/stamp_record.h"
 #include "support/long_texts.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "table/seats/player_controller.h"
 
 namespace diraraz {
@@ -55,7 +56,7 @@ ActResponse Broadcast(std::vector<Command> moves) {
 
 class OnlineTableTest : public testing::Test {
  protected:
-  OnlineTableTest() {
+  explicit OnlineTableTest(WindowSize window = kPortraitWindow) : game({.window = window}) {
     room.self.PlayerId = kUser;
     SaveData::RoomIdSave.Set("room");
     script.Run("♠3, ♣4, ♥5, ♦6, ♠9");
@@ -191,6 +192,27 @@ TEST_F(OnlineTableTest, AComebackPackIsCaughtUpWithAtTripleSpeed) {
   WaitForApplied(4);
   EXPECT_NE(Time::Scale(), GameSpeed::kCatchUpTimeScale);
 }
+
+class OnlineTableCover : public OnlineTableTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  OnlineTableCover() : OnlineTableTest(GetParam()) {}
+};
+
+// The menu stands in the corner, which a wide table puts far from the middle.
+TEST_P(OnlineTableCover, ACoverTakesEveryTapOnTheTable) {
+  Start(record);
+  ASSERT_TRUE(game.app.CanTap("メニュー"));
+  KyokuInit later = record;
+  later.reproductionData.assign(script.board.reproductionData.begin(),
+                                script.board.reproductionData.begin() + 4);
+  room.ready.Emit(Pack(later));
+  game.app.Step(2);
+  ASSERT_TRUE(game.app.Sees("対戦に追いついています"));
+  EXPECT_FALSE(game.app.CanTap("メニュー"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OnlineTableCover, BothLayouts(),
+                         [](const auto& test) { return WindowName(test.param); });
 
 TEST_F(OnlineTableTest, AComebackPackWithoutThePendingMoveSendsItAgain) {
   Start(record);

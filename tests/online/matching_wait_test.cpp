@@ -3,12 +3,14 @@
 
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/fake_lobby_room.h"
-#include "lobby/home/lobby_state.h"
 #include "online/game_fake_room.h"
 #include "online/matching/matching_game_wait_controller.h"
 #include "platform/scene/scenes.h"
+#include "session/lobby_state.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
+#include "table/seats/player_controller_base.h"
 
 namespace diraraz {
 namespace {
@@ -24,6 +26,8 @@ RoomMember Seated(int playerId) {
 
 class MatchingWaitTest : public testing::Test {
  protected:
+  explicit MatchingWaitTest(WindowSize window = kPortraitWindow) : game({.window = window}) {}
+
   void Open() {
     MatchingGameWaitController::Instance().SetUp(
         "1/4", [this](const std::vector<RoomMember>& members) { started.push_back(members); });
@@ -32,6 +36,15 @@ class MatchingWaitTest : public testing::Test {
     game.WaitForNextTable();
     game.app.WaitUntil([&] { return game.Director().HasEngine(); });
     game.app.WaitFor("相手を探しています");
+  }
+
+  // The wait's table up to its start effect, before the room has anybody to report.
+  void ShowTheStartEffect() {
+    MatchingGameWaitController::Instance().SetUp("1/4", {});
+    TableMode::SetMode(GameMode::OnlineMatchingWait);
+    SceneChange::FadeInOut(SceneName::Game);
+    game.WaitForNextTable();
+    game.app.WaitFor("マッチング待ち");
   }
 
   static int PlatesShown() { return static_cast<int>(sight::WithName("plate").size()); }
@@ -46,11 +59,7 @@ class MatchingWaitTest : public testing::Test {
 };
 
 TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTheOnlineGame) {
-  MatchingGameWaitController::Instance().SetUp("1/4", {});
-  TableMode::SetMode(GameMode::OnlineMatchingWait);
-  SceneChange::FadeInOut(SceneName::Game);
-  game.WaitForNextTable();
-  game.app.WaitFor("マッチング待ち");
+  ShowTheStartEffect();
   game.app.Screenshot("matching_wait_start");
   EXPECT_FALSE(game.Director().HasEngine()) << "the game starts when the effect ends";
   EXPECT_EQ(PlatesShown(), 0) << "no seat has a player yet";
@@ -76,6 +85,31 @@ TEST_F(MatchingWaitTest, TheComputerGameWaitsForTheStartEffectAndTheRoomStartsTh
   EXPECT_TRUE(game.app.Sees("4/4"));
   EXPECT_FALSE(MatchingGameWaitController::Exists());
 }
+
+class MatchingWaitPlace : public MatchingWaitTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  MatchingWaitPlace() : MatchingWaitTest(GetParam()) {}
+};
+
+// A wide table has the wait in its corner, away from the seats that stand round the cloth, and the
+// start effect over all of it.
+TEST_P(MatchingWaitPlace, TheStartEffectTakesEveryTapAndTheWaitStandsClearOfEverySeat) {
+  ShowTheStartEffect();
+  EXPECT_FALSE(game.app.CanTap("メニュー"));
+  MatchingGameWaitController::Destory();
+
+  Open();
+  game.WaitForTurn();
+  game.app.Wait(1);
+  ASSERT_TRUE(game.app.CanTap("メニュー"));
+  const ui::Node panel = game.app.Find("memberText").Parent();
+  for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
+    EXPECT_FALSE(sight::DrawsOver(game.Director().Seat(id).View(), panel)) << "seat " << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MatchingWaitPlace, testing::Values(kLandscapeWindow, kWideWindow),
+                         [](const auto& test) { return WindowName(test.param); });
 
 TEST_F(MatchingWaitTest, TheRulesOfTheRoomBeingMatchedCanBeRead) {
   OnlineJson& json = LobbyState::Get().OnlineJsonData.emplace();

@@ -6,11 +6,11 @@
 #include "base/string_format.h"
 #include "engine/rule_set.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "online/online_game_parameter.h"
 #include "platform/scene/clock.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 #include "support/frame_test.h"
 #include "table/seats/gauges/life_time_gauge.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

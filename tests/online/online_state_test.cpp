@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "online/online_game_manager.h"
-#include "online/online_game_parameter.h"
 #include "online/online_result.h"
 #include "platform/store/prefs.h"
+#include "session/online_game_parameter.h"
 #include "support/frame_test.h"
 
 namespace diraraz {

@@ -4,13 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include "economy/missions/mission_bingo_record.h"
 #include "foundation/dialogs/common_dialogs.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/debug_switch.h"
-#include "records/stats/record_content.h"
 #include "server/user_custom.h"
+#include "session/record_content.h"
 #include "support/driver.h"
 #include "support/sight.h"
 #include "support/test_server.h"

@@ -3,15 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/os/device.h"
 #include "platform/store/prefs.h"
-#include "records/stats/record_content.h"
 #include "server/user_custom.h"
+#include "session/record_content.h"
+#include "session/stamps/stamp_record.h"
 #include "support/request_test.h"
 #include "support/wire.h"
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "economy/stamps/stamp_shop_state.h"
 #include "foundation/save/save_data.h"
+#include "foundation/scenes/title_requests.h"
 #include "platform/os/clipboard.h"
 #include "server/server_screens_test.h"
-#include "shell/title/title_requests.h"
+#include "session/stamps/stamp_shop_state.h"
 #include "support/wire.h"
 
 namespace diraraz {

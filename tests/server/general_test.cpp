@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "foundation/rules/rule_page.h"
-#include "online/online_game_parameter.h"
 #include "server/config/remote_settings.h"
+#include "session/online_game_parameter.h"
 #include "support/request_test.h"
 #include "support/wire.h"
 

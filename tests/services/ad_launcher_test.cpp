@@ -4,9 +4,9 @@
 #include "services/ads/ad_interstitial_load_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/views/ad_view_base.h"
+#include "session/table_mode.h"
 #include "support/request_test.h"
 #include "support/wire.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

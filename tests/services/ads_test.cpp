@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "base/string_format.h"
-#include "economy/stamps/stamp_record.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/app.h"
@@ -21,6 +20,7 @@
 #include "services/ads/ad_video.h"
 #include "services/ads/forced_ad_network.h"
 #include "services/ads/rewarded_video.h"
+#include "session/stamps/stamp_record.h"
 #include "support/driver.h"
 #include "support/sight.h"
 

@@ -17,10 +17,10 @@
 #include "services/analytics/continuous_measurement.h"
 #include "services/analytics/google_analytics.h"
 #include "services/analytics/install_referrer.h"
+#include "session/table_mode.h"
 #include "support/driver.h"
 #include "support/request_test.h"
 #include "support/wire.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

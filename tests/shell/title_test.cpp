@@ -5,9 +5,9 @@
 #include "engine/rule_set.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
+#include "foundation/scenes/title_requests.h"
 #include "server/user_custom.h"
-#include "shell/title/title_requests.h"
+#include "session/lobby_state.h"
 #include "support/test_server.h"
 
 namespace diraraz {

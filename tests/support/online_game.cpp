@@ -9,11 +9,11 @@
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
 #include "server/user_custom.h"
+#include "session/table_mode.h"
 #include "support/user_hand.h"
 #include "table/director/game_speed.h"
 #include "table/game_root.h"
 #include "table/seats/player_controller.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 

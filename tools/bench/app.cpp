@@ -32,12 +32,10 @@
 #include "devserver/hub/hub_server.h"
 #include "devserver/hub/room_hub.h"
 #include "devserver/stamp_catalogue.h"
-#include "economy/stamps/stamp_json.h"
 #include "engine/choices.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/home/lobby_state.h"
 #include "lobby/limit/limit_ranking_manager.h"
 #include "online/hub/room_hub_client.h"
 #include "online/online_log.h"
@@ -55,10 +53,12 @@
 #include "samples.h"
 #include "server/legal/legal_text_json.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
+#include "session/stamps/stamp_json.h"
+#include "session/table_mode.h"
 #include "shell/start_game.h"
 #include "table/game_root.h"
 #include "table/seats/player_controller.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

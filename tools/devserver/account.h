@@ -7,9 +7,9 @@
 
 #include "base/date_time.h"
 #include "records/record_ranking/tbl_record_ranking_dto.h"
-#include "records/stats/record_content.h"
 #include "server/takeover/save_json.h"
 #include "server/user_dto.h"
+#include "session/record_content.h"
 
 namespace diraraz::devserver {
 

@@ -9,7 +9,6 @@
 #include "devserver/content.h"
 #include "devserver/request.h"
 #include "economy/missions/mission_bingo_json.h"
-#include "economy/stamps/stamp_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
 #include "records/online/online_ranking_json.h"
@@ -17,6 +16,7 @@
 #include "records/record_ranking/tbl_record_ranking_dto.h"
 #include "records/records/record_json.h"
 #include "server/takeover/device_change_json.h"
+#include "session/stamps/stamp_json.h"
 
 namespace diraraz::devserver {
 

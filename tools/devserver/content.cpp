@@ -5,7 +5,7 @@
 #include "base/date_time.h"
 #include "base/string_format.h"
 #include "engine/rule_set.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 
 namespace diraraz::devserver {
 namespace {

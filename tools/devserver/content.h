@@ -11,15 +11,15 @@
 #include "economy/incentives/incentive_json.h"
 #include "lobby/limit/limit_json.h"
 #include "lobby/limit/limit_ranking_json.h"
-#include "lobby/records/mst_grade_dto.h"
-#include "lobby/records/mst_play_incentive_dto.h"
-#include "lobby/records/online_json.h"
 #include "records/record_ranking/tbl_record_ranking_dto.h"
 #include "server/config/general_json.h"
 #include "server/legal/legal_text_json.h"
 #include "server/news/news_json.h"
 #include "server/status/mst_manager_json.h"
 #include "services/ads/ad_json.h"
+#include "session/records/mst_grade_dto.h"
+#include "session/records/mst_play_incentive_dto.h"
+#include "session/records/online_json.h"
 
 namespace diraraz::devserver {
 

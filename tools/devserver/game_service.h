@@ -12,7 +12,7 @@
 #include "devserver/content.h"
 #include "devserver/request.h"
 #include "engine/round_end_player_data.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 
 namespace diraraz::devserver {
 

@@ -7,7 +7,7 @@
 
 #include "devserver/account.h"
 #include "devserver/content.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "records/online/tbl_user_online_dto.h"
 
 namespace diraraz::devserver::online_players {

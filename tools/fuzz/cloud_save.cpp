@@ -1,14 +1,14 @@
 // Whatever a text of the cloud save holds, restoring it leaves data that the game can use, and that
 // comes through the next upload and restore unchanged. The first byte of an input chooses the text.
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
 #include "engine/random_game.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/settings/setting_manager.h"
 #include "fuzz/target.h"
 #include "platform/scene/app_state.h"
 #include "records/stats/record_item.h"
+#include "session/stamps/stamp_record.h"
 
 namespace diraraz::fuzz {
 namespace {

@@ -17,8 +17,8 @@
 #include "foundation/save/save_data.h"
 #include "fuzz/target.h"
 #include "platform/scene/app_state.h"
+#include "session/table_mode.h"
 #include "table/director/reserve_command_manager.h"
-#include "table/table_mode.h"
 
 namespace diraraz::fuzz {
 namespace {

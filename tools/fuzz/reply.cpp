@@ -3,13 +3,11 @@
 #include "base/record_codec.h"
 #include "economy/coins/coin_json.h"
 #include "economy/coins/video_json.h"
-#include "economy/stamps/stamp_json.h"
 #include "fuzz/sample.h"
 #include "fuzz/target.h"
 #include "lobby/limit/limit_json.h"
 #include "lobby/limit/limit_ranking_json.h"
 #include "lobby/limit/limit_result_json.h"
-#include "lobby/records/online_json.h"
 #include "online/records/result_response.h"
 #include "records/online/online_ranking_json.h"
 #include "server/config/general_json.h"
@@ -20,6 +18,8 @@
 #include "server/takeover/save_json.h"
 #include "server/user_dto.h"
 #include "services/ads/ad_json.h"
+#include "session/records/online_json.h"
+#include "session/stamps/stamp_json.h"
 
 namespace diraraz::fuzz {
 namespace {

@@ -15,9 +15,9 @@
 #include "foundation/sprites/sprite_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/chance.h"
+#include "session/table_mode.h"
 #include "table/diraraz_manager.h"
 #include "table/director/table_exits.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -5,15 +5,15 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "foundation/settings/setting_manager.h"
 #include "platform/scene/chance.h"
 #include "platform/store/prefs.h"
-#include "records/stats/record_content.h"
+#include "session/record_content.h"
+#include "session/stamps/stamp_record.h"
 
 namespace diraraz {
 namespace {

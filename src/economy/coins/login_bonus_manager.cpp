@@ -4,11 +4,11 @@
 
 #include "base/log.h"
 #include "economy/missions/mission_bingo_manager.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
+#include "session/stamps/stamp_record.h"
 
 namespace diraraz {
 namespace {

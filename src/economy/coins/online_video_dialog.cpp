@@ -6,10 +6,10 @@
 
 #include "base/log.h"
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
 #include "services/ads/rewarded_video.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "economy/coins/video_json.h"
 #include "foundation/dialogs/dialog_open_close.h"
-#include "lobby/records/online_json.h"
 #include "services/ads/ad_loading_effect.h"
+#include "session/records/online_json.h"
 
 namespace diraraz {
 

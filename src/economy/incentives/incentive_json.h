@@ -4,7 +4,7 @@
 
 #include "base/record.h"
 #include "economy/incentives/incentive_dto.h"
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

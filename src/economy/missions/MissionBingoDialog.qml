@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../table/extras/stamps"
+import "../stamps"
 
 // A mission card, with the help of its cells and the dialog of its rewards. The beginner card has
 // four cells and one reward; the bingo card nine cells, and a reward for each complete line.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../table/extras/stamps"
+import "../stamps"
 
 // What a card's reward brought: coins, a stamp, or a row of each for several lines.
 Item {

@@ -8,9 +8,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/zenkaku_convert.h"
+#include "economy/stamps/stamp_effect.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
-#include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
 namespace {

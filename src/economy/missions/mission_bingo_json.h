@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/record.h"
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

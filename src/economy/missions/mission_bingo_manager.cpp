@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
-#include "economy/missions/mission_bingo_record.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "platform/scene/app_state.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/missions/mission_bingo_record.h"
+#include "foundation/save/mission_bingo_record.h"
 
 namespace diraraz {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "economy/stamps/stamp_effect.h"
 #include "foundation/save/save_data.h"
-#include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
 

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../table/extras/stamps"
 
 // The stamp shop: the stamps and the effects on two tabs, and the dialogs that open over them.
 Item {

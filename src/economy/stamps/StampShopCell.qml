@@ -1,7 +1,6 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../table/extras/stamps"
 
 // One entry of the shop: the stamp, and below it how it is to be had. A tap asks for it.
 Button {

@@ -10,11 +10,11 @@
 
 #include "base/log.h"
 #include "base/zenkaku_convert.h"
-#include "economy/stamps/stamp_record.h"
 #include "platform/os/device.h"
 #include "platform/scene/chance.h"
 #include "server/application_extensions.h"
 #include "server/mvc_request_extensions.h"
+#include "session/stamps/stamp_record.h"
 
 namespace diraraz {
 namespace {

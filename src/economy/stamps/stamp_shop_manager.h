@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "economy/missions/mission_bingo_json.h"
-#include "economy/stamps/stamp_shop_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"
 #include "platform/ui/view.h"
+#include "session/stamps/stamp_shop_state.h"
 
 namespace diraraz {
 

@@ -1,6 +1,6 @@
 #include "economy/stamps/stamp_shop_node.h"
 
-#include "table/extras/stamps/stamp_effect.h"
+#include "economy/stamps/stamp_effect.h"
 
 namespace diraraz {
 

@@ -7,19 +7,19 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "economy/missions/mission_bingo_record.h"
+#include "economy/stamps/stamp_effect.h"
 #include "economy/stamps/stamp_log.h"
-#include "economy/stamps/stamp_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "economy/stamps/stamp_shop_node.h"
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/dialogs/loading.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/widgets/debug_place.h"
 #include "platform/store/prefs.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
-#include "table/extras/stamps/stamp_effect.h"
+#include "session/stamps/stamp_record.h"
 
 namespace diraraz {
 namespace {

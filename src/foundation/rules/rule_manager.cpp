@@ -1,13 +1,11 @@
 #include "foundation/rules/rule_manager.h"
 
 #include "base/log.h"
-#include "economy/missions/mission_bingo_record.h"
-#include "foundation/dialogs/instant_dialog.h"
 #include "foundation/rules/pages/rule_screen.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/limit/limit_home_manager.h"
-#include "shell/title/title_requests.h"
+#include "foundation/scenes/title_requests.h"
 
 namespace diraraz {
 namespace {
@@ -76,8 +74,8 @@ void RuleManager::SetUpPlayButton(bool inGame, bool inLimit) const {
 
 void RuleManager::Play() {
   if (inLimit_) {
-    if (toLimit_) return toLimit_();
-    return LimitHomeManager::LimitGameStart([] { InstantDialog::OpenError(); });
+    if (toLimit_) toLimit_();
+    return;
   }
   if (!table_.retry) {
     toCPU_();

@@ -35,7 +35,8 @@ class RuleManager : public Owner {
   void SetToCPU(std::function<void()> toCPU) { toCPU_ = std::move(toCPU); }
   void SetTableActions(TableActions actions) { table_ = std::move(actions); }
 
-  // What the play button does on the score-attack slot. Without it a new game starts.
+  // What the play button does on the score-attack slot. The score-attack home, which alone opens
+  // that slot, gives it.
   void SetToLimit(std::function<void()> toLimit) { toLimit_ = std::move(toLimit); }
 
   // All six pages.

@@ -4,7 +4,6 @@
 
 #include "base/zenkaku_convert.h"
 #include "foundation/rules/rule_setting_manager.h"
-#include "lobby/limit/limit_util.h"
 #include "platform/scene/app_state.h"
 
 namespace diraraz {
@@ -28,9 +27,7 @@ void RulePage::Set(RuleType type, int value) const {
 bool RulePage::IsOnline() const { return ruleIndex >= kCustamRuleMax; }
 
 bool RulePage::IsLocked(RuleType type) const {
-  const auto& event = LimitUtil::LimitJsonData();
-  return inLimit && event && event->fixRule &&
-         std::ranges::count(event->fixRule->rules, type, &Rule::type) > 0;
+  return inLimit && RuleSettingManager::IsLimitFixed(type);
 }
 
 bool RulePage::HasLockedRule(const RulePack& pack) const {

@@ -1,13 +1,15 @@
 #include "foundation/rules/rule_setting_manager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/job.h"
+#include "foundation/rules/friend_room.h"
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/save/backup_text.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/store/prefs.h"
 
@@ -74,13 +76,18 @@ struct RunningGame {
   RuleSet rules;
 };
 
+struct LimitFixRule {
+  std::vector<Rule> rules;
+  bool active = false;
+};
+
 bool IsSlot(int ruleIndex) { return ruleIndex >= 0 && ruleIndex < kCustamRuleMax; }
 
 }  // namespace
 
 int GetRuleKey(RuleType ruleType, int ruleIndex, bool inGame, bool inLimit) {
-  if (SceneChange::IsCurrent(SceneName::FriendHome) && FriendSettingManager::FriendActive()) {
-    return FriendSettingManager::CustamRule()->Get(ruleType);
+  if (SceneChange::IsCurrent(SceneName::FriendHome) && FriendRoom::FriendActive()) {
+    return FriendRoom::CustamRule()->Get(ruleType);
   }
   if (const auto& game = AppState<RunningGame>(); inGame && game.table.Alive()) {
     return game.rules.Get(ruleType);
@@ -110,6 +117,20 @@ int GetRuleIndexKey(bool inLimit) {
 void SetRuleIndexKey(int value) {
   kRuleIndex.Set(value);
   Prefs::Flush();
+}
+
+void SetLimitFixRule(std::vector<Rule> rules, bool active) {
+  AppState<LimitFixRule>() = {std::move(rules), active};
+}
+
+bool IsLimitFixed(RuleType ruleType) {
+  return std::ranges::count(AppState<LimitFixRule>().rules, ruleType, &Rule::type) > 0;
+}
+
+void OverwriteLimitFixRule() {
+  const LimitFixRule& fixed = AppState<LimitFixRule>();
+  if (!fixed.active) return;
+  for (const Rule& rule : fixed.rules) SetRuleKey(rule.type, 0, rule.value, false, true);
 }
 
 RuleSet GetRuleSet(bool isLimit) {

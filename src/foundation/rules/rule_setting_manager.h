@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/rule_set.h"
 #include "platform/scene/owner.h"
@@ -30,6 +31,14 @@ void SetGameRules(const Owner& table, RuleSet rules);
 // The page that the player has chosen, which is always 0 in the score attack.
 int GetRuleIndexKey(bool inLimit = false);
 void SetRuleIndexKey(int value);
+
+// The rules that the current score-attack event fixes, as the score attack last took up its event,
+// and whether that event runs. The pages of the score-attack slot lock them.
+void SetLimitFixRule(std::vector<Rule> rules, bool active);
+bool IsLimitFixed(RuleType ruleType);
+
+// While the event runs, stores its fixed rules into the score-attack slot.
+void OverwriteLimitFixRule();
 
 // The rules of the chosen page, to start a game with.
 RuleSet GetRuleSet(bool isLimit);

@@ -11,8 +11,8 @@
 
 #include "base/outside_text.h"
 #include "foundation/save/pref.h"
+#include "foundation/save/room_type.h"
 #include "foundation/save/text_prefs.h"
-#include "lobby/room_type.h"
 
 namespace diraraz {
 

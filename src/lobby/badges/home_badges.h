@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "lobby/records/online_json.h"
+#include "session/records/online_json.h"
 
 namespace diraraz::HomeBadges {
 

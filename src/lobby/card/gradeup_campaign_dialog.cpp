@@ -5,7 +5,7 @@
 #include "base/date_time.h"
 #include "base/log.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "lobby/card/play_reward.h"
-#include "lobby/records/online_json.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
+#include "session/records/online_json.h"
 
 namespace diraraz {
 

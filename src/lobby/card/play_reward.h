@@ -1,8 +1,8 @@
 // The badge of the next play-count reward: games played over games needed, and the coins.
 #pragma once
 
-#include "lobby/records/mst_play_incentive_dto.h"
 #include "platform/ui/view.h"
+#include "session/records/mst_play_incentive_dto.h"
 
 namespace diraraz {
 

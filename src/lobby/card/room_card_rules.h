@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "lobby/records/mst_grade_dto.h"
-#include "lobby/records/mst_play_incentive_dto.h"
-#include "lobby/records/mst_room_dto.h"
+#include "session/records/mst_grade_dto.h"
+#include "session/records/mst_play_incentive_dto.h"
+#include "session/records/mst_room_dto.h"
 
 namespace diraraz::RoomCardRules {
 

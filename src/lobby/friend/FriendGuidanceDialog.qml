@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
 import "../gate"
-import "../../table/extras/stamps"
+import "../../economy/stamps"
 
 Item {
     component WayOn: Button { Layout.preferredWidth: 260; Layout.alignment: Qt.AlignHCenter }

@@ -2,7 +2,7 @@
 
 #include "base/zenkaku_convert.h"
 #include "foundation/scenes/scene_change.h"
-#include "shell/title/title_requests.h"
+#include "foundation/scenes/title_requests.h"
 
 namespace diraraz {
 

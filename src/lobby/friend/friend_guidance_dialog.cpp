@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "economy/stamps/stamp_effect.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/dialogs/loading.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "online/online_game_manager.h"
-#include "table/extras/stamps/stamp_effect.h"
 
 namespace diraraz {
 

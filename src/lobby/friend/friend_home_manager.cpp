@@ -10,14 +10,14 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/home/lobby_state.h"
 #include "online/online_log.h"
 #include "platform/scene/app.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"
 #include "records/name/ng_word.h"
 #include "server/status/mst_manager.h"
-#include "table/table_mode.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

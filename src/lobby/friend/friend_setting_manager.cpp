@@ -9,13 +9,13 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/scenes/title_requests.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/friend/friend_home_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "platform/os/clipboard.h"
 #include "records/name/ng_word.h"
 #include "server/config/remote_settings.h"
-#include "shell/title/title_requests.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 

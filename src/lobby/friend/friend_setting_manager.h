@@ -1,5 +1,5 @@
-// The friend room that the player has found, made or joined. Holding its rules is what makes an
-// online game a friend game for the rest of the app.
+// The friend room that the player has found, made or joined. Its statics are those of `FriendRoom`,
+// where the folders below the lobby read them.
 //
 // An instance is the friend home's pair of tabs, one to make a room and one to look one up, each
 // with a room name and a passphrase under the word filter, and the requests that they send.
@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/rule_set.h"
 #include "foundation/dialogs/dialog_open_close.h"
+#include "foundation/rules/friend_room.h"
 #include "lobby/friend/friend_first_play_dialog.h"
-#include "lobby/friend/friend_game_setting_data.h"
+#include "online/records/friend_game_setting_data.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 
@@ -41,7 +41,7 @@ class FriendRoomCheckDialog : public Owner {
   ui::Label passward_;
 };
 
-class FriendSettingManager : public Component {
+class FriendSettingManager : public Component, public FriendRoom {
  public:
   enum class TabType { Create, Join };
 
@@ -49,21 +49,6 @@ class FriendSettingManager : public Component {
   static constexpr int kTextLimit = 12;
 
   static constexpr std::string_view kBannedText = "×使用できない文字が含まれています。";
-
-  static bool FriendActive() { return CustamRule().has_value(); }
-  static const std::optional<RuleSet>& CustamRule();
-
-  // Takes a `RuleSet` in text form. A public room sends the empty text, which resets. A text that
-  // cannot be read, holds nil, or lacks a rule or holds one out of place is logged and changes
-  // nothing.
-  static void SetCustamRule(std::string_view ruleData);
-
-  // Forgets the computer seats too.
-  static void ResetCustamRule();
-
-  // The seats that the computer plays.
-  static std::optional<int> CPUCount();
-  static void SetCPUCount(int cpuCount);
 
   // A field's warning: two blanks when it is empty (which blocks without showing a text), the
   // filter's message when the word filter refuses it, else nothing.

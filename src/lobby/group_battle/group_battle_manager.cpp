@@ -2,7 +2,7 @@
 
 #include "foundation/save/save_data.h"
 #include "lobby/group_battle/group_battle_rules.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "lobby/records/group_battle_json.h"
 #include "platform/scene/owner.h"
 #include "platform/ui/view.h"
+#include "session/records/group_battle_json.h"
 
 namespace diraraz {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lobby/records/group_battle_json.h"
+#include "session/records/group_battle_json.h"
 
 namespace diraraz::GroupBattleRules {
 

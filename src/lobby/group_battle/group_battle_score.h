@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "foundation/widgets/object_pool.h"
-#include "lobby/records/group_battle_json.h"
 #include "platform/ui/view.h"
+#include "session/records/group_battle_json.h"
 
 namespace diraraz {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "online/records/join_records.h"
 #include "online/records/play_records.h"
 #include "online/room/room.h"

@@ -9,11 +9,11 @@
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/scenes/title_requests.h"
 #include "foundation/settings/setting_manager.h"
 #include "lobby/badges/home_badges.h"
 #include "lobby/card/room_card_rules.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "online/online_log.h"
 #include "platform/scene/app.h"
 #include "platform/scene/clock.h"
@@ -22,10 +22,10 @@
 #include "server/status/mst_manager.h"
 #include "services/analytics/adjust_event_controller.h"
 #include "services/analytics/app_analytics.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 #include "shell/root/rest_time.h"
 #include "shell/support/report/defect_report_manager.h"
-#include "shell/title/title_requests.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

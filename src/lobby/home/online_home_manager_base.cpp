@@ -2,24 +2,24 @@
 
 #include "base/log.h"
 #include "base/outside_text.h"
-#include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_shop_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "lobby/home/same_opponent_watch.h"
 #include "online/matching/matching_game_wait_controller.h"
 #include "online/online_game_manager.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/timers.h"
 #include "records/name/ng_word.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 #include "shell/support/report/defect_report_manager.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {
@@ -104,26 +104,6 @@ static void LoadLobby(std::function<void(bool)> result) {
   };
   MvcRequestExtensions::Post<OnlineJson>(Owner::App(), Url::Online("GetOnline"), form,
                                          std::move(loaded));
-}
-
-void OnlineHomeManagerBase::GetUserProfile(const Owner& owner,
-                                           std::function<void(const UserOnlineJson&)> success,
-                                           std::function<void()> failure, int platform, int userID,
-                                           RoomType roomType) {
-  const Form form = Form()
-                        .GenerateId("generateId")
-                        .Add("userId", userID)
-                        .Ver()
-                        .Add("platform", platform)
-                        .Add("roomType", static_cast<int>(roomType));
-  MvcRequestExtensions::Post<UserOnlineJson>(
-      owner, Url::Online("GetUserOnline"), form,
-      [success = std::move(success),
-       failure = std::move(failure)](const std::optional<UserOnlineJson>& reply) {
-        // The client has logged the failure, an error text included.
-        if (!reply) return failure();
-        success(*reply);
-      });
 }
 
 void OnlineHomeManagerBase::SubscribeSetUp() {

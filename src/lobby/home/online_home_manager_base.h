@@ -13,19 +13,20 @@
 
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/dialogs/dialog_open_close.h"
-#include "lobby/friend/friend_game_setting_data.h"
+#include "foundation/save/room_type.h"
 #include "lobby/friend/matching_dialog.h"
 #include "lobby/gate/online_maintenance_dialog.h"
 #include "lobby/home/lobby_room.h"
-#include "lobby/room_type.h"
+#include "online/records/friend_game_setting_data.h"
 #include "platform/scene/component.h"
 #include "platform/ui/view.h"
 #include "records/name/name_chenge_dialog.h"
-#include "records/online/user_online_json.h"
+#include "records/online/user_online_request.h"
 
 namespace diraraz {
 
-class OnlineHomeManagerBase : public Component {
+// Its static `GetUserProfile` is that of `UserOnlineRequest`, which the rankings ask too.
+class OnlineHomeManagerBase : public Component, public UserOnlineRequest {
  public:
   // Between a complete table and the start of the game, and between a move seen on the home and
   // the start that it forces.
@@ -41,13 +42,6 @@ class OnlineHomeManagerBase : public Component {
 
   // Loads the lobby record and settles the display name; `result` is bound to `owner`.
   static void GetOnline(const Owner& owner, std::function<void(bool loaded)> result);
-
-  // The online statistics of a player in the rooms of `roomType`: `userID` is the server's id of
-  // that player, or -1 for the player's own, and `platform` is that player's. An answer with an
-  // error text fails. Both actions are bound to `owner`.
-  static void GetUserProfile(const Owner& owner, std::function<void(const UserOnlineJson&)> success,
-                             std::function<void()> failure, int platform, int userID,
-                             RoomType roomType);
 
   // Hands a complete table over to the card table; `members` may be absent.
   static void GameStart(const std::optional<std::vector<RoomMember>>& members);

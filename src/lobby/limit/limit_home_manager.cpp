@@ -9,7 +9,7 @@
 #include "foundation/scenes/scene_change.h"
 #include "lobby/limit/limit_util.h"
 #include "platform/scene/app.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "base/record.h"
 #include "records/online/user_data.h"
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

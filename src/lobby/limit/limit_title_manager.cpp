@@ -4,7 +4,7 @@
 #include "lobby/limit/limit_util.h"
 #include "platform/scene/clock.h"
 #include "server/user_custom.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 

@@ -12,6 +12,12 @@ struct CurrentEvent {
   std::optional<LimitJson> json;
 };
 
+// The rules screen locks the fixed rules of the event, and its reset writes them back.
+void ShareFixRule(const std::optional<LimitJson>& event) {
+  std::vector<Rule> rules = event && event->fixRule ? event->fixRule->rules : std::vector<Rule>{};
+  RuleSettingManager::SetLimitFixRule(std::move(rules), LimitUtil::LimitActive());
+}
+
 Form PlayerForm() { return Form().GenerateId().Ver(); }
 
 template <class T>
@@ -30,17 +36,18 @@ bool LimitUtil::LimitActive() {
 }
 
 void LimitUtil::OverwriteFixRule() {
-  if (!LimitActive()) return;
-  for (const Rule& rule : LimitJsonData()->fixRule->rules) {
-    RuleSettingManager::SetRuleKey(rule.type, 0, rule.value, /*inGame=*/false, /*inLimit=*/true);
-  }
+  ShareFixRule(LimitJsonData());
+  RuleSettingManager::OverwriteLimitFixRule();
 }
 
 void LimitUtil::GetLimit(const Owner& owner, std::function<void(bool)> result) {
   Call<LimitJson>(Owner::App(), "GetLimit", PlayerForm(),
                   [result = owner.Bind(std::move(result))](std::optional<LimitJson> reply) mutable {
                     const bool loaded = reply.has_value();
-                    if (loaded) LimitJsonData() = std::move(reply);
+                    if (loaded) {
+                      LimitJsonData() = std::move(reply);
+                      ShareFixRule(LimitJsonData());
+                    }
                     result(loaded);
                   });
 }

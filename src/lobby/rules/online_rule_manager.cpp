@@ -7,7 +7,7 @@
 #include "base/string_format.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_room.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/rule_set.h"
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/rules/rule_catalogue.h"
+#include "foundation/save/room_type.h"
 #include "foundation/widgets/object_pool.h"
-#include "lobby/room_type.h"
 
 namespace diraraz {
 

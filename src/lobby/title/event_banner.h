@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "lobby/records/event_info.h"
+#include "session/records/event_info.h"
 
 namespace diraraz {
 

@@ -4,13 +4,13 @@
 #include "foundation/dialogs/loading.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
+#include "foundation/scenes/title_requests.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "lobby/title/event_banner.h"
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
 #include "services/analytics/app_analytics.h"
-#include "shell/title/title_requests.h"
 
 namespace diraraz {
 namespace {

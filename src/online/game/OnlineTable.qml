@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
+import Diraraz.Platform
 
 // Over the online table. The covers swallow every touch while they are shown.
 Item {
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
 
     component Cover: Item {

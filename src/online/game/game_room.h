@@ -9,7 +9,7 @@
 
 #include "base/date_time.h"
 #include "engine/command.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "online/records/join_records.h"
 #include "online/records/play_records.h"
 #include "online/records/result_response.h"

@@ -10,7 +10,7 @@ Item {
 
     property bool leaveShown: true
 
-    width: Theme.canvasWidth
+    width: Stage.canvasWidth
     height: Theme.canvasHeight
     visible: false
 
@@ -31,7 +31,7 @@ Item {
         Clip { name: "Anime"; length: 0.4 }
     }
 
-    // In the corner beside the opposite seat, clear of its cards and of those of the seat below.
+    // In the top right corner, clear of the opposite seat's cards and of those of the seat below.
     Panel {
         x: parent.width - width - 8
         y: 116

@@ -2,17 +2,17 @@
 
 #include <fmt/core.h>
 
+#include "foundation/rules/friend_room.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
-#include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "online/game/game_room.h"
 #include "online/online_log.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/guarded.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/timers.h"
-#include "table/table_mode.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {
@@ -68,7 +68,7 @@ void MatchingGameWaitController::SetUp(std::string memberStrings, GameStart game
       Queue([this] { ReturnScene(true); });
       return;
     }
-    FriendSettingManager::SetCustamRule(x.Rule);
+    FriendRoom::SetCustamRule(x.Rule);
     if (x.RoomMember.PlayerId < 0) Queue([this] { ReturnScene(true); });
   });
   // The room plays already: the player joins its game as it stands.
@@ -86,7 +86,7 @@ void MatchingGameWaitController::SetUp(std::string memberStrings, GameStart game
 
 void MatchingGameWaitController::OnMembers(const std::vector<RoomMember>& members, int cpuNum) {
   if (Ignore()) return;
-  FriendSettingManager::SetCPUCount(cpuNum);
+  FriendRoom::SetCPUCount(cpuNum);
   int taken = cpuNum;
   for (const RoomMember& member : members) taken += member.PlayerId >= 0 ? 1 : 0;
   Queue([this, text = MemberText(taken)] {

@@ -1,7 +1,7 @@
 #include "online/matching/matching_game_wait_dialog.h"
 
 #include "online/matching/matching_game_wait_controller.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/friend/friend_game_setting_data.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
+#include "online/records/friend_game_setting_data.h"
 #include "online/records/room_member.h"
 
 namespace diraraz {

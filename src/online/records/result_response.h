@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/mission_type.h"
-#include "online/records/group_battle_info.h"
+#include "session/records/group_battle_info.h"
 
 namespace diraraz {
 

@@ -5,11 +5,9 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "foundation/rules/friend_room.h"
 #include "foundation/save/save_data.h"
-#include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "platform/net/hub_channel.h"
 #include "platform/os/device.h"
@@ -21,6 +19,8 @@
 #include "server/platform_now.h"
 #include "server/url.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
+#include "session/online_game_parameter.h"
 
 namespace diraraz {
 namespace {
@@ -496,7 +496,7 @@ Routine Room::RunLeaveSteps() {
     own.roomMember = RoomMember::Create();
     SaveData::RoomIdSave.Set("");
     OnlineGameManager::ResetStampMutePlayer();
-    FriendSettingManager::ResetCustamRule();
+    FriendRoom::ResetCustamRule();
   }
   co_await ContextDisposeSteps(user, true);
 }

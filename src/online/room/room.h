@@ -17,9 +17,9 @@
 
 #include "base/date_time.h"
 #include "engine/command.h"
-#include "lobby/friend/friend_game_setting_data.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "online/hub/room_hub_client.h"
+#include "online/records/friend_game_setting_data.h"
 #include "platform/net/reachability.h"
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "records/online/tbl_user_online_dto.h"
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
-#include "lobby/home/lobby_state.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "records/online/online_ranking_json.h"
 #include "records/online/user_online_json.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 

@@ -10,11 +10,11 @@
 #include "foundation/save/pref.h"
 #include "foundation/save/save_data.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/home/lobby_state.h"
-#include "lobby/home/online_home_manager_base.h"
+#include "records/online/user_online_request.h"
 #include "records/ranking/online_ranking_node.h"
 #include "records/ranking/ranking_row_frames.h"
 #include "server/mvc_request_extensions.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {
@@ -379,7 +379,7 @@ void OnlineRankingManager::OpenProfile(std::shared_ptr<Dto> dto, int userId) {
   // The server knows the player's own row as -1.
   const int requested = userId == userId_ ? -1 : dto->userId;
   Loading::Open();
-  OnlineHomeManagerBase::GetUserProfile(
+  UserOnlineRequest::GetUserProfile(
       *this,
       [this, dto, requested](const UserOnlineJson& reply) {
         Loading::Close();

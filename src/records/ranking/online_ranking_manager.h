@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
-#include "lobby/records/online_json.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "records/online/online_ranking_json.h"
 #include "records/profile/online_user_profile_dialog.h"
 #include "records/ranking/online_successive_manager.h"
 #include "records/ranking/ranking_reward_dialog.h"
 #include "records/ranking/ranking_reward_view_dialog.h"
+#include "session/records/online_json.h"
 
 namespace diraraz {
 

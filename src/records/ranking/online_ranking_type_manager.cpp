@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "base/outside_text.h"
-#include "lobby/home/lobby_state.h"
 #include "platform/scene/clock.h"
 #include "records/ranking/online_ranking_node.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {

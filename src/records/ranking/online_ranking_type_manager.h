@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "platform/scene/component.h"
 #include "records/ranking/online_ranking_manager.h"
 

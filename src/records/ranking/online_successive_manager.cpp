@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "lobby/home/lobby_state.h"
 #include "records/ranking/ranking_row_frames.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 namespace {

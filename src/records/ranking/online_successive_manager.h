@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "platform/scene/owner.h"
 #include "platform/ui/view.h"
 

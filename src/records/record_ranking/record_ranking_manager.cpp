@@ -6,8 +6,8 @@
 #include "base/log.h"
 #include "engine/round_end_player_data.h"
 #include "foundation/dialogs/loading.h"
-#include "records/stats/record_content.h"
 #include "server/mvc_request_extensions.h"
+#include "session/record_content.h"
 
 namespace diraraz {
 namespace {

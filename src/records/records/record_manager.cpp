@@ -4,14 +4,14 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "economy/missions/mission_bingo_record.h"
 #include "foundation/dialogs/loading.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "records/records/record_json.h"
-#include "records/stats/record_content.h"
 #include "records/stats/record_item.h"
 #include "server/mvc_request_extensions.h"
 #include "services/analytics/app_analytics.h"
+#include "session/record_content.h"
 
 namespace diraraz {
 namespace {

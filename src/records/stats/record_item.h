@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/stats/record_content.h"
+#include "session/record_content.h"
 
 namespace diraraz {
 

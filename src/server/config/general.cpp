@@ -4,10 +4,10 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "foundation/rules/rule_page.h"
-#include "online/online_game_parameter.h"
 #include "server/config/general_json.h"
 #include "server/config/remote_settings.h"
 #include "server/mvc_request_extensions.h"
+#include "session/online_game_parameter.h"
 
 namespace diraraz {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/date_time.h"
 #include "base/record.h"
-#include "server/message_pack_object_base.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

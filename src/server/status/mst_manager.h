@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "platform/scene/owner.h"
 #include "server/status/mst_manager_json.h"
 

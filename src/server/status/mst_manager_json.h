@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/record.h"
-#include "lobby/records/event_info.h"
-#include "server/message_pack_object_base.h"
 #include "server/rest_data.h"
+#include "session/records/event_info.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

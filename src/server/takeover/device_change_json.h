@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "server/message_pack_object_base.h"
 #include "server/takeover/save_json.h"
+#include "session/records/message_pack_object_base.h"
 
 namespace diraraz {
 

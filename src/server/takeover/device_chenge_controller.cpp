@@ -2,12 +2,12 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "economy/stamps/stamp_shop_state.h"
+#include "foundation/scenes/title_requests.h"
 #include "platform/os/clipboard.h"
 #include "server/mvc_request_extensions.h"
 #include "server/takeover/cloud_save.h"
 #include "server/takeover/device_change_json.h"
-#include "shell/title/title_requests.h"
+#include "session/stamps/stamp_shop_state.h"
 
 namespace diraraz {
 namespace {

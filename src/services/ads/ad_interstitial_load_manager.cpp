@@ -5,7 +5,7 @@
 #include "server/config/remote_settings.h"
 #include "services/ads/ad_mute.h"
 #include "services/ads/forced_ad_network.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

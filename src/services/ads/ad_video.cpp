@@ -1,9 +1,9 @@
 #include "services/ads/ad_video.h"
 
-#include "economy/stamps/stamp_record.h"
 #include "platform/scene/timers.h"
 #include "services/ads/rewarded_video.h"
 #include "services/ads/views/ad_mob_views.h"
+#include "session/stamps/stamp_record.h"
 
 namespace diraraz {
 namespace {

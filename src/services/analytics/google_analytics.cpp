@@ -8,7 +8,7 @@
 #include "platform/os/device.h"
 #include "platform/os/display.h"
 #include "platform/os/settings.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/support/support_screens.h"
 
-#include "foundation/settings/setting_dialog.h"
+#include "server/settings/setting_dialog.h"
 #include "shell/support/contact/contact_menu.h"
 #include "shell/support/faq/faq_manager.h"
 #include "shell/support/how_to_play/how_to_play.h"

@@ -1,7 +1,7 @@
 #include "shell/title/welcome_dialog.h"
 
 #include "foundation/save/save_data.h"
-#include "foundation/settings/setting_dialog.h"
+#include "server/settings/setting_dialog.h"
 #include "server/status/mst_manager.h"
 #include "shell/tutorial/tutorial_start_manager.h"
 #include "table/extras/cpu_start_manager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/notation.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

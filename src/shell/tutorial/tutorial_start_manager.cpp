@@ -4,8 +4,8 @@
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "server/mvc_request_extensions.h"
+#include "session/table_mode.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/gm.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

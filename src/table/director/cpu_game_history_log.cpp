@@ -7,8 +7,8 @@
 #include "platform/scene/clock.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
+#include "session/table_mode.h"
 #include "table/director/fast_cpu_button.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -1,7 +1,7 @@
 #include "table/director/game_speed.h"
 
 #include "platform/scene/clock.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/time_setting.h"
-#include "online/online_game_parameter.h"
+#include "session/online_game_parameter.h"
 #include "table/diraraz_manager.h"
 #include "table/table_parts.h"
 

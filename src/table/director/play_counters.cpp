@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
 #include "engine/round_end_player_data.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
-#include "records/stats/record_content.h"
-#include "table/table_mode.h"
+#include "session/record_content.h"
+#include "session/stamps/stamp_record.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 
 namespace diraraz {
 

@@ -6,9 +6,9 @@
 #include "foundation/save/save_data.h"
 #include "lobby/limit/limit_kyoku_init.h"
 #include "lobby/limit/limit_util.h"
+#include "session/table_mode.h"
 #include "table/director/round_records.h"
 #include "table/extras/more_shuffle_status.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 #include "online/records/result_response.h"
 #include "platform/scene/routine.h"
 #include "table/round_result.h"

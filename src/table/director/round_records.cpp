@@ -8,9 +8,9 @@
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
 #include "platform/scene/chance.h"
+#include "session/table_mode.h"
 #include "table/director/resume_save.h"
 #include "table/extras/more_shuffle_status.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -1,7 +1,7 @@
 #include "table/director/table_exits.h"
 
 #include "foundation/scenes/scene_change.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 #include "table/director/round_records.h"
 #include "table/game_root.h"
 #include "table/table_parts.h"

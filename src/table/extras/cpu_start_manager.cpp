@@ -2,8 +2,8 @@
 
 #include "foundation/rules/rule_manager.h"
 #include "foundation/scenes/scene_change.h"
-#include "shell/title/title_requests.h"
-#include "table/table_mode.h"
+#include "foundation/scenes/title_requests.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/dialogs/question_dialog.h"
-#include "foundation/settings/setting_dialog.h"
+#include "server/settings/setting_dialog.h"
 #include "shell/support/report/defect_report_manager.h"
 #include "shell/support/support_screens.h"
 

@@ -1,7 +1,7 @@
 #include "table/field/ba_controller.h"
 
 #include "engine/time_setting.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 

@@ -1,7 +1,7 @@
 #include "table/results/result_dialog_base.h"
 
 #include "lobby/friend/friend_setting_manager.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

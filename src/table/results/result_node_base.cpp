@@ -2,7 +2,7 @@
 
 #include "base/outside_text.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

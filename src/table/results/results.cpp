@@ -1,11 +1,11 @@
 #include "table/results/results.h"
 
+#include "session/table_mode.h"
 #include "table/results/bonus/friend_bonus_dialog.h"
 #include "table/results/bonus/result_final_bonus_dialog.h"
 #include "table/results/endless_state.h"
 #include "table/results/final/result_final_dialog.h"
 #include "table/results/round/result_round_dialog.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 

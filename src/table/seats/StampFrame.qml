@@ -1,7 +1,7 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
-import "../extras/stamps"
+import "../../economy/stamps"
 
 // A stamp that another player has sent, over the seat for a moment. It pops up, bobs and fades.
 Item {

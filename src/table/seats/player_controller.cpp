@@ -9,8 +9,8 @@
 #include "foundation/settings/setting_manager.h"
 #include "platform/scene/chance.h"
 #include "platform/scene/clock.h"
+#include "session/table_mode.h"
 #include "table/seats/prompts.h"
-#include "table/table_mode.h"
 #include "table/table_tools.h"
 
 namespace diraraz {

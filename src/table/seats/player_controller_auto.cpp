@@ -12,8 +12,8 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/main_thread.h"
 #include "platform/scene/workers.h"
+#include "session/table_mode.h"
 #include "table/seats/search_answer.h"
-#include "table/table_mode.h"
 #include "table/table_tools.h"
 
 namespace diraraz {

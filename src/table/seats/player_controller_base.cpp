@@ -9,7 +9,7 @@
 #include "foundation/settings/setting_manager.h"
 #include "online/online_game_manager.h"
 #include "platform/ui/stage.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 #include "table/table_tools.h"
 
 namespace diraraz {

@@ -1,7 +1,7 @@
 #include "table/seats/stamp_receiver.h"
 
 #include "base/log.h"
-#include "table/extras/stamps/stamp_effect.h"
+#include "economy/stamps/stamp_effect.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 
 namespace diraraz {

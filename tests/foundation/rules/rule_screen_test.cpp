@@ -4,10 +4,10 @@
 #include "foundation/rules/rule_catalogue.h"
 #include "foundation/rules/rule_manager.h"
 #include "foundation/rules/rule_setting_manager.h"
+#include "foundation/scenes/title_requests.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/limit/limit_util.h"
 #include "platform/store/prefs.h"
-#include "shell/title/title_requests.h"
 #include "support/driver.h"
 #include "support/sight.h"
 

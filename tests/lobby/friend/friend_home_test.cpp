@@ -5,17 +5,17 @@
 #include "engine/rule_set.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/scenes/title_requests.h"
 #include "lobby/friend/friend_home_manager.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
 #include "platform/os/clipboard.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
-#include "shell/title/title_requests.h"
+#include "session/table_mode.h"
 #include "support/sight.h"
 #include "support/test_server.h"
 #include "support/title.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

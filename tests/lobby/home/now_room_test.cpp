@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 #include "support/frame_test.h"
 
 namespace diraraz {

@@ -3,20 +3,20 @@
 #include "base/date_time.h"
 #include "base/outside_text.h"
 #include "foundation/save/save_data.h"
+#include "foundation/scenes/title_requests.h"
 #include "foundation/settings/debug_switch.h"
 #include "foundation/settings/setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
-#include "lobby/home/lobby_state.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "services/analytics/google_analytics.h"
-#include "shell/title/title_requests.h"
+#include "session/lobby_state.h"
+#include "session/table_mode.h"
 #include "support/long_texts.h"
 #include "support/opened_links.h"
 #include "support/test_server.h"
 #include "support/title.h"
-#include "table/table_mode.h"
 
 using diraraz::devserver::Content;
 

@@ -6,7 +6,7 @@
 #include "foundation/dialogs/common_dialogs.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/fake_lobby_room.h"
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 #include "support/driver.h"
 
 namespace diraraz {

@@ -5,8 +5,8 @@
 
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/save/save_data.h"
-#include "lobby/home/lobby_state.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
 #include "support/test_server.h"
 
 namespace diraraz {

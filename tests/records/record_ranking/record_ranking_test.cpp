@@ -6,8 +6,8 @@
 #include "foundation/dialogs/common_dialogs.h"
 #include "platform/os/device.h"
 #include "records/record_ranking/record_ranking_manager.h"
-#include "records/stats/record_content.h"
 #include "server/user_custom.h"
+#include "session/record_content.h"
 #include "support/request_test.h"
 #include "support/test_server.h"
 

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "economy/missions/mission_bingo_record.h"
-#include "economy/stamps/stamp_record.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
 #include "server/user_custom.h"
+#include "session/stamps/stamp_record.h"
+#include "session/table_mode.h"
 #include "support/request_test.h"
 #include "support/rounds.h"
 #include "support/wire.h"
 #include "table/director/cpu_game_history_log.h"
 #include "table/director/play_counters.h"
 #include "table/director/round_end_sequence.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -1,5 +1,5 @@
+#include "session/table_mode.h"
 #include "table/field/field_scene.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

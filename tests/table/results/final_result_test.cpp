@@ -2,7 +2,7 @@
 #include "foundation/save/save_data.h"
 #include "platform/scene/clock.h"
 #include "platform/store/prefs.h"
-#include "records/stats/record_content.h"
+#include "session/record_content.h"
 #include "table/results/results_scene.h"
 
 namespace diraraz {

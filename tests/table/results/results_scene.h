@@ -9,9 +9,9 @@
 #include "foundation/dialogs/common_dialogs.h"
 #include "foundation/save/save_data.h"
 #include "platform/scene/component.h"
+#include "session/table_mode.h"
 #include "support/driver.h"
 #include "table/results/results.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 

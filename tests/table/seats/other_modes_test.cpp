@@ -1,8 +1,8 @@
 // What the seats do differently in a tutorial and online.
 #include "online/online_game_manager.h"
 #include "platform/scene/clock.h"
+#include "session/table_mode.h"
 #include "table/seats/seat_bench.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -100,9 +100,26 @@ TEST_P(UserSeatDrag, ASlideSelectsAndADragPlaysOnlyFromHighEnough) {
   EXPECT_EQ(LastPlayed(), Cards("♠5 ♣5 ♥5"));
 }
 
+// However many pixels a large window makes of it, a move short of the drag's distance on the canvas
+// lifts nothing, and one past it lifts the selection.
+TEST_P(UserSeatDrag, OnlyAMovePastTheDragsDistanceLiftsTheCards) {
+  Deal({.hands = {"♦3 ♠5 ♣5 ♥5 ♠6 ♠K", "♣3 ♥3"}});
+  user.View().SetScale(GetParam().seatScale);
+  const Card& three = **std::ranges::find(user.Hand(), Cards("♦3").front(), &Card::Id);
+  const ui::Node fan = three.Content();
+  const Vec2 from = hand.IndexOf(three.Id());
+  app.Press(from);
+  app.MoveTo(from + Vec2{0, 25});
+  EXPECT_EQ(three.Content(), fan);
+  app.MoveTo(from + Vec2{0, 35});
+  EXPECT_NE(three.Content(), fan);
+  app.Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(UserSeat, UserSeatDrag,
                          testing::Values(DragCase{"Portrait450x800", kPortraitWindow, 1},
                                          DragCase{"Landscape1280x720", kLandscapeWindow, 1},
+                                         DragCase{"Landscape1920x1080", kWideWindow, 1},
                                          DragCase{"Landscape1280x720LargerSeat", kLandscapeWindow,
                                                   1.25F}),
                          [](const auto& test) { return std::string(test.param.name); });

@@ -1,8 +1,8 @@
 #include "foundation/rules/editor/rule_setting_content_node.h"
 
 #include "base/log.h"
-#include "economy/missions/mission_bingo_record.h"
 #include "foundation/rules/editor/rule_setting_dialog.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/sprites/sprite_manager.h"
 
 namespace diraraz {

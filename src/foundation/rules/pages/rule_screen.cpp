@@ -4,7 +4,6 @@
 
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/limit/limit_util.h"
 #include "platform/scene/timers.h"
 
 namespace diraraz {
@@ -81,7 +80,7 @@ void RuleScreen::NodeSelect(RuleCategory category) {
 
 void RuleScreen::ResetButton() {
   RuleSettingManager::DeleteValue(nowPage_.ruleIndex, nowPage_.inLimit);
-  if (nowPage_.inLimit) LimitUtil::OverwriteFixRule();
+  if (nowPage_.inLimit) RuleSettingManager::OverwriteLimitFixRule();
   SetScrollContentNodeButtonActive();
 }
 

@@ -6,10 +6,10 @@
 #include "foundation/sound/sound_manager.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "online/online_game_manager.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "online/records/room_member.h"
-#include "table/table_mode.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -8,9 +8,9 @@
 #include "base/text.h"
 #include "online/room/room.h"
 #include "server/mvc_request_extensions.h"
+#include "session/table_mode.h"
 #include "shell/support/report/defect_dump.h"
 #include "table/director/resume_save.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

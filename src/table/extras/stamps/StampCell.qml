@@ -1,5 +1,6 @@
 import QtQuick
 import Diraraz.Kit
+import "../../../economy/stamps"
 
 // A stamp of the palette; a tap sends it.
 IconButton {

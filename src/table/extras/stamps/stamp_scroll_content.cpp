@@ -1,6 +1,6 @@
 #include "table/extras/stamps/stamp_scroll_content.h"
 
-#include "table/extras/stamps/stamp_effect.h"
+#include "economy/stamps/stamp_effect.h"
 #include "table/extras/stamps/stamp_select_manager.h"
 
 namespace diraraz {

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "economy/missions/mission_bingo_record.h"
 #include "economy/stamps/stamp_log.h"
 #include "economy/stamps/stamp_shop_manager.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/settings/setting_manager.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/home/lobby_state.h"
-#include "online/online_game_parameter.h"
 #include "online/room/room.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
+#include "session/lobby_state.h"
+#include "session/online_game_parameter.h"
 #include "table/diraraz_manager.h"
 #include "table/seats/player_controller_base.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/friend/bonus_help_text.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

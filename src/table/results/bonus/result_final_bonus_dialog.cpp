@@ -7,8 +7,8 @@
 #include "base/outside_text.h"
 #include "foundation/sprites/sprite_manager.h"
 #include "lobby/friend/bonus_help_text.h"
+#include "session/table_mode.h"
 #include "table/results/bonus/mission_standings.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -8,10 +8,10 @@
 #include "base/numbers.h"
 #include "base/zenkaku_convert.h"
 #include "economy/coins/video_json.h"
-#include "lobby/home/lobby_state.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
 #include "services/ads/rewarded_video.h"
+#include "session/lobby_state.h"
 
 namespace diraraz {
 

@@ -1,9 +1,9 @@
 #include "table/results/final/game_end_records.h"
 
 #include "base/log.h"
-#include "economy/missions/mission_bingo_record.h"
+#include "foundation/save/mission_bingo_record.h"
 #include "foundation/save/save_data.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/core.h>
 
 #include "foundation/sprites/sprite_manager.h"
-#include "lobby/records/online_json.h"
 #include "services/analytics/adjust_event_controller.h"
+#include "session/records/online_json.h"
 
 namespace diraraz {
 namespace {

@@ -9,16 +9,16 @@
 #include "foundation/save/save_data.h"
 #include "foundation/sound/sound_manager.h"
 #include "lobby/group_battle/group_battle_rules.h"
-#include "lobby/home/lobby_state.h"
 #include "online/online_game_manager.h"
-#include "online/online_game_parameter.h"
 #include "online/online_log.h"
 #include "server/status/mst_manager.h"
 #include "services/analytics/adjust_event_controller.h"
+#include "session/lobby_state.h"
+#include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 #include "table/game_root.h"
 #include "table/results/endless_state.h"
 #include "table/results/final/game_end_records.h"
-#include "table/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/zenkaku_convert.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sprites/sprite_manager.h"
-#include "records/stats/record_content.h"
-#include "table/table_mode.h"
+#include "session/record_content.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 

@@ -6,7 +6,7 @@
 #include "engine/gm.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/scene/timers.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

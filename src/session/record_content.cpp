@@ -1,4 +1,4 @@
-#include "records/stats/record_content.h"
+#include "session/record_content.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "lobby/records/online_json.h"
+#include "session/records/online_json.h"
 
 #include <algorithm>
 

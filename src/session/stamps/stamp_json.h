@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/record.h"
-#include "server/message_pack_object_base.h"
-#include "server/mst_stamp_dto.h"
+#include "session/records/message_pack_object_base.h"
+#include "session/stamps/mst_stamp_dto.h"
 
 namespace diraraz {
 

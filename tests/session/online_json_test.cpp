@@ -1,4 +1,4 @@
-#include "lobby/records/online_json.h"
+#include "session/records/online_json.h"
 
 #include <gmock/gmock.h>
 
@@ -7,8 +7,8 @@
 #include "base/string_format.h"
 #include "foundation/save/save_data.h"
 #include "lobby/friend/friend_setting_manager.h"
-#include "lobby/home/lobby_state.h"
 #include "platform/store/prefs.h"
+#include "session/lobby_state.h"
 #include "support/frame_test.h"
 
 namespace diraraz {

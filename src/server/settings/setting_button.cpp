@@ -1,4 +1,4 @@
-#include "foundation/settings/setting_button.h"
+#include "server/settings/setting_button.h"
 
 #include "foundation/sprites/sprite_manager.h"
 

@@ -1,4 +1,4 @@
-#include "economy/stamps/stamp_record.h"
+#include "session/stamps/stamp_record.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "foundation/save/backup_text.h"
 #include "platform/store/prefs.h"
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 namespace diraraz {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/record.h"
 #include "base/time_span.h"
-#include "lobby/records/end_time.h"
+#include "session/records/end_time.h"
 
 namespace diraraz {
 

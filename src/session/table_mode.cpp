@@ -1,13 +1,13 @@
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 #include <string>
 
 #include <fmt/core.h>
 
 #include "engine/kyoku_init.h"
+#include "foundation/rules/friend_room.h"
 #include "foundation/rules/rule_setting_manager.h"
 #include "foundation/save/save_data.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "platform/scene/app_state.h"
 #include "platform/scene/chance.h"
 
@@ -61,7 +61,7 @@ bool TableMode::OnlineMatchingWaitMode() { return Shared().mode == GameMode::Onl
 bool TableMode::TutorialMode() { return Shared().mode == GameMode::Tutorial; }
 bool TableMode::LimitMode() { return Shared().mode == GameMode::Limit; }
 bool TableMode::SingleMode() { return Shared().mode == GameMode::CPU; }
-bool TableMode::FriendOnlineMode() { return OnlineMode() && FriendSettingManager::FriendActive(); }
+bool TableMode::FriendOnlineMode() { return OnlineMode() && FriendRoom::FriendActive(); }
 
 int TableMode::PlayerId() { return Shared().playerId; }
 void TableMode::SetPlayerId(int playerId) { Shared().playerId = playerId; }

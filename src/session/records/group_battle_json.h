@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "online/records/group_battle_info.h"
+#include "session/records/group_battle_info.h"
 
 namespace diraraz {
 

@@ -1,4 +1,4 @@
-#include "lobby/home/lobby_state.h"
+#include "session/lobby_state.h"
 
 #include <algorithm>
 

@@ -7,14 +7,14 @@
 
 #include "base/record.h"
 #include "base/time_span.h"
-#include "lobby/records/end_time.h"
-#include "lobby/records/event_info.h"
-#include "lobby/records/group_battle_json.h"
-#include "lobby/records/mst_grade_dto.h"
-#include "lobby/records/mst_play_incentive_dto.h"
-#include "lobby/records/mst_room_dto.h"
-#include "lobby/room_type.h"
-#include "server/message_pack_object_base.h"
+#include "foundation/save/room_type.h"
+#include "session/records/end_time.h"
+#include "session/records/event_info.h"
+#include "session/records/group_battle_json.h"
+#include "session/records/message_pack_object_base.h"
+#include "session/records/mst_grade_dto.h"
+#include "session/records/mst_play_incentive_dto.h"
+#include "session/records/mst_room_dto.h"
 
 namespace diraraz {
 

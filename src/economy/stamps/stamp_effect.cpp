@@ -1,4 +1,4 @@
-#include "table/extras/stamps/stamp_effect.h"
+#include "economy/stamps/stamp_effect.h"
 
 #include <fmt/core.h>
 

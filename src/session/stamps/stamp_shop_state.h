@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "economy/stamps/stamp_json.h"
 #include "platform/scene/app_state.h"
+#include "session/stamps/stamp_json.h"
 
 namespace diraraz {
 

@@ -1,14 +1,13 @@
-// The friend room that the user is in, which outlasts the screen that set it up: the rules that the
-// room plays by, and how many computer players fill it.
+#include "foundation/rules/friend_room.h"
+
 #include "base/log.h"
 #include "base/string_format.h"
-#include "lobby/friend/friend_setting_manager.h"
 #include "platform/scene/app_state.h"
 
 namespace diraraz {
 namespace {
 
-struct FriendRoom {
+struct Room {
   std::optional<RuleSet> rule;
   std::optional<int> cpuCount;
 };
@@ -25,11 +24,9 @@ bool HasEveryRule(const RuleSet& set) {
 
 }  // namespace
 
-const std::optional<RuleSet>& FriendSettingManager::CustamRule() {
-  return AppState<FriendRoom>().rule;
-}
+const std::optional<RuleSet>& FriendRoom::CustamRule() { return AppState<Room>().rule; }
 
-void FriendSettingManager::SetCustamRule(std::string_view ruleData) {
+void FriendRoom::SetCustamRule(std::string_view ruleData) {
   if (ruleData.empty()) return ResetCustamRule();
   std::optional<RuleSet> rule;
   try {
@@ -42,13 +39,13 @@ void FriendSettingManager::SetCustamRule(std::string_view ruleData) {
     return LogWarning(
         "The rules of the friend room cannot be read: a rule is missing or out of place");
   }
-  AppState<FriendRoom>().rule = std::move(rule);
+  AppState<Room>().rule = std::move(rule);
 }
 
-void FriendSettingManager::ResetCustamRule() { AppState<FriendRoom>() = {}; }
+void FriendRoom::ResetCustamRule() { AppState<Room>() = {}; }
 
-std::optional<int> FriendSettingManager::CPUCount() { return AppState<FriendRoom>().cpuCount; }
+std::optional<int> FriendRoom::CPUCount() { return AppState<Room>().cpuCount; }
 
-void FriendSettingManager::SetCPUCount(int cpuCount) { AppState<FriendRoom>().cpuCount = cpuCount; }
+void FriendRoom::SetCPUCount(int cpuCount) { AppState<Room>().cpuCount = cpuCount; }
 
 }  // namespace diraraz

@@ -1,4 +1,4 @@
-#include "foundation/settings/setting_dialog.h"
+#include "server/settings/setting_dialog.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "lobby/records/mst_grade_dto.h"
+#include "session/records/mst_grade_dto.h"
 
 #include <cstdint>
 

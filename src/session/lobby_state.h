@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "lobby/records/mst_room_dto.h"
-#include "lobby/records/online_json.h"
 #include "platform/scene/app_state.h"
+#include "session/records/mst_room_dto.h"
+#include "session/records/online_json.h"
 
 namespace diraraz {
 

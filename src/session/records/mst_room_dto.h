@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/room_type.h"
+#include "foundation/save/room_type.h"
 
 namespace diraraz {
 

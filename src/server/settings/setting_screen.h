@@ -6,8 +6,8 @@
 
 #include "foundation/dialogs/question_dialog.h"
 #include "foundation/settings/card_design_manager.h"
-#include "foundation/settings/setting_button.h"
-#include "foundation/settings/setting_dialog.h"
+#include "server/settings/setting_button.h"
+#include "server/settings/setting_dialog.h"
 
 namespace diraraz {
 

@@ -1,4 +1,4 @@
-#include "table/table_mode.h"
+#include "session/table_mode.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "economy/missions/mission_bingo_record.h"
+#include "foundation/save/mission_bingo_record.h"
 
 #include <algorithm>
 #include <array>

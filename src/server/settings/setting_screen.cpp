@@ -1,4 +1,4 @@
-#include "foundation/settings/setting_screen.h"
+#include "server/settings/setting_screen.h"
 
 #include "foundation/dialogs/instant_dialog.h"
 #include "foundation/dialogs/loading.h"
@@ -30,7 +30,7 @@ void RecordDeleteRequest(std::string_view generateId) {
 
 SettingScreen::SettingScreen(const ui::Node& place, SettingDialog::Host host,
                              const SettingDialog::Actions& actions)
-    : screen_("foundation/settings/SettingScreen.qml", place) {
+    : screen_("server/settings/SettingScreen.qml", place) {
   dialog_.CloseOn("close");
   BindSwitches(actions[static_cast<int>(SettingEntry::Reminders)]);
   BindEntries(actions);

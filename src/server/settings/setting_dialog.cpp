@@ -1,7 +1,7 @@
-#include "foundation/settings/setting_dialog.h"
+#include "server/settings/setting_dialog.h"
 
 #include "foundation/scenes/scene_change.h"
-#include "foundation/settings/setting_screen.h"
+#include "server/settings/setting_screen.h"
 
 namespace diraraz {
 
