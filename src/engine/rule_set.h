@@ -28,7 +28,22 @@ struct Rule {
   static void Fields(auto& self, auto&& visit) { visit(self.type, self.value); }
 };
 
-class RuleSet {
+// The readings of a value that every holder of rules shares, over the holder's own `Get`.
+template <typename Rules>
+class RuleReadings {
+ public:
+  // Exactly 1 and exactly 0: another value is neither.
+  bool IsOn(RuleType type) const { return Self().Get(type) == Rule::kOn; }
+  bool IsOff(RuleType type) const { return Self().Get(type) == Rule::kOff; }
+
+  // A joker brings every effect of the card that it stands for, not only its skips and choices.
+  bool JokersHaveAllEffects() const { return Self().Get(RuleType::JokerEffect) == 2; }
+
+ private:
+  const Rules& Self() const { return static_cast<const Rules&>(*this); }
+};
+
+class RuleSet : public RuleReadings<RuleSet> {
  public:
   // An entry for every type, `Max` included, at its default.
   static RuleSet CreateDefaultRuleSet();
@@ -42,18 +57,11 @@ class RuleSet {
     return index < rules.size() ? rules[index].value : GetDefault(type);
   }
 
-  // Exactly 1 and exactly 0: another value is neither.
-  bool IsOn(RuleType type) const { return Get(type) == Rule::kOn; }
-  bool IsOff(RuleType type) const { return Get(type) == Rule::kOff; }
-
   void Set(RuleType type, int value);
 
   // The jokers in the deck, and the size of the deck.
   int JokerCount() const { return IsOn(RuleType::JokerMaster) ? Get(RuleType::JokerCount) : 0; }
   int AllCardNum() const { return kAllNormalCardNum + JokerCount(); }
-
-  // A joker brings every effect of the card that it stands for, not only its skips and choices.
-  bool JokersHaveAllEffects() const { return Get(RuleType::JokerEffect) == 2; }
 
   // A rule has no padding, so equal sets have equal bytes, which are compared at once rather than
   // rule by rule: every round asks whether its rules are those of the last.
@@ -77,14 +85,11 @@ class RuleSet {
 
 // A set of rules with an entry for every type, read by the type's number alone. The engine reads
 // its rules at every move, and this way never asks whether a short set holds the rule.
-class RuleValues {
+class RuleValues : public RuleReadings<RuleValues> {
  public:
   explicit RuleValues(const RuleSet& rules);
 
   int Get(RuleType type) const { return values_[static_cast<std::size_t>(type)]; }
-  bool IsOn(RuleType type) const { return Get(type) == Rule::kOn; }
-  bool IsOff(RuleType type) const { return Get(type) == Rule::kOff; }
-  bool JokersHaveAllEffects() const { return Get(RuleType::JokerEffect) == 2; }
 
  private:
   std::array<int, kRuleSetSize> values_;

@@ -28,6 +28,29 @@ TEST(EngineRecordsTest, RuleSet) {
   }
 }
 
+// A flag reads as on at exactly 1 and as off at exactly 0, the same from a set and from its values.
+TEST(EngineRecordsTest, RuleReadings) {
+  struct Case {
+    int value;
+    bool on, off, allEffects;
+  };
+  for (const Case& c : {Case{0, false, true, false}, Case{1, true, false, false},
+                        Case{2, false, false, true}, Case{-1, false, false, false}}) {
+    RuleSet rules = RuleSet::CreateDefaultRuleSet();
+    rules.Set(RuleType::JokerEffect, c.value);
+    const RuleValues values(rules);
+    for (const auto& [label, on, off, allEffects] :
+         {std::tuple{"set", rules.IsOn(RuleType::JokerEffect), rules.IsOff(RuleType::JokerEffect),
+                     rules.JokersHaveAllEffects()},
+          std::tuple{"values", values.IsOn(RuleType::JokerEffect),
+                     values.IsOff(RuleType::JokerEffect), values.JokersHaveAllEffects()}}) {
+      EXPECT_EQ(on, c.on) << label << " at " << c.value;
+      EXPECT_EQ(off, c.off) << label << " at " << c.value;
+      EXPECT_EQ(allEffects, c.allEffects) << label << " at " << c.value;
+    }
+  }
+}
+
 TEST(EngineRecordsTest, Command) {
   EXPECT_EQ(ToBytes(Command{1, 7, {}, {Pass}}), "\x94\x01\x07\x90\x91\x00"s);
   EXPECT_EQ(ToBytes(Command{0, 2, {kWildSymbol, 52}, {Pair}, {22}}),

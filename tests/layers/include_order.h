@@ -1,0 +1,29 @@
+// The layers of the program stand on each other in one order: a folder of the sources may include
+// its own headers and those of the layers below it, never one above.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace diraraz {
+
+// An include against the order, or a source file that lies in no layer.
+struct LayerFault {
+  std::string file;  // below the root, as "online/room.cpp"
+  int line = 0;      // 0 for a file in no layer
+  std::string what;
+
+  bool operator==(const LayerFault&) const = default;
+};
+
+// Reads every `#include "…"` of the C++ files below `root`, in the order of their paths. A file's
+// layer is the first folder of its path; `layers` names them lowest first. The files at the root
+// itself start the program and so stand above every layer.
+std::vector<LayerFault> FindLayerFaults(const std::filesystem::path& root,
+                                        const std::vector<std::string>& layers);
+
+// "online/room.cpp:12: includes "table/seat.h", above online"
+std::string ToString(const LayerFault& fault);
+
+}  // namespace diraraz
