@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <malloc.h>
+#include <optional>
 #include <thread>
 
 #include <QDeadlineTimer>
@@ -97,7 +98,10 @@ void Application::Pump() { QCoreApplication::processEvents(); }
 
 void Application::ShowWindow() {
   window_->setIcon(ui::AppIcon());
-  window_->ShowAt(ui::OpeningPlace(ui::Window::MinimumSize()));
+  const std::optional<ui::WindowPlace> kept = ui::KeptPlace();
+  window_->ShowAt(
+      [](const QMargins& frame) { return ui::OpeningPlace(ui::Window::MinimumSize(), frame); },
+      kept ? kept->frame : QMargins());
 }
 
 // The save that a quit callback uploads needs a moment to leave, and its reply may ask for more.

@@ -46,6 +46,8 @@ class KeyPlayer {
 
   // The lawful move that names the most cards, picked and played as the pointer would pick it.
   void PlayTurn() {
+    EXPECT_TRUE(RingOnHand()) << "turn " << SingleGame::Engine().Turn() << ", leading "
+                              << (SingleGame::Engine().LastPushPlayer() == nullptr);
     const Command move = game_.User().AnyMove();
     if (move.data.empty()) return app_.PressKeys("P");
     for (int i = 0; i < move.data.size(); ++i) {
@@ -71,6 +73,13 @@ class KeyPlayer {
       app_.PressKeys(focus == hand.end() || focus < target ? "Right" : "Left");
     }
     throw std::logic_error("The arrow keys never reached " + CardUtil::GetCardString(cardId));
+  }
+
+  // Each turn of the user's, leads included, the ring stands on a card before any key is pressed.
+  static bool RingOnHand() {
+    return std::ranges::any_of(Seat().Hand(), [](const Card* card) {
+      return ui::Keys::Focus() == card->View() && card->View().GetBool("keyFocus");
+    });
   }
 
   int Plays() const { return plays_; }

@@ -111,16 +111,18 @@ void PlayerController::MoveKeyFocus(int step) {
   }
 }
 
-// Each new turn the arrows start from the leftmost card that some lawful move plays: the ring moves
-// there when it is on the hand, and the first arrow shows it there when it is not.
+// Each new turn the ring stands on the leftmost card that some lawful move plays, or on the
+// leftmost card when none can be played, wherever it was before: a lead follows the user's own
+// play, which has taken the ring with it, and Space alone must pick a card. Where no press reaches
+// that card yet, the first arrow shows the ring there.
 void PlayerController::StartKeyFocus() {
-  const auto playable = std::ranges::find_if(
+  if (Hand().empty()) return;
+  auto playable = std::ranges::find_if(
       Hand(), [this](const Card* card) { return IsPartOfMove(diraraz::Hand{card->Id()}); });
-  if (playable == Hand().end()) return;
+  if (playable == Hand().end()) playable = Hand().begin();
   keyFocusId_ = (*playable)->Id();
-  if (!KeyFocusCard()) return;
   const ui::Node& view = (*playable)->View();
-  ui::Keys::SetFocus(ui::Keys::ReachPoint(view) ? view : ui::Node());
+  if (ui::Keys::ReachPoint(view)) ui::Keys::SetFocus(view);
 }
 
 const Card* PlayerController::KeyFocusCard() const {

@@ -56,7 +56,6 @@ TEST_F(UserSeatKeys, EachTurnTheRingStartsOnTheLeftmostPlayableCard) {
   Deal({.hands = {"♠4 ♠9 ♥9 ♠K", "♦3 ♠3 ♠5 ♥5"}});
   bench.gm->AddCommand({1, bench.gm->Turn(), {0, 3}, {CommandType::Pair}});
   WaitForUser();
-  app.PressKeys("Right");
   EXPECT_EQ(Focused(), Named("♠9")) << "only the nines answer a pair";
   app.PressKeys("Left");
   EXPECT_EQ(Focused(), Named("♠4")) << "the ring still walks over the covered cards";
@@ -71,11 +70,32 @@ TEST_F(UserSeatKeys, EachTurnTheRingStartsOnTheLeftmostPlayableCard) {
   EXPECT_EQ(Focused(), Named("♠9"));
 }
 
+// A lead follows the user's own play, which has taken the ring with it; the ring stands again all
+// the same, so that Space alone picks a card.
+TEST_F(UserSeatKeys, TheRingStandsAtEveryTurnLeadsIncluded) {
+  Deal({.hands = {"♦3 ♠4 ♥4 ♠9", "♠3 ♣4 ♠5"}});
+  WaitForUser();
+  EXPECT_EQ(Focused(), Named("♦3")) << "the round's first lead, before any key";
+  app.PressKeys("Space Return");
+  ASSERT_EQ(bench.userMoves.size(), 1);
+  ASSERT_EQ(LastPlayed(), Cards("♦3"));
+  ASSERT_TRUE(bench.gm->AddCommand({1, bench.gm->Turn(), {}, {CommandType::Pass}}));
+  WaitForUser();
+  ASSERT_EQ(bench.gm->LastPushPlayer(), nullptr) << "the user leads again";
+  EXPECT_EQ(Focused(), Named("♠4"));
+  app.PressKeys("Space");
+  EXPECT_EQ(hand.Selected(), Cards("♠4"));
+  app.PressKeys("Return");
+  EXPECT_EQ(LastPlayed(), Cards("♠4"));
+}
+
 TEST_F(UserSeatKeys, PPassesOnlyWhenThePassButtonShows) {
   Deal({.hands = {"♠4 ♠9 ♥9 ♠K", "♦3 ♠3 ♠5 ♥5"}});
   bench.gm->AddCommand({1, bench.gm->Turn(), {0, 3}, {CommandType::Pair}});
   WaitForUser();
-  app.PressKeys("Right Right Space P");
+  app.PressKeys("Right Space");
+  ASSERT_EQ(hand.Selected(), Cards("♠9 ♥9"));
+  app.PressKeys("P");
   EXPECT_TRUE(bench.userMoves.empty()) << "a selection hides the pass";
   app.PressKeys("Space Return");
   EXPECT_TRUE(bench.userMoves.empty()) << "with nothing selected there is nothing to play";

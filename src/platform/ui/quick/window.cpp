@@ -1,6 +1,8 @@
 #include "platform/ui/quick/window.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -22,7 +24,12 @@
 namespace diraraz::ui {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr QSizeF kPortrait(kCanvasSize.x, kCanvasSize.y);
+// How often and how long a window just shown looks for the window manager's frame.
+constexpr auto kFrameLookInterval = 50ms;
+constexpr auto kLongestFrameWait = 5s;
 
 Window* current = nullptr;
 
@@ -87,13 +94,46 @@ Window::Window() {
 
 WindowPlace Window::Place() const {
   return {normalGeometry_.isEmpty() ? geometry() : normalGeometry_,
-          windowStates().testFlag(Qt::WindowMaximized)};
+          windowStates().testFlag(Qt::WindowMaximized), frame_};
 }
 
-void Window::ShowAt(const WindowPlace& place) {
+void Window::ShowAt(Placing placing, const QMargins& frame) {
+  const WindowPlace place = placing(frame);
+  frame_ = place.frame;
   setGeometry(place.geometry);
   normalGeometry_ = place.geometry;
   place.maximised ? showMaximized() : show();
+
+  // A window manager tells its frame only once it has framed the window, which it does soon after
+  // the window is shown, or never when there is none.
+  placing_ = std::move(placing);
+  if (LookForFrame()) return;
+  framing_ = new QTimer(this);
+  framing_->callOnTimeout(this, [this, waited = 0ms]() mutable {
+    waited += kFrameLookInterval;
+    if (!LookForFrame() && waited >= kLongestFrameWait) FitFrame(frame_);
+  });
+  framing_->start(kFrameLookInterval);
+}
+
+bool Window::LookForFrame() {
+  const QMargins frame = frameMargins();
+  if (frame.isNull()) return false;
+  FitFrame(frame);
+  return true;
+}
+
+void Window::FitFrame(const QMargins& frame) {
+  if (framing_) framing_->deleteLater();
+  framing_ = nullptr;
+  const Placing placing = std::exchange(placing_, nullptr);
+  if (!placing || frame == frame_) return;
+  frame_ = frame;
+  if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const WindowPlace place = placing(frame);
+  if (place.geometry == geometry()) return;
+  setGeometry(place.geometry);
+  normalGeometry_ = place.geometry;
 }
 
 QSize Window::MinimumSize() { return (kPortrait * kSmallestScale).toSize(); }

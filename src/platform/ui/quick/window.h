@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "platform/ui/quick/window_place.h"
 #include "platform/ui/stage.h"
@@ -64,8 +66,12 @@ class Window : public QQuickWindow {
   // Where the window stands: its last geometry while it was neither maximised nor minimised, and
   // whether it is maximised.
   WindowPlace Place() const;
-  // Shows the window at that place.
-  void ShowAt(const WindowPlace& place);
+  // Where the window stands with a frame of the window manager's round it.
+  using Placing = std::function<WindowPlace(const QMargins& frame)>;
+  // Shows the window where `placing` puts it with the frame that the place gives, commonly the one
+  // seen last run. Once the window manager has framed the window, a frame other than that places
+  // it anew, so that the whole frame stays on the screen's free area.
+  void ShowAt(Placing placing, const QMargins& frame);
 
   // The least size at which every text stays readable: the canvas is never drawn at fewer than
   // `kSmallestScale` pixels a unit.
@@ -93,6 +99,9 @@ class Window : public QQuickWindow {
  private:
   QQmlComponent& ComponentFor(std::string_view path, QQmlComponent::CompilationMode mode);
   void FitCanvas();
+  bool LookForFrame();
+  // Places the window for the frame that the window manager has drawn round it, once.
+  void FitFrame(const QMargins& frame);
   void FitPictures();
   double CanvasPixelsPerUnit() const;
   bool IsComposing() const;
@@ -109,6 +118,9 @@ class Window : public QQuickWindow {
   std::array<QQuickItem*, static_cast<std::size_t>(Layer::Ripple) + 1> layers_{};
   QQmlPropertyMap* stage_ = nullptr;
   QRect normalGeometry_;
+  QMargins frame_;   // The window manager's frame, as far as it is known.
+  Placing placing_;  // Set while the window waits for the window manager's frame.
+  QTimer* framing_ = nullptr;
   PointerState pointer_;
   bool landscape_ = false;
   bool drawing_ = true;
