@@ -15,12 +15,15 @@
 #include "server/user_custom.h"
 #include "session/lobby_state.h"
 #include "session/online_game_parameter.h"
+#include "session/table_mode.h"
 #include "support/hub_journey.h"
 #include "support/online_game.h"
+#include "support/sight.h"
 #include "support/table_windows.h"
 #include "support/tcp_relay.h"
 #include "support/user_hand.h"
 #include "table/game_root.h"
+#include "table/seats/player_controller.h"
 
 namespace diraraz {
 namespace {
@@ -96,6 +99,54 @@ TEST_P(OnlineGameInWindow, AWholeRankedGameRunsToTheFinalResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineTableJourney, OnlineGameInWindow, BothLayouts(),
+                         [](const auto& test) { return WindowName(test.param); });
+
+// A wide table keeps its parts apart: the user's clock clear of the hand, each other seat's stamp
+// switch clear of the round above the top seat, and a stamp received beside the plate of its
+// sender, not over the face, cards or rank.
+class OnlineTableInWideWindow : public OnlineTableJourney,
+                                public testing::WithParamInterface<WindowSize> {
+ protected:
+  OnlineTableInWideWindow() : OnlineTableJourney(GetParam()) {}
+};
+
+TEST_P(OnlineTableInWideWindow, TheClockTheStampSwitchesAndTheStampsLieApart) {
+  Join();
+  const auto asked = [&] {
+    return game.Director().HasEngine() &&
+           UserHand{game.app, game.Director().ControlPlayer()}.IsAsked();
+  };
+  WaitUntil(asked, 60);
+  game.app.Settle();
+
+  const PlayerControllerBase& user = game.Director().ControlPlayer();
+  const ui::View clock = user.View().Child("gaugePlace0");
+  ASSERT_FALSE(sight::WithName("time").empty()) << "the user's clock is hidden";
+  for (const Card* card : user.Hand()) {
+    EXPECT_FALSE(sight::DrawsOver(clock, card->View())) << "the clock lies over a card";
+  }
+
+  const ui::Node round = game.app.Find("roundText");
+  for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
+    if (id == TableMode::PlayerId()) continue;
+    PlayerControllerBase& seat = game.Director().Seat(id);
+    const ui::View mute = seat.View().Child("muteButton");
+    ASSERT_TRUE(mute.IsActive()) << "seat " << id << " offers no stamp switch";
+    EXPECT_FALSE(sight::DrawsOver(mute, round)) << "seat " << id << "'s switch meets the round";
+
+    seat.ReceiveStamp(1);
+    game.app.Wait(0.6);
+    const ui::View stamp = seat.View().Child("stampPlace");
+    for (const char* part : {"plate", "fan"}) {
+      EXPECT_FALSE(sight::DrawsOver(stamp, seat.View().Child(part)))
+          << "seat " << id << "'s stamp covers its " << part;
+    }
+    EXPECT_FALSE(sight::DrawsOver(stamp, round)) << "seat " << id << "'s stamp meets the round";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineTableJourney, OnlineTableInWideWindow,
+                         testing::Values(kLandscapeWindow, kWideWindow),
                          [](const auto& test) { return WindowName(test.param); });
 
 // A stream that ends is come back from, and the game ends as the room's does. Within a round the

@@ -10,6 +10,13 @@ Seat {
     property bool away: false
     property bool muteShown: false
     property string muteIcon: ""
+    // The side of the plate that faces the table's edge, -1 left or 1 right. A wide table puts the
+    // stamp switch there and a received stamp on the other side, so that neither reaches the round
+    // above the top seat nor covers the player's face, cards or rank.
+    property int outward: -1
+
+    readonly property bool besidePlate: Stage.landscape
+    readonly property real plateHalf: 54
 
     // A wide table has room to show its players a little larger.
     scale: Stage.landscape ? 1.15 : 1
@@ -70,6 +77,7 @@ Seat {
 
     // The count turns red when the player is about to go out.
     Badge {
+        objectName: "count"
         x: 54 - width
         y: -48
         width: 30
@@ -84,12 +92,17 @@ Seat {
     SeatMarker { y: -64; shown: seat.skipped && !seat.finished; text: "スキップ"; skin: "danger" }
     Item { objectName: "finishLogoPlace"; y: -64; scale: 0.95 }
     Item { objectName: "gaugePlace0"; x: -width / 2; y: 29; width: 108 }
-    Item { objectName: "stampPlace"; y: -56 }
+    Item {
+        objectName: "stampPlace"
+        x: seat.besidePlate ? -seat.outward * (seat.plateHalf + 48) : 0
+        y: seat.besidePlate ? 0 : -56
+    }
 
     Item {
         objectName: "muteButton"
-        x: -60
-        y: -98
+        x: !seat.besidePlate ? -60
+           : seat.outward < 0 ? -seat.plateHalf - 6 - width : seat.plateHalf + 6
+        y: seat.besidePlate ? -height / 2 : -98
         width: Theme.touchSize
         height: Theme.touchSize
         visible: seat.muteShown && !seat.passed && !seat.skipped
@@ -119,10 +132,11 @@ Seat {
         Clip { name: "Show"; length: 1.5 }
     }
 
+    // Under the plate and its gauge, clear of the card count and of the name that says who is away.
     Badge {
         objectName: "muteMessage"
         x: -width / 2
-        y: -58
+        y: 50
         visible: muteAnimator.clip !== "" && muteAnimator.progress < 1
         opacity: Math.min(1, 6 * (1 - muteAnimator.progress))
         skin: "secondary"

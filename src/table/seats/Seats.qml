@@ -25,7 +25,7 @@ Item {
         x: Stage.landscape ? seats.width / 2 + seats.sideReach : 391
         y: Stage.landscape ? 372 : 306
 
-        OpponentSeat { objectName: "seat1"; countShown: seats.countsShown }
+        OpponentSeat { objectName: "seat1"; countShown: seats.countsShown; outward: 1 }
     }
 
     Place {

@@ -177,8 +177,17 @@ Seat {
         text: seat.passInfo
     }
 
-    // One gauge at a time: on the name plate, under the prompt, or under the bomber's numbers.
-    GaugePlace { id: gauge; type: 0; y: -44; width: 300; visible: type === seat.lifeTimeType }
+    // One gauge at a time: on the name plate, under the prompt, or under the bomber's numbers. A
+    // wide hand reaches down to the plate, so there the plate's gauge stands left of the plate.
+    GaugePlace {
+        id: gauge
+
+        type: 0
+        x: seat.wide ? -plate.width / 2 - width - 16 : -width / 2
+        y: seat.wide ? -9 : -44
+        width: seat.wide ? Math.min(300, Stage.canvasWidth / 2 - plate.width / 2 - 28) : 300
+        visible: type === seat.lifeTimeType
+    }
     GaugePlace { type: 1; y: -298; width: 340; visible: type === seat.lifeTimeType }
     GaugePlace { type: 2; y: -255; width: 400; visible: type === seat.lifeTimeType }
 

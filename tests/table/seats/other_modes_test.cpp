@@ -1,6 +1,7 @@
 // What the seats do differently in a tutorial and online.
 #include "platform/scene/clock.h"
 #include "session/table_mode.h"
+#include "support/sight.h"
 #include "table/online/online_game_manager.h"
 #include "table/seats/seat_bench.h"
 
@@ -38,9 +39,10 @@ class OnlineSeat : public SeatTest {
 
   void DealFirstRound() { Deal({.hands = {"♦3 ♠5 ♥9 ♣J ♠2", "♠6 ♥6 ♠K", "♠7 ♥7 ♣K", "♠8 ♥8 ♥K"}}); }
 
-  static RoomMember Member(bool myTurn, float reserve, ConnectType type = ConnectType::Connect) {
+  static RoomMember Member(bool myTurn, float reserve, ConnectType type = ConnectType::Connect,
+                           float onePlay = 3.5f) {
     return {.gameStatus = GameStatus{.isMyTurn = myTurn,
-                                     .onePlayLifeTime = 3.5f,
+                                     .onePlayLifeTime = onePlay,
                                      .reserveLifeTime = reserve,
                                      .connectType = type}};
   }
@@ -88,6 +90,12 @@ TEST_F(OnlineSeat, ATurnDrawsOnTheReserveUpToItsLimit) {
   EXPECT_NEAR(app.Find("reserve").GetFloat("fill"), 4.5 / 9.5, 0.01);
   app.Wait(10);
   EXPECT_NEAR(gauge.ReserveLifeTime(), 13.5, 0.05);
+  // While the room waits, it reports the turn again, its turn time spent and its reserve drawn:
+  // the turn has had its share, and the figure holds what is left.
+  user.OnlineInfo().SetUpdate(Member(true, 13.5f, ConnectType::Connect, 0));
+  app.Wait(10);
+  EXPECT_NEAR(gauge.ReserveLifeTime(), 13.5, 0.05);
+  EXPECT_TRUE(app.Sees("13.50"));
 
   user.OnlineInfo().SetUpdate(Member(false, gauge.ReserveLifeTime() + 0.6f));
   EXPECT_TRUE(app.Sees("+0.60"));
@@ -114,6 +122,10 @@ TEST_F(OnlineSeat, ShowsWhoIsAwayAndMutesStamps) {
   app.Tap(remote.View().Child("muteButton"));
   EXPECT_TRUE(OnlineGameManager::GetStampMutePlayer(3));
   EXPECT_TRUE(app.Sees("スタンプＯＦＦ"));
+  const ui::View message = remote.View().Child("muteMessage");
+  for (const char* part : {"count", "plate", "muteButton"}) {
+    EXPECT_FALSE(sight::DrawsOver(message, remote.View().Child(part))) << part;
+  }
   app.Screenshot("seats_online_away");
   app.Wait(2);
   EXPECT_FALSE(app.Sees("スタンプＯＦＦ"));

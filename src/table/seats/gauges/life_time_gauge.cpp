@@ -42,8 +42,11 @@ void LifeTimeGauge::SetInfo(float reserve, float onePlay, bool myTurn) {
   }
   reserveLifeTime_ = Within(reserve, limits.defaultUserHaveTime);
   thisTurnLifeTime_ = Within(onePlay, limits.onePlayTime);
+  const bool turnGoesOn = active_ && myTurn;
   active_ = myTurn;
-  if (!myTurn) return;
+  // The room repeats its report while it waits for a turn. Its reserve already lacks what the turn
+  // has drawn, so the turn goes on from what it has used and draws no more than its share.
+  if (!myTurn || turnGoesOn) return;
 
   usedLifeTime_ = 0;
   oneTimeMin_ = reserve < limits.onePlayUseHaveTime;
