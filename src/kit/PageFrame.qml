@@ -16,8 +16,13 @@ DialogBase {
     // Spreads the page to `Theme.widePanelWidth` in a landscape window, for a list whose rows gain
     // from the room.
     property bool wide: false
+    // Spreads the page across the whole canvas in a landscape window, for a page with a landscape
+    // layout of its own; `spreading` tells its content so.
+    property bool spread: false
+    readonly property bool spreading: spread && Stage.landscape
 
-    width: wide && Stage.landscape ? Theme.widePanelWidth : Theme.canvasWidth
+    width: spreading ? Stage.canvasWidth
+                     : wide && Stage.landscape ? Theme.widePanelWidth : Theme.canvasWidth
 
     // What a settled page hides on the canvas: whatever is stacked below it, at its own level and at
     // each level up to the canvas's layers.
@@ -59,9 +64,11 @@ DialogBase {
         ColumnLayout {
             id: body
 
-            x: Theme.margin + 32 * (1 - Theme.easeOut(page.shown))
+            readonly property real side: page.spreading ? Theme.spreadMargin : Theme.margin
+
+            x: side + 32 * (1 - Theme.easeOut(page.shown))
             y: bar.y + bar.height + Theme.gapSmall
-            width: parent.width - 2 * Theme.margin
+            width: parent.width - 2 * side
             height: buttonRow.y - y - (buttonRow.height > 0 ? Theme.gap : 0)
             spacing: Theme.gap
         }

@@ -77,6 +77,11 @@ QtObject {
     // What a list or a row of figures may spread to in a landscape window: within the narrowest
     // landscape canvas, which is a little over 800 units wide.
     readonly property int widePanelWidth: 640
+    // A screen spread across a landscape canvas: its side margins, the gap between its panes, and
+    // the width of a column of running text (about 40 full-width characters of body text).
+    readonly property int spreadMargin: 36
+    readonly property int paneGap: 24
+    readonly property int readingWidth: 680
 
     // Clip lengths, in seconds
     readonly property real openSeconds: 0.22
