@@ -7,6 +7,7 @@
 #include "online/hub/room_hub_client.h"
 #include "platform/scene/scenes.h"
 #include "server/account/account_remove_manager.h"
+#include "services/ads/house/house_ads.h"
 #include "shell/rating/app_rate_controller.h"
 #include "shell/root/att_first.h"
 #include "shell/root/main_manager.h"
@@ -43,6 +44,7 @@ class TableHelp : public TableAddOns::Help {
 }  // namespace
 
 void InstallShell() {
+  InstallHouseAds();
   TableAddOns::Register({
       .tutorial =
           [](const ui::View& scene, DirarazManager& director, ReserveCommandManager& reserve) {

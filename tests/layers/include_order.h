@@ -8,7 +8,7 @@
 
 namespace diraraz {
 
-// An include against the order, or a source file that lies in no layer.
+// An include or import against the order, or a source file that lies in no layer.
 struct LayerFault {
   std::string file;  // below the root, as "online/room.cpp"
   int line = 0;      // 0 for a file in no layer
@@ -17,9 +17,11 @@ struct LayerFault {
   bool operator==(const LayerFault&) const = default;
 };
 
-// Reads every `#include "…"` of the C++ files below `root`, in the order of their paths. A file's
-// layer is the first folder of its path; `layers` names them lowest first. The files at the root
-// itself start the program and so stand above every layer.
+// Reads every `#include "…"` of the C++ files below `root`, and every `import` of the QML files,
+// in the order of their paths. A file's layer is the first folder of its path; `layers` names them
+// lowest first. A QML file imports a folder by its path from the file's own, or a module of ours by
+// `Diraraz.` and its layer's name capitalised; Qt's modules lie beneath them all. The files at the
+// root itself start the program and so stand above every layer.
 std::vector<LayerFault> FindLayerFaults(const std::filesystem::path& root,
                                         const std::vector<std::string>& layers);
 

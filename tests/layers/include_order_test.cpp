@@ -52,5 +52,32 @@ TEST(Layers, AnIncludeAboveItsLayerIsNamedWithItsFileAndLine) {
             "stray/e.cpp: lies in stray, which is no layer");
 }
 
+// A view imports folders by their paths from its own, and the layers' modules by name.
+TEST(Layers, AQmlImportAboveItsLayerIsNamedWithItsFileAndLine) {
+  const TempFolder root;
+  const auto write = [&root](const std::string& file, const std::string& text) {
+    fs::create_directories((fs::path(root.Path()) / file).parent_path());
+    std::ofstream(fs::path(root.Path()) / file) << text;
+  };
+  write("low/effects/Glow.qml", "import QtQuick\nItem {}\n");
+  write("high/friend/PopUp.qml",
+        "import QtQuick\nimport QtQuick.Templates as T\nimport Diraraz.Low 1.0\n"
+        "import \"../../low/effects\"\nimport \"..\"\n// import \"../../top/effects\"\n"
+        "  import   \"../../top/effects\" as Effects\nimport Diraraz.Top\n"
+        "Item { property string importance: \"import \\\"../../top\\\"\" }\n");
+  write("high/Row.qml", "import \"../../outside\"\nimport \"..\"\nimport Diraraz.Stray\n");
+  write("low/Card.qml", "import \"effects\"\nimport \"qrc:/views/top\"\nimportant: 1\n");
+
+  EXPECT_THAT(
+      FindLayerFaults(root.Path(), {"low", "high", "top"}),
+      ElementsAre(
+          LayerFault{"high/Row.qml", 1, "imports \"../../outside\", which names no layer"},
+          LayerFault{"high/Row.qml", 2, "imports \"..\", which names no layer"},
+          LayerFault{"high/Row.qml", 3, "imports Diraraz.Stray, which names no layer"},
+          LayerFault{"high/friend/PopUp.qml", 7, "imports \"../../top/effects\", above high"},
+          LayerFault{"high/friend/PopUp.qml", 8, "imports Diraraz.Top, above high"},
+          LayerFault{"low/Card.qml", 2, "imports \"qrc:/views/top\", which names no layer"}));
+}
+
 }  // namespace
 }  // namespace diraraz

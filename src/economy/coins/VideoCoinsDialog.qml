@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../table/results/final"
 
 // The coins that a video has brought.
 DialogFrame {

@@ -1,7 +1,6 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../table/effects"
 
 // Slides in over the field, names the game's mission, and slides on.
 Timeline {

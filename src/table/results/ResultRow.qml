@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../effects"
 
 // One player in a result: emblem, name over `details`, and points. The user's plate is rimmed in
 // gold, and the winner's turns crimson as `glory` runs from 0 to 1.

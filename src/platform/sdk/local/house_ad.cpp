@@ -75,7 +75,7 @@ void HouseAd::Hide() {
 }
 
 void HouseAd::ShowBanner() {
-  view_.emplace("platform/sdk/local/HouseBanner.qml", ui::Layer::Banner);
+  view_.emplace(AppState<Views>().banner, ui::Layer::Banner);
   view_->Set("atTop", unit_.position == BannerPosition::Top);
   view_->On("tapped", showing_, [this] { RaiseLater(events_->clicked); });
   CountImpression();
@@ -92,7 +92,7 @@ void HouseAd::ShowFullScreen() {
   filled_ = false;
   if (script.failToOpen) return RaiseLater(events_->failedToOpen, AdError{2, "cannot open"});
 
-  view_.emplace("platform/sdk/local/HouseFullScreen.qml", ui::Layer::Ad);
+  view_.emplace(AppState<Views>().fullScreen, ui::Layer::Ad);
   view_->Set("video", unit_.format == AdFormat::Rewarded);
   view_->Set("seconds", script.playSeconds);
   const auto close = [this] { Close(); };

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/scene/app_state.h"
 #include "platform/scene/clock.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/view.h"
@@ -21,6 +23,15 @@ class HouseAd final : public NetworkAd {
     std::string id;
     BannerPosition position = BannerPosition::Top;
   };
+
+  // The views that it shows, which are drawn in the game's look and so lie above the platform: a
+  // banner with `atTop` and the signal `tapped`, and a full screen with `video`, `seconds`,
+  // `progress` and the button `closeAd`. The app registers them as it starts.
+  struct Views {
+    std::string banner;
+    std::string fullScreen;
+  };
+  static void UseViews(Views views) { AppState<Views>() = std::move(views); }
 
   // Tells, after the scripted delay, whether there is an ad to be had.
   static void RequestFill(const Owner& owner, std::function<void(bool filled)> answer);

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../effects"
 import ".."
 
 // The roulette of a friend game's missions: the mission's banner over a row for each player.

@@ -1,6 +1,5 @@
 import QtQuick
 import Diraraz.Kit
-import "../../effects"
 
 // For a game that the user has won: rays open behind a panel, and confetti falls over it.
 Timeline {

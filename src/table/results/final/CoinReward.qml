@@ -1,7 +1,6 @@
 import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../effects"
 
 // The coins that a game pays: they spring up in a fountain, and their number stays behind.
 Timeline {

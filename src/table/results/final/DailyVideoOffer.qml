@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
+import "../../../economy/coins"
 
 // The dialogs of the video that multiplies today's login bonus.
 Item {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../effects"
 
 // The user's grade and the points towards the next, with the days played towards a bonus below.
 ColumnLayout {

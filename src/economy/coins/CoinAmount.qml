@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
-import "../../effects"
 
 // A coin over its number, which the controller writes into the label named `labelName`. A
 // `shining` one is large and stands in rays.
