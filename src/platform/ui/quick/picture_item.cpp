@@ -59,9 +59,15 @@ void Tint(QImage& image, const QColor& tint) {
   });
 }
 
-// The size in pixels of a picture of `size` units, `pixelsPerUnit` pixels to a unit.
+// The size in pixels of a picture of `size` units, `pixelsPerUnit` pixels to a unit. One that
+// would be larger is drawn smaller in the same shape and stretched: cut to the bound on one side
+// alone, a kept aspect would leave an empty band across it.
 QSize PixelsOf(QSizeF size, double pixelsPerUnit) {
-  return (size * pixelsPerUnit).toSize().expandedTo({1, 1}).boundedTo({kLongestSide, kLongestSide});
+  QSizeF pixels = size * pixelsPerUnit;
+  if (pixels.width() > kLongestSide || pixels.height() > kLongestSide) {
+    pixels.scale(kLongestSide, kLongestSide, Qt::KeepAspectRatio);
+  }
+  return pixels.toSize().expandedTo({1, 1});
 }
 
 // The rasterised pictures, by their name, pixels, fit and tint.
