@@ -1,5 +1,7 @@
 // The card table in a wide window: where the hand, its buttons, the menu and the seats lie, and a
 // resize in the middle of a round.
+#include <map>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -140,6 +142,34 @@ TEST_P(WideTable, KeepsTheButtonsBesideAShortHand) {
       EXPECT_FALSE(sight::DrawsOver(button, card->View())) << name << " lies over a card";
     }
   }
+}
+
+// In a wide window the play buttons keep one place for the round, so that the pointer finds them
+// where it left them, however the hand shrinks from turn to turn.
+TEST_P(WideTable, TheButtonsKeepTheirPlaceAsTheHandShrinks) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  const PlayerController& user = game.Director().ControlPlayer();
+  const std::size_t dealt = user.Hand().size();
+  std::map<std::string, QRectF> places;
+  for (int turn = 0; turn < 3; ++turn) {
+    game.WaitForTurn();
+    game.app.Settle();
+    for (const char* name : {"pushButton", "passButton", "resetButton"}) {
+      const QQuickItem& button = ui::ItemOf(user.View().Child(name));
+      const QRectF box = button.mapRectToScene(button.boundingRect());
+      const QRectF& place = places.try_emplace(name, box).first->second;
+      EXPECT_EQ(box, place) << name << " moves with " << user.Hand().size() << " cards";
+    }
+    // One card at a time, so that the others' short hands last out the turns.
+    constexpr std::size_t kMaxCards = 54;
+    const std::vector<Command>& lawful = user.CommandCandidate();
+    game.User().Play(*std::ranges::min_element(lawful, {}, [](const Command& move) {
+      return move.data.empty() ? kMaxCards : move.data.size();
+    }));
+  }
+  EXPECT_LE(user.Hand().size() + 3, dealt);
 }
 
 // The menu opens over the field and leaves the hand, the name plate and its turn gauge in sight.
