@@ -2,6 +2,7 @@
 // resize in the middle of a round.
 #include <map>
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -9,6 +10,7 @@
 
 #include "engine/test_round.h"
 #include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/window.h"
 #include "platform/ui/stage.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -170,6 +172,38 @@ TEST_P(WideTable, TheButtonsKeepTheirPlaceAsTheHandShrinks) {
     }));
   }
   EXPECT_LE(user.Hand().size() + 3, dealt);
+}
+
+// The turn's marker pops up whole at scales that are not whole: above its word, from one rounded
+// end to the other, it is all its colour.
+TEST_P(WideTable, TheTurnMarkerShowsNoSeam) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  game.app.Settle();
+  std::vector<ui::Node> words = sight::WithText("あなたの番");
+  const QQuickItem& seat = ui::ItemOf(game.Director().ControlPlayer().View());
+  std::erase_if(words, [&](const ui::Node& word) {
+    return !word.IsShown() || !seat.isAncestorOf(&ui::ItemOf(word));
+  });
+  ASSERT_FALSE(words.empty());
+  // The word's ground, however the marker draws it.
+  const QQuickItem* marker = &ui::ItemOf(words.front());
+  while (marker->width() < marker->height() * 2 ||
+         !marker->flags().testFlag(QQuickItem::ItemHasContents) || marker->inherits("QQuickText"))
+    marker = marker->parentItem();
+  const QRectF box = marker->mapRectToScene(marker->boundingRect());
+  const QImage shot = ui::Window::Current().Grab();
+  const int y = static_cast<int>(box.top() + box.height() * 0.16);
+  const QColor fill = shot.pixelColor(static_cast<int>(box.center().x()), y);
+  for (int x = static_cast<int>(box.left() + box.height() / 2);
+       x < static_cast<int>(box.right() - box.height() / 2); ++x) {
+    const QColor seen = shot.pixelColor(x, y);
+    EXPECT_LT(std::abs(seen.red() - fill.red()) + std::abs(seen.green() - fill.green()) +
+                  std::abs(seen.blue() - fill.blue()),
+              24)
+        << "a seam at x " << x;
+  }
 }
 
 // The menu opens over the field and leaves the hand, the name plate and its turn gauge in sight.

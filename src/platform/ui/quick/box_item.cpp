@@ -6,9 +6,7 @@
 
 namespace diraraz::ui {
 
-BoxItem::BoxItem() {
-  connect(&border_, &BoxBorder::changed, this, &PictureItem::changed);
-}
+BoxItem::BoxItem() { connect(&border_, &BoxBorder::changed, this, &PictureItem::changed); }
 
 bool BoxItem::HasDrawing() const { return color_.alpha() > 0 || Edged(); }
 
