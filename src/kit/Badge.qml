@@ -1,7 +1,8 @@
 import QtQuick
+import Diraraz.Platform
 
 // A small mark that asks for attention: a count, a word such as "NEW", or with no text a dot.
-Rectangle {
+Box {
     id: badge
 
     property alias text: label.text

@@ -1,5 +1,8 @@
 // The card table in a wide window: where the hand, its buttons, the menu and the seats lie, and a
 // resize in the middle of a round.
+#include <map>
+
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -7,6 +10,7 @@
 
 #include "engine/test_round.h"
 #include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/window.h"
 #include "platform/ui/stage.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -139,6 +143,66 @@ TEST_P(WideTable, KeepsTheButtonsBesideAShortHand) {
     for (const Card* card : user.Hand()) {
       EXPECT_FALSE(sight::DrawsOver(button, card->View())) << name << " lies over a card";
     }
+  }
+}
+
+// In a wide window the play buttons keep one place for the round, so that the pointer finds them
+// where it left them, however the hand shrinks from turn to turn.
+TEST_P(WideTable, TheButtonsKeepTheirPlaceAsTheHandShrinks) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  const PlayerController& user = game.Director().ControlPlayer();
+  const std::size_t dealt = user.Hand().size();
+  std::map<std::string, QRectF> places;
+  for (int turn = 0; turn < 3; ++turn) {
+    game.WaitForTurn();
+    game.app.Settle();
+    for (const char* name : {"pushButton", "passButton", "resetButton"}) {
+      const QQuickItem& button = ui::ItemOf(user.View().Child(name));
+      const QRectF box = button.mapRectToScene(button.boundingRect());
+      const QRectF& place = places.try_emplace(name, box).first->second;
+      EXPECT_EQ(box, place) << name << " moves with " << user.Hand().size() << " cards";
+    }
+    // One card at a time, so that the others' short hands last out the turns.
+    constexpr std::size_t kMaxCards = 54;
+    const std::vector<Command>& lawful = user.CommandCandidate();
+    game.User().Play(*std::ranges::min_element(lawful, {}, [](const Command& move) {
+      return move.data.empty() ? kMaxCards : move.data.size();
+    }));
+  }
+  EXPECT_LE(user.Hand().size() + 3, dealt);
+}
+
+// The turn's marker pops up whole at scales that are not whole: above its word, from one rounded
+// end to the other, it is all its colour.
+TEST_P(WideTable, TheTurnMarkerShowsNoSeam) {
+  SingleGame game({.window = GetParam()});
+  game.Resume(kLongHand);
+  game.WaitForTurn();
+  game.app.Settle();
+  std::vector<ui::Node> words = sight::WithText("あなたの番");
+  const QQuickItem& seat = ui::ItemOf(game.Director().ControlPlayer().View());
+  std::erase_if(words, [&](const ui::Node& word) {
+    return !word.IsShown() || !seat.isAncestorOf(&ui::ItemOf(word));
+  });
+  ASSERT_FALSE(words.empty());
+  // The word's ground, however the marker draws it.
+  const QQuickItem* marker = &ui::ItemOf(words.front());
+  while (marker->width() < marker->height() * 2 ||
+         !marker->flags().testFlag(QQuickItem::ItemHasContents) || marker->inherits("QQuickText"))
+    marker = marker->parentItem();
+  const QRectF box = marker->mapRectToScene(marker->boundingRect());
+  const QImage shot = ui::Window::Current().Grab();
+  const int y = static_cast<int>(box.top() + box.height() * 0.16);
+  const QColor fill = shot.pixelColor(static_cast<int>(box.center().x()), y);
+  for (int x = static_cast<int>(box.left() + box.height() / 2);
+       x < static_cast<int>(box.right() - box.height() / 2); ++x) {
+    const QColor seen = shot.pixelColor(x, y);
+    EXPECT_LT(std::abs(seen.red() - fill.red()) + std::abs(seen.green() - fill.green()) +
+                  std::abs(seen.blue() - fill.blue()),
+              24)
+        << "a seam at x " << x;
   }
 }
 

@@ -6,6 +6,17 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
+    // As wide as a wide window's cloth, and shown only where a test asks for it.
+    Picture {
+        objectName: "wide"
+        x: (parent.width - width) / 2
+        z: -1
+        width: 1920
+        height: 800
+        visible: false
+        name: "backgrounds/table_wide"
+    }
+
     Item { objectName: "left"; x: 100; y: 300; rotation: -30; scale: 2 }
     Item { objectName: "right"; x: 350; y: 300; rotation: 45 }
 

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <gmock/gmock.h>
 
 #include "platform/scene/app.h"
@@ -72,6 +73,18 @@ TEST_F(Views, TheCanvasFillsAWideWindowAndKeepsAPortraitViewInItsMiddle) {
     app.Tap("押す");
     EXPECT_THAT(notes, ElementsAre("click"));
     notes.clear();
+  }
+}
+
+// A maximised 4K window shows a cloth of 1920 units at more pixels than a raster may have: it is
+// drawn smaller in its own shape, and still reaches the top and the bottom of its box.
+TEST_F(Views, APictureBeyondTheLargestRasterStillFillsItsBox) {
+  app.Resize(3840, 2130);
+  view.Child("wide").SetActive(true);
+  app.Step(3);
+  const QImage shot = ui::Window::Current().Grab();
+  for (const int y : {2, shot.height() / 2, shot.height() - 3}) {
+    EXPECT_GT(shot.pixelColor(shot.width() / 2, y).green(), 30) << "nothing drawn at y " << y;
   }
 }
 

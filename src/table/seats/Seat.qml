@@ -12,6 +12,8 @@ Item {
     property string job: ""
     property int jobIndex: 2
     property string point: ""
+    // The most cards that the hand has held in this round.
+    property int roundHandCount: 0
     property bool countShown: false
     property bool myTurn: false
     property bool passed: false

@@ -1,5 +1,6 @@
 import QtQuick
 import Diraraz.Kit
+import Diraraz.Platform
 
 // A word that pops up at a seat, centred on its position.
 Item {
@@ -16,7 +17,7 @@ Item {
         NumberAnimation { duration: Theme.easeMs; easing.type: Easing.OutBack }
     }
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: Math.max(72, label.implicitWidth + 24)
         height: 30

@@ -18,12 +18,30 @@ Seat {
     readonly property real buttonsWidth: narrow ? 128 : 156
     readonly property real buttonsReach: Stage.canvasWidth / 2 - buttonsWidth - (narrow ? 12 : 24)
     readonly property real handReach: buttonsReach - 14
-    // Where the hand's last card ends, from its count alone, so that a selection never moves the
-    // buttons. The column stands just right of it, and never over the turn's gauge on the plate.
-    readonly property real handRight: fan.radius * Math.sin(fan.lastAngle * Math.PI / 180)
-                                      + fan.cardWidth / 2 + fan.cardTilt
-    readonly property real buttonsX: Math.min(buttonsReach,
-                                              Math.max(gauge.width / 2, handRight) + 16)
+    // The column stands just right of where the last card of the round's largest hand ends, and
+    // never over the turn's gauge on the plate: it keeps its place as the hand shrinks, and a
+    // selection never moves it.
+    readonly property real buttonsX: Math.min(buttonsReach, Math.max(gauge.width / 2,
+                                              handRight(Math.max(fan.count, roundHandCount))) + 16)
+
+    // The wide hand's shape for a count of cards. Its cards are as large as still leaves the index
+    // of each in sight, and they stand apart up to about three quarters of a card.
+    function cardScale(count) {
+        return Math.min(count <= 16 ? 1.18 : count <= 21 ? 1.08 : 1,
+                        2 * handReach / (64 + fan.indexWidth * count))
+    }
+    function spread(cardWidth) { return 2 * (handReach - cardWidth / 2) / fan.radius * 180 / Math.PI }
+    function rotateLimit(cardWidth) { return 0.72 * cardWidth / fan.radius * 180 / Math.PI }
+    // The angle of the last card.
+    function lastAngle(count, cardWidth) {
+        return (count - 1) / 2 * Math.min(spread(cardWidth) / count, rotateLimit(cardWidth))
+    }
+    // Where the last card ends, its corner leaning out beyond its width by its tilt.
+    function handRight(count) {
+        const cardWidth = 64 * cardScale(count)
+        const angle = lastAngle(count, cardWidth) * Math.PI / 180
+        return fan.radius * Math.sin(angle) + cardWidth / 2 + 45 * cardWidth / 64 * Math.sin(angle)
+    }
 
     // Every button has a place of its own, so that a double click never lands on another.
     component ActionButton: Button {
@@ -85,9 +103,7 @@ Seat {
         font.pixelSize: Theme.titleSize
     }
 
-    // A wide hand lies nearly flat, its cards as large as still leaves the index of each in
-    // sight, and they stand apart up to about three quarters of a card. A tall hand keeps its cards at
-    // 0.9 on a fixed arc.
+    // A wide hand lies nearly flat (above); a tall hand keeps its cards at 0.9 on a fixed arc.
     Fan {
         id: fan
 
@@ -96,17 +112,12 @@ Seat {
         // room to spare for the cards' tilt: a card steps at least this far, and a hand of this
         // many steps spans the hand's reach.
         readonly property real indexWidth: 27 + 102 * seat.handReach / radius
-        // The angle of the last card, and how far its corner leans out beyond its width.
-        readonly property real lastAngle: (fan.count - 1) / 2 * Math.min(spread / fan.count, rotateLimit)
-        readonly property real cardTilt: 45 * cardScale * Math.sin(lastAngle * Math.PI / 180)
 
         y: -94
         radius: seat.wide ? 12000 : 760
-        cardScale: !seat.wide ? 0.9
-                   : Math.min(fan.count <= 16 ? 1.18 : fan.count <= 21 ? 1.08 : 1,
-                              2 * seat.handReach / (64 + fan.indexWidth * fan.count))
-        spread: seat.wide ? 2 * (seat.handReach - cardWidth / 2) / radius * 180 / Math.PI : 28.6
-        rotateLimit: seat.wide ? 0.72 * cardWidth / radius * 180 / Math.PI : 3.4
+        cardScale: seat.wide ? seat.cardScale(fan.count) : 0.9
+        spread: seat.wide ? seat.spread(cardWidth) : 28.6
+        rotateLimit: seat.wide ? seat.rotateLimit(cardWidth) : 3.4
         passDrop: 14
     }
 

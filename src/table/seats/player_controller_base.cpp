@@ -130,6 +130,9 @@ void PlayerControllerBase::UpdateHand(bool atOnce) {
     hand_[i]->SetContent(slotManager_.SlotList()[i]->Content(), hand_[i]->GetLocalPosi());
   }
   view_.Set("point", std::to_string(hand_.size()));
+  // A seat lasts for one round.
+  roundHandCount_ = std::max(roundHandCount_, static_cast<int>(hand_.size()));
+  view_.Set("roundHandCount", roundHandCount_);
 }
 
 CardList PlayerControllerBase::GetSelectCard() const {

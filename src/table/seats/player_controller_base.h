@@ -118,6 +118,7 @@ class PlayerControllerBase : public CardOwner {
   std::vector<Command> commandCandidate_;
   CardIds twelveBomberNumbers_;
   int id_ = -1;
+  int roundHandCount_ = 0;  // The most cards that the hand has held.
   bool isMyTurn_ = false;
   bool finishEffectEnd_ = false;
 };

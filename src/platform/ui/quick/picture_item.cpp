@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,9 +60,15 @@ void Tint(QImage& image, const QColor& tint) {
   });
 }
 
-// The size in pixels of a picture of `size` units, `pixelsPerUnit` pixels to a unit.
+// The size in pixels of a picture of `size` units, `pixelsPerUnit` pixels to a unit. One that
+// would be larger is drawn smaller in the same shape and stretched: cut to the bound on one side
+// alone, a kept aspect would leave an empty band across it.
 QSize PixelsOf(QSizeF size, double pixelsPerUnit) {
-  return (size * pixelsPerUnit).toSize().expandedTo({1, 1}).boundedTo({kLongestSide, kLongestSide});
+  QSizeF pixels = size * pixelsPerUnit;
+  if (pixels.width() > kLongestSide || pixels.height() > kLongestSide) {
+    pixels.scale(kLongestSide, kLongestSide, Qt::KeepAspectRatio);
+  }
+  return pixels.toSize().expandedTo({1, 1});
 }
 
 // The rasterised pictures, by their name, pixels, fit and tint.
@@ -191,26 +198,37 @@ void PictureItem::Keep(const QString& name, QSizeF size, const QQuickWindow& win
 
 QImage PictureItem::Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
                            const QQuickWindow& window) {
-  static constexpr Qt::AspectRatioMode kAspects[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
-                                                     Qt::KeepAspectRatioByExpanding};
-
-  QCache<QString, QImage>& cache = Cache();
   const QString key = KeyOf(name, pixels, fit, tint);
   if (const QImage* kept = KeptImage(name, key)) return *kept;
-  if (const QImage* cached = cache.object(key)) return *cached;
+  return Cached(key, window, [&] { return Draw(name, pixels, fit, tint); });
+}
 
-  QImage image = Render(name, pixels, kAspects[fit]);
-  if (tint != Qt::white) Tint(image, tint);
+QImage PictureItem::Cached(const QString& key, const QQuickWindow& window,
+                           const std::function<QImage()>& draw) {
+  QCache<QString, QImage>& cache = Cache();
+  if (const QImage* cached = cache.object(key)) return *cached;
+  QImage image = draw();
   const QSize windowPixels = window.size() * window.effectiveDevicePixelRatio();
   cache.setMaxCost(qsizetype{kCachedWindows} * windowPixels.width() * windowPixels.height());
-  cache.insert(key, new QImage(image), pixels.width() * pixels.height());
+  cache.insert(key, new QImage(image), image.width() * image.height());
   return image;
 }
 
+QImage PictureItem::Draw(const QString& name, QSize pixels, Fit fit, const QColor& tint) {
+  static constexpr Qt::AspectRatioMode kAspects[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
+                                                     Qt::KeepAspectRatioByExpanding};
+  QImage image = Render(name, pixels, kAspects[fit]);
+  if (tint != Qt::white) Tint(image, tint);
+  return image;
+}
+
+QString PictureItem::DrawingKey(QSize pixels) const { return KeyOf(name_, pixels, fit_, tint_); }
+
 QImage PictureItem::Rasterise() {
   const QSize pixels = PixelsOf(size(), rasterScale_);
-  rasterKey_ = KeyOf(name_, pixels, fit_, tint_);
-  return Cached(name_, pixels, fit_, tint_, *window());
+  rasterKey_ = DrawingKey(pixels);
+  if (const QImage* kept = KeptImage(name_, rasterKey_)) return *kept;
+  return Cached(rasterKey_, *window(), [&] { return Draw(pixels); });
 }
 
 QImage PictureItem::Filled(const QImage& whole) const {
@@ -243,7 +261,7 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!isVisible()) rasterScale_ = 0;
-  if (rasterScale_ == 0 || name_.isEmpty() || fill_ <= 0 || size().isEmpty()) {
+  if (rasterScale_ == 0 || !HasDrawing() || fill_ <= 0 || size().isEmpty()) {
     delete old;
     return nullptr;
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QColor>
+#include <QImage>
 #include <QQuickItem>
 
 namespace diraraz::ui {
@@ -48,11 +50,20 @@ class PictureItem : public QQuickItem {
 
   Q_SIGNAL void changed();
 
+ protected:
+  // What a kind of picture draws, in pixels, and the key of that drawing among the rasters.
+  virtual bool HasDrawing() const { return !name_.isEmpty(); }
+  virtual QString DrawingKey(QSize pixels) const;
+  virtual QImage Draw(QSize pixels) const { return Draw(name_, pixels, fit_, tint_); }
+
  private:
   void SetName(const QString& name);
   bool FitTo(double pixelsPerUnit, double usualPixelsPerUnit, std::int64_t frame);
   static QImage Cached(const QString& name, QSize pixels, Fit fit, const QColor& tint,
                        const QQuickWindow& window);
+  static QImage Cached(const QString& key, const QQuickWindow& window,
+                       const std::function<QImage()>& draw);
+  static QImage Draw(const QString& name, QSize pixels, Fit fit, const QColor& tint);
   QImage Rasterise();
   QImage Filled(const QImage& whole) const;
 

@@ -15,6 +15,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/main_thread.h"
 #include "platform/ui/quick/animator_item.h"
+#include "platform/ui/quick/box_item.h"
 #include "platform/ui/quick/item_ref.h"
 #include "platform/ui/quick/keyboard.h"
 #include "platform/ui/quick/picture_item.h"
@@ -42,6 +43,8 @@ QObject* MakeStageSingleton(QQmlEngine*, QJSEngine*) {
 void RegisterTypes() {
   constexpr const char* kModule = "Diraraz.Platform";
   qmlRegisterType<AnimatorItem>(kModule, 1, 0, "ClipPlayer");
+  qmlRegisterType<BoxItem>(kModule, 1, 0, "Box");
+  qmlRegisterUncreatableType<BoxBorder>(kModule, 1, 0, "BoxBorder", "A box's border");
   qmlRegisterType<ClipObject>(kModule, 1, 0, "Clip");
   qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
   qmlRegisterType<PointerItem>(kModule, 1, 0, "PointerArea");
