@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -53,6 +54,19 @@ class SteppedAnimations : public QAnimationDriver {
   double seconds_ = 0;
 };
 
+// Notes each frame that the window draws.
+class DrawnFrames : public QObject {
+ public:
+  explicit DrawnFrames(QQuickWindow& window) {
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; });
+  }
+
+  bool Take() { return std::exchange(drawn_, false); }
+
+ private:
+  bool drawn_ = false;
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -101,6 +115,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), frameSecon
   qputenv("QT_QPA_PLATFORM", OffscreenPlatform());
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // A window that draws does so at the next look at the events, so that each frame is told apart.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   if (!options_.boot) options_.boot = StartGame;
   if (options_.launch.profile.empty()) options_.launch.profile = profile_.Path();
   if (options_.launch.server.empty()) options_.launch.server = kRefusingServer;
@@ -120,6 +136,7 @@ Driver::~Driver() {
 void Driver::Start() {
   app_ = std::make_unique<Application>(options_.launch);
   animations_ = std::make_unique<SteppedAnimations>();
+  drawnFrames_ = std::make_unique<DrawnFrames>(TheWindow());
   Chance() = Random(options_.seed + runs_);
   TheWindow().SetDrawing(false);
   if (options_.window.width == 0) {
@@ -138,7 +155,14 @@ void Driver::Start() {
   Step();
 }
 
+void Driver::SetDrawing(bool drawing) {
+  TheWindow().SetDrawing(drawing);
+  TheWindow().update();
+  Step();
+}
+
 void Driver::Quit() {
+  drawnFrames_.reset();
   app_.reset();
   animations_.reset();
 }
@@ -152,8 +176,12 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     app_->Pump();
     if (!lagAllowed_) WaitForBusyWork();
+    // The drawing that the last frame asked for is done by now. While a Qt animation runs, a
+    // render loop that drives the animations draws every frame, whether or not anything moved.
+    if (drawnFrames_->Take() || std::exchange(animated_, false)) ++framesDrawn_;
     app_->Frame(frameSeconds_);
     animations_->Step(frameSeconds_);
+    animated_ = animations_->isRunning();
   }
 }
 

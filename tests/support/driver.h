@@ -28,6 +28,7 @@ namespace diraraz {
 
 class Application;
 class SteppedAnimations;
+class DrawnFrames;
 
 // A window's inside, in pixels.
 struct WindowSize {
@@ -76,6 +77,12 @@ class Driver {
   void WaitForScene(std::string_view scene, double patience = kPatience);
   void AllowLag(bool allowed) { lagAllowed_ = allowed; }
   void SetFrameLength(double seconds) { frameSeconds_ = seconds; }
+  // The window draws nothing unless asked to, for speed. One that draws does so after each change
+  // to its look, as on screen.
+  void SetDrawing(bool drawing);
+  // The frames so far that the window drew, and those in which a Qt animation ran: a render loop
+  // that drives the animations draws every frame then, whether or not anything moved.
+  std::int64_t FramesDrawn() const { return framesDrawn_; }
 
   // Whether some shown text contains `text`.
   bool Sees(std::string_view text) const;
@@ -155,8 +162,11 @@ class Driver {
   std::unique_ptr<LogListener> listener_;
   std::unique_ptr<Application> app_;
   std::unique_ptr<SteppedAnimations> animations_;
+  std::unique_ptr<DrawnFrames> drawnFrames_;
   double frameSeconds_;
   bool lagAllowed_ = false;
+  bool animated_ = false;
+  std::int64_t framesDrawn_ = 0;
   int runs_ = 0;
 };
 

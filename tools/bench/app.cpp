@@ -6,7 +6,8 @@
 // over real gRPC on loopback. Last, in one more, the long lists of
 // the lobby and the rankings flicked through a thousand rows each, and the texts of two megabytes
 // from outside opened. Last of all, a hostile room hub floods the app with frames far above the
-// hub's limit, and what that leaves in memory is measured.
+// hub's limit, and what that leaves in memory is measured. And in one more, the resting screens,
+// a minute each (`bench-app rest [screen]...` measures some of them alone).
 #include "platform/scene/app.h"
 
 #include <ctime>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <fmt/core.h>
 
+#include "base/date_time.h"
 #include "base/record_codec.h"
 #include "devserver/content.h"
 #include "devserver/game_service.h"
@@ -880,6 +882,135 @@ void MeasureLists() {
   LongLists(app, service).Measure();
 }
 
+// The screens at rest, each for a minute in real time in a wide window that draws as on screen,
+// with the development server: the share of a core that the app takes, and the frames it draws.
+// Each comes from a fresh title. The arguments pick screens by name, all of them by default.
+constexpr double kRestSeconds = 60;
+constexpr double kBeforeRestSeconds = 3;
+constexpr QRect kRestWindow(0, 0, 1920, 1080);
+
+class RestingScreens {
+ public:
+  RestingScreens(Application& app, devserver::GameService& service)
+      : app_(app), service_(service), frames_(app, "A resting screen did not open") {
+    QObject::connect(&app.GetWindow(), &QQuickWindow::frameSwapped, &listener_,
+                     [this] { ++swapped_; });
+  }
+
+  void Measure(const std::vector<std::string>& wanted) {
+    StartGame();
+    frames_.Until([&] {
+      if (QQuickItem* later = frames_.Shown(u"no")) QMetaObject::invokeMethod(later, "clicked");
+      if (QQuickItem* later = WelcomeLater()) QMetaObject::invokeMethod(later, "clicked");
+      return UserCustom::IsRegistered() && SceneChange::IsCurrent(SceneName::Title) &&
+             !SceneChange::IsActive() && !WelcomeLater();
+    });
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"title_coins", [&] { Title(u"videoCoinNum"); }},
+        {"title_countdown", [&] { Countdown(); }},
+        {"online_home", [&] { ToScene(SceneName::OnlineHome); }},
+        {"friend_home", [&] { ToScene(SceneName::FriendHome); }},
+        {"score_attack_home", [&] { ToScene(SceneName::LimitHome); }},
+        {"stamp_shop", [&] { FromTitle(u"stampShopButton"); }},
+        {"settings", [&] { FromTitle(u"openSettings"); }},
+        {"help", [&] { FromTitle(u"howToPlay"); }},
+        {"records", [&] { FromTitle(u"openRecords"); }},
+        {"ranking", [&] { FromTitle(u"recordRanking"); }},
+        {"dialog", [&] { FromTitle(u"exit"); }},
+    };
+    double mostCpu = 0;
+    std::int64_t mostFrames = 0;
+    for (const auto& [name, reach] : screens) {
+      if (!wanted.empty() && std::ranges::find(wanted, name) == wanted.end()) continue;
+      reach();
+      const auto [cpu, frames] = Rest();
+      fmt::print("app.idle_cpu.{}_pct {:.1f}\napp.idle_frames_per_min.{} {}\n", name, cpu, name,
+                 frames);
+      std::fflush(stdout);
+      mostCpu = std::max(mostCpu, cpu);
+      mostFrames = std::max(mostFrames, frames);
+    }
+    fmt::print("app.idle_cpu_lobby_max_pct {:.1f}\n", mostCpu);
+    fmt::print("app.idle_frames_per_min_max {}\n", mostFrames);
+  }
+
+ private:
+  // Frames in real time at the app's own interval, as `Application::Run` makes them.
+  void RunFor(double seconds) {
+    const double end = MonotonicMs() + seconds * 1000;
+    auto next = std::chrono::steady_clock::now();
+    auto last = next;
+    while (MonotonicMs() < end) {
+      next += std::chrono::milliseconds(16);
+      std::this_thread::sleep_until(next);
+      app_.Pump();
+      const auto now = std::chrono::steady_clock::now();
+      app_.Frame(std::chrono::duration<double>(now - last).count());
+      last = now;
+    }
+  }
+
+  std::pair<double, std::int64_t> Rest() {
+    RunFor(kBeforeRestSeconds);
+    const std::clock_t before = std::clock();
+    const std::int64_t swapped = swapped_;
+    RunFor(kRestSeconds);
+    const double cpu =
+        100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kRestSeconds;
+    return {cpu, static_cast<std::int64_t>((swapped_ - swapped) * 60 / kRestSeconds)};
+  }
+
+  void ToScene(SceneName scene) {
+    SceneChange::FadeInOut(scene);
+    frames_.Until([scene] { return SceneChange::IsCurrent(scene) && !SceneChange::IsActive(); });
+    frames_.Settle();
+  }
+
+  // A fresh title, once `shown` shows.
+  void Title(QStringView shown) {
+    ToScene(SceneName::Title);
+    frames_.Until([&] { return frames_.Shown(shown) != nullptr; });
+  }
+
+  void Countdown() {
+    service_.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+      account.nextVideo = DateTime::Now().AddMinutes(20);
+    });
+    Title(u"videoTimeTexts");
+  }
+
+  void FromTitle(QStringView button) {
+    ToScene(SceneName::Title);
+    frames_.Click(button);
+  }
+
+  QQuickItem* WelcomeLater() const {
+    QQuickItem* tutorial = frames_.Shown(u"tutorial");
+    if (!tutorial || !tutorial->parentItem()) return nullptr;
+    return FindShown(*tutorial->parentItem(),
+                     [](const QQuickItem& item) { return item.objectName() == u"close"; });
+  }
+
+  Application& app_;
+  devserver::GameService& service_;
+  DrawnFrames frames_;
+  const QObject listener_;
+  std::int64_t swapped_ = 0;
+};
+
+void MeasureRest(const std::vector<std::string>& screens) {
+  const QTemporaryDir data;
+  const QTemporaryDir profile;
+  devserver::GameService service(data.path().toStdString());
+  const devserver::HttpServer http(
+      0, [&](const devserver::Request& request) { return service.Answer(request); });
+  Application app({.profile = profile.path().toStdString(), .server = http.Url()});
+  ui::KeepPlace({kRestWindow});
+  app.ShowWindow();
+  Chance() = Random(1);
+  RestingScreens(app, service).Measure(screens);
+}
+
 // A room hub of the bench's own that answers the first call on each stream with OnJoin frames
 // of about 6 MB, their members' names huge, until it has sent `kFloodFrames` in all. The app takes
 // each stream that brings one as broken, and connects anew; the hub floods the new stream too.
@@ -1068,8 +1199,14 @@ void MeasureFlood() {
 
 int main(int argc, char** argv) {
   using namespace diraraz;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The resting screens may be measured on a display of their own, such as a virtual one.
+  const bool rest = argc >= 2 && std::string_view(argv[1]) == "rest";
+  if (!rest || qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
+  if (rest) {
+    MeasureRest({argv + 2, argv + argc});
+    return 0;
+  }
   if (argc == 2 && std::string_view(argv[1]) == "online") {
     MeasureOnline();
     return 0;
@@ -1101,7 +1238,7 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
   // Each in a process of its own, so that one's memory does not weigh on the other's figures.
-  for (const char* part : {"online", "lists", "flood"}) {
+  for (const char* part : {"online", "lists", "flood", "rest"}) {
     std::string name = part;
     char* arguments[] = {argv[0], name.data(), nullptr};
     pid_t child = 0;

@@ -2,7 +2,7 @@ import QtQuick
 import Diraraz.Kit
 import Diraraz.Platform
 
-// The free coins of a video: while they wait, the tile sways and tells how many; otherwise it
+// The free coins of a video: while they wait, the tile sways now and then and tells how many; otherwise it
 // counts down to the next video. Both tell it on the tile's left, which keeps its right edge and
 // what lies below it clear.
 Tile {
@@ -18,16 +18,17 @@ Tile {
     glyph: "icons/video"
     transformOrigin: Item.Bottom
 
-    // Decoration only: nothing waits on it, and it rests upright while the coins wait.
-    SequentialAnimation on rotation {
-        running: icon.available
-        loops: Animation.Infinite
-        onRunningChanged: if (!running) icon.rotation = 0
+    // Decoration only: nothing waits on it. The controller has it sway now and then while the
+    // coins wait; in between it rests upright, and nothing is drawn.
+    rotation: available ? 8 * Math.sin(2 * Math.PI * animator.progress) : 0
 
-        NumberAnimation { to: 8; duration: Theme.beckonMs; easing.type: Easing.InOutSine }
-        NumberAnimation { to: -8; duration: 2 * Theme.beckonMs; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 0; duration: Theme.beckonMs; easing.type: Easing.InOutSine }
-        PauseAnimation { duration: 6 * Theme.beckonMs }
+    ClipPlayer {
+        id: animator
+
+        objectName: "iconAnimator"
+        unscaled: true
+
+        Clip { name: "Beckon"; length: 2 * Theme.beckonMs / 1000 }
     }
 
     Rectangle {

@@ -19,6 +19,8 @@ constexpr int kNoRank = -1;  // The title's video is not for a game.
 constexpr double kLongest = 1e9;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+// The icon's sway is a short one, so that the title draws little more than a second a minute.
+constexpr double kBeckonEverySeconds = 60;
 
 struct State {
   std::optional<VideoJson> json;
@@ -56,6 +58,7 @@ std::string VideoCountdown(double rest) {
 
 VideoManager::VideoManager(Views views)
     : icon_(std::move(views.icon)),
+      iconAnimator_(icon_.Animator("iconAnimator")),
       videoTimeTexts_(icon_.Label("videoTimeTexts")),
       videoCoinNum_(icon_.Label("videoCoinNum")),
       apealParent_(icon_.Child("apealParent")),
@@ -104,9 +107,16 @@ void VideoManager::OpenVideoIcon(VideoPlace videoPlace) {
 
 void VideoManager::Update() {
   if (!Json()) return;
-  const double rest = endTime_ - Time::Unscaled();
+  const double now = Time::Unscaled();
+  const double rest = endTime_ - now;
   SetAvailable(rest <= 0);
-  if (rest > 0) videoTimeTexts_.SetText(VideoCountdown(rest));
+  if (rest > 0) {
+    videoTimeTexts_.SetText(VideoCountdown(rest));
+    nextBeckon_ = 0;
+  } else if (now >= nextBeckon_) {
+    iconAnimator_.Play("Beckon");
+    nextBeckon_ = now + kBeckonEverySeconds;
+  }
 }
 
 void VideoManager::SetAvailable(bool available) {

@@ -1,8 +1,8 @@
 // Coins for rewarded videos at the title, once per cool-down that the server sets; and the claim of
 // a single game's coins, which needs no video.
 //
-// The icon counts down to the next video, and sways while one may be watched. A tap offers it; a
-// video watched to its end claims the coins, which `VideoShowDialog` shows.
+// The icon counts down to the next video, and sways now and then while one may be watched. A tap
+// offers it; a video watched to its end claims the coins, which `VideoShowDialog` shows.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "economy/coins/video_show_dialog.h"
 #include "foundation/dialogs/dialog_open_close.h"
 #include "platform/scene/component.h"
+#include "platform/ui/animator.h"
 #include "services/ads/ad_loading_effect.h"
 
 namespace diraraz {
@@ -58,6 +59,7 @@ class VideoManager : public Component {
   static void Claim(Weak<VideoManager> self, int rank);
 
   ui::View icon_;
+  ui::Animator iconAnimator_;
   ui::Label videoTimeTexts_;
   ui::Label videoCoinNum_;
   ui::Node apealParent_;
@@ -69,6 +71,7 @@ class VideoManager : public Component {
   Weak<VideoShowDialog> videoShowResultDialog_;
   VideoPlace videoPlace_ = VideoPlace::Title;
   double endTime_ = 0;
+  double nextBeckon_ = 0;  // On the unscaled clock; at once when the coins come to wait.
 };
 
 }  // namespace diraraz

@@ -1,8 +1,8 @@
 import QtQuick
 import Diraraz.Platform
 
-// One stamp, which keeps moving for as long as it is shown: its figure bounces, pulses, wobbles,
-// sways or hops, and its word, when it has one, beats against it.
+// One stamp, which moves for a few beats as it is shown and then rests: its figure bounces,
+// pulses, wobbles, sways or hops, and its word, when it has one, beats against it.
 Item {
     id: stamp
 
@@ -11,8 +11,9 @@ Item {
     // 0 bounce, 1 pulse, 2 wobble, 3 sway, 4 hop
     property int motion: 0
 
-    readonly property real wave: Math.sin(2 * Math.PI * player.progress)
-    readonly property real lift: Math.abs(Math.sin(Math.PI * player.progress))
+    readonly property real beats: 2 * player.progress
+    readonly property real wave: Math.sin(2 * Math.PI * beats)
+    readonly property real lift: Math.abs(Math.sin(Math.PI * beats))
 
     width: 96
     height: 96
@@ -22,7 +23,7 @@ Item {
 
         objectName: "stampAnimator"
 
-        Clip { name: "Loop"; length: 1.2; loops: true }
+        Clip { name: "Beats"; length: 2.4 }
     }
 
     Picture {

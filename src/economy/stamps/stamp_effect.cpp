@@ -35,7 +35,7 @@ bool SetUp(const ui::View& view, int id) {
   view.Set("figure", FigureOf(id));
   view.Set("word", ui::Image::Exists(word) ? word : std::string());
   view.Set("motion", static_cast<int>(MotionOf(id)));
-  view.Animator("stampAnimator").Play("Loop");
+  view.Animator("stampAnimator").Play("Beats");
   return true;
 }
 

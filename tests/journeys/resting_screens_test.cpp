@@ -1,0 +1,145 @@
+// A screen at rest draws no frame: what moves on it does so in a short burst now and then, and a
+// clock that it shows changes once a second.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+#include "base/date_time.h"
+#include "foundation/save/save_data.h"
+#include "platform/ui/quick/window.h"
+#include "server/user_custom.h"
+#include "support/sight.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+// Past the opening of the screen and what opens by itself on it.
+constexpr double kSettleSeconds = 3;
+// Long enough for a decoration to have moved twice, and for a clock to have changed each second.
+constexpr double kRestSeconds = 70;
+constexpr double kLookEverySeconds = 5;
+// A second's worth of frames each time that a decoration moves, and a frame a second for a clock.
+constexpr int kMostFrames = 3 * 60 + 70;
+
+struct RestingScreen {
+  std::string name;
+  std::function<void(Driver&, TestServer&)> reach;
+};
+
+void PrintTo(const RestingScreen& screen, std::ostream* out) { *out << screen.name; }
+
+bool Reads(std::string_view name, std::string_view text) {
+  return std::ranges::any_of(sight::WithName(name), [&](const ui::Node& label) {
+    return ui::Label(label).Text() == text;
+  });
+}
+
+// The second visit of a fresh profile, which has its id by then: the video's coins wait.
+void TitleWithCoins(Driver& app, TestServer&) {
+  ReachQuietTitle(app);
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitUntil([] { return Reads("videoCoinNum", "30"); });
+}
+
+void TitleWithCountdown(Driver& app, TestServer& server) {
+  ReachQuietTitle(app);
+  server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
+    account.nextVideo = DateTime::Now().AddMinutes(20);
+  });
+  RevisitTitle(app);
+  ReachQuietTitle(app);
+  app.WaitFor("00:19:");
+}
+
+void OnlineHome(Driver& app, TestServer&) {
+  ReachQuietTitle(app);
+  app.TapAndSettle("オンライン");
+  app.WaitForScene("OnlineHome");
+}
+
+void FriendHome(Driver& app, TestServer&) {
+  ReachQuietTitle(app);
+  app.TapAndSettle("フレンド");
+  app.WaitForScene("FriendHome");
+}
+
+void ScoreAttackHome(Driver& app, TestServer&) {
+  ReachQuietTitle(app);
+  SaveData::FirstLimitHomeCheck.Set(true);
+  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+  app.TapAndSettle("スコアアタック");
+  app.WaitForScene("LimitHome");
+}
+
+// From a quiet title, by the button of that text; then until `shown` shows, when one is named.
+auto FromTitle(std::string button, std::string shown = {}) {
+  return [button, shown](Driver& app, TestServer&) {
+    ReachQuietTitle(app);
+    app.TapAndSettle(button);
+    if (!shown.empty()) app.WaitFor(shown);
+  };
+}
+
+void QuitDialogOverTitle(Driver& app, TestServer&) {
+  ReachQuietTitle(app);
+  app.PressEscape();
+  app.WaitFor("ポルタリオを終了しますか？");
+}
+
+// The Qt animations under way that never end of themselves, by the names of their objects' parents.
+std::vector<std::string> EndlessAnimations() {
+  std::vector<std::string> endless;
+  for (const QObject* object : ui::Window::Current().contentItem()->findChildren<QObject*>()) {
+    const bool looping =
+        object->inherits("QQuickAbstractAnimation") && object->property("loops").toInt() < 0;
+    const bool repeating = object->inherits("QQmlTimer") && object->property("repeat").toBool();
+    if ((looping || repeating) && object->property("running").toBool()) {
+      const QObject* named = object;
+      while (named->parent() && named->objectName().isEmpty()) named = named->parent();
+      endless.push_back(named->objectName().toStdString());
+    }
+  }
+  return endless;
+}
+
+class RestingScreens : public testing::TestWithParam<RestingScreen> {
+ protected:
+  TestServer server;
+};
+
+TEST_P(RestingScreens, DrawNoMoreThanShortBursts) {
+  Driver app({.launch = server.Launch(), .window = kWideWindow});
+  GetParam().reach(app, server);
+  app.SetDrawing(true);
+  app.Wait(kSettleSeconds);
+  const std::int64_t before = app.FramesDrawn();
+  for (double rested = 0; rested < kRestSeconds; rested += kLookEverySeconds) {
+    app.Wait(kLookEverySeconds);
+    EXPECT_THAT(EndlessAnimations(), testing::IsEmpty()) << "after " << rested << " s at rest";
+  }
+  EXPECT_LE(app.FramesDrawn() - before, kMostFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestingScreens,
+                         testing::Values(RestingScreen{"TitleWithCoins", TitleWithCoins},
+                                         RestingScreen{"TitleWithCountdown", TitleWithCountdown},
+                                         RestingScreen{"OnlineHome", OnlineHome},
+                                         RestingScreen{"FriendHome", FriendHome},
+                                         RestingScreen{"ScoreAttackHome", ScoreAttackHome},
+                                         RestingScreen{"StampShop", FromTitle("スタンプ")},
+                                         RestingScreen{"Settings", FromTitle("設定")},
+                                         RestingScreen{"Help", FromTitle("遊び方")},
+                                         RestingScreen{"Records", FromTitle("記録")},
+                                         RestingScreen{"Ranking", FromTitle("ランキング", "累計")},
+                                         RestingScreen{"QuitDialogOverTitle", QuitDialogOverTitle}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace diraraz
