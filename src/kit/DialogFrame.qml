@@ -14,8 +14,8 @@ DialogBase {
     readonly property alias panel: panel
     // Shows a round "close" button on the panel's corner.
     property bool closable: false
-    // For a dialog that offers nothing but its round button: Enter presses that, as it would the
-    // main button of another.
+    // For a dialog that tells something and whose main button is its round one, beside which it
+    // may offer more to look at: Enter presses that, as it would the main button of another.
     property bool closeIsMain: false
     // A dialog that is not modal neither dims nor blocks what lies beside its panel.
     property bool modal: true

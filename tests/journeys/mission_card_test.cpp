@@ -93,7 +93,10 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   RevisitTitle(app);
   app.WaitFor("４つのミッションをクリアして");
   app.Screenshot("mission_beginner_card");
-  app.TapAndSettle("閉じる");
+  app.Settle();
+  app.PressEnter();
+  app.Settle();
+  EXPECT_FALSE(app.Sees("４つのミッションをクリアして")) << "Enter presses the card's 閉じる";
   EXPECT_TRUE(app.CanTap("ビギナーミッション"));
   RevisitTitle(app);
   app.Wait(3);
@@ -119,6 +122,11 @@ TEST_F(MissionCardJourney, TheBeginnerCardOpensOnTheSecondVisitAndPaysItsStamp) 
   game.WaitForNextTable();
   game.PlayGame();
   app.Tap("最終結果へ");
+  // The suggestion of stronger opponents, due at the same time, comes first.
+  app.WaitFor("もっと強いＣＰＵに挑戦しませんか？");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("４つのミッションをクリアして")) << "the card waits for its turn";
+  app.TapAndSettle("ＯＫ");
   app.WaitFor("４つのミッションをクリアして");
   app.Wait(1);
   EXPECT_TRUE(MissionBingoRecord::IsShown(PlaySingleOnce));

@@ -139,6 +139,13 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   app.Settle();
   app.TapAndSettle("ランキング");
   app.WaitFor("ゲーム中で使用する名前を入力してください");
+  // The ranking waits for a name, and the back key leaves neither the question nor the home.
+  app.Settle();
+  EXPECT_FALSE(app.CanTap("閉じる"));
+  app.PressEscape();
+  app.Wait(1);
+  EXPECT_TRUE(SceneChange::IsCurrent(SceneName::LimitHome));
+  EXPECT_TRUE(app.CanTap("決定"));
   app.TapNamed("nameChengeInputField");
   app.Type("はじめ");
   app.TapAndSettle("決定");

@@ -2,6 +2,7 @@
 // the previous event's reward, and the best scores after a game, against the development server.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +92,18 @@ class ScoreEvent : public testing::Test {
     for (const ui::Node& node : sight::WithName(part)) texts.push_back(ui::Label(node).Text());
     std::ranges::reverse(texts);
     return texts;
+  }
+
+  // The pop-ups that a game's first online result may bring, by what each of them says.
+  std::vector<std::string> PopUpsShown() const {
+    std::vector<std::string> shown;
+    for (const auto& [popUp, text] :
+         {std::pair{"login bonus", "本日のログインボーナスを獲得しました！"},
+          {"score event", "ベストスコア"},
+          {"mission card", "４つのミッションをクリアして"}}) {
+      if (app.Sees(text)) shown.emplace_back(popUp);
+    }
+    return shown;
   }
 
   void CloseFrontDialog() {
@@ -264,15 +277,17 @@ TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
       60);
   PlayOnlineToTheLastResult(app, server);
   app.Tap("最終結果へ");
-  // The first online game clears a mission, whose card opens over the result.
-  app.WaitFor("４つのミッションをクリアして");
-  app.Wait(0.5);
-  app.TapAndSettle("閉じる");
-  WaitUntil([&] {
-    if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
-    return app.Sees("ベストスコア");
-  });
+  // The day's login bonus comes first, and the card of the mission that the game has cleared
+  // after the scores. Each waits for the one before it, and Enter closes each.
+  WaitUntil([&] { return !PopUpsShown().empty(); });
+  const std::vector<std::string> loginBonus = {"login bonus"};
+  EXPECT_EQ(PopUpsShown(), loginBonus);
   app.Settle();
+  app.PressEnter();
+  WaitUntil([&] { return !PopUpsShown().empty() && PopUpsShown() != loginBonus; });
+  app.Settle();
+  const std::vector<std::string> scoreEvent = {"score event"};
+  ASSERT_EQ(PopUpsShown(), scoreEvent);
 
   EXPECT_FALSE(app.Sees("グループランキング")) << "the table shows the scores alone";
   const auto lit = sight::WithName("flame");
@@ -281,11 +296,14 @@ TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
   EXPECT_FALSE(app.CanTap("続けて対戦")) << "the result waits under the dialog";
   app.Screenshot("score_event_after_game");
 
-  CloseFrontDialog();
-  WaitUntil([&] {
-    if (app.CanTap("ＯＫ")) app.Tap("ＯＫ");
-    return app.CanTap("続けて対戦");
-  });
+  app.PressEnter();
+  WaitUntil([&] { return PopUpsShown() != scoreEvent; });
+  app.Settle();
+  EXPECT_EQ(PopUpsShown(), std::vector<std::string>{"mission card"});
+  app.PressEnter();
+  app.Settle();
+  EXPECT_TRUE(PopUpsShown().empty());
+  EXPECT_TRUE(app.CanTap("続けて対戦"));
 }
 
 }  // namespace

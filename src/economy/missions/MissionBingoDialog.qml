@@ -22,6 +22,7 @@ Item {
         objectName: "card"
         title: view.beginner ? "ビギナーミッション" : "ミッションビンゴ"
         closable: true
+        closeIsMain: true
         panelWidth: 434
         padding: 16
 

@@ -37,10 +37,10 @@ bool Contains(const std::vector<MissionBingoRecordType>& list, MissionBingoRecor
 
 }  // namespace
 
-MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner, bool takesTurns)
+MissionBingoDialog::MissionBingoDialog(ui::View view, bool isBeginner)
     : view_(std::move(view)),
       isBeginnerDialog_(isBeginner),
-      dialog_(view_.Child("card"), {.waitOpen = takesTurns}),
+      dialog_(view_.Child("card"), {.waitOpen = true}),
       missionHelpDialogOpenClose_(view_.Child("help")),
       rewardDialog_(view_.Child("rewardDialog")) {
   view_.Set("beginner", isBeginner);

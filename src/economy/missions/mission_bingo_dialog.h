@@ -25,9 +25,9 @@ class MissionBingoDialog : public Owner {
     std::function<void()> finished;    // The card's last reward has been received.
   };
 
-  // A card that `takesTurns` waits for the other pop-ups that open by themselves, and holds them
-  // back while it is open.
-  MissionBingoDialog(ui::View view, bool isBeginner, bool takesTurns);
+  // A card waits for the other pop-ups that open by themselves, and holds them back while it is
+  // open.
+  MissionBingoDialog(ui::View view, bool isBeginner);
 
   // Once a scene, before the card first opens.
   void Initialize(Actions actions);
@@ -37,7 +37,10 @@ class MissionBingoDialog : public Owner {
   void CloseDialog();
 
   bool IsOpenDialog() const { return dialog_.IsOpen(); }
-  bool AnyActive() const { return dialog_.IsActive() || rewardDialog_.IsActive(); }
+  // On screen, or waiting for its turn to be.
+  bool AnyActive() const {
+    return dialog_.IsActive() || dialog_.IsWaiting() || rewardDialog_.IsActive();
+  }
   bool IsTapBlock() const { return isTapBlock_; }
 
   // Draws the cells without pressing any stamp.

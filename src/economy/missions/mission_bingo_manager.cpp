@@ -48,11 +48,10 @@ MissionBingoManager::MissionBingoManager(const ui::View& view, bool isGameScene,
   });
 }
 
-// On the table a card opens over the final result, whose own pop-ups go on meanwhile.
 ui::Lazy<MissionBingoDialog> MissionBingoManager::Card(const ui::View& view, std::string_view name,
                                                        bool isBeginner) {
   return {view.Template(name), [this, isBeginner](ui::View card) {
-            auto dialog = std::make_unique<MissionBingoDialog>(card, isBeginner, !isGameScene_);
+            auto dialog = std::make_unique<MissionBingoDialog>(card, isBeginner);
             const auto& actions = isBeginner ? beginnerActions_ : bingoActions_;
             if (actions) dialog->Initialize(*actions);
             return dialog;

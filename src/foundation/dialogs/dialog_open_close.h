@@ -50,6 +50,8 @@ class DialogOpenClose : public Owner {
 
   // Whether the dialog is on screen, which it still is while it closes.
   bool IsActive() const { return root_.IsActive(); }
+  // Whether an opening waits for the turn of the dialogs before it.
+  bool IsWaiting() const { return waiting_.IsRunning(); }
 
   // Lets the named button close the dialog, and the back key too. Such a dialog must be modal.
   void CloseOn(std::string_view button);

@@ -13,6 +13,7 @@ Item {
         objectName: "groupBattleDialog"
         title: "スコアイベント"
         closable: true
+        closeIsMain: true
         widePanelWidth: Theme.widePanelWidth - 2 * Theme.margin
         buttons: [
             Button { objectName: "help"; text: "ヘルプ"; glyph: "icons/help" },

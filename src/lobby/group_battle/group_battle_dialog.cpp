@@ -5,9 +5,9 @@
 
 namespace diraraz {
 
-GroupBattleDialog::GroupBattleDialog(ui::View view)
+GroupBattleDialog::GroupBattleDialog(ui::View view, bool takesTurns)
     : rewardDialog(view.Child("rewardDialog")),
-      dialog_(view.Child("groupBattleDialog")),
+      dialog_(view.Child("groupBattleDialog"), {.waitOpen = takesTurns}),
       groupBattleRankingLayout_(view.Child("groupBattleRankingLayout")),
       groupBattleScoreLayout_(view.Child("groupBattleScoreLayout")),
       rankingRewardViewDialog_(view.Child("rankingRewardViewDialog")),

@@ -16,13 +16,16 @@ namespace diraraz {
 
 class GroupBattleDialog : public Owner {
  public:
-  explicit GroupBattleDialog(ui::View view);
+  // A dialog that `takesTurns` waits for the other pop-ups that open by themselves, as it does
+  // over the result of a game.
+  explicit GroupBattleDialog(ui::View view, bool takesTurns = false);
 
   // `getScore` is the score just earned, -1 for none; `closeAction` runs once the dialog has shut.
   void SetUp(const GroupBattleData& data, const std::optional<GroupBattleInfo>& groupBattleInfo,
              int getScore, std::function<void()> closeAction = {});
 
-  bool IsActive() const { return dialog_.IsActive(); }
+  // On screen, or waiting for its turn to be.
+  bool IsActive() const { return dialog_.IsActive() || dialog_.IsWaiting(); }
 
   void NowRankingRewardViewDialog();
   void OpenRankingRewardViewDialog(const std::vector<MstGroupBattleRewardDto>& rewardList);

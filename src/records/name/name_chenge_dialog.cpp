@@ -43,7 +43,11 @@ void NameChengeDialog::OpenInputDialog(std::function<void()> nameChengeSuccess, 
                                        bool requestRename) {
   const bool hasWayOut = closeAble && !requestRename;
   closeButton_.SetActive(hasWayOut);
-  nameInputDialog_.CloseOnBackKey(hasWayOut);
+  // Without a way out the back key stays with the dialog too, as a click stays on it, and does not
+  // leave the screen behind it.
+  nameInputDialog_.CloseOnBackKey([this, hasWayOut] {
+    if (hasWayOut) nameInputDialog_.Close();
+  });
   UpdateUserNameTexts();
   infoText_.SetText(requestRename ? "ユーザー名が不適切なため\n名前の変更をお願いします"
                                   : "ゲーム中で使用する名前を入力してください");

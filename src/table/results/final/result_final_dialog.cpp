@@ -54,7 +54,11 @@ ResultFinalDialog::ResultFinalDialog(ui::View view, ResultHost& host, const Roun
       firstBonusDialog_(view_.Template("firstBonusDialog")),
       cpuLevelDialog_(view_.Template("cpuLevelDialog")),
       wifiWarningDialog_(view_.Template("wifiWarningDialog")),
-      groupBattleDialog_(view_.Template("groupBattleDialog")),
+      groupBattleDialog_(view_.Template("groupBattleDialog"),
+                         [](ui::View view) {
+                           return std::make_unique<GroupBattleDialog>(std::move(view),
+                                                                      /*takesTurns=*/true);
+                         }),
       friendGuidanceDialog_(view_.Template("friendGuidanceDialog"),
                             [this](ui::View view) {
                               return std::make_unique<FriendGuidanceDialog>(
@@ -91,12 +95,14 @@ bool ResultFinalDialog::OffersNextSet() const {
   return TableMode::SingleMode() && result_.isFinal && result_.isEndless;
 }
 
+// The pop-ups over the result take turns, so this holds from the first request to the last close.
 bool ResultFinalDialog::IsPopUpShowing() const {
   const GroupBattleDialog* groupBattle = groupBattleDialog_.IfBuilt();
   const LoginBonusManager* loginBonus = loginBonus_.IfBuilt();
+  const auto missions = MissionBingoManager::Instance();
   return (gradeMeter_ && gradeMeter_->IsBannerShowing()) || IsShowing(firstBonusDialog_) ||
          IsShowing(cpuLevelDialog_) || (groupBattle && groupBattle->IsActive()) ||
-         (loginBonus && loginBonus->IsActive());
+         (loginBonus && loginBonus->IsActive()) || (missions && missions->AnyActive());
 }
 
 void ResultFinalDialog::PrepareOnlineResult(const OnlineResult& online) {
@@ -176,9 +182,10 @@ void ResultFinalDialog::Celebrate() const {
   celebration.Animator().Play("Play");
 }
 
+// The grade's banner, the first game's coins, the day's login bonus and the score event open in
+// this order, one after the other.
 Routine ResultFinalDialog::ShowOnlineResult() {
   co_await gradeMeter_->OnlineAnime();
-  GroupBattleCheck();
   if (firstBonus_ > 0) {
     firstBonusDialog_->view.Label("firstBonusNum").SetText(fmt::format("x{}", firstBonus_));
     firstBonusDialog_->Open();
@@ -186,6 +193,7 @@ Routine ResultFinalDialog::ShowOnlineResult() {
   if (const std::optional<CoinJson>& bonus = loginBonusRecord_) {
     loginBonus_->Init(bonus->loginBonusList, bonus->todayBonus, bonus->loginCount, bonus->coin);
   }
+  GroupBattleCheck();
 }
 
 // A game whose points entered the player's best list of the score event shows that list.
