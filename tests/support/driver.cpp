@@ -371,10 +371,9 @@ void Driver::Screenshot(std::string_view name) {
     if (shot.isEmpty()) throw std::invalid_argument("No window size " + sizeName.toStdString());
     Resize(shot.width(), shot.height());
     CheckTexts();
-    TheWindow().Grab();
     const QString folder = gallery + "/" + sizeName;
     QDir().mkpath(folder);
-    EXPECT_TRUE(TheWindow().Grab().save(folder + "/" + ui::ToQt(name) + ".png"));
+    EXPECT_TRUE(TheWindow().GrabAtRest().save(folder + "/" + ui::ToQt(name) + ".png"));
   }
   Resize(size.width(), size.height());
 }

@@ -240,6 +240,12 @@ QImage Window::Grab() {
   return grabWindow();
 }
 
+QImage Window::GrabAtRest() {
+  FinishLayout(*contentItem());
+  FitPicturesAt(Time::FrameCount() + 1);
+  return grabWindow();
+}
+
 void Window::Retire() {
   retired_ = true;
   hide();
@@ -268,9 +274,10 @@ void Window::FitCanvas() {
 
 // A picture whose scale still changes is looked at again in the next frame, once the game has moved
 // its animations on; a drawing before that would find it unchanged and take it for resting.
-void Window::FitPictures() {
+void Window::FitPictures() { FitPicturesAt(Time::FrameCount()); }
+
+void Window::FitPicturesAt(std::int64_t frame) {
   const double ratio = effectiveDevicePixelRatio();
-  const std::int64_t frame = Time::FrameCount();
   const bool backdropChanges = PictureItem::FitAll(LayerItem(Layer::Backdrop), ratio, frame);
   const bool canvasChanges = PictureItem::FitAll(*canvas_, ratio * canvas_->scale(), frame);
   if ((backdropChanges || canvasChanges) && !refitPosted_) {

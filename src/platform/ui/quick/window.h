@@ -92,6 +92,9 @@ class Window : public QQuickWindow {
   // A window that does not draw costs nothing while it changes, and still answers `Grab`.
   void SetDrawing(bool drawing) { drawing_ = drawing; }
   QImage Grab();
+  // A grab right after a resize, with every picture rasterised at the scale at which it now shows,
+  // as one frame later: for pictures of a window that was just given another size.
+  QImage GrabAtRest();
 
   // Hides the window at quit. From then on the game hears nothing from it, not even the lost focus.
   void Retire();
@@ -103,6 +106,7 @@ class Window : public QQuickWindow {
   // Places the window for the frame that the window manager has drawn round it, once.
   void FitFrame(const QMargins& frame);
   void FitPictures();
+  void FitPicturesAt(std::int64_t frame);
   double CanvasPixelsPerUnit() const;
   bool IsComposing() const;
   void TrackPointer(const QMouseEvent& event);
