@@ -1,6 +1,7 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Drop>& info) { return info.param.name; });
 
 // The hub answers a comeback and tells the seats' status right behind it, on the same stream. The
-// table hears the answer first, as it came, and only then the status.
+// answer is heard first, as it came, and only then the status, though both arrive within a frame.
 TEST_F(OnlineTableJourney, AComebacksAnswerTakesEffectBeforeTheStatusBehindIt) {
   game.app.AllowError("ComeBackFinish!!");
   Join();
@@ -159,7 +160,11 @@ TEST_F(OnlineTableJourney, AComebacksAnswerTakesEffectBeforeTheStatusBehindIt) {
     if (reconnecting && heard.size() < 2) heard.emplace_back("status");
   });
   const std::string roomId = room.user()->roomMember.RoomId;
+  const int comebacks = server.Hub().Calls("Comeback");
   ASSERT_TRUE(server.Hub().DropStream(UserCustom::GenerateId()));
+  // Both reach the app before its next frame, as they do when frames are slow.
+  WaitUntil([&] { return server.Hub().Calls("Comeback") > comebacks; }, 30);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   WaitUntil([&] { return heard.size() >= 2; }, 30);
   EXPECT_THAT(heard, testing::ElementsAre("comeback " + roomId, "status"));
 }
