@@ -56,7 +56,8 @@ class [[nodiscard]] Routine {
   Frame frame_;
 };
 
-// What a routine waits for. A routine that has to wait goes on in a later frame at the earliest.
+// What a routine waits for. A routine that has to wait goes on in a later frame at the earliest,
+// unless posted work resolves the `Pending` that it awaits (see `PendingWaiters`).
 class [[nodiscard]] Until {
  public:
   // Does not wait at all when the condition holds already.
