@@ -1,6 +1,7 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -190,6 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const DirarazManager& director) { return director.IsRoundEnd(); },
                          .catchesUp = false}),
     [](const testing::TestParamInfo<Drop>& info) { return info.param.name; });
+
+// The hub answers a comeback and tells the seats' status right behind it, on the same stream. The
+// answer is heard first, as it came, and only then the status, though both arrive within a frame.
+TEST_F(OnlineTableJourney, AComebacksAnswerTakesEffectBeforeTheStatusBehindIt) {
+  game.app.AllowError("ComeBackFinish!!");
+  Join();
+  WaitUntil([&] { return game.Director().HasEngine() && game.Engine().state == RoundState::Game; });
+  Room& room = *Room::Instance();
+  bool reconnecting = false;
+  std::vector<std::string> heard;
+  room.disconnectedSubject.Subscribe(listener, [&](Room::DisconnectType type) {
+    reconnecting = reconnecting || type == Room::DisconnectType::Reconnect;
+  });
+  room.comebackSubject.Subscribe(listener, [&](const ComebackResult& result) {
+    if (reconnecting) heard.push_back("comeback " + result.RoomMember.RoomId);
+  });
+  room.onActSubject.Subscribe(listener, [&](const ActResponse&) {
+    if (reconnecting && heard.size() < 2) heard.emplace_back("status");
+  });
+  const std::string roomId = room.user()->roomMember.RoomId;
+  const int comebacks = server.Hub().Calls("Comeback");
+  ASSERT_TRUE(server.Hub().DropStream(UserCustom::GenerateId()));
+  // Both reach the app before its next frame, as they do when frames are slow.
+  WaitUntil([&] { return server.Hub().Calls("Comeback") > comebacks; }, 30);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  WaitUntil([&] { return heard.size() >= 2; }, 30);
+  EXPECT_THAT(heard, testing::ElementsAre("comeback " + roomId, "status"));
+}
 
 // A relay between the app and the hub forwards half of a frame and then nothing, with its socket
 // left open: the app reads nothing and hears of no end. Its pings find the stall, and the comeback

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -37,6 +38,11 @@ class SceneRuntime : public FrameTest {
   Routine NoteAfterFailure() {
     co_await Fail();
     notes.push_back("unreachable");
+  }
+
+  Routine NoteReply(Pending<std::string> reply) {
+    const std::string text = co_await reply;
+    notes.push_back("reply " + text);
   }
 
   std::vector<std::string> notes;
@@ -79,6 +85,31 @@ TEST_F(SceneRuntime, EachWaitFollowsItsOwnClock) {
   EXPECT_THAT(notes, ElementsAre("at once"));
   RunFor(0.8);
   EXPECT_THAT(notes, ElementsAre("at once", "next frame", "end of frame", "scaled", "real"));
+}
+
+// Replies and broadcasts reach the main thread through one queue; each takes effect before the next
+// one in the queue is looked at. Elsewhere a resolved reply is taken in the routines' pass.
+TEST_F(SceneRuntime, AReplyHandedOverInTheQueueTakesEffectBeforeWhatFollowsIt) {
+  Pending<std::string> reply;
+  Pending<std::string> orphan;
+  auto brief = std::make_unique<Owner>();
+  StartRoutine(owner, NoteReply(reply));
+  StartRoutine(*brief, NoteReply(orphan));
+  RunFrame();
+  brief.reset();
+  MainThread::Post([reply] { reply.Resolve("a"); });
+  MainThread::Post([orphan] { orphan.Resolve("lost"); });
+  MainThread::Post([this] { notes.push_back("broadcast"); });
+  RunFrame();
+  EXPECT_THAT(notes, ElementsAre("reply a", "broadcast"));
+
+  Pending<std::string> later;
+  StartRoutine(owner, NoteReply(later));
+  RunFrame();
+  later.Resolve("b");
+  notes.push_back("after");
+  RunFrame();
+  EXPECT_THAT(notes, ElementsAre("reply a", "broadcast", "after", "reply b"));
 }
 
 TEST_F(SceneRuntime, HeldTimeStandsStill) {

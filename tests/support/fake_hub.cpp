@@ -99,6 +99,8 @@ struct FakeHub::Backend {
   bool refusing = false;
   bool refusingStreams = false;
   int lapsedWaits = 0;
+  int connectionAttempts = 0;
+  std::vector<std::weak_ptr<Channel>> channels;
   std::vector<std::string> targets;
   std::vector<std::shared_ptr<FakeHubStream>> streams;
 };
@@ -123,6 +125,16 @@ class FakeHub::Channel : public HubChannel {
 
   HubChannel::State GetState() const override {
     const std::scoped_lock lock(state_->mutex);
+    return StateLocked();
+  }
+
+  // Under the state's lock.
+  bool DialsAgainLocked() const {
+    return askedToConnect_ && StateLocked() != HubChannel::State::Ready &&
+           StateLocked() != HubChannel::State::Shutdown;
+  }
+
+  HubChannel::State StateLocked() const {
     if (shut_) return HubChannel::State::Shutdown;
     if (state_->refusing) return HubChannel::State::TransientFailure;
     return Clock::now() - made_ >= state_->connectDelay ? HubChannel::State::Ready
@@ -132,6 +144,11 @@ class FakeHub::Channel : public HubChannel {
   bool WaitForConnected(double seconds, std::stop_token stop) override {
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(seconds));
+    {
+      const std::scoped_lock lock(state_->mutex);
+      askedToConnect_ = true;
+      if (StateLocked() != HubChannel::State::Ready) ++state_->connectionAttempts;
+    }
     while (!stop.stop_requested()) {
       switch (GetState()) {
         case HubChannel::State::Ready:
@@ -195,7 +212,8 @@ class FakeHub::Channel : public HubChannel {
   std::shared_ptr<Backend> state_;
   const std::string target_;
   const Clock::time_point made_;
-  bool shut_ = false;  // Under the state's lock.
+  bool shut_ = false;  // Under the state's lock, as what follows.
+  bool askedToConnect_ = false;
   std::vector<std::shared_ptr<FakeHubStream>> mine_;
 };
 
@@ -220,11 +238,13 @@ std::shared_ptr<HubChannel> FakeHub::Make(const std::string& host, int port) {
   }
   if (!state) throw std::logic_error("No FakeHub lives");
   std::string target = host + ":" + std::to_string(port);
+  auto channel = std::make_shared<Channel>(state, target);
   {
     const std::scoped_lock lock(state->mutex);
-    state->targets.push_back(target);
+    state->targets.push_back(std::move(target));
+    state->channels.push_back(channel);
   }
-  return std::make_shared<Channel>(state, std::move(target));
+  return channel;
 }
 
 void FakeHub::SetConnectDelay(std::chrono::milliseconds delay) {
@@ -251,6 +271,20 @@ void FakeHub::SetRefusingStreams(bool refusing) {
 int FakeHub::LapsedWaits() const {
   const std::scoped_lock lock(state_->mutex);
   return state_->lapsedWaits;
+}
+
+int FakeHub::ConnectionAttempts() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->connectionAttempts;
+}
+
+void FakeHub::DialAgain() {
+  const std::scoped_lock lock(state_->mutex);
+  for (const auto& weak : state_->channels) {
+    if (const auto channel = weak.lock(); channel && channel->DialsAgainLocked()) {
+      ++state_->connectionAttempts;
+    }
+  }
 }
 
 std::vector<std::string> FakeHub::Targets() const {

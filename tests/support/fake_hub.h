@@ -94,6 +94,14 @@ class FakeHub {
   // The waits for a channel to connect that ran out of time: neither met nor stopped.
   int LapsedWaits() const;
 
+  // The times that a channel dialled the server: when a wait for its connection begins while it is
+  // not ready, and at each `DialAgain`.
+  int ConnectionAttempts() const;
+  // Every channel that has been asked to connect and is neither ready nor shut down dials once
+  // more, as a real one does after each backoff of at most a second, whether anybody waits or not.
+  // A test calls it once for each second of its clock.
+  void DialAgain();
+
   // The targets of the channels made so far, "host:port".
   std::vector<std::string> Targets() const;
   // The streams opened so far on any channel, the first one first.

@@ -25,16 +25,17 @@
 namespace diraraz {
 namespace {
 
-// A connect waits through short outages for this long, and then counts as failed, so that an
-// unreachable room server cannot hold up the lobby or the table.
+// A connect waits through short outages for this long, on the unscaled clock and at most as long in
+// real time, and then counts as failed, so that an unreachable room server cannot hold up the lobby
+// or the table.
 constexpr double kConnectWaitSeconds = 10;
 
 // How long a new connection waits for the listeners to hear of the end of the one before it.
 // Disposal ends a stream at once; this only bounds a receive loop that fails to report it.
 constexpr double kStreamEndWaitSeconds = 5;
 
-// The background shutdown looks at an old channel this often, and closes it once it has been ready
-// for `kShutdownReadyPolls` looks in a row, so that the server sees the stream end first.
+// The background shutdown looks at an old channel this often, and closes it on the
+// `kShutdownReadyPolls`th look that finds it ready, so that the server sees the stream end first.
 constexpr double kShutdownPollSeconds = 1;
 constexpr int kShutdownReadyPolls = 5;
 
@@ -240,7 +241,13 @@ Routine Room::ConnectSteps() {
   LogChannelState();
 
   const std::shared_ptr<HubChannel> channel = channel_;
-  const Pending<bool> connected = WaitForConnected(channel);
+  const auto giveUp = std::make_shared<std::stop_source>();
+  const Pending<bool> connected = WaitForConnected(channel, giveUp);
+  const double deadline = Time::Unscaled() + kConnectWaitSeconds;
+  const Until readyOrLate(
+      [connected, deadline] { return connected.IsReady() || Time::Unscaled() >= deadline; });
+  co_await readyOrLate;
+  giveUp->request_stop();
   const bool ready = co_await connected;
   LogChannelState();
   if (!ready) {
@@ -250,10 +257,14 @@ Routine Room::ConnectSteps() {
   }
 }
 
-Pending<bool> Room::WaitForConnected(std::shared_ptr<HubChannel> channel) {
+// The wait ends at the first of: ready, `giveUp`, the room gone, or its time in real seconds.
+Pending<bool> Room::WaitForConnected(std::shared_ptr<HubChannel> channel,
+                                     std::shared_ptr<std::stop_source> giveUp) {
   Pending<bool> ready;
-  RunInBackground(*this, [channel = std::move(channel), ready](const std::stop_token& stop) {
-    const bool connected = channel->WaitForConnected(kConnectWaitSeconds, stop);
+  RunInBackground(*this, [channel = std::move(channel), giveUp = std::move(giveUp),
+                          ready](const std::stop_token& stop) {
+    const std::stop_callback forward(stop, [&giveUp] { giveUp->request_stop(); });
+    const bool connected = channel->WaitForConnected(kConnectWaitSeconds, giveUp->get_token());
     MainThread::Post([ready, connected] { ready.Resolve(connected); });
   });
   return ready;
@@ -272,8 +283,13 @@ Routine Room::ShutdownSteps(bool refreshSubject) {
   const std::shared_ptr<User> user = std::exchange(user_, nullptr);
   const std::shared_ptr<HubChannel> channel = std::exchange(channel_, nullptr);
   co_await ContextDisposeSteps(user, false);
+  Retire(channel);
+}
 
-  if (!channel) co_return;
+// A channel that is given up is closed, at once or by the background shutdown; either way it is
+// asked to connect no more.
+void Room::Retire(const std::shared_ptr<HubChannel>& channel) {
+  if (!channel) return;
   if (OnlineGameParameter::Get().ShutdownType != 0) {
     ChannelShutdown(channel);
   } else {
@@ -288,20 +304,17 @@ void Room::ChannelShutdown(const std::shared_ptr<HubChannel>& channel) {
   if (!IsQuit()) Log("ShutdownEnd");
 }
 
+// An old channel is kept open only so that the server sees the end of its stream, which needs a
+// connection. One that has none is closed at once: dialling it again would tell the server nothing,
+// and with the server gone it would dial without end.
 Routine Room::ShutdownRequest(std::shared_ptr<HubChannel> channel) {
   int readyPolls = 0;
   while (true) {
     const HubChannel::State state = channel->GetState();
     if (state == HubChannel::State::Shutdown) break;
-    if (state != HubChannel::State::Ready) {
-      readyPolls = 0;
-    } else if (++readyPolls >= kShutdownReadyPolls) {
+    if (state != HubChannel::State::Ready || ++readyPolls >= kShutdownReadyPolls) {
       ChannelShutdown(channel);
       break;
-    }
-    if (state == HubChannel::State::Idle) {
-      const Pending<bool> connected = WaitForConnected(channel);
-      co_await connected;
     }
     co_await RealSeconds(kShutdownPollSeconds);
   }
@@ -384,6 +397,8 @@ Routine Room::RunJoinSteps(bool comeback, std::optional<RoomType> type,
   OnlineLog::Add(fmt::format("RunJoin tryCount = {}", tryCount));
   OnlineLog::Add(failure);
   if (tryCount >= OnlineGameParameter::Get().RunJoinRetryMax) {
+    // The last try's channel is given up as well; the next set-up or reconnect makes a new one.
+    Retire(std::exchange(channel_, nullptr));
     disconnectedSubject.Emit(DisconnectType::Error);
     co_return;
   }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -150,7 +151,9 @@ class Room : public Component, public IRoomHubReceiver {
 
   std::shared_ptr<User> Create();
   void ConnectAction(const std::shared_ptr<User>& user);
-  Pending<bool> WaitForConnected(std::shared_ptr<HubChannel> channel);
+  Pending<bool> WaitForConnected(std::shared_ptr<HubChannel> channel,
+                                 std::shared_ptr<std::stop_source> giveUp);
+  void Retire(const std::shared_ptr<HubChannel>& channel);
   void ChannelShutdown(const std::shared_ptr<HubChannel>& channel);
   void LogChannelState() const;
   void NetworkWatchSetUp();

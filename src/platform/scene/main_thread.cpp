@@ -13,6 +13,8 @@ namespace {
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 std::atomic<int> busyCount = 0;
+// Read and written on the main thread only.
+bool runningPosted = false;
 
 std::vector<std::function<void()>> TakePosted() {
   const std::scoped_lock lock(postedMutex);
@@ -26,8 +28,12 @@ void MainThread::Post(std::function<void()> action) {
   posted.push_back(std::move(action));
 }
 
+bool MainThread::RunningPosted() { return runningPosted; }
+
 void MainThread::RunPosted() {
+  const bool outer = std::exchange(runningPosted, true);
   for (const auto& action : TakePosted()) Guarded(action);
+  runningPosted = outer;
 }
 
 void MainThread::DropPosted() { TakePosted(); }

@@ -10,6 +10,9 @@ class MainThread {
   // Runs `action` on the main thread, early in the next frame. Bind it to its owner beforehand.
   static void Post(std::function<void()> action);
 
+  // Whether the main thread is running posted work now.
+  static bool RunningPosted();
+
   // For the frame loop only.
   static void RunPosted();
   static void DropPosted();

@@ -5,11 +5,12 @@
 #include "platform/scene/app_state.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/guarded.h"
+#include "platform/scene/main_thread.h"
 
 namespace diraraz {
 
 // A started routine with the chain of routines that it is awaiting.
-class RoutineTask {
+class RoutineTask : public std::enable_shared_from_this<RoutineTask> {
  public:
   RoutineTask(Lifetime owner, Routine routine)
       : owner_(std::move(owner)), routine_(std::move(routine)) {
@@ -27,6 +28,14 @@ class RoutineTask {
   void Park(const Until& wait) {
     wait_ = wait;
     parkedIn_ = Time::FrameCount();
+    ++parks_;
+  }
+
+  std::uint64_t Parks() const { return parks_; }
+
+  // Goes on now, whatever frame it is, while it still waits where it waited for `park`.
+  void Wake(std::uint64_t park) {
+    if (IsRunning() && wait_ && parks_ == park) Run();
   }
 
   // Runs until the routine waits or ends. Awaited routines are resumed from this loop, not from
@@ -64,6 +73,7 @@ class RoutineTask {
   std::vector<Routine::Frame> chain_;
   std::optional<Until> wait_;
   std::int64_t parkedIn_ = 0;
+  std::uint64_t parks_ = 0;
   bool stopped_ = false;
 };
 
@@ -107,6 +117,19 @@ Until Seconds(double seconds) {
 Until RealSeconds(double seconds) {
   return {Until::Kind::LaterFrame,
           [end = Time::Unscaled() + seconds] { return Time::Unscaled() >= end; }};
+}
+
+void PendingWaiters::Add(Routine::Frame waiter) {
+  RoutineTask* task = waiter.promise().task;
+  std::erase_if(waiters_, [](const Waiter& w) { return w.task.expired(); });
+  waiters_.push_back({task->weak_from_this(), task->Parks()});
+}
+
+void PendingWaiters::Wake() {
+  if (!MainThread::RunningPosted()) return;
+  for (const Waiter& waiter : std::exchange(waiters_, {})) {
+    if (const auto task = waiter.task.lock()) task->Wake(waiter.park);
+  }
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -13,11 +13,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/owner.h"
 
@@ -54,7 +56,8 @@ class [[nodiscard]] Routine {
   Frame frame_;
 };
 
-// What a routine waits for. A routine that has to wait goes on in a later frame at the earliest.
+// What a routine waits for. A routine that has to wait goes on in a later frame at the earliest,
+// unless posted work resolves the `Pending` that it awaits (see `PendingWaiters`).
 class [[nodiscard]] Until {
  public:
   // Does not wait at all when the condition holds already.
@@ -106,22 +109,47 @@ class RoutineHandle {
 // Runs the routine's first step at once, and the rest for as long as the owner lives.
 RoutineHandle StartRoutine(const Owner& owner, Routine routine);
 
+// The routines that wait for one `Pending`. Work that the main thread takes from its queue resumes
+// them at once, before the next piece of that work runs: what arrives in one order then takes
+// effect in that order, a reply before the broadcast behind it. Elsewhere they go on in their next
+// pass.
+class PendingWaiters {
+ public:
+  void Add(Routine::Frame waiter);
+  void Wake();
+
+ private:
+  struct Waiter {
+    std::weak_ptr<RoutineTask> task;
+    std::uint64_t park = 0;  // Which of the task's waits it was.
+  };
+  std::vector<Waiter> waiters_;
+};
+
 // A value that arrives later, such as a reply. Copies share it; a routine gets it by `co_await`.
 template <class T>
 class Pending {
  public:
-  void Resolve(T value) const { *slot_ = std::move(value); }
-  bool IsReady() const { return slot_->has_value(); }
-  T& Value() const { return slot_->value(); }
+  void Resolve(T value) const {
+    state_->value = std::move(value);
+    state_->waiters.Wake();
+  }
+  bool IsReady() const { return state_->value.has_value(); }
+  T& Value() const { return state_->value.value(); }
 
   bool await_ready() const { return IsReady(); }
   void await_suspend(Routine::Frame waiter) const {
-    Until([slot = slot_] { return slot->has_value(); }).await_suspend(waiter);
+    Until([state = state_] { return state->value.has_value(); }).await_suspend(waiter);
+    state_->waiters.Add(waiter);
   }
   T await_resume() const { return Value(); }
 
  private:
-  std::shared_ptr<std::optional<T>> slot_ = std::make_shared<std::optional<T>>();
+  struct State {
+    std::optional<T> value;
+    PendingWaiters waiters;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // For the frame loop only.

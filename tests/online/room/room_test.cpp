@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -425,6 +426,63 @@ TEST_F(RoomTest, AReconnectToAServerThatRefusesEveryStreamStopsAfterThreeTries) 
   EXPECT_EQ(LinesStartingWith("RunJoin tryCount = "), 3);
   EXPECT_THAT(heard, ElementsAre("Reconnect", "Error", "reconnected"));
   room->autoReconnecting = false;
+}
+
+// The server dies mid-round and stays dead. The reconnect dials it for its three tries, each of
+// which dials when it begins and then once a second while it waits for as long as a connect may;
+// after the error nothing dials any more, at the title neither, and when the server is back no
+// forgotten channel rushes to it.
+TEST_F(RoomTest, AHubThatIsGoneIsDialledForTheReconnectsTriesAndNoMore) {
+  // One second of the clock, with a little real time for the waits on other threads.
+  const auto aSecond = [this] {
+    RunFrame(1);
+    for (int i = 0; i < 10; ++i) {
+      std::this_thread::sleep_for(1ms);
+      RunFrame(0);
+    }
+    hub.DialAgain();
+  };
+  TakeSeat();
+  room->autoReconnecting = true;
+  const int before = hub.ConnectionAttempts();
+  hub.SetRefusing(true);
+  hub.Stream()->End();
+  for (int second = 0; second < 60; ++second) aSecond();
+  EXPECT_THAT(heard, ElementsAre("Reconnect", "Error", "reconnected"));
+  constexpr int kTries = 3;
+  constexpr int kConnectSeconds = 10;
+  EXPECT_LE(hub.ConnectionAttempts() - before, kTries * (1 + kConnectSeconds + 1));
+
+  // The table leaves for the title, whose online reset closes the room.
+  room->autoReconnecting = false;
+  Room::Shutdown(true);
+  const int atTheTitle = hub.ConnectionAttempts();
+  const std::size_t streams = hub.Streams().size();
+  for (int second = 0; second < 60; ++second) aSecond();
+  hub.SetRefusing(false);
+  for (int second = 0; second < 5; ++second) aSecond();
+  EXPECT_EQ(hub.ConnectionAttempts(), atTheTitle);
+  EXPECT_EQ(hub.Streams().size(), streams);
+}
+
+// The server answers the comeback and at once tells the seats' status. The answer comes first on
+// the stream, so it takes effect first, though both arrive within one frame.
+TEST_F(RoomTest, AnAnswerTakesEffectBeforeTheBroadcastBehindIt) {
+  TakeSeat();
+  room->onActSubject.Subscribe(listener, [this](const ActResponse&) {
+    heard.push_back(fmt::format("status, seated {}", room->IsConnectEnd()));
+  });
+  const auto back = room->RunJoin(true, RoomType::a, std::nullopt);
+  const HubCall comeback = NextCall("Comeback");
+  heard.clear();
+  ActResponse status;
+  status.Members = std::vector<RoomMember>{Seat("r")};
+  hub.Stream()->Push(FakeHub::Answer(comeback, ToBytes(ComebackResult{.RoomMember = Seat("r")})));
+  hub.Stream()->Push(FakeHub::Broadcast(HubMethodId("OnAct"), ToBytes(status)));
+  std::this_thread::sleep_for(50ms);  // Both are read before the next frame.
+  ASSERT_TRUE(Settle(back));
+  RunFramesUntil([&] { return heard.size() >= 2; });
+  EXPECT_THAT(heard, ElementsAre("comeback r", "status, seated true"));
 }
 
 TEST_F(RoomTest, AClosedConnectionIsHeardOfBeforeTheNextOneSendsAnything) {
