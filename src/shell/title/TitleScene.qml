@@ -18,9 +18,10 @@ import "../../server/takeover"
 ScreenFrame {
     id: scene
 
-    // The place of a screen that its controller loads later: as wide as the frame, so that the
-    // screen stands in its middle when the frame spreads across a landscape canvas.
-    component Place: Item { width: scene.width }
+    // The place of a screen that its controller loads later: a pivot where the portrait column's
+    // corner would be, in the middle of a frame that spreads across a landscape canvas, so that
+    // the screen stands there as it would in the column.
+    component Place: Item { x: (scene.width - Theme.canvasWidth) / 2 }
 
     spread: true
 
