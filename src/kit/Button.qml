@@ -40,10 +40,12 @@ T.AbstractButton {
     hoverEnabled: true
     font.pixelSize: Theme.buttonSize
 
-    // The buttons of a row share its width equally.
+    // The buttons of a row share its width equally; in a landscape window a long caption may take
+    // its button past the usual width, as a dialog there has the room to show it whole.
     Layout.fillWidth: inButtonRow
     Layout.preferredWidth: inButtonRow ? Theme.touchSize : -1
-    Layout.maximumWidth: inButtonRow ? 240 : Number.POSITIVE_INFINITY
+    Layout.maximumWidth: !inButtonRow ? Number.POSITIVE_INFINITY
+                         : Stage.landscape ? Math.max(240, implicitWidth) : 240
     Layout.alignment: Qt.AlignCenter
 
     ButtonFace {

@@ -4,6 +4,8 @@ import Diraraz.Platform
 
 // The standard dialog: a panel over a dimmer, with a title, a column of content and a row of
 // buttons. The content sizes the panel; past the height of the canvas a ScrollView in it gives way.
+// In a landscape window the panel also grows from `panelWidth` to what its words need, up to the
+// canvas's room: running text up to the reading width, the title and the buttons whole.
 DialogBase {
     id: dialog
 
@@ -20,9 +22,17 @@ DialogBase {
     // A dialog that is not modal neither dims nor blocks what lies beside its panel.
     property bool modal: true
     property real panelWidth: Theme.dialogWidth
-    // The panel's width in a landscape window, for rows that gain from the room; none keeps
-    // `panelWidth`. The panel stands in the dialog's middle, past its sides if need be.
+    // The panel's width in a landscape window, for rows that gain from the room; none lets the
+    // panel grow to its words. The panel stands in the dialog's middle, past its sides if need be.
     property real widePanelWidth: 0
+    // What the panel's words take in one line each: the title beside its crest, the content
+    // (whose running text wraps at the reading width), and the buttons at their own widths.
+    readonly property real wordsWidth: Math.ceil(Math.max(
+        titleLabel.implicitWidth + 2 * titleLabel.x,
+        Math.min(body.implicitWidth, Theme.readingWidth) + 2 * padding,
+        buttonRow.wordsWidth + 2 * padding))
+    readonly property real roomWidth: Stage.canvasWidth - 2 * Theme.spreadMargin
+    readonly property bool grows: Stage.landscape && widePanelWidth <= 0
     // Where the middle of the panel lies on the canvas.
     property real centerY: (Theme.bannerHeight + height) / 2
     property real padding: Theme.margin + 4
@@ -41,7 +51,8 @@ DialogBase {
 
         x: (dialog.width - width) / 2
         y: Math.round(dialog.centerY - height / 2)
-        width: Stage.landscape && dialog.widePanelWidth > 0 ? dialog.widePanelWidth : dialog.panelWidth
+        width: dialog.grows ? Math.max(dialog.panelWidth, Math.min(dialog.wordsWidth, dialog.roomWidth))
+               : Stage.landscape ? dialog.widePanelWidth : dialog.panelWidth
         height: Math.min(dialog.maximumHeight, Math.ceil(dialog.titleRoom + body.implicitHeight
                                                          + dialog.buttonRoom + dialog.padding))
         ornate: true
@@ -83,9 +94,23 @@ DialogBase {
         ButtonRow {
             id: buttonRow
 
-            x: dialog.padding
+            // Each button at its own width: a caption cut short would be what widens the panel.
+            readonly property real wordsWidth: {
+                let sum = 0, count = 0;
+                for (let i = 0; i < children.length; ++i) {
+                    if (!children[i].visible) continue;
+                    sum += children[i].implicitWidth;
+                    ++count;
+                }
+                return count > 0 ? sum + (count - 1) * spacing : 0;
+            }
+
+            // A panel grown past `panelWidth` keeps its buttons together in its middle.
+            x: (parent.width - width) / 2
             y: parent.height - height - dialog.padding
-            width: parent.width - 2 * x
+            width: (dialog.grows ? Math.min(parent.width, Math.max(dialog.panelWidth,
+                                                                  wordsWidth + 2 * dialog.padding))
+                                 : parent.width) - 2 * dialog.padding
         }
 
         IconButton {

@@ -15,6 +15,7 @@ Flickable {
     Layout.fillHeight: true
     Layout.leftMargin: -gutter
     Layout.rightMargin: -gutter
+    implicitWidth: column.implicitWidth + 2 * gutter
     implicitHeight: column.implicitHeight
     contentWidth: width
     contentHeight: column.implicitHeight

@@ -5,7 +5,8 @@ import Diraraz.Platform
 import "../stamps"
 
 // A mission card, with the help of its cells and the dialog of its rewards. The beginner card has
-// four cells and one reward; the bingo card nine cells, and a reward for each complete line.
+// four cells and one reward; the bingo card nine cells, and a reward for each complete line. In a
+// landscape window the rewards stand beside the cells rather than under them.
 Item {
     id: view
 
@@ -24,6 +25,7 @@ Item {
         closable: true
         closeIsMain: true
         panelWidth: 434
+        widePanelWidth: view.beginner ? 620 : 820
         padding: 16
 
         Paragraph {
@@ -33,60 +35,67 @@ Item {
                                 : "ミッションをクリアしてラインをそろえよう！"
         }
 
-        Grid {
-            objectName: "cells"
-            Layout.alignment: Qt.AlignHCenter
-            columns: view.beginner ? 2 : 3
-            spacing: Theme.gapSmall
-        }
-
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.gapSmall
+            columns: Stage.landscape ? 2 : 1
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.paneGap
 
             Grid {
-                objectName: "rewardNodeParent"
-                visible: !view.beginner
-                Layout.fillWidth: true
-                columns: 2
-                flow: Grid.TopToBottom
-                rows: 4
-                columnSpacing: Theme.gapSmall
+                objectName: "cells"
+                Layout.alignment: Qt.AlignHCenter
+                columns: view.beginner ? 2 : 3
+                spacing: Theme.gapSmall
             }
 
-            Well {
-                Layout.fillWidth: view.beginner
-                Layout.preferredWidth: 104
-                Layout.preferredHeight: 112
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
 
-                Caption {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: Theme.gapSmall
-                    text: view.beginner ? "クリア報酬" : "次の報酬"
-                    color: Theme.goldPale
+                Grid {
+                    objectName: "rewardNodeParent"
+                    visible: !view.beginner
+                    Layout.fillWidth: true
+                    columns: 2
+                    flow: Grid.TopToBottom
+                    rows: 4
+                    columnSpacing: Theme.gapSmall
                 }
 
-                Item {
-                    objectName: "nextRewardStampObje"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 34
-                    width: 64
-                    height: 64
-                }
+                Well {
+                    Layout.fillWidth: view.beginner
+                    Layout.preferredWidth: 104
+                    Layout.preferredHeight: 112
 
-                Row {
-                    objectName: "nextRewardCoinObje"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 50
-                    spacing: 4
-                    visible: false
+                    Caption {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: Theme.gapSmall
+                        text: view.beginner ? "クリア報酬" : "次の報酬"
+                        color: Theme.goldPale
+                    }
 
-                    Picture { width: 28; height: 28; name: "coin" }
-                    Label {
-                        objectName: "nextRewardCoinText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: Theme.headingSize
-                        color: Theme.gold
+                    Item {
+                        objectName: "nextRewardStampObje"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 34
+                        width: 64
+                        height: 64
+                    }
+
+                    Row {
+                        objectName: "nextRewardCoinObje"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 50
+                        spacing: 4
+                        visible: false
+
+                        Picture { width: 28; height: 28; name: "coin" }
+                        Label {
+                            objectName: "nextRewardCoinText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: Theme.headingSize
+                            color: Theme.gold
+                        }
                     }
                 }
             }

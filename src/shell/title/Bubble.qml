@@ -38,12 +38,22 @@ Item {
 
         objectName: "popText"
         anchors.centerIn: body
-        width: Math.min(Math.ceil(implicitWidth), bubble.maximumWidth - 2 * bubble.padding)
+        // The words' own width, measured unwrapped: a wrapping label's implicit width follows
+        // the width it is given, which would loop.
+        width: Math.min(Math.ceil(words.implicitWidth), bubble.maximumWidth - 2 * bubble.padding)
         font.pixelSize: Theme.captionSize
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight
+    }
+
+    Label {
+        id: words
+
+        visible: false
+        text: label.text
+        font: label.font
     }
 }

@@ -11,6 +11,8 @@ Button {
     required property string blurb
     // The picture stands beside the words rather than over them.
     property bool wide: false
+    // The picture keeps within the tile's sides, however narrow it is for its height.
+    property bool pictureInside: false
     property alias popText: pop.text
     readonly property bool open: skin === "bt_6_1"
 
@@ -19,10 +21,14 @@ Button {
     radius: Theme.radiusLarge
 
     Picture {
+        readonly property real room: tile.height - words.height - Theme.margin
+
         x: tile.wide ? Theme.margin : (tile.width - width) / 2
-        y: (tile.wide ? (tile.height - height) / 2 - 2 : Theme.gapSmall) + (tile.down ? 2 : 0)
+        y: (tile.wide ? (tile.height - height) / 2 - 2 : Theme.gapSmall + (room - height) / 2)
+           + (tile.down ? 2 : 0)
         width: height * 4 / 3
-        height: tile.wide ? tile.height - Theme.gap : tile.height - words.height - Theme.margin
+        height: tile.wide ? tile.height - Theme.gap
+                          : tile.pictureInside ? Math.min(room, (tile.width - Theme.gap) * 3 / 4) : room
         name: tile.picture
         opacity: tile.open ? 1 : 0.55
     }

@@ -4,10 +4,14 @@ import Diraraz.Kit
 import Diraraz.Platform
 
 // The title without its dialogs: the player, the logo, the modes of play and the other entries.
+// A portrait column stacks the logo over the modes; a landscape canvas sets them side by side, the
+// logo in the left pane and the modes in the right, under a header and over a dock that reach
+// across it.
 Item {
     id: menu
 
     component ModeEntry: ModeTile {
+        pictureInside: menu.spread
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
@@ -22,11 +26,21 @@ Item {
     }
 
     readonly property real innerWidth: width - 2 * Theme.margin
+    readonly property bool spread: Stage.landscape
+    readonly property real side: spread ? Theme.spreadMargin : Theme.margin
+    // The landscape panes, between the entries under the header and the dock: the modes take the
+    // larger share, as their tiles want the room more than the logo does.
+    readonly property real logoPaneWidth: Math.round((width - 2 * Theme.spreadMargin - Theme.paneGap) * 0.44)
+    readonly property real modesPaneWidth: width - 2 * Theme.spreadMargin - Theme.paneGap - logoPaneWidth
+    readonly property real panesTop: header.y + header.height + Theme.touchSize + 2 * Theme.gapSmall
+    readonly property real panesBottom: footer.y - Theme.margin
+    // The modes keep clear of the video tile, which stands at the top of the right pane.
+    readonly property real modesTop: panesTop + Theme.touchSize + Theme.gap
 
     RowLayout {
         id: header
 
-        x: Theme.gap
+        x: menu.spread ? Theme.spreadMargin : Theme.gap
         y: Theme.gap
         width: menu.width - 2 * x
         spacing: Theme.gapSmall
@@ -93,10 +107,12 @@ Item {
     }
 
     Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: (header.y + header.height + single.y - height) / 2 - Theme.gapSmall
-        width: 420
-        height: 210
+        x: menu.spread ? Theme.spreadMargin + (menu.logoPaneWidth - width) / 2 : (menu.width - width) / 2
+        y: menu.spread ? (menu.panesTop + menu.panesBottom - height) / 2
+                       : (header.y + header.height + single.y - height) / 2 - Theme.gapSmall
+        width: menu.spread ? Math.min(menu.logoPaneWidth, 2 * (menu.panesBottom - menu.panesTop), 640)
+                           : 420
+        height: width / 2
         name: "logos/title"
     }
 
@@ -104,10 +120,10 @@ Item {
         id: single
 
         objectName: "single"
-        x: Theme.margin
+        x: menu.spread ? modes.x : Theme.margin
         y: modes.y - height - Theme.margin - Theme.gapSmall
-        width: menu.innerWidth
-        height: 132
+        width: menu.spread ? menu.modesPaneWidth : menu.innerWidth
+        height: menu.spread ? Math.round((menu.panesBottom - menu.modesTop) * 0.42) : 132
         wide: true
         skin: "bt_6_1"
         text: "シングル"
@@ -120,10 +136,12 @@ Item {
     RowLayout {
         id: modes
 
-        x: Theme.margin
+        x: menu.spread ? menu.width - Theme.spreadMargin - width : Theme.margin
         y: footer.y - height - Theme.margin
-        width: menu.innerWidth
-        height: 164
+        width: menu.spread ? menu.modesPaneWidth : menu.innerWidth
+        height: menu.spread ? menu.panesBottom - menu.modesTop - single.height - Theme.margin
+                              - Theme.gapSmall
+                            : 164
         spacing: Theme.gap
 
         ModeEntry {
@@ -163,11 +181,16 @@ Item {
     }
 
     // The dock's strip reaches across a wide canvas, as the banner's does; its entries keep to the
-    // column.
+    // column, or on a landscape canvas to a row in its middle.
     Rectangle {
         id: footer
 
         readonly property real bleed: Math.max(0, (Stage.canvasWidth - menu.width) / 2)
+        readonly property real entriesSide: menu.spread
+                                            ? Math.max(Theme.spreadMargin,
+                                                       (width - footer.spreadEntriesWidth) / 2)
+                                            : bleed + Theme.margin
+        readonly property real spreadEntriesWidth: Theme.widePanelWidth
 
         x: -bleed
         y: menu.height - height
@@ -180,8 +203,8 @@ Item {
         RowLayout {
             anchors.fill: parent
             anchors.margins: Theme.gap
-            anchors.leftMargin: footer.bleed + Theme.margin
-            anchors.rightMargin: footer.bleed + Theme.margin
+            anchors.leftMargin: footer.entriesSide
+            anchors.rightMargin: footer.entriesSide
             spacing: Theme.gapSmall + 2
 
             FooterEntry { objectName: "howToPlay"; text: "遊び方"; glyph: "icons/book" }

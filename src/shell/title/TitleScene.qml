@@ -18,11 +18,18 @@ import "../../server/takeover"
 ScreenFrame {
     id: scene
 
+    // The place of a screen that its controller loads later: a pivot where the portrait column's
+    // corner would be, in the middle of a frame that spreads across a landscape canvas, so that
+    // the screen stands there as it would in the column.
+    component Place: Item { x: (scene.width - Theme.canvasWidth) / 2 }
+
+    spread: true
+
     TitleMenu { anchors.fill: scene.area }
 
     VideoIcon {
         objectName: "movieReward"
-        x: scene.area.x + scene.area.width - width - Theme.margin
+        x: scene.area.x + scene.area.width - width - (Stage.landscape ? Theme.spreadMargin : Theme.margin)
         y: scene.area.y + 82
     }
 
@@ -30,21 +37,21 @@ ScreenFrame {
     Template { objectName: "beginnerCard"; MissionBingoDialog { beginner: true } }
     Template { objectName: "bingoCard"; MissionBingoDialog {} }
 
-    Item { objectName: "rules" }
+    Place { objectName: "rules" }
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }
 
     Template { objectName: "recordRankingDialog"; RecordRankingDialog {} }
 
-    Item { objectName: "settings" }
-    Item { objectName: "support" }
-    Item { objectName: "tutorialList" }
+    Place { objectName: "settings" }
+    Place { objectName: "support" }
+    Place { objectName: "tutorialList" }
     RecordDialog { objectName: "records" }
     NameChengeDialog { objectName: "nameDialog" }
     Template { objectName: "takeover"; DeviceChenge {} }
     Template { objectName: "legalText"; LegalTextDialog {} }
 
     // The pop-ups.
-    Item { objectName: "cardDesign" }
+    Place { objectName: "cardDesign" }
     NewsDialog { objectName: "news" }
     Template { objectName: "notificationRequest"; RequestNotificationDialog {} }
     Template { objectName: "onlineRestoreDialog"; OnlineRestoreDialog {} }
@@ -55,11 +62,11 @@ ScreenFrame {
     VideoCoinsDialog { objectName: "videoShowDialog"; coinsName: "getCoinInfo" }
     VideoErrorDialog { objectName: "videoError" }
 
-    Item { objectName: "stampShop" }
-    Item { objectName: "resumeQuestion" }
-    Item { objectName: "limitResumeQuestion" }
+    Place { objectName: "stampShop" }
+    Place { objectName: "resumeQuestion" }
+    Place { objectName: "limitResumeQuestion" }
     MarketInduction { objectName: "marketInduction" }
-    Item { objectName: "toolDialog" }
+    Place { objectName: "toolDialog" }
 
     Template {
         objectName: "exitDialog"

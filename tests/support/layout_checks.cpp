@@ -1,0 +1,69 @@
+#include "support/layout_checks.h"
+
+#include <string>
+#include <vector>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include "platform/ui/quick/item_ref.h"
+#include "support/sight.h"
+
+namespace diraraz {
+namespace {
+
+QRectF DrawnBox(const QQuickItem& item) {
+  QRectF box;
+  if (!item.isVisible() || item.opacity() <= 0) return box;
+  if (item.flags() & QQuickItem::ItemHasContents) box = item.mapRectToScene(item.boundingRect());
+  for (const QQuickItem* child : item.childItems()) box |= DrawnBox(*child);
+  return box;
+}
+
+// The topmost shown item of each name; a missing one fails the test.
+std::vector<ui::Node> Named(std::initializer_list<std::string_view> names) {
+  std::vector<ui::Node> nodes;
+  for (std::string_view name : names) {
+    const std::vector<ui::Node> found = sight::WithName(name);
+    if (found.empty()) {
+      ADD_FAILURE() << "nothing named " << name << " is shown";
+      continue;
+    }
+    nodes.push_back(found.front());
+  }
+  return nodes;
+}
+
+QRectF WindowBox(const ui::Node& node) { return QRectF({}, ui::ItemOf(node).window()->size()); }
+
+}  // namespace
+
+QRectF DrawnBox(const ui::Node& node) { return DrawnBox(ui::ItemOf(node)); }
+
+void ExpectLaidOut(std::initializer_list<std::string_view> names) {
+  const std::vector<ui::Node> nodes = Named(names);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::string name = sight::NameOf(nodes[i]);
+    const QRectF box = DrawnBox(nodes[i]);
+    // Rounding may leave a fraction of a pixel past an edge.
+    EXPECT_TRUE(WindowBox(nodes[i]).adjusted(-1, -1, 1, 1).contains(box))
+        << name << " reaches off the window";
+    for (std::size_t j = 0; j < nodes.size(); ++j) {
+      if (i != j) {
+        EXPECT_FALSE(sight::DrawsOver(nodes[j], nodes[i]))
+            << sight::NameOf(nodes[j]) << " lies over " << name;
+      }
+    }
+  }
+}
+
+double WidthShare(std::initializer_list<std::string_view> names) {
+  const std::vector<ui::Node> nodes = Named(names);
+  if (nodes.empty()) return 0;
+  QRectF span;
+  for (const ui::Node& node : nodes) span |= DrawnBox(node);
+  return span.width() / WindowBox(nodes.front()).width();
+}
+
+}  // namespace diraraz
