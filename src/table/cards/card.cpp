@@ -90,8 +90,7 @@ void Card::MoveStart(Vec2 position, MoveType type, EasingType easing, float seco
   Fly(position, type, easing, seconds, false);
 }
 
-void Card::Fly(Vec2 position, MoveType type, EasingType easing, float seconds,
-               bool fromElsewhere) {
+void Card::Fly(Vec2 position, MoveType type, EasingType easing, float seconds, bool fromElsewhere) {
   // A hand is laid out anew at every change, and a card on its way must not jolt each time. A new
   // layout has moved its container, though, and so its way.
   if (IsMoving() && type == MoveType::Normal && position == running_.target) return Pose();
@@ -132,7 +131,8 @@ Routine Card::Glide(float seconds) {
 
 void Card::Pose() const {
   const float eased = Easing::Get(running_.easing, running_.share);
-  const Vec2 start = running_.startOnCanvas ? view_.Parent().ToLocal(running_.start) : running_.start;
+  const Vec2 start =
+      running_.startOnCanvas ? view_.Parent().ToLocal(running_.start) : running_.start;
   view_.SetPosition(Lerp(start, running_.target, eased));
   view_.SetRotation(LerpAngle(running_.rotation, 0, eased));
   view_.SetScale(Lerp(running_.scale, 1, eased));
