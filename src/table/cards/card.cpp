@@ -37,7 +37,9 @@ Card::Card(ui::View view) : view_(std::move(view)), touch_(view_.PointerArea("to
   touch_.OnDrag(*this, toSeat(&CardOwner::OnDrag));
   touch_.OnRelease(*this, toSeat(&CardOwner::OnPointerUp));
   touch_.OnEnter(*this, toSeat(&CardOwner::OnPointerEnter));
-  // A resize lays the table out anew at once, and a card on its way keeps its path with it.
+  // A resize lays the table out anew at once, and a card on its way keeps its path with it. The
+  // seats, which lay their hands out then, have listened since the table was built, and so before
+  // the cards of any round.
   ui::Stage::CanvasChanged().Subscribe(*this, [this] {
     if (IsMoving()) Pose();
   });
@@ -91,9 +93,8 @@ void Card::MoveStart(Vec2 position, MoveType type, EasingType easing, float seco
 }
 
 void Card::Fly(Vec2 position, MoveType type, EasingType easing, float seconds, bool fromElsewhere) {
-  // A hand is laid out anew at every change, and a card on its way must not jolt each time. A new
-  // layout has moved its container, though, and so its way.
-  if (IsMoving() && type == MoveType::Normal && position == running_.target) return Pose();
+  // A hand is laid out anew at every change, and a card on its way must not jolt each time.
+  if (IsMoving() && type == MoveType::Normal && position == running_.target) return;
   StopMove();
   if (RestsAt(position)) return;
 
