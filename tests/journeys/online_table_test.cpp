@@ -1,4 +1,5 @@
 // The online table against the development server's room hub, over real gRPC on loopback.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "support/table_windows.h"
 #include "support/tcp_relay.h"
 #include "support/user_hand.h"
+#include "table/cards/card.h"
 #include "table/game_root.h"
 #include "table/seats/player_controller.h"
 
@@ -149,6 +151,36 @@ TEST_P(OnlineTableInWideWindow, TheClockTheStampSwitchesAndTheStampsLieApart) {
 INSTANTIATE_TEST_SUITE_P(OnlineTableJourney, OnlineTableInWideWindow,
                          testing::Values(kLandscapeWindow, kWideWindow),
                          [](const auto& test) { return WindowName(test.param); });
+
+// The user's cards leave the deck in the middle of the field for the hand below it. A resize while
+// they are on their way, from the portrait window to a wide one and between wide ones, lays the
+// table out anew at once; no card then jumps up over the field or onto another seat's plate.
+TEST_F(OnlineTableJourney, CardsDealtWhileTheWindowChangesKeepTheirWayDownFromTheDeck) {
+  Join();
+  WaitUntil([&] { return game.Director().HasEngine(); });
+  const PlayerControllerBase& user = game.Director().ControlPlayer();
+  ASSERT_TRUE(std::ranges::any_of(user.Hand(), &Card::IsMoving)) << "the deal is over already";
+
+  constexpr float kTolerance = 0.5f;
+  const ui::View deck = game.app.Find("deck");
+  int sizes = 0;
+  while (std::ranges::any_of(user.Hand(), &Card::IsMoving)) {
+    const WindowSize window = sizes++ % 2 ? kWideWindow : kLandscapeWindow;
+    game.app.Resize(window.width, window.height);
+    const std::string where = WindowName(window) + " at resize " + std::to_string(sizes);
+    for (const Card* card : user.Hand()) {
+      EXPECT_LE(card->View().CanvasPosition().y, deck.CanvasPosition().y + kTolerance)
+          << card->ToString() << " lies above the deck, " << where;
+      for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
+        if (id == TableMode::PlayerId()) continue;
+        EXPECT_FALSE(sight::DrawsOver(card->View(), game.Director().Seat(id).View().Child("plate")))
+            << card->ToString() << " lies on seat " << id << "'s plate, " << where;
+      }
+    }
+    game.app.Step();
+  }
+  EXPECT_GE(sizes, 2) << "the deal had ended before the window changed twice";
+}
 
 // A stream that ends is come back from, and the game ends as the room's does. Within a round the
 // moves missed meanwhile are caught up with at triple speed; at its end, the next round's pack

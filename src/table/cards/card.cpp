@@ -10,6 +10,7 @@
 #include "platform/scene/chance.h"
 #include "platform/scene/timers.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/stage.h"
 
 namespace diraraz {
 namespace {
@@ -36,6 +37,12 @@ Card::Card(ui::View view) : view_(std::move(view)), touch_(view_.PointerArea("to
   touch_.OnDrag(*this, toSeat(&CardOwner::OnDrag));
   touch_.OnRelease(*this, toSeat(&CardOwner::OnPointerUp));
   touch_.OnEnter(*this, toSeat(&CardOwner::OnPointerEnter));
+  // A resize lays the table out anew at once, and a card on its way keeps its path with it. The
+  // seats, which lay their hands out then, have listened since the table was built, and so before
+  // the cards of any round.
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] {
+    if (IsMoving()) Pose();
+  });
 }
 
 std::string Card::ToString() const { return CardUtil::GetCardString(id_); }
@@ -70,8 +77,9 @@ void Card::SetTouchable(bool touchable) const {
 
 void Card::SetContent(const ui::Node& container, Vec2 position, MoveType type, EasingType easing,
                       float seconds) {
-  if (container != content_) RestIn(container);
-  MoveStart(position, type, easing, seconds);
+  const bool fromElsewhere = container != content_;
+  if (fromElsewhere) RestIn(container);
+  Fly(position, type, easing, seconds, fromElsewhere);
 }
 
 void Card::RestIn(const ui::Node& container) {
@@ -81,13 +89,23 @@ void Card::RestIn(const ui::Node& container) {
 }
 
 void Card::MoveStart(Vec2 position, MoveType type, EasingType easing, float seconds) {
+  Fly(position, type, easing, seconds, false);
+}
+
+void Card::Fly(Vec2 position, MoveType type, EasingType easing, float seconds, bool fromElsewhere) {
   // A hand is laid out anew at every change, and a card on its way must not jolt each time.
   if (IsMoving() && type == MoveType::Normal && position == running_.target) return;
   StopMove();
   if (RestsAt(position)) return;
 
   if (ActiveAnimation()) {
-    running_ = {position, type, easing};
+    running_ = {.target = position,
+                .type = type,
+                .easing = easing,
+                .start = fromElsewhere ? view_.CanvasPosition() : view_.Position(),
+                .startOnCanvas = fromElsewhere,
+                .rotation = view_.Rotation(),
+                .scale = view_.Scale()};
     move_ = StartRoutine(*this, Glide(seconds));
   } else {
     view_.SetPosition(position);
@@ -105,14 +123,20 @@ bool Card::RestsAt(Vec2 position) const {
 // A card may be sent to several places within one frame, so it sets off only in the next.
 Routine Card::Glide(float seconds) {
   co_await NextFrame();
-  co_await Tween(seconds, [this, position = view_.Position(), rotation = view_.Rotation(),
-                           scale = view_.Scale()](float share) {
-    const float eased = Easing::Get(running_.easing, share);
-    view_.SetPosition(Lerp(position, running_.target, eased));
-    view_.SetRotation(LerpAngle(rotation, 0, eased));
-    view_.SetScale(Lerp(scale, 1, eased));
+  co_await Tween(seconds, [this](float share) {
+    running_.share = share;
+    Pose();
     Flip(share);
   });
+}
+
+void Card::Pose() const {
+  const float eased = Easing::Get(running_.easing, running_.share);
+  const Vec2 start =
+      running_.startOnCanvas ? view_.Parent().ToLocal(running_.start) : running_.start;
+  view_.SetPosition(Lerp(start, running_.target, eased));
+  view_.SetRotation(LerpAngle(running_.rotation, 0, eased));
+  view_.SetScale(Lerp(running_.scale, 1, eased));
 }
 
 // The first side narrows to an edge by half time, and the other widens from there.

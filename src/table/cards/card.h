@@ -100,11 +100,21 @@ class Card : public Owner {
     Vec2 target;
     MoveType type = MoveType::Normal;
     EasingType easing = EasingType::CircOut;
+    // Where the card sets off. Coming from another container, it is held on the canvas: a new
+    // layout on the way (a resize) then moves only the end, and the card does not jump with the
+    // container that it has just joined.
+    Vec2 start;
+    bool startOnCanvas = false;
+    float rotation = 0;
+    float scale = 1;
+    float share = 0;
   };
 
   void ShowSide(bool face);
   bool RestsAt(Vec2 position) const;
+  void Fly(Vec2 position, MoveType type, EasingType easing, float seconds, bool fromElsewhere);
   Routine Glide(float seconds);
+  void Pose() const;
   void Flip(float share);
   void StopMove();
   Routine Fade(float seconds, std::function<void()> completion);
