@@ -97,6 +97,13 @@ void SetLogClockForTesting(std::function<Clock::time_point()> clock) {
   TheSink().clock = std::move(clock);
 }
 
+void ResetLogForTesting() {
+  Sink& sink = TheSink();
+  const std::scoped_lock lock(sink.mutex);
+  sink.folds.clear();
+  sink.clock = {};
+}
+
 void WriteLog(LogLevel level, std::string_view line) {
   Sink& sink = TheSink();
   const std::scoped_lock lock(sink.mutex);

@@ -56,6 +56,11 @@ void FlushFoldedLogs();
 // An empty function puts the steady clock back.
 void SetLogClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock);
 
+// Puts the log back as a new process has it: every fold is forgotten without its count, and the
+// folds read the steady clock again. The listeners stay, since their owners remove them. Tests
+// call it before each case, so that what one case folded does not hold back the lines of the next.
+void ResetLogForTesting();
+
 // Hears every line for as long as it lives: on the writer's thread, one line at a time.
 class LogListener {
  public:

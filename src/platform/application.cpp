@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <malloc.h>
 #include <optional>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/os/device.h"
+#include "platform/os/heap.h"
 #include "platform/scene/app.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame_loop.h"
@@ -37,6 +37,7 @@ volatile std::sig_atomic_t toldToQuit = 0;
 }  // namespace
 
 Application::Application(const LaunchOptions& options) {
+  Heap::KeepLargeBlocksApart();
   ui::StartToolkit();
   try {
     OpenEnvironment(options);
@@ -90,8 +91,9 @@ void Application::Frame(double seconds) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The scene that has gone leaves free holes all over the heap, and later scenes touch them a few
   // at a time: the resident memory would go on growing for many games after what the app holds has
-  // stopped growing. The free pages go back to the system instead.
-  if (loaded) malloc_trim(0);
+  // stopped growing. The free pages go back to the system instead, as they do once the buffers of
+  // a huge frame from outside have come free.
+  if (Heap::TakeDueGiveBack() || loaded) Heap::GiveBack();
 }
 
 void Application::Pump() { QCoreApplication::processEvents(); }

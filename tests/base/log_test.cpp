@@ -63,5 +63,20 @@ TEST_F(LogFoldTest, AFloodThatStopsIsToldAtTheEndOfItsMinute) {
               ElementsAre("stamp 0", "stamp 1", "stamp 2", "… 2 more like it in the last minute"));
 }
 
+// What a case folded is forgotten before the next, without a count that would land in its log.
+TEST_F(LogFoldTest, AResetForgetsTheFoldsAndTheClock) {
+  for (int id = 0; id < 5; ++id) Peer("stamp", id);
+  ResetLogForTesting();
+  Peer("stamp", 5);
+  FlushFoldedLogs();
+  EXPECT_THAT(lines, ElementsAre("stamp 0", "stamp 1", "stamp 2", "stamp 5"));
+
+  // The steady clock again: a fold begun now does not end at the test's own time.
+  now += kFoldWindow;
+  for (int id = 6; id < 10; ++id) Peer("stamp", id);
+  WriteEndedFolds();
+  EXPECT_EQ(lines.size(), 7u);
+}
+
 }  // namespace
 }  // namespace diraraz

@@ -11,7 +11,6 @@
 #include <grpcpp/security/credentials.h>
 #include <grpcpp/support/byte_buffer.h>
 #include <grpcpp/support/channel_arguments.h>
-#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +18,7 @@
 
 #include "base/input_limits.h"
 #include "base/log.h"
+#include "platform/os/heap.h"
 
 namespace diraraz {
 namespace {
@@ -242,8 +242,12 @@ class GrpcStream final : public HubStream {
     call_->Cancel();
     // gRPC refuses a message above the limit only once it has the whole of it. What it then lets
     // go of lies in the heap's free pages, which a flood of such messages would otherwise keep
-    // for the rest of the run.
-    if (call_->WaitForEnd()) malloc_trim(0);
+    // for the rest of the run; and what the stream still had on the way comes free a moment
+    // later, when a frame gives the pages back again.
+    if (call_->WaitForEnd()) {
+      Heap::GiveBack();
+      Heap::GiveBackOnceSettled();
+    }
   }
 
   bool Write(std::string message) override { return call_->Write(std::move(message)); }
@@ -351,6 +355,11 @@ std::shared_ptr<HubChannel> MakeGrpcChannel(const std::string& host, int port) {
   arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
   // A larger frame ends the stream, which the room then takes as broken.
   arguments.SetMaxReceiveMessageSize(static_cast<int>(kMaxHubFrameBytes));
+  // gRPC would widen the window of what the server may send ahead, to megabytes, as fast as data
+  // arrives; a server that floods a stream with huge frames would so have megabytes lie in the
+  // connection's buffers long after the flood. The window that it starts with, about 64 KiB, is
+  // the size of the largest frame that the hub takes, and a game's frames are far smaller.
+  arguments.SetInt(GRPC_ARG_HTTP2_BDP_PROBE, 0);
   auto channel = grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments);
   return std::make_shared<GrpcChannel>(std::move(target), std::move(channel));
 }
