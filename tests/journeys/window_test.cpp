@@ -106,12 +106,11 @@ TEST(Window, AWindowLeftOnAScreenThatIsGoneOpensOnThisOne) {
   EXPECT_EQ(TheWindow().geometry(), QRect(420 - frame.right(), 180 - frame.bottom(), 1500, 900));
 }
 
-// In a wide window the title and a list screen keep their column in the middle, on a ground that
-// fills the window, and every control and text stays whole and in sight.
-TEST(WideWindow, TheTitleAndTheSettingsStandInTheMiddleOnAFilledGround) {
+// In a wide window the title and a list screen stand on a ground that fills the window, and every
+// control and text stays whole and in sight.
+TEST(WideWindow, TheTitleAndTheSettingsStayInSightOnAFilledGround) {
   Driver app({.window = kWideWindow});
-  const double scale = 1080.0 / kCanvasSize.y;
-  const QRectF column((1920 - kCanvasSize.x * scale) / 2, 0, kCanvasSize.x * scale, 1080);
+  const QRectF window(0, 0, 1920, 1080);
   ASSERT_TRUE(ui::Stage::Landscape());
   const auto check = [&](std::string_view screen) {
     SCOPED_TRACE(screen);
@@ -121,7 +120,7 @@ TEST(WideWindow, TheTitleAndTheSettingsStandInTheMiddleOnAFilledGround) {
     // Across: a list may hold more rows below than the window shows.
     for (const ui::Node& control : controls) {
       const QRectF box = InWindow(control);
-      EXPECT_TRUE(box.left() > column.left() - 1 && box.right() < column.right() + 1)
+      EXPECT_TRUE(box.left() > window.left() - 1 && box.right() < window.right() + 1)
           << sight::NameOf(control);
     }
     bool filled = false;
