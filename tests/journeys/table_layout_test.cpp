@@ -12,6 +12,7 @@
 #include "platform/ui/quick/item_ref.h"
 #include "platform/ui/quick/window.h"
 #include "platform/ui/stage.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
 #include "support/table_windows.h"
@@ -38,17 +39,6 @@ const KyokuInit kShortHand =
 // Landscape windows only a little wider than tall, whose canvas is 1000 and 840 units wide.
 constexpr WindowSize kNarrowWindow{1000, 800};
 constexpr WindowSize kSquarishWindow{840, 800};
-
-// What an item and all under it draw, in the window's pixels.
-QRectF DrawnBox(const QQuickItem& item) {
-  QRectF box;
-  if (!item.isVisible() || item.opacity() <= 0) return box;
-  if (item.flags() & QQuickItem::ItemHasContents) box = item.mapRectToScene(item.boundingRect());
-  for (const QQuickItem* child : item.childItems()) box |= DrawnBox(*child);
-  return box;
-}
-
-QRectF DrawnBox(const ui::Node& node) { return DrawnBox(ui::ItemOf(node)); }
 
 QRectF WindowBox(const ui::Node& node) {
   const QQuickWindow& window = *ui::ItemOf(node).window();
