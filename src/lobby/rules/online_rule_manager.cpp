@@ -38,12 +38,7 @@ OnlineRuleNode::OnlineRuleNode(ui::View view) : view_(std::move(view)) {
 }
 
 std::string OnlineRuleNode::Label(const RulePack& rulePack, const RuleData& ruleData) {
-  std::string label = GetRuleCategoryName(rulePack.ruleCategory);
-  if (label != ruleData.name) {
-    label += " ＞ ";
-    label += ruleData.name;
-  }
-  return label;
+  return GetRuleLabel(rulePack, ruleData);
 }
 
 void OnlineRuleNode::SetUp(OnlineRuleManager& manager, const OnlineRuleRow& row) {
