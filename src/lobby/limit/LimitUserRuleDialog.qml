@@ -5,6 +5,7 @@ import Diraraz.Kit
 // The rules that a ranked player played with.
 DialogFrame {
     closable: true
+    widePanelWidth: Theme.widePanelWidth
     buttons: Button { objectName: "ok"; text: "閉じる"; skin: "primary" }
 
     Caption { Layout.alignment: Qt.AlignHCenter; text: "このプレイヤーのルール" }
