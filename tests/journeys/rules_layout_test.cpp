@@ -156,6 +156,29 @@ TEST_P(RulesLayout, TheEditorExplainsTheChosenRuleBesideTheList) {
   EXPECT_TRUE(app.CanTap("ゲームスタート")) << "Escape leads back to the tiles";
 }
 
+// The illustrated help of a category spreads its topics across the window, two a row.
+TEST_P(RulesLayout, TheIllustratedHelpSpreadsAcrossTheWindow) {
+  OpenRules();
+  app.TapAndSettle("７渡し");
+  app.TapAndSettle("図解");
+  const std::vector<ui::Node> parts = Named(app, {"scroll", "previous", "next"});
+  ExpectLaidOut(parts);
+  ExpectPressable(Named(app, {"previous", "next", "close"}));
+  EXPECT_GE(WidthShare(parts), kLeastShare);
+  const QRectF first =
+      DrawnBox(sight::WithText("７を出すと、出した枚数分の手札を次のプレイヤーに渡せ"
+                               "ます。いらないカードを手放すチャンスです。")
+                   .front());
+  const QRectF second =
+      DrawnBox(sight::WithText(
+                   "出した７の枚数を上限に、渡す枚数を選べます。１枚も渡さなくてもかまいません。")
+                   .front());
+  EXPECT_EQ(first.top(), second.top()) << "two topics side by side";
+  app.PressEscape();
+  app.Settle();
+  EXPECT_TRUE(app.CanTap("図解")) << "Escape leads back to the editor";
+}
+
 // The table's menu opens the rules in force across the table.
 TEST(RulesLayoutAtTheTable, TheRulesInForceSpreadOverTheTable) {
   SingleGame game({.window = kLandscapeWindow});
