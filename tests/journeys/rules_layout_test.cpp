@@ -16,8 +16,9 @@
 namespace diraraz {
 namespace {
 
-// A landscape window only a little wider than tall, whose canvas is 1000 units wide.
+// Landscape windows only a little wider than tall, whose canvas is 1000 and 840 units wide.
 constexpr WindowSize kNarrowWindow{1000, 800};
+constexpr WindowSize kSquarishWindow{840, 800};
 // At 1920 × 1080 and 1280 × 720 alike the canvas is about 1422 units wide.
 constexpr double kLeastShare = 0.6;
 
@@ -32,6 +33,9 @@ std::vector<ui::Node> TilesInSight(const Driver& app) {
   }
   return tiles;
 }
+
+// Six tiles a row where their names fit so, else three as in a tall window.
+std::size_t TilesARow(WindowSize window) { return window.width >= kNarrowWindow.width ? 6 : 3; }
 
 std::vector<ui::Node> Named(const Driver& app, std::initializer_list<const char*> names) {
   std::vector<ui::Node> nodes;
@@ -62,7 +66,8 @@ class RulesLayout : public testing::TestWithParam<WindowSize> {
   Driver app{{.window = GetParam()}};
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, RulesLayout, testing::Values(kLandscapeWindow, kNarrowWindow),
+INSTANTIATE_TEST_SUITE_P(Windows, RulesLayout,
+                         testing::Values(kLandscapeWindow, kNarrowWindow, kSquarishWindow),
                          [](const auto& info) { return WindowName(info.param); });
 
 TEST_P(RulesLayout, EveryTileOfAPageStandsBesideThePageAndItsRules) {
@@ -74,9 +79,10 @@ TEST_P(RulesLayout, EveryTileOfAPageStandsBesideThePageAndItsRules) {
   ExpectLaidOut(Joined(tiles, pane));
   ExpectPressable(Joined(tiles, Named(app, {"previous", "next", "play"})));
   EXPECT_GE(WidthShare(Joined(tiles, pane)), kLeastShare);
-  // Six a row.
-  EXPECT_EQ(DrawnBox(tiles[0]).top(), DrawnBox(tiles[5]).top());
-  EXPECT_LT(DrawnBox(tiles[5]).bottom(), DrawnBox(tiles[6]).top());
+  const std::size_t perRow = TilesARow(GetParam());
+  EXPECT_EQ(DrawnBox(tiles[0]).top(), DrawnBox(tiles[perRow - 1]).top());
+  EXPECT_LT(DrawnBox(tiles[perRow - 1]).bottom(), DrawnBox(tiles[perRow]).top());
+  app.CheckTexts();
 
   // The pane lists what the page plays with, and follows an edit.
   EXPECT_TRUE(app.Sees("ゲーム進行 ＞ スタート"));
@@ -125,7 +131,9 @@ TEST_P(RulesLayout, ResizingLaysTheTilesAnewAtOnce) {
 
   app.Resize(GetParam().width, GetParam().height);
   tiles = TilesInSight(app);
-  EXPECT_EQ(DrawnBox(tiles[0]).top(), DrawnBox(tiles[5]).top()) << "six a row again";
+  const std::size_t perRow = TilesARow(GetParam());
+  EXPECT_EQ(DrawnBox(tiles[0]).top(), DrawnBox(tiles[perRow - 1]).top());
+  EXPECT_LT(DrawnBox(tiles[perRow - 1]).bottom(), DrawnBox(tiles[perRow]).top());
   EXPECT_TRUE(app.Sees("ゲーム進行 ＞ スタート"));
 }
 

@@ -120,22 +120,26 @@ Item {
     Template {
         objectName: "page"
 
-        // Three tiles a row in the portrait window; all of them in three rows of six in a landscape
-        // one, no taller than a little over their width, in the middle of the room.
+        // Six rows of three tiles in the portrait window. In a landscape one all of them in three
+        // rows of six where their names fit so, else in six rows of three as in the portrait one,
+        // no taller than a little over their width, in the middle of the room.
         Grid {
             // How many pages' widths it lies to the right of the centre.
             property real slide: 0
+            readonly property bool sixARow: Stage.landscape && (width - 5 * spacing) / 6 >= 88
+            readonly property int lines: sixARow ? 3 : 6
             readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
             readonly property real cellHeight: Stage.landscape
                                                ? Math.min(Math.round(cellWidth * 1.15),
-                                                          (height - 2 * spacing) / 3)
+                                                          (height - (lines - 1) * spacing) / lines)
                                                : (height - 5 * spacing) / 6
 
             x: slide * (Stage.landscape ? width + Theme.paneGap : Theme.canvasWidth)
             width: parent.width
             height: parent.height
-            topPadding: Stage.landscape ? Math.floor((height - 3 * cellHeight - 2 * spacing) / 2) : 0
-            columns: Stage.landscape ? 6 : 3
+            topPadding: Stage.landscape
+                        ? Math.floor((height - lines * cellHeight - (lines - 1) * spacing) / 2) : 0
+            columns: sixARow ? 6 : 3
             spacing: Theme.gapSmall + 2
         }
     }
