@@ -1,12 +1,15 @@
 // The rules screens in a landscape window: every tile of a page at once beside the page and the
 // rules it plays with, the editor's list beside the explanation of a rule, and the same over the
 // card table.
+#include <algorithm>
+
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include "foundation/rules/rule_catalogue.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/quick/item_ref.h"
+#include "platform/ui/stage.h"
 #include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -162,6 +165,30 @@ TEST_P(RulesLayout, TheEditorExplainsTheChosenRuleBesideTheList) {
   app.PressEscape();
   app.Settle();
   EXPECT_TRUE(app.CanTap("ゲームスタート")) << "Escape leads back to the tiles";
+}
+
+// The editor's rows move when the window changes shape, and an open list of options goes with
+// its row.
+TEST_P(RulesLayout, AnOpenListOfOptionsFollowsItsRowThroughAResize) {
+  OpenRules();
+  app.TapAndSettle("革命");
+  const ui::Node dropdown = Row("革命返し").Child("dropdown");
+  app.Tap(dropdown);
+  app.Settle();
+  for (const WindowSize window : {kPortraitWindow, GetParam()}) {
+    SCOPED_TRACE(WindowName(window));
+    app.Resize(window.width, window.height);
+    app.Step();
+    const QQuickItem& popups = ui::ItemOf(ui::Stage::GetLayer(ui::Layer::Popup));
+    const std::vector<ui::Node> options = sight::WithText("遅延");
+    const auto listed = std::ranges::find_if(
+        options, [&](const ui::Node& node) { return popups.isAncestorOf(&ui::ItemOf(node)); });
+    ASSERT_NE(listed, options.end());
+    const QRectF owner = DrawnBox(dropdown);
+    const QRectF option = DrawnBox(*listed);
+    EXPECT_LT(option.left(), owner.right());
+    EXPECT_GT(option.right(), owner.left());
+  }
 }
 
 // The illustrated help of a category spreads its topics across the window, two a row.
