@@ -14,8 +14,13 @@ ListRow {
     property bool chosen: false
     readonly property int controlWidth: 146
 
+    readonly property bool marked: chosen && Stage.landscape
+
     textColor: off ? Theme.textDisabled : Theme.text
-    border.color: chosen && Stage.landscape ? Theme.gold : isMaster ? Theme.goldDeep : Theme.line
+    // The chosen row stands out from the master's line as well as from the others.
+    color: marked ? Theme.rowHovered : Theme.row
+    border.color: marked ? Theme.gold : isMaster ? Theme.goldDeep : Theme.line
+    border.width: marked ? 2 : 1
 
     IconButton { objectName: "help"; text: "説明"; glyph: "icons/help"; skin: "quiet" }
 
