@@ -9,16 +9,13 @@ InputShield {
     id: list
 
     required property Item owner
-    // The view that holds the owner on its layer, which a resize centres anew after the layer has
-    // taken its size; the list follows it there.
-    readonly property Item ownerView: {
-        let item = owner
-        while (item.parent && item.parent.parent && item.parent.parent !== Stage.canvas)
-            item = item.parent
-        return item
-    }
+    // Where the owner lies. It follows the owner wherever a resize moves it: its view, centred
+    // anew once the layer has taken its size, or its row, laid out anew for the window's shape.
     readonly property rect anchor: {
-        ownerView.x
+        for (let item = owner; item; item = item.parent) {
+            item.x
+            item.y
+        }
         return owner.mapToItem(parent, 0, 0, owner.width, owner.height)
     }
     readonly property real edge: Theme.gapSmall

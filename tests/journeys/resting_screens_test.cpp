@@ -87,6 +87,13 @@ auto FromTitle(std::string button, std::string shown = {}) {
   };
 }
 
+// The rules of a category, beside the explanation of the first.
+void RuleEditor(Driver& app, TestServer&) {
+  ReachQuietTitle(app);
+  app.TapAndSettle("シングル");
+  app.TapAndSettle("革命");
+}
+
 void QuitDialogOverTitle(Driver& app, TestServer&) {
   ReachQuietTitle(app);
   app.PressEscape();
@@ -138,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(, RestingScreens,
                                          RestingScreen{"Help", FromTitle("遊び方")},
                                          RestingScreen{"Records", FromTitle("記録")},
                                          RestingScreen{"Ranking", FromTitle("ランキング", "累計")},
+                                         RestingScreen{"Rules", FromTitle("シングル")},
+                                         RestingScreen{"RuleEditor", RuleEditor},
                                          RestingScreen{"QuitDialogOverTitle", QuitDialogOverTitle}),
                          [](const auto& info) { return info.param.name; });
 

@@ -5,17 +5,19 @@
 #include "foundation/sprites/sprite_manager.h"
 #include "support/driver.h"
 #include "support/sight.h"
+#include "support/table_windows.h"
 #include "support/title.h"
 
 namespace diraraz {
 namespace {
 
-class RulesAndSettingsJourney : public testing::Test {
+class RulesAndSettingsJourney : public testing::TestWithParam<WindowSize> {
  protected:
   void OpenRules() { OpenFromTitle("シングル"); }
   void OpenSettings() { OpenFromTitle("設定"); }
+  void Screenshot(std::string_view name) { ScreenshotOnce(app, GetParam(), name); }
 
-  Driver app;
+  Driver app{{.window = GetParam()}};
 
  private:
   void OpenFromTitle(std::string_view entry) {
@@ -24,9 +26,12 @@ class RulesAndSettingsJourney : public testing::Test {
   }
 };
 
-TEST_F(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
+INSTANTIATE_TEST_SUITE_P(Windows, RulesAndSettingsJourney, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
   OpenRules();
-  app.Screenshot("rules");
+  Screenshot("rules");
   for (const char* title : {"Ｍｙルール２", "Ｍｙルール３", "オンライン序盤ルール",
                             "オンライン中盤ルール", "オンライン終盤ルール", "Ｍｙルール１"}) {
     app.TapAndSettle("次へ");
@@ -35,7 +40,7 @@ TEST_F(RulesAndSettingsJourney, TurnsThroughAllSixPages) {
   }
 }
 
-TEST_F(RulesAndSettingsJourney, AnEditedSlotSurvivesARestartUntilItIsReset) {
+TEST_P(RulesAndSettingsJourney, AnEditedSlotSurvivesARestartUntilItIsReset) {
   OpenRules();
   app.TapAndSettle("次へ");
   app.TapAndSettle("７渡し");
@@ -52,12 +57,12 @@ TEST_F(RulesAndSettingsJourney, AnEditedSlotSurvivesARestartUntilItIsReset) {
   app.TapAndSettle("戻る");
   app.TapAndSettle("初期化");
   EXPECT_TRUE(app.Sees("「ルール2」のルール設定を初期化します"));
-  app.Screenshot("rules_reset");
+  Screenshot("rules_reset");
   app.TapAndSettle("初期化する");
   EXPECT_EQ(RuleSettingManager::GetRuleSet(false), RuleSet::CreateDefaultRuleSet());
 }
 
-TEST_F(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
+TEST_P(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
   const auto escape = [this] {
     app.PressEscape();
     app.Settle();
@@ -66,7 +71,7 @@ TEST_F(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
   app.TapAndSettle("７渡し");
   app.TapAndSettle("ＯＦＦ");
   escape();
-  EXPECT_FALSE(app.Sees("枚数固定"));
+  EXPECT_FALSE(app.CanTap("枚数固定")) << "the list of options closed";
   app.TapAndSettle("図解");
   for (const char* beneath : {"図解", "ゲームスタート", "シングル"}) {
     EXPECT_FALSE(app.CanTap(beneath)) << beneath;
@@ -75,21 +80,21 @@ TEST_F(RulesAndSettingsJourney, EscapeLeadsBackOneStepAtATime) {
   }
 }
 
-TEST_F(RulesAndSettingsJourney, OnlinePagesCannotBeEdited) {
+TEST_P(RulesAndSettingsJourney, OnlinePagesCannotBeEdited) {
   OpenRules();
   app.TapAndSettle("前へ");
-  app.Screenshot("rules_online");
+  Screenshot("rules_online");
   app.TapAndSettle("Joker");
-  app.Screenshot("rules_editor_online");
+  Screenshot("rules_editor_online");
   for (const char* option : {"ＯＮ", "２枚"}) {
     EXPECT_TRUE(app.Sees(option)) << option;
     EXPECT_FALSE(app.CanTap(option)) << option;
   }
 }
 
-TEST_F(RulesAndSettingsJourney, MusicAndCardDesignSurviveARestart) {
+TEST_P(RulesAndSettingsJourney, MusicAndCardDesignSurviveARestart) {
   OpenSettings();
-  app.Screenshot("settings");
+  Screenshot("settings");
   app.Tap(app.Find("bgm").Child("button"));
   app.TapAndSettle("カードデザイン");
   for (const char* choice : {"cards/1/thumbnail", "cards/1/back_2"}) {
@@ -97,7 +102,7 @@ TEST_F(RulesAndSettingsJourney, MusicAndCardDesignSurviveARestart) {
       if (node.GetText("picture") == choice) app.Tap(node);
     }
   }
-  app.Screenshot("settings_card_design");
+  Screenshot("settings_card_design");
   app.TapAndSettle("決定");
 
   app.Restart();

@@ -1,6 +1,8 @@
 // The score attack from the title: its home, a game left and resumed, the ranking with the rules
 // behind each score, and what the server may say instead.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -12,10 +14,13 @@
 #include "lobby/limit/limit_kyoku_init.h"
 #include "lobby/limit/limit_util.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "session/table_mode.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -329,6 +334,35 @@ TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnno
 }
 
 // Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.
+// In a landscape window a ranked player's rules stand in two columns, each read from the top
+// down, and the whole rule set shows without scrolling.
+TEST_F(ScoreAttack, ARankedPlayersRulesStandInTwoColumnsInALandscapeWindow) {
+  Driver app({.launch = server.Launch(), .window = kLandscapeWindow});
+  ToRanking(app);
+  app.Settle();
+  app.Tap(RowOf("さくら"));
+  app.WaitFor("このプレイヤーのルール");
+  app.Settle();
+  std::vector<ui::Node> rows = sight::WithName("ruleName");
+  ASSERT_GE(rows.size(), 4u);
+  std::ranges::sort(rows, {}, [](const ui::Node& row) {
+    const QRectF box = DrawnBox(row);
+    return std::pair(box.left(), box.top());
+  });
+  const QRectF first = DrawnBox(rows.front());
+  const QRectF last = DrawnBox(rows.back());
+  EXPECT_LT(first.right(), last.left()) << "two columns";
+  EXPECT_EQ(ui::Label(rows.front()).Text(), "革命")
+      << "the first column begins with the first rule";
+  rows.insert(rows.end(), {app.Find("ok"), app.Find("close")});
+  ExpectLaidOut(rows);
+  ExpectPressable({"ok", "close"});
+  EXPECT_GE(ui::ItemOf(app.Find("ruleScroll")).height(), ui::ItemOf(app.Find("ruleRows")).height())
+      << "every row in sight";
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(app.Sees("このプレイヤーのルール"));
+}
+
 TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
   Driver app({.launch = server.Launch()});
   ToRanking(app);

@@ -18,7 +18,8 @@ QRectF DrawnBox(const QQuickItem& item) {
   if (!item.isVisible() || item.opacity() <= 0) return box;
   if (item.flags() & QQuickItem::ItemHasContents) box = item.mapRectToScene(item.boundingRect());
   for (const QQuickItem* child : item.childItems()) box |= DrawnBox(*child);
-  return box;
+  // A clipping item, such as a scroll view, shows only what lies within its own box.
+  return item.clip() ? box & item.mapRectToScene(item.boundingRect()) : box;
 }
 
 // The topmost shown item of each name; a missing one fails the test.
@@ -41,8 +42,9 @@ QRectF WindowBox(const ui::Node& node) { return QRectF({}, ui::ItemOf(node).wind
 
 QRectF DrawnBox(const ui::Node& node) { return DrawnBox(ui::ItemOf(node)); }
 
-void ExpectLaidOut(std::initializer_list<std::string_view> names) {
-  const std::vector<ui::Node> nodes = Named(names);
+void ExpectLaidOut(std::initializer_list<std::string_view> names) { ExpectLaidOut(Named(names)); }
+
+void ExpectLaidOut(const std::vector<ui::Node>& nodes) {
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const std::string name = sight::NameOf(nodes[i]);
     const QRectF box = DrawnBox(nodes[i]);
@@ -59,11 +61,24 @@ void ExpectLaidOut(std::initializer_list<std::string_view> names) {
 }
 
 double WidthShare(std::initializer_list<std::string_view> names) {
-  const std::vector<ui::Node> nodes = Named(names);
+  return WidthShare(Named(names));
+}
+
+double WidthShare(const std::vector<ui::Node>& nodes) {
   if (nodes.empty()) return 0;
   QRectF span;
   for (const ui::Node& node : nodes) span |= DrawnBox(node);
   return span.width() / WindowBox(nodes.front()).width();
+}
+
+void ExpectPressable(std::initializer_list<std::string_view> names) {
+  ExpectPressable(Named(names));
+}
+
+void ExpectPressable(const std::vector<ui::Node>& nodes) {
+  for (const ui::Node& node : nodes) {
+    EXPECT_TRUE(sight::TapPoint(node)) << sight::NameOf(node) << " lies under another";
+  }
 }
 
 }  // namespace diraraz

@@ -144,16 +144,18 @@ std::optional<Vec2> TapPoint(const ui::Node& node) {
 bool DrawsOver(const ui::Node& over, const ui::Node& under) {
   const QQuickItem& target = ui::ItemOf(under);
   const QRectF box = target.mapRectToScene(target.boundingRect());
-  const std::function<bool(const QQuickItem&)> draws = [&](const QQuickItem& item) {
+  // `open` is the part of the box that the clipping items above leave in sight.
+  const std::function<bool(const QQuickItem&, QRectF)> draws = [&](const QQuickItem& item,
+                                                                   QRectF open) {
     if (!item.isVisible() || item.opacity() <= 0) return false;
-    if ((item.flags() & QQuickItem::ItemHasContents) &&
-        item.mapRectToScene(item.boundingRect()).intersects(box)) {
-      return true;
-    }
+    const QRectF own = item.mapRectToScene(item.boundingRect());
+    if (item.clip()) open &= own;
+    if ((item.flags() & QQuickItem::ItemHasContents) && own.intersects(open)) return true;
     const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::any_of(children, [&](const QQuickItem* child) { return draws(*child); });
+    return std::ranges::any_of(children,
+                               [&](const QQuickItem* child) { return draws(*child, open); });
   };
-  return draws(ui::ItemOf(over));
+  return draws(ui::ItemOf(over), box);
 }
 
 void ScrollTo(const ui::Node& node) {

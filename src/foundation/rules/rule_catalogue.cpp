@@ -213,6 +213,15 @@ std::string GetRuleCategoryName(RuleCategory category) {
   return GetRuleCategoryName(static_cast<int>(category));
 }
 
+std::string GetRuleLabel(const RulePack& pack, const RuleData& rule) {
+  std::string label = GetRuleCategoryName(pack.ruleCategory);
+  if (label != rule.name) {
+    label += " ＞ ";
+    label += rule.name;
+  }
+  return label;
+}
+
 RuleCategory WrapRuleCategory(int index) {
   if (index < 0) index = kRuleCategoryCount - 1;
   if (index >= kRuleCategoryCount) index = 0;

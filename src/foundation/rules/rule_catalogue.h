@@ -82,6 +82,9 @@ const RulePack& GetRulePack(RuleCategory category);
 std::string GetRuleCategoryName(int index);
 std::string GetRuleCategoryName(RuleCategory category);
 
+// How a list of rules names one: its category, and the rule after " ＞ " where their names differ.
+std::string GetRuleLabel(const RulePack& pack, const RuleData& rule);
+
 // The category with rules that `index` names, where -1 is the last and one past the last the first.
 RuleCategory WrapRuleCategory(int index);
 

@@ -1,6 +1,7 @@
 #include "foundation/rules/rule_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/zenkaku_convert.h"
 #include "foundation/rules/rule_setting_manager.h"
@@ -41,6 +42,19 @@ std::string RulePage::Title() const {
   if (!IsOnline()) return "Ｍｙルール" + ZenkakuConvert::Convert(ruleIndex + 1);
   const int period = ruleIndex - kCustamRuleMax;
   return period < std::ssize(OnlineRulePageText()) ? OnlineRulePageText()[period] : "---";
+}
+
+std::vector<RuleInForce> RulePage::RulesInForce() const {
+  std::vector<RuleInForce> rules;
+  for (const RulePack& pack : RulePackList()) {
+    if (pack.HasMasterAndOff(ruleIndex, inGame, inLimit)) continue;
+    for (bool isMaster = pack.hasMaster; const RuleData& rule : pack.ruleDataArray) {
+      if (std::exchange(isMaster, false)) continue;
+      const RuleData::Data* option = rule.FindOption(Get(rule.ruleType));
+      if (option && option->name != なし) rules.push_back({&pack, &rule, option->name});
+    }
+  }
+  return rules;
 }
 
 std::vector<std::string>& OnlineRulePageText() { return AppState<OnlineTitles>().texts; }

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/rules/rule_catalogue.h"
 
 namespace diraraz {
+
+// A rule that a page plays with, and the option chosen for it.
+struct RuleInForce {
+  const RulePack* pack;
+  const RuleData* rule;
+  std::string_view option;
+};
 
 struct RulePage {
   int Get(RuleType type) const;
@@ -20,6 +28,10 @@ struct RulePage {
   bool HasLockedRule(const RulePack& pack) const;
 
   std::string Title() const;
+
+  // In the catalogue's order: neither the masters nor what a master switches off, and no rule whose
+  // option is "ＯＦＦ" or none of its options.
+  std::vector<RuleInForce> RulesInForce() const;
 
   int ruleIndex = 0;
   bool inGame = false;   // Shows rules that are fixed elsewhere: a friend room's, or the table's.

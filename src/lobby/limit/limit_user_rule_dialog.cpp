@@ -20,13 +20,12 @@ void LimitUserRuleDialog::SetInfo(const TblLimitRankingDto* rankingNode,
                                   const std::optional<RuleSet>& ruleSet) {
   if (!ruleSet || !rankingNode) return;
   title_.SetText(ShownName(rankingNode->name));
-  if (!objectPool_) {
-    objectPool_.emplace(view_.Template("ruleRow"), view_.Child("ruleScroll").Child("content"));
-  }
+  const ui::View rows = view_.Child("ruleRows");
+  if (!objectPool_) objectPool_.emplace(view_.Template("ruleRow"), rows);
   objectPool_->Clear();
-  for (const OnlineRuleRow& row : OnlineRuleManager::GetRuleData(ruleSet->rules)) {
-    objectPool_->GetObject().SetUp(*this, row);
-  }
+  const std::vector<OnlineRuleRow> shown = OnlineRuleManager::GetRuleData(ruleSet->rules);
+  for (const OnlineRuleRow& row : shown) objectPool_->GetObject().SetUp(*this, row);
+  rows.Set("count", static_cast<int>(shown.size()));
   view_.ScrollView("ruleScroll").ScrollToTop();
   dialog_.Open();
 }

@@ -11,6 +11,8 @@ T.AbstractButton {
 
     // Which of the two backgrounds, so that neighbouring rows stand apart.
     property int frame: 0
+    // Its explanation is the one beside the rows, in a landscape window.
+    property bool chosen: false
 
     Layout.fillWidth: true
     implicitHeight: 48
@@ -21,7 +23,8 @@ T.AbstractButton {
         radius: Theme.radiusSmall
         color: node.down ? Theme.ink : node.hovered ? Theme.rowHovered
                                                     : node.frame === 0 ? Theme.row : Theme.well
-        border.color: node.hovered ? Theme.goldLine : Theme.line
+        border.color: node.chosen && Stage.landscape ? Theme.gold
+                                                     : node.hovered ? Theme.goldLine : Theme.line
     }
 
     RowLayout {

@@ -7,6 +7,7 @@
 #include "base/string_format.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "lobby/home/lobby_room.h"
+#include "platform/ui/stage.h"
 #include "session/lobby_state.h"
 
 namespace diraraz {
@@ -38,12 +39,7 @@ OnlineRuleNode::OnlineRuleNode(ui::View view) : view_(std::move(view)) {
 }
 
 std::string OnlineRuleNode::Label(const RulePack& rulePack, const RuleData& ruleData) {
-  std::string label = GetRuleCategoryName(rulePack.ruleCategory);
-  if (label != ruleData.name) {
-    label += " ＞ ";
-    label += ruleData.name;
-  }
-  return label;
+  return GetRuleLabel(rulePack, ruleData);
 }
 
 void OnlineRuleNode::SetUp(OnlineRuleManager& manager, const OnlineRuleRow& row) {
@@ -67,7 +63,10 @@ OnlineRuleManager::OnlineRuleManager(ui::View view)
       helpDialog_(view.Child("helpDialog")),
       helpTitle_(view.Child("helpDialog").Label("title")),
       helpInfo_(view.Label("helpInfo")),
-      helpScroll_(view.ScrollView("helpScroll")) {
+      helpScroll_(view.ScrollView("helpScroll")),
+      asideTitle_(view.Label("asideTitle")),
+      asideText_(view.Label("asideText")),
+      asideScroll_(view.ScrollView("asideScroll")) {
   dialog_.CloseOn("close");
   helpDialog_.CloseOn("helpClose");
 }
@@ -141,8 +140,9 @@ void OnlineRuleManager::Show(std::string_view title, std::string_view footer,
   roomName_.SetText(title);
   footer_.SetText(footer);
   objectPool_.Clear();
-  for (const OnlineRuleRow& row : GetRuleData(rules.rules))
-    objectPool_.GetObject().SetUp(*this, row);
+  const std::vector<OnlineRuleRow> rows = GetRuleData(rules.rules);
+  for (const OnlineRuleRow& row : rows) objectPool_.GetObject().SetUp(*this, row);
+  if (!rows.empty()) ShowAside(*rows.front().ruleData);
   scroll_.ScrollToTop();
   dialog_.Open();
 }
@@ -152,7 +152,16 @@ void OnlineRuleManager::Select(const OnlineRuleNode& node) {
   helpTitle_.SetText(node.Data()->name);
   helpInfo_.SetRichText(node.Data()->help);
   helpScroll_.ScrollToTop();
-  helpDialog_.Open();
+  ShowAside(*node.Data());
+  if (!ui::Stage::Landscape()) helpDialog_.Open();
+}
+
+void OnlineRuleManager::ShowAside(const RuleData& ruleData) const {
+  asideTitle_.SetText(ruleData.name);
+  asideText_.SetRichText(ruleData.help);
+  asideScroll_.ScrollToTop();
+  for (const OnlineRuleNode* node : objectPool_.ActiveObjeList())
+    node->SetChosen(node->Data() == &ruleData);
 }
 
 }  // namespace diraraz

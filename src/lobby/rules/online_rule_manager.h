@@ -34,6 +34,7 @@ class OnlineRuleNode : public Owner {
   void Select();
 
   const RuleData* Data() const { return ruleData_; }
+  void SetChosen(bool chosen) const { view_.Set("chosen", chosen); }
 
   // "category ＞ rule", or the category alone where the rule has the category's name.
   static std::string Label(const RulePack& rulePack, const RuleData& ruleData);
@@ -68,6 +69,7 @@ class OnlineRuleManager : public Owner {
 
  private:
   void Show(std::string_view title, std::string_view footer, const RuleSet& rules);
+  void ShowAside(const RuleData& ruleData) const;
 
   DialogOpenClose dialog_;
   ui::Label roomName_;
@@ -78,6 +80,10 @@ class OnlineRuleManager : public Owner {
   ui::Label helpTitle_;
   ui::Label helpInfo_;
   ui::ScrollView helpScroll_;
+  // Beside the rows in a landscape window: the explanation that a dialog shows in a portrait one.
+  ui::Label asideTitle_;
+  ui::Label asideText_;
+  ui::ScrollView asideScroll_;
 };
 
 }  // namespace diraraz

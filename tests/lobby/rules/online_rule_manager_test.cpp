@@ -8,6 +8,8 @@
 #include "lobby/home/fake_lobby_room.h"
 #include "session/lobby_state.h"
 #include "support/driver.h"
+#include "support/layout_checks.h"
+#include "support/sight.h"
 
 namespace diraraz {
 namespace {
@@ -120,6 +122,28 @@ TEST_F(OnlineRuleViewerTest, ARoomShowsItsRulesOnOneLineOfTitleAndTheHelpOfARow)
   EXPECT_TRUE(app.Sees("革命返しはできません。"));
   app.TapAndSettle("閉じる");
   EXPECT_TRUE(Viewer().IsOpen()) << "back to the rules";
+}
+
+// In a landscape window the explanation of the row chosen last stands beside the rows, where a
+// tall window opens a dialog over them.
+TEST_F(OnlineRuleViewerTest, AWideWindowExplainsTheChosenRowBesideTheRows) {
+  app.Resize(kLandscapeWindow.width, kLandscapeWindow.height);
+  SetRoom("ルーム", "");
+  Viewer().Open(RoomType::d);
+  app.Settle();
+  const ui::Label aside(app.Find("asideTitle"));
+  EXPECT_EQ(aside.Text(), "革命") << "the first row's";
+
+  app.TapAndSettle("革命 ＞ 革命返し");
+  EXPECT_EQ(aside.Text(), "革命返し");
+  EXPECT_TRUE(app.Sees("革命返しはできません。"));
+  EXPECT_TRUE(sight::WithName("helpClose").empty()) << "no dialog over the rows";
+
+  ExpectLaidOut({"scroll", "aside", "footer", "close"});
+  ExpectPressable({"close"});
+  EXPECT_GE(WidthShare({"scroll", "aside", "footer", "close"}), 0.6);
+  app.TapAndSettle("閉じる");
+  EXPECT_FALSE(Viewer().IsOpen());
 }
 
 TEST_F(OnlineRuleViewerTest, AFriendGameShowsItsOwnRulesWhateverTheRoom) {

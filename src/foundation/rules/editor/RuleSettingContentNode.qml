@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Diraraz.Kit
+import Diraraz.Platform
 import ".."
 
 // One rule of the editor. Its control is the button or, with more than two options, the drop-down.
@@ -9,10 +10,17 @@ ListRow {
 
     property bool isMaster: false
     property bool off: false
+    // Its explanation is the one beside the list, in a landscape window.
+    property bool chosen: false
     readonly property int controlWidth: 146
 
+    readonly property bool marked: chosen && Stage.landscape
+
     textColor: off ? Theme.textDisabled : Theme.text
-    border.color: isMaster ? Theme.goldDeep : Theme.line
+    // The chosen row stands out from the master's line as well as from the others.
+    color: marked ? Theme.rowHovered : Theme.row
+    border.color: marked ? Theme.gold : isMaster ? Theme.goldDeep : Theme.line
+    border.width: marked ? 2 : 1
 
     IconButton { objectName: "help"; text: "説明"; glyph: "icons/help"; skin: "quiet" }
 

@@ -23,6 +23,9 @@ class RuleSettingContentNode : public Owner {
 
   bool IsOff() const { return ruleData_.dataArray[shown_].name == なし; }
 
+  const RuleData& Rule() const { return ruleData_; }
+  void SetChosen(bool chosen) const { view_.Set("chosen", chosen); }
+
  private:
   bool IsEditable() const { return page_.IsEditable() && !page_.IsLocked(ruleData_.ruleType); }
   bool IsDropdown() const { return ruleData_.dataArray.size() > 2; }

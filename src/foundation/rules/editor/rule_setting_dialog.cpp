@@ -1,8 +1,11 @@
 #include "foundation/rules/editor/rule_setting_dialog.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "foundation/scenes/scene_change.h"
+#include "platform/ui/stage.h"
 
 namespace diraraz {
 namespace {
@@ -45,7 +48,8 @@ void RuleSettingDialog::OpenSelect(const RuleData& ruleData) {
   helpTitleText_.SetText(ruleData.name);
   helpText_.SetRichText(ruleData.help);
   helpScroll_.ScrollToTop();
-  helpDialog_.Open();
+  ShowAside(ruleData);
+  if (!ui::Stage::Landscape()) helpDialog_.Open();
 }
 
 void RuleSettingDialog::ChangeSetting(bool isMaster) {
@@ -68,11 +72,24 @@ void RuleSettingDialog::NodeCreate() {
   }
   SetData();
   scroll_.ScrollToTop();
+
+  // The first rule that has an explanation: a master switch has none.
+  const auto explained = std::ranges::find_if(
+      rulePack_.ruleDataArray, [](const RuleData& rule) { return !rule.help.empty(); });
+  if (explained != rulePack_.ruleDataArray.end()) ShowAside(*explained);
 }
 
 void RuleSettingDialog::SetData() const {
   const bool off = rulePack_.HasMasterAndOff(page_.ruleIndex, page_.inGame, page_.inLimit);
   for (const RuleSettingContentNode* node : nodeList_.ActiveObjeList()) node->SetData(off);
+}
+
+void RuleSettingDialog::ShowAside(const RuleData& ruleData) const {
+  asideTitle_.SetText(ruleData.name);
+  asideText_.SetRichText(ruleData.help);
+  asideScroll_.ScrollToTop();
+  for (const RuleSettingContentNode* node : nodeList_.ActiveObjeList())
+    node->SetChosen(node->Rule().ruleType == ruleData.ruleType);
 }
 
 void RuleSettingDialog::OpenRuleHelpB() {

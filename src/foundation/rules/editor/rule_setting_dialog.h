@@ -27,6 +27,7 @@ class RuleSettingDialog : public Owner {
   void NodeCreate();
   void SetData() const;
   void OpenRuleHelpB();
+  void ShowAside(const RuleData& ruleData) const;
 
   ui::Screen screen_;
   ui::View editor_ = screen_.Child("editor");
@@ -41,6 +42,12 @@ class RuleSettingDialog : public Owner {
   ui::Label helpTitleText_ = explanation_.Label("title");
   ui::Label helpText_ = explanation_.Label("helpText");
   ui::ScrollView helpScroll_ = explanation_.ScrollView("helpScroll");
+
+  // Beside the list in a landscape window: the explanation that a dialog shows in a portrait one.
+  ui::View aside_ = editor_.Child("aside");
+  ui::Label asideTitle_ = aside_.Label("asideTitle");
+  ui::Label asideText_ = aside_.Label("asideText");
+  ui::ScrollView asideScroll_ = aside_.ScrollView("asideScroll");
 
   RuleHelpB ruleHelpB_{screen_.Child("ruleHelp")};
   RulePack rulePack_{};

@@ -9,6 +9,7 @@ Rectangle {
     property alias text: body.text
 
     Layout.fillWidth: true
+    Layout.alignment: Qt.AlignTop
     implicitHeight: column.implicitHeight + 2 * column.y
     radius: Theme.radius
     color: Theme.row

@@ -6,6 +6,8 @@ PageFrame {
     id: help
 
     property int pageNum: -1
+
+    spread: true
     // In the order of the categories.
     readonly property var ruleHelpList: [
         "Revolution", "Stairs", "Bound", "Cuts", "ElevenBack", "Joker", "Fall", "Ban", "Skip",

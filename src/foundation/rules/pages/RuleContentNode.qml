@@ -1,5 +1,6 @@
 import QtQuick
 import Diraraz.Kit
+import Diraraz.Platform
 import ".."
 
 // The tile of one category.
@@ -8,11 +9,12 @@ Tile {
 
     property bool locked: false
 
-    width: (parent.width - 2 * parent.spacing) / 3
-    height: (parent.height - 5 * parent.spacing) / 6
-    glyphSize: 40
-    spacing: 0
-    font.pixelSize: Theme.bodySize - 1
+    width: parent.cellWidth
+    height: parent.cellHeight
+    glyphSize: Stage.landscape ? Math.min(64, Math.round(height * 0.42)) : 40
+    horizontalPadding: Stage.landscape ? 2 : Theme.gapSmall
+    spacing: Stage.landscape ? Theme.gapSmall : 0
+    font.pixelSize: Stage.landscape && width >= 120 ? Theme.bodySize + 1 : Theme.bodySize - 1
 
     LockMark { objectName: "lockIcon"; x: tile.width - width - 5; y: 5; visible: tile.locked }
 }

@@ -56,6 +56,18 @@ Routine RuleScreen::Slide(int plus) {
   leaving_->Hide();
 }
 
+void RuleScreen::SetScrollContentNodeButtonActive() const {
+  centre_->Show(nowPage_);
+  std::vector<std::string> names;
+  std::vector<std::string> options;
+  for (const RuleInForce& rule : nowPage_.RulesInForce()) {
+    names.push_back(GetRuleLabel(*rule.pack, *rule.rule));
+    options.emplace_back(rule.option);
+  }
+  inForce_.Set("options", options);
+  inForce_.Set("names", names);
+}
+
 void RuleScreen::SetPageText() const {
   pageText_.SetText(nowPage_.Title());
   SpriteManager::PageDotsSetting(dots_, nowPage_.ruleIndex, kRuleMax);

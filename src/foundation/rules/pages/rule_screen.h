@@ -28,7 +28,7 @@ class RuleScreen : public Owner {
   void RulePageChenge(int plus);
   Routine Slide(int plus);
   void SetPageText() const;
-  void SetScrollContentNodeButtonActive() const { centre_->Show(nowPage_); }
+  void SetScrollContentNodeButtonActive() const;
   void NodeSelect(RuleCategory category);
   void ResetButton();
 
@@ -38,6 +38,7 @@ class RuleScreen : public Owner {
   ui::Button playButton_ = frame_.Button("play");
   ui::Label pageText_ = frame_.Label("pageText");
   ui::Node dots_ = frame_.Child("dots");
+  ui::Node inForce_ = frame_.Child("inForce");  // Beside the tiles, in a landscape window.
   ui::Lazy<QuestionDialog> resetDialog_{screen_.Template("resetDialog")};
   ui::Lazy<QuestionDialog> restartDialog_{screen_.Template("restartDialog")};
   std::optional<RuleSettingDialog> editor_;
