@@ -8,8 +8,9 @@ import "../rules"
 import "../../records/name"
 
 // Friend rooms: the options of a room to make, the tabs that make one or look one up, and the
-// dialogs over them. In a landscape window the form stands in two panes: the player and the room
-// that friends are told of at the left, the room's rules and the main action at the right.
+// dialogs over them. In a landscape window the form stands in two panes, as tall as it needs, in
+// the middle of the room: the player and the room that friends are told of at the left, the tabs,
+// the room's options and rules and the main action at the right.
 ScreenFrame {
     id: scene
 
@@ -18,9 +19,14 @@ ScreenFrame {
     // A pane's width in a landscape window.
     readonly property real paneWidth: (width - 2 * side - Theme.paneGap) / 2
     // A column of a tab's form in the panel under both panes.
+    readonly property real columnWidth: (width - 2 * side - 2 * Theme.gap - Theme.paneGap) / 2
     // Between the rows of a form: a landscape pane has the room to let them breathe.
     readonly property real rowGap: wide ? Theme.margin : Theme.gapSmall
-    readonly property real columnWidth: (width - 2 * side - 2 * Theme.gap - Theme.paneGap) / 2
+    // Where the player's name stands. In a landscape window the form is only as tall as the
+    // taller tab needs, and it stands with the name in the middle of the room under the title.
+    readonly property real formTop: 128
+    readonly property real formHeight: status.height + Theme.gapSmall + 2 * Theme.gap
+                                       + Math.max(createLayout.implicitHeight, joinLayout.implicitHeight)
 
     spread: true
 
@@ -83,7 +89,8 @@ ScreenFrame {
         id: status
 
         x: scene.side
-        y: 128
+        y: scene.wide ? Math.round(scene.formTop + Math.max(0, (scene.height - scene.formTop - Theme.margin - scene.formHeight) / 2))
+                      : scene.formTop
         width: scene.wide ? scene.paneWidth : scene.width - 2 * Theme.margin
         implicitHeight: 58
 
@@ -120,7 +127,7 @@ ScreenFrame {
         // Beside the player's name in a landscape window, under it in a portrait one.
         y: scene.wide ? status.y : status.y + status.height + Theme.gapSmall
         width: scene.wide ? scene.width - 2 * scene.side : status.width
-        height: scene.height - y - Theme.margin
+        height: scene.wide ? scene.formHeight : scene.height - y - Theme.margin
 
         ColumnLayout {
             anchors.fill: parent
@@ -151,11 +158,13 @@ ScreenFrame {
                 // what is told or bought of it at the left, its options and the main button at the
                 // right.
                 GridLayout {
+                    id: createLayout
+
                     objectName: "createLayout"
                     anchors.fill: parent
                     anchors.margins: Theme.gap
                     columns: scene.wide ? 2 : 1
-                    rowSpacing: Theme.gapSmall
+                    rowSpacing: scene.wide ? scene.rowGap : Theme.gapSmall
                     columnSpacing: Theme.paneGap
 
                     ColumnLayout {
@@ -204,17 +213,37 @@ ScreenFrame {
                         }
                     }
 
+                    // A landscape pane keeps its button with what it is about: the invitation
+                    // under the room's name and passphrase, the rules under the other options.
+                    ButtonRow {
+                        id: roomButtons
+
+                        Layout.row: scene.wide ? 1 : 3
+                        Layout.column: 0
+                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Button { objectName: "sns"; text: "コピーして誘う"; glyph: "icons/copy" }
+                        Button {
+                            objectName: "rules"
+                            parent: scene.wide ? optionButtons : roomButtons
+                            text: "ルール"
+                            glyph: "icons/rules"
+                        }
+                    }
+                    ButtonRow {
+                        id: optionButtons
+
+                        Layout.row: scene.wide ? 1 : 6
+                        Layout.column: scene.wide ? 1 : 0
+                        Layout.preferredWidth: scene.columnWidth
+                        visible: scene.wide
+                    }
+
                     Spacer { Layout.row: 2; Layout.column: 0; Layout.columnSpan: scene.wide ? 2 : 1 }
 
                     ButtonRow {
-                        Layout.row: 3
-                        Layout.column: 0
-                        Button { objectName: "sns"; text: "コピーして誘う"; glyph: "icons/copy" }
-                        Button { objectName: "rules"; text: "ルール"; glyph: "icons/rules" }
-                    }
-                    ButtonRow {
                         Layout.row: 4
                         Layout.column: 0
+                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
                         Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
                         Button { objectName: "stampSaleButton"; text: "スタンプショップ" }
                     }
@@ -223,6 +252,7 @@ ScreenFrame {
                         Layout.row: scene.wide ? 4 : 5
                         Layout.column: scene.wide ? 1 : 0
                         Layout.fillWidth: true
+                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
                         text: "作成する"
                         skin: "bt_1_3"
                         shortcut: "Return"
@@ -232,11 +262,13 @@ ScreenFrame {
                 // Landscape: the fields at the left, what to type in them and the search at the
                 // right, where the create tab has its main button.
                 GridLayout {
+                    id: joinLayout
+
                     objectName: "joinLayout"
                     anchors.fill: parent
                     anchors.margins: Theme.gap
                     columns: scene.wide ? 2 : 1
-                    rowSpacing: Theme.gapSmall
+                    rowSpacing: scene.wide ? scene.rowGap : Theme.gapSmall
                     columnSpacing: Theme.paneGap
                     visible: false
 
