@@ -326,6 +326,11 @@ TEST_P(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
   app.TapAndSettle("ボーナスについて");
   ScreenshotOnce(app, GetParam(), "friend_home_bonus_help");
   EXPECT_TRUE(app.Sees("パスした回数が多かった"));
+  if (IsLandscape(GetParam())) {
+    const ui::View missions = app.Find("nodeParent");
+    EXPECT_LE(missions.GetFloat("contentHeight"), missions.GetFloat("height"))
+        << "beside the words about them, all nine missions show without a scroll";
+  }
   app.Tap(app.Find("helpFrame").Child("close"));
   app.Settle();
   app.TapAndSettle("スタンプ無料");
