@@ -14,7 +14,7 @@ Item {
         id: dialog
 
         // The list's width in a landscape window, where the words about it stand at its left.
-        readonly property real listWidth: 400
+        readonly property real listWidth: 370
 
         objectName: "helpFrame"
         title: "ボーナスミッション"

@@ -16,10 +16,14 @@ ScreenFrame {
 
     readonly property bool wide: Stage.landscape
     readonly property real side: wide ? Theme.spreadMargin : Theme.margin
-    // A pane's width in a landscape window.
-    readonly property real paneWidth: (width - 2 * side - Theme.paneGap) / 2
-    // A column of a tab's form in the panel under both panes.
-    readonly property real columnWidth: (width - 2 * side - 2 * Theme.gap - Theme.paneGap) / 2
+    // The two columns of a tab's form in a landscape window, in the panel under both panes. The
+    // options at the right take a little more, so that their choices keep their words whole on the
+    // narrowest canvas.
+    readonly property real columnsWidth: width - 2 * side - 2 * Theme.gap - Theme.paneGap
+    readonly property real leftColumnWidth: Math.round(0.485 * columnsWidth)
+    readonly property real rightColumnWidth: columnsWidth - leftColumnWidth
+    // The left pane's width, as far as the seam: the player's name above the left column.
+    readonly property real paneWidth: leftColumnWidth + Theme.gap
     // Between the rows of a form: a landscape pane has the room to let them breathe.
     readonly property real rowGap: wide ? Theme.margin : Theme.gapSmall
     // Where the player's name stands. In a landscape window the form is only as tall as the
@@ -74,7 +78,7 @@ ScreenFrame {
         Layout.fillWidth: true
         spacing: Theme.gap
 
-        Label { Layout.preferredWidth: 88; text: parent.label; font.weight: Font.Bold }
+        Label { Layout.preferredWidth: scene.wide ? 72 : 88; text: parent.label; font.weight: Font.Bold }
         Item { id: slot; Layout.fillWidth: true; implicitHeight: Theme.controlHeight }
     }
 
@@ -146,7 +150,7 @@ ScreenFrame {
 
                 // The seam between the two panes.
                 Rectangle {
-                    x: Math.round(parent.width / 2)
+                    x: Math.round(scene.paneWidth + Theme.paneGap / 2)
                     y: Theme.gap
                     width: 1
                     height: parent.height - 2 * y
@@ -172,7 +176,7 @@ ScreenFrame {
                         Layout.column: 0
                         Layout.fillHeight: false
                         Layout.alignment: Qt.AlignTop
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
                         spacing: scene.rowGap
 
                         Field { label: "ルーム名"; name: "roomName" }
@@ -184,7 +188,7 @@ ScreenFrame {
                         Layout.column: scene.wide ? 1 : 0
                         Layout.fillHeight: false
                         Layout.alignment: Qt.AlignTop
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.rightColumnWidth : -1
                         spacing: scene.rowGap
 
                         Option {
@@ -220,7 +224,7 @@ ScreenFrame {
 
                         Layout.row: scene.wide ? 1 : 3
                         Layout.column: 0
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
                         Button { objectName: "sns"; text: "コピーして誘う"; glyph: "icons/copy" }
                         Button {
                             objectName: "rules"
@@ -234,7 +238,7 @@ ScreenFrame {
 
                         Layout.row: scene.wide ? 1 : 6
                         Layout.column: scene.wide ? 1 : 0
-                        Layout.preferredWidth: scene.columnWidth
+                        Layout.preferredWidth: scene.rightColumnWidth
                         visible: scene.wide
                     }
 
@@ -243,7 +247,7 @@ ScreenFrame {
                     ButtonRow {
                         Layout.row: 4
                         Layout.column: 0
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
                         Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
                         Button { objectName: "stampSaleButton"; text: "スタンプショップ" }
                     }
@@ -252,7 +256,7 @@ ScreenFrame {
                         Layout.row: scene.wide ? 4 : 5
                         Layout.column: scene.wide ? 1 : 0
                         Layout.fillWidth: true
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.rightColumnWidth : -1
                         text: "作成する"
                         skin: "bt_1_3"
                         shortcut: "Return"
@@ -275,7 +279,7 @@ ScreenFrame {
                     Paragraph {
                         Layout.row: 0
                         Layout.column: scene.wide ? 1 : 0
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.rightColumnWidth : -1
                         Layout.alignment: Qt.AlignTop
                         color: Theme.textMuted
                         text: "ルームを作った人から聞いた\nルーム名とあいことばを入力してください。"
@@ -286,7 +290,7 @@ ScreenFrame {
                         Layout.column: 0
                         Layout.fillHeight: false
                         Layout.alignment: Qt.AlignTop
-                        Layout.preferredWidth: scene.wide ? scene.columnWidth : -1
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
                         spacing: scene.rowGap
 
                         Field { label: "ルーム名"; name: "roomName" }

@@ -26,7 +26,8 @@ namespace {
 
 using RequestType = FriendGameSettingData::RequestType;
 
-constexpr WindowSize kNarrowWindow{1000, 800};
+// The narrowest landscape window: its canvas is a little over 800 units wide.
+constexpr WindowSize kNarrowWindow{721, 720};
 
 // Every control of the create tab, on the canvas and clear of the others; in a landscape window
 // the two panes reach across the room.
