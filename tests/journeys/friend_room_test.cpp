@@ -11,6 +11,7 @@
 #include "session/table_mode.h"
 #include "support/hub_journey.h"
 #include "support/sight.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -20,8 +21,10 @@ namespace {
 using devserver::Content;
 using Friend = HubPeer::FriendRequest;
 
-class FriendRoomJourney : public HubJourney {
+class FriendRoomJourney : public HubJourney, public testing::WithParamInterface<WindowSize> {
  protected:
+  FriendRoomJourney() : HubJourney(GetParam()) {}
+
   void EnterHome() {
     app.TapAndSettle("フレンド");
     WaitUntil([&] { return app.Sees("フレンド対戦へようこそ"); });
@@ -48,7 +51,10 @@ class FriendRoomJourney : public HubJourney {
   }
 };
 
-TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
+INSTANTIATE_TEST_SUITE_P(Windows, FriendRoomJourney, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   server.Hub().Configure(
       [](devserver::HubOptions& options) { options.missions = {{MissionType::Quick}}; });
   EnterHome();
@@ -83,7 +89,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
 
   WaitUntil([&] { return app.Sees("4/4"); });
   EXPECT_TRUE(app.Sees("ともだち"));
-  app.Screenshot("friend_room_full");
+  ScreenshotOnce(app, GetParam(), "friend_room_full");
   WaitUntil([&] { return Scenes::Current() == "Game"; });
   EXPECT_TRUE(TableMode::FriendOnlineMode());
 
@@ -105,7 +111,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
           for (const ui::Node& node : sight::WithName("recordText")) {
             averages.push_back(ui::Label(node).Text());
           }
-          app.Screenshot("friend_bonus_result");
+          ScreenshotOnce(app, GetParam(), "friend_bonus_result");
         }
         sawGuidance = sawGuidance || app.Sees("解放条件");
         if (!sawShop && app.Sees("スタンプショップへ") && !app.Sees("フレンド対戦特典")) {
@@ -113,7 +119,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
           app.TapAndSettle("スタンプショップへ");
           sawShop = GameRoot::Instance()->stampShop.IsOpen();
           if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
-          app.Screenshot("table_stamp_shop");
+          ScreenshotOnce(app, GetParam(), "table_stamp_shop");
           app.Tap(app.Find("shopDialog").Child("close"));
           app.Settle();
         }
@@ -137,7 +143,7 @@ TEST_F(FriendRoomJourney, AFriendFindsTheRoomAndTheyPlayItToTheEnd) {
   EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");
 }
 
-TEST_F(FriendRoomJourney, AJoinerIsTurnedAwayOnAWrongWordAndMayLeaveBeforeTheGame) {
+TEST_P(FriendRoomJourney, AJoinerIsTurnedAwayOnAWrongWordAndMayLeaveBeforeTheGame) {
   HubPeer host(server.HubTarget(), "host");
   RuleSet rules = RuleSet::CreateDefaultRuleSet();
   rules.Set(RuleType::SevenSend, Rule::kOff);
@@ -181,12 +187,12 @@ TEST_F(FriendRoomJourney, AJoinerIsTurnedAwayOnAWrongWordAndMayLeaveBeforeTheGam
   WaitUntil([&] { return Scenes::Current() == "Title"; });
 }
 
-TEST_F(FriendRoomJourney, EveryStateOfTheServerShowsItsDialogAndNoneHangs) {
+TEST_P(FriendRoomJourney, EveryStateOfTheServerShowsItsDialogAndNoneHangs) {
   app.AllowError("GetOnline");
   server.Script("Online/GetOnline", Fault::Http500);
   app.TapAndSettle("フレンド");
   WaitUntil([&] { return app.Sees("通信に失敗しました"); });
-  app.Screenshot("friend_home_load_error");
+  ScreenshotOnce(app, GetParam(), "friend_home_load_error");
   WaitUntil([&] { return Scenes::Current() == "Title"; });
   server.Script("Online/GetOnline", Fault::None);
   ReachQuietTitle(app);
@@ -225,7 +231,7 @@ TEST_F(FriendRoomJourney, EveryStateOfTheServerShowsItsDialogAndNoneHangs) {
   server.StartHub();
 }
 
-TEST_F(FriendRoomJourney, TheHomeLeftAtOnceLeavesNothingBehind) {
+TEST_P(FriendRoomJourney, TheHomeLeftAtOnceLeavesNothingBehind) {
   app.AllowLag(true);
   server.Script("Online/GetOnline", Fault::Silence);
   app.TapAndSettle("フレンド");

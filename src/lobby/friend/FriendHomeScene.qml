@@ -8,9 +8,31 @@ import "../rules"
 import "../../records/name"
 
 // Friend rooms: the options of a room to make, the tabs that make one or look one up, and the
-// dialogs over them.
+// dialogs over them. In a landscape window the form stands in two panes, as tall as it needs, in
+// the middle of the room: the player and the room that friends are told of at the left, the tabs,
+// the room's options and rules and the main action at the right.
 ScreenFrame {
     id: scene
+
+    readonly property bool wide: Stage.landscape
+    readonly property real side: wide ? Theme.spreadMargin : Theme.margin
+    // The two columns of a tab's form in a landscape window, in the panel under both panes. The
+    // options at the right take a little more, so that their choices keep their words whole on the
+    // narrowest canvas.
+    readonly property real columnsWidth: width - 2 * side - 2 * Theme.gap - Theme.paneGap
+    readonly property real leftColumnWidth: Math.round(0.485 * columnsWidth)
+    readonly property real rightColumnWidth: columnsWidth - leftColumnWidth
+    // The left pane's width, as far as the seam: the player's name above the left column.
+    readonly property real paneWidth: leftColumnWidth + Theme.gap
+    // Between the rows of a form: a landscape pane has the room to let them breathe.
+    readonly property real rowGap: wide ? Theme.margin : Theme.gapSmall
+    // Where the player's name stands. In a landscape window the form is only as tall as the
+    // taller tab needs, and it stands with the name in the middle of the room under the title.
+    readonly property real formTop: 128
+    readonly property real formHeight: status.height + Theme.gapSmall + 2 * Theme.gap
+                                       + Math.max(createLayout.implicitHeight, joinLayout.implicitHeight)
+
+    spread: true
 
     // A name or passphrase field, with its warning under it.
     component Field: RowLayout {
@@ -56,11 +78,12 @@ ScreenFrame {
         Layout.fillWidth: true
         spacing: Theme.gap
 
-        Label { Layout.preferredWidth: 88; text: parent.label; font.weight: Font.Bold }
+        Label { Layout.preferredWidth: scene.wide ? 72 : 88; text: parent.label; font.weight: Font.Bold }
         Item { id: slot; Layout.fillWidth: true; implicitHeight: Theme.controlHeight }
     }
 
     TitleBar {
+        width: parent.width
         title: "フレンド対戦"
 
         IconButton { objectName: "help"; text: "ヘルプ"; glyph: "icons/help" }
@@ -69,9 +92,10 @@ ScreenFrame {
     Panel {
         id: status
 
-        x: Theme.margin
-        y: 128
-        width: scene.width - 2 * Theme.margin
+        x: scene.side
+        y: scene.wide ? Math.round(scene.formTop + Math.max(0, (scene.height - scene.formTop - Theme.margin - scene.formHeight) / 2))
+                      : scene.formTop
+        width: scene.wide ? scene.paneWidth : scene.width - 2 * Theme.margin
         implicitHeight: 58
 
         Button {
@@ -103,85 +127,187 @@ ScreenFrame {
 
     Item {
         objectName: "friendSetting"
-        x: Theme.margin
-        y: status.y + status.height + Theme.gapSmall
-        width: status.width
-        height: scene.height - y - Theme.margin
+        x: scene.side
+        // Beside the player's name in a landscape window, under it in a portrait one.
+        y: scene.wide ? status.y : status.y + status.height + Theme.gapSmall
+        width: scene.wide ? scene.width - 2 * scene.side : status.width
+        height: scene.wide ? scene.formHeight : scene.height - y - Theme.margin
 
         ColumnLayout {
             anchors.fill: parent
             spacing: Theme.gapSmall
 
-            Tabs { objectName: "tabButtons"; model: ["ルームを作る", "ルームに参加"] }
+            Tabs {
+                objectName: "tabButtons"
+                Layout.leftMargin: scene.wide ? scene.paneWidth + Theme.paneGap : 0
+                Layout.preferredHeight: scene.wide ? status.height : -1
+                model: ["ルームを作る", "ルームに参加"]
+            }
 
             Panel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                ColumnLayout {
+                // The seam between the two panes.
+                Rectangle {
+                    x: Math.round(scene.paneWidth + Theme.paneGap / 2)
+                    y: Theme.gap
+                    width: 1
+                    height: parent.height - 2 * y
+                    visible: scene.wide
+                    color: Theme.goldLine
+                }
+
+                // Portrait: one column, row by row. Landscape: the room's name and passphrase and
+                // what is told or bought of it at the left, its options and the main button at the
+                // right.
+                GridLayout {
+                    id: createLayout
+
                     objectName: "createLayout"
                     anchors.fill: parent
                     anchors.margins: Theme.gap
-                    spacing: Theme.gapSmall
+                    columns: scene.wide ? 2 : 1
+                    rowSpacing: scene.wide ? scene.rowGap : Theme.gapSmall
+                    columnSpacing: Theme.paneGap
 
-                    Field { label: "ルーム名"; name: "roomName" }
-                    Field { label: "あいことば"; name: "passWord" }
+                    ColumnLayout {
+                        Layout.row: 0
+                        Layout.column: 0
+                        Layout.fillHeight: false
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
+                        spacing: scene.rowGap
 
-                    Option {
-                        label: "人数"
-                        Tabs { objectName: "playerCountToggle"; width: parent.width; model: ["2人", "3人", "4人"] }
+                        Field { label: "ルーム名"; name: "roomName" }
+                        Field { label: "あいことば"; name: "passWord" }
                     }
-                    Option {
-                        label: "持ち時間"
-                        Tabs { objectName: "timeRuleToggle"; width: parent.width; model: ["3.5秒/13秒", "7秒/26秒", "10.5秒/39秒"] }
-                    }
-                    Caption {
-                        Layout.alignment: Qt.AlignRight
-                        color: Theme.textMuted
-                        text: "1手の時間 / 予備の時間"
-                    }
-                    Option {
-                        label: "ボーナス"
-                        Tabs { objectName: "bonusRuleToggle"; width: parent.width - Theme.touchSize - Theme.gapSmall; model: ["なし", "あり"] }
-                        IconButton {
-                            objectName: "bonusHelp"
-                            x: parent.width - width
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "ボーナスについて"
-                            glyph: "icons/help"
+
+                    ColumnLayout {
+                        Layout.row: scene.wide ? 0 : 1
+                        Layout.column: scene.wide ? 1 : 0
+                        Layout.fillHeight: false
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: scene.wide ? scene.rightColumnWidth : -1
+                        spacing: scene.rowGap
+
+                        Option {
+                            label: "人数"
+                            Tabs { objectName: "playerCountToggle"; width: parent.width; model: ["2人", "3人", "4人"] }
+                        }
+                        Option {
+                            label: "持ち時間"
+                            Tabs { objectName: "timeRuleToggle"; width: parent.width; model: ["3.5秒/13秒", "7秒/26秒", "10.5秒/39秒"] }
+                        }
+                        Caption {
+                            Layout.alignment: Qt.AlignRight
+                            color: Theme.textMuted
+                            text: "1手の時間 / 予備の時間"
+                        }
+                        Option {
+                            label: "ボーナス"
+                            Tabs { objectName: "bonusRuleToggle"; width: parent.width - Theme.touchSize - Theme.gapSmall; model: ["なし", "あり"] }
+                            IconButton {
+                                objectName: "bonusHelp"
+                                x: parent.width - width
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "ボーナスについて"
+                                glyph: "icons/help"
+                            }
                         }
                     }
 
-                    Spacer {}
-
+                    // A landscape pane keeps its button with what it is about: the invitation
+                    // under the room's name and passphrase, the rules under the other options.
                     ButtonRow {
+                        id: roomButtons
+
+                        Layout.row: scene.wide ? 1 : 3
+                        Layout.column: 0
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
                         Button { objectName: "sns"; text: "コピーして誘う"; glyph: "icons/copy" }
-                        Button { objectName: "rules"; text: "ルール"; glyph: "icons/rules" }
+                        Button {
+                            objectName: "rules"
+                            parent: scene.wide ? optionButtons : roomButtons
+                            text: "ルール"
+                            glyph: "icons/rules"
+                        }
                     }
                     ButtonRow {
+                        id: optionButtons
+
+                        Layout.row: scene.wide ? 1 : 6
+                        Layout.column: scene.wide ? 1 : 0
+                        Layout.preferredWidth: scene.rightColumnWidth
+                        visible: scene.wide
+                    }
+
+                    Spacer { Layout.row: 2; Layout.column: 0; Layout.columnSpan: scene.wide ? 2 : 1 }
+
+                    ButtonRow {
+                        Layout.row: 4
+                        Layout.column: 0
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
                         Button { objectName: "friendFirstPlay"; text: "スタンプ無料"; glyph: "icons/sparkle"; visible: false }
                         Button { objectName: "stampSaleButton"; text: "スタンプショップ" }
                     }
-                    Button { objectName: "button"; Layout.fillWidth: true; text: "作成する"; skin: "bt_1_3"; shortcut: "Return" }
+                    Button {
+                        objectName: "button"
+                        Layout.row: scene.wide ? 4 : 5
+                        Layout.column: scene.wide ? 1 : 0
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: scene.wide ? scene.rightColumnWidth : -1
+                        text: "作成する"
+                        skin: "bt_1_3"
+                        shortcut: "Return"
+                    }
                 }
 
-                ColumnLayout {
+                // Landscape: the fields at the left, what to type in them and the search at the
+                // right, where the create tab has its main button.
+                GridLayout {
+                    id: joinLayout
+
                     objectName: "joinLayout"
                     anchors.fill: parent
                     anchors.margins: Theme.gap
-                    spacing: Theme.gapSmall
+                    columns: scene.wide ? 2 : 1
+                    rowSpacing: scene.wide ? scene.rowGap : Theme.gapSmall
+                    columnSpacing: Theme.paneGap
                     visible: false
 
                     Paragraph {
+                        Layout.row: 0
+                        Layout.column: scene.wide ? 1 : 0
+                        Layout.preferredWidth: scene.wide ? scene.rightColumnWidth : -1
+                        Layout.alignment: Qt.AlignTop
                         color: Theme.textMuted
                         text: "ルームを作った人から聞いた\nルーム名とあいことばを入力してください。"
                     }
-                    Field { label: "ルーム名"; name: "roomName" }
-                    Field { label: "あいことば"; name: "passWord" }
 
-                    Spacer {}
+                    ColumnLayout {
+                        Layout.row: scene.wide ? 0 : 1
+                        Layout.column: 0
+                        Layout.fillHeight: false
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: scene.wide ? scene.leftColumnWidth : -1
+                        spacing: scene.rowGap
 
-                    Button { objectName: "button"; Layout.fillWidth: true; text: "検索する"; skin: "bt_1_3"; shortcut: "Return" }
+                        Field { label: "ルーム名"; name: "roomName" }
+                        Field { label: "あいことば"; name: "passWord" }
+                    }
+
+                    Spacer { Layout.row: 2; Layout.column: 0; Layout.columnSpan: scene.wide ? 2 : 1 }
+
+                    Button {
+                        objectName: "button"
+                        Layout.row: 3
+                        Layout.column: scene.wide ? 1 : 0
+                        Layout.fillWidth: true
+                        text: "検索する"
+                        skin: "bt_1_3"
+                        shortcut: "Return"
+                    }
                 }
             }
         }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -13,7 +15,9 @@
 #include "platform/scene/scenes.h"
 #include "server/user_custom.h"
 #include "session/table_mode.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -22,7 +26,42 @@ namespace {
 
 using RequestType = FriendGameSettingData::RequestType;
 
-class FriendHomeTest : public testing::Test {
+// The narrowest landscape window: its canvas is a little over 800 units wide.
+constexpr WindowSize kNarrowWindow{721, 720};
+
+// Every control of the create tab, on the canvas and clear of the others; in a landscape window
+// the two panes reach across the room.
+void ExpectTheCreateTabLaidOut(WindowSize window) {
+  ExpectLaidOut({"back", "help", "nameButton", "tabButtons", "roomName", "passWord",
+                 "playerCountToggle", "timeRuleToggle", "bonusRuleToggle", "bonusHelp", "sns",
+                 "friendFirstPlay", "stampSaleButton", "button"});
+  if (IsLandscape(window)) {
+    EXPECT_GE(WidthShare({"nameButton", "tabButtons"}), 0.6);
+    EXPECT_GE(WidthShare({"roomName", "playerCountToggle"}), 0.6);
+  }
+}
+
+void ExpectTheJoinTabLaidOut(WindowSize window) {
+  ExpectLaidOut({"back", "help", "nameButton", "tabButtons", "roomName", "passWord", "button"});
+  if (IsLandscape(window)) {
+    EXPECT_GE(WidthShare({"roomName", "button"}), 0.6);
+  }
+}
+
+// In a landscape window the seats stand beside the room, not under it.
+void ExpectTheMembersLaidOut(WindowSize window) {
+  ExpectLaidOut({"topText", "memberNum", "friendRoomName", "friendPassword", "seat0", "seat1",
+                 "seat2", "seat3", "matchingGameWait", "cancel"});
+  const QRectF room = DrawnBox(sight::WithName("friendPassword").at(0));
+  const QRectF seat = DrawnBox(sight::WithName("seat2").at(0));
+  if (IsLandscape(window)) {
+    EXPECT_GT(seat.left(), room.right());
+  } else {
+    EXPECT_GT(seat.top(), room.bottom());
+  }
+}
+
+class FriendHomeTest : public testing::TestWithParam<WindowSize> {
  protected:
   FriendHomeTest() {
     ReachQuietTitle(app);
@@ -38,7 +77,7 @@ class FriendHomeTest : public testing::Test {
     app.WaitForScene("FriendHome");
     app.WaitFor("フレンド対戦へようこそ");
     app.Settle();
-    if (picture) app.Screenshot("friend_home_welcome");
+    if (picture) ScreenshotOnce(app, GetParam(), "friend_home_welcome");
     app.TapAndSettle("はじめる");
   }
 
@@ -78,14 +117,17 @@ class FriendHomeTest : public testing::Test {
   static std::string Rules() { return StringFormat::Serialize(RuleSet::CreateDefaultRuleSet()); }
 
   TestServer server;
-  Driver app{{.launch = server.Launch()}};
+  Driver app{{.launch = server.Launch(), .window = GetParam()}};
   std::shared_ptr<FakeLobbyRoom> room;
 };
 
-TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFull) {
+INSTANTIATE_TEST_SUITE_P(Windows, FriendHomeTest, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFull) {
   RuleSettingManager::SetRuleKey(RuleType::RoundMax, 1, kEndlessRoundMax);
   EnterHome(/*picture=*/true);
-  app.Screenshot("friend_home_create");
+  ScreenshotOnce(app, GetParam(), "friend_home_create");
   {
     // Alone in its row the rules button is wide, and its glyph still keeps to its caption's words.
     const ui::View rules = app.Find("createLayout").Child("rules");
@@ -122,14 +164,14 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
   app.Settle();
   EXPECT_TRUE(MembersDialogShows("ひみつきち")) << "the room's name, to tell the friends";
   EXPECT_TRUE(MembersDialogShows("さくら")) << "and its passphrase";
-  app.Screenshot("friend_home_members_waiting");
+  ScreenshotOnce(app, GetParam(), "friend_home_members_waiting");
   EXPECT_TRUE(app.Sees("3/4"));
   EXPECT_TRUE(app.Sees("メンバーを待っています"));
   EXPECT_TRUE(app.Sees("ＣＰＵ"));
 
   room->Members({Seated(0, "ゆうき"), Seated(1, "<b>あおい</b>")}, 2);
   app.Step();
-  app.Screenshot("friend_home_members");
+  ScreenshotOnce(app, GetParam(), "friend_home_members");
   EXPECT_TRUE(app.Sees("4/4"));
   EXPECT_TRUE(app.Sees("メンバーが集まりました"));
   EXPECT_TRUE(app.Sees("<b>あおい</b>")) << "a peer's name is plain text";
@@ -143,7 +185,7 @@ TEST_F(FriendHomeTest, ARoomIsMadeWithTheChosenOptionsAndStartsWhenTheTableIsFul
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-1");
 }
 
-TEST_F(FriendHomeTest, APeersNameShowsWithoutWhatWouldTurnOrBreakIt) {
+TEST_P(FriendHomeTest, APeersNameShowsWithoutWhatWouldTurnOrBreakIt) {
   EnterHome();
   Fill("roomName", "ひみつきち");
   Fill("passWord", "さくら");
@@ -153,7 +195,7 @@ TEST_F(FriendHomeTest, APeersNameShowsWithoutWhatWouldTurnOrBreakIt) {
                                            Seated(2, "あお\nい\a\x1B\u0085")};
   room->Members(members, 0);
   app.Settle();
-  app.Screenshot("friend_home_members_cleaned");
+  ScreenshotOnce(app, GetParam(), "friend_home_members_cleaned");
   const auto shown = [&](int seat) {
     return ui::Label(app.Find(fmt::format("seat{}", seat)).Child("name")).Text();
   };
@@ -165,7 +207,7 @@ TEST_F(FriendHomeTest, APeersNameShowsWithoutWhatWouldTurnOrBreakIt) {
   EXPECT_EQ(shown(3), "ゲスト") << "a name of nothing to show";
 }
 
-TEST_F(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {
+TEST_P(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {
   EnterHome();
   Fill("roomName", "ひみつきち");
   Fill("passWord", "さくら");
@@ -189,7 +231,8 @@ TEST_F(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {
     // A room whose rules do not read was made all the same; it is left.
     Answer(c.rule == "not a rule set" ? "room-9" : "", 0, c.rule);
     app.WaitFor(c.text);
-    if (c.type == RequestType::Create && c.rule == "-1") app.Screenshot("friend_home_in_use");
+    if (c.type == RequestType::Create && c.rule == "-1")
+      ScreenshotOnce(app, GetParam(), "friend_home_in_use");
     EXPECT_FALSE(FriendSettingManager::FriendActive());
     app.TapAndSettle("閉じる");
     EXPECT_EQ(ui::TextField(app.Find("roomName")).Text(), "ひみつきち");
@@ -199,10 +242,10 @@ TEST_F(FriendHomeTest, ARefusedRequestSaysWhyAndKeepsTheTypedWords) {
   EXPECT_FALSE(app.Sees("マッチング"));
 }
 
-TEST_F(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
+TEST_P(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
   EnterHome();
   app.TapAndSettle("ルームに参加");
-  app.Screenshot("friend_home_join");
+  ScreenshotOnce(app, GetParam(), "friend_home_join");
   Fill("roomName", "ひみつきち");
   Fill("passWord", "さくら");
   app.TapAndSettle("検索する");
@@ -213,7 +256,7 @@ TEST_F(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
   RuleSet theirs = RuleSet::CreateDefaultRuleSet();
   theirs.Set(RuleType::RoundMax, 7);
   Answer("room-3", RoomMember::kNoSeat, StringFormat::Serialize(theirs), "<i>あおい</i>");
-  app.Screenshot("friend_home_room_check");
+  ScreenshotOnce(app, GetParam(), "friend_home_room_check");
   EXPECT_TRUE(app.Sees("<i>あおい</i>")) << "the host's name is plain text";
   EXPECT_TRUE(app.Sees("ひみつきち"));
   EXPECT_EQ(FriendSettingManager::CustamRule()->Get(RuleType::RoundMax), 7);
@@ -243,7 +286,7 @@ TEST_F(FriendHomeTest, ASearchShowsTheRoomAndItsRulesBeforeTheJoin) {
   EXPECT_FALSE(FriendSettingManager::FriendActive()) << "a tab switch drops a found room";
 }
 
-TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
+TEST_P(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
   SaveData::FriendPlayerCountSetting.Set(7);
   SaveData::FriendTimeRuleSetting.Set(-1);
   SaveData::FriendBonusRuleSetting.Set(5);
@@ -253,7 +296,7 @@ TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
   const float emptyFormsBonusRow = bonusRow();
 
   Fill("roomName", "　 ");
-  app.Screenshot("friend_home_warning");
+  ScreenshotOnce(app, GetParam(), "friend_home_warning");
   EXPECT_TRUE(app.Sees(FriendSettingManager::kBannedText));
   EXPECT_FALSE(app.CanTap("作成する"));
 
@@ -264,7 +307,7 @@ TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
   Fill("passWord", "さくら");
   EXPECT_EQ(bonusRow(), emptyFormsBonusRow) << "the form stays put as it is filled in";
   app.TapAndSettle("コピーして誘う");
-  app.Screenshot("friend_home_copied");
+  ScreenshotOnce(app, GetParam(), "friend_home_copied");
   EXPECT_EQ(Clipboard::Text(), FriendSettingManager::ShareText("ひみつきち", "さくら"));
   EXPECT_THAT(Clipboard::Text(),
               testing::HasSubstr("ルーム名「ひみつきち」、あいことば「さくら」"));
@@ -278,16 +321,21 @@ TEST_F(FriendHomeTest, FieldsBlockTheButtonsUntilTheyHoldAcceptableWords) {
   EXPECT_EQ(SaveData::FriendRoomNameSave.Get(), "ひみつきち");
 }
 
-TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
+TEST_P(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
   server.Edit([](devserver::Content& content) { content.lobby.free_friend_stamp = 3; });
   EnterHome();
   app.TapAndSettle("ボーナスについて");
-  app.Screenshot("friend_home_bonus_help");
+  ScreenshotOnce(app, GetParam(), "friend_home_bonus_help");
   EXPECT_TRUE(app.Sees("パスした回数が多かった"));
+  if (IsLandscape(GetParam())) {
+    const ui::View missions = app.Find("nodeParent");
+    EXPECT_LE(missions.GetFloat("contentHeight"), missions.GetFloat("height"))
+        << "beside the words about them, all nine missions show without a scroll";
+  }
   app.Tap(app.Find("helpFrame").Child("close"));
   app.Settle();
   app.TapAndSettle("スタンプ無料");
-  app.Screenshot("friend_home_free_stamps");
+  ScreenshotOnce(app, GetParam(), "friend_home_free_stamps");
   EXPECT_TRUE(app.Sees("フレンド対戦３回の間"));
   app.Tap(app.Find("friendFirstPlayDialog").Child("close"));
   app.Settle();
@@ -305,7 +353,7 @@ TEST_F(FriendHomeTest, AGoneGameIsDeclaredOverAndTheShopIsOneTapAway) {
   EXPECT_TRUE(app.Sees("エフェクト"));
 }
 
-TEST_F(FriendHomeTest, ASeatInARunningGameLeadsBackIntoItWithoutTheMembersDialog) {
+TEST_P(FriendHomeTest, ASeatInARunningGameLeadsBackIntoItWithoutTheMembersDialog) {
   EnterHome();
   Fill("roomName", "ひみつきち");
   Fill("passWord", "さくら");
@@ -322,6 +370,38 @@ TEST_F(FriendHomeTest, ASeatInARunningGameLeadsBackIntoItWithoutTheMembersDialog
   app.WaitForScene("Game", 5);
   EXPECT_TRUE(TableMode::FriendOnlineMode());
   EXPECT_EQ(FriendSettingManager::CPUCount(), 1);
+}
+
+// Both tabs and the members' dialog, in the window of the test and then in two more, each taken at
+// once without a reload.
+TEST_P(FriendHomeTest, EveryControlLiesOnTheCanvasAndTheFormUsesTheRoom) {
+  server.Edit([](devserver::Content& content) { content.lobby.free_friend_stamp = 3; });
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  ExpectTheCreateTabLaidOut(GetParam());
+  app.TapAndSettle("ルームに参加");
+  ExpectTheJoinTabLaidOut(GetParam());
+  app.TapAndSettle("ルームを作る");
+
+  app.TapAndSettle("作成する");
+  Answer("room-1", 0, Rules());
+  room->Members({Seated(0, "ゆうき"), Seated(1, "あおい")}, 0);
+  app.Settle();
+  ExpectTheMembersLaidOut(GetParam());
+
+  // A portrait window turns landscape, a landscape one portrait and back to the narrowest shape.
+  const std::array<WindowSize, 2> windows = IsLandscape(GetParam())
+                                                ? std::array{kPortraitWindow, kNarrowWindow}
+                                                : std::array{kNarrowWindow, kWideWindow};
+  for (const WindowSize window : windows) {
+    SCOPED_TRACE(WindowName(window));
+    app.Resize(window.width, window.height);
+    app.Step();
+    ExpectTheMembersLaidOut(window);
+  }
+  app.TapAndSettle("キャンセル");
+  ExpectTheCreateTabLaidOut(windows.back());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "platform/audio/audio_source.h"
 #include "platform/scene/clock.h"
+#include "support/layout_checks.h"
 #include "table/results/bonus/friend_bonus_dialog.h"
 #include "table/results/results_scene.h"
 
@@ -117,6 +120,26 @@ TEST_F(FriendBonusTest, ASkipMarksTheWinnersAtOnceAndTheLightStops) {
   EXPECT_EQ(lights.size(), stepped);
   EXPECT_EQ(Won(), "02");
   app.Screenshot("friend_bonus_won");
+}
+
+// In a landscape window the mission stands as a card beside the rows, its longest words whole.
+TEST_F(FriendBonusTest, InALandscapeWindowTheMissionStandsBesideThePlayers) {
+  OpenRoulette({Quick}, "1");
+  for (const WindowSize window : {kLandscapeWindow, kWideWindow, kPortraitWindow}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    app.Resize(window.width, window.height);
+    app.Wait(0.7);
+    ExpectLaidOut({"bonusIconImage", "bonusText", "bonusRow0", "bonusRow1", "bonusRow2",
+                   "bonusRow3", "passButton"});
+    const QRectF mission = DrawnBox(table.view.Child("bonusText"));
+    const QRectF firstRow = DrawnBox(table.view.Child("bonusRow0"));
+    if (window.width > window.height) {
+      EXPECT_LT(mission.right(), firstRow.left());
+    } else {
+      EXPECT_LT(mission.bottom(), firstRow.top());
+    }
+    app.Draw();
+  }
 }
 
 TEST_F(FriendBonusTest, ASkipBeforeTheRowsAreMadeMakesThemAndEndsEveryWait) {

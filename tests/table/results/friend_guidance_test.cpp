@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "base/string_format.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/scenes/scene_change.h"
 #include "lobby/friend/friend_setting_manager.h"
 #include "support/canned_server.h"
+#include "support/layout_checks.h"
 #include "support/wire.h"
 #include "table/results/results_scene.h"
 
@@ -64,6 +67,24 @@ TEST_F(FriendGuidanceTest, AStampToWinComesAfterEveryFriendGameAndTheFreeStampsO
 
   OpenGuidance();
   EXPECT_FALSE(app.Sees("使い放題"));
+}
+
+TEST_F(FriendGuidanceTest, InALandscapeWindowTheStampStandsBesideTheWaysOn) {
+  HoldCatalogue(7, 4, 3);
+  OpenGuidance();
+  for (const WindowSize window : {kLandscapeWindow, kWideWindow, kPortraitWindow}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    app.Resize(window.width, window.height);
+    app.Step();
+    ExpectLaidOut({"stampScale", "stampText", "onlineHomeButton", "singleButton", "close"});
+    const QRectF stamp = DrawnBox(Guidance().Child("stampText"));
+    const QRectF wayOn = DrawnBox(Guidance().Child("onlineHomeButton"));
+    if (window.width > window.height) {
+      EXPECT_LT(stamp.right(), wayOn.left());
+    } else {
+      EXPECT_LT(stamp.bottom(), wayOn.top());
+    }
+  }
 }
 
 TEST_F(FriendGuidanceTest, AStampWithoutAPictureIsLeftOut) {

@@ -4,8 +4,16 @@ import Diraraz.Kit
 import Diraraz.Platform
 import ".."
 
-// The roulette of a friend game's missions: the mission's banner over a row for each player.
+// The roulette of a friend game's missions: the mission's banner over a row for each player. In a
+// landscape window the banner stands as a card at the left of the rows, its picture over its words.
 Item {
+    id: dialog
+
+    readonly property bool wide: Stage.landscape
+    // The rows of the four players, and the room between the banner and them.
+    readonly property real rowsHeight: 4 * 52
+    readonly property real bannerGap: 12
+
     component WayOn: Button { Layout.preferredWidth: 240; Layout.alignment: Qt.AlignHCenter }
 
     Template { objectName: "node"; FriendBonusDialogNode {} }
@@ -15,7 +23,7 @@ Item {
 
         Item {
             Layout.fillWidth: true
-            implicitHeight: banner.height + 12 + 4 * 52
+            implicitHeight: dialog.wide ? dialog.rowsHeight : banner.height + dialog.bannerGap + dialog.rowsHeight
 
             // Comes in with the mission, and gives way to the winners once the light has stopped.
             Item {
@@ -27,8 +35,8 @@ Item {
                 readonly property real flash: after ? Math.sin(Math.PI * animator.progress) : 0
 
                 objectName: "banner"
-                width: parent.width
-                height: 92
+                width: dialog.wide ? 240 : parent.width
+                height: dialog.wide ? dialog.rowsHeight : 92
                 visible: false
 
                 ClipPlayer {
@@ -40,10 +48,11 @@ Item {
                     Clip { name: "AfterAnimationStart"; length: 0.8 }
                 }
 
+                // A round glow about the card, which stays inside the panel.
                 Light {
                     tint: Theme.gold
-                    zoom: 2.2
-                    squash: 0.35
+                    zoom: dialog.wide ? 1.3 : 2.2
+                    squash: dialog.wide ? 1 : 0.35
                     opacity: 0.25 + 0.5 * banner.flash
                 }
 
@@ -56,6 +65,8 @@ Item {
                     scale: (1.4 - 0.4 * banner.arrived) * (1 + 0.05 * banner.flash)
 
                     Picture {
+                        id: icon
+
                         objectName: "bonusIconImage"
                         x: 14
                         anchors.verticalCenter: parent.verticalCenter
@@ -65,28 +76,63 @@ Item {
                     }
 
                     Column {
+                        id: words
+
                         x: 92
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - x - 14
                         spacing: 2
 
-                        Label { text: "ボーナス"; color: Theme.gold; font.weight: Font.ExtraBold }
+                        Label { id: caption; text: "ボーナス"; color: Theme.gold; font.weight: Font.ExtraBold }
                         FitLabel {
+                            id: mission
+
                             objectName: "bonusText"
                             width: parent.width
                             font.pixelSize: Theme.headingSize
                             font.weight: Font.Bold
                         }
                     }
+
+                    // A card at the left of the rows: the picture over the words.
+                    states: State {
+                        when: dialog.wide
+
+                        AnchorChanges { target: icon; anchors.verticalCenter: undefined }
+                        AnchorChanges { target: words; anchors.verticalCenter: undefined }
+                        PropertyChanges {
+                            target: icon
+                            x: (icon.parent.width - icon.width) / 2
+                            y: Math.round((icon.parent.height - icon.height - 8 - words.height) / 2)
+                            width: 76
+                        }
+                        PropertyChanges { target: words; x: 14; y: icon.y + icon.height + 8 }
+                        PropertyChanges { target: caption; x: (words.width - caption.width) / 2 }
+                        // A long mission takes two lines there rather than shrink.
+                        PropertyChanges {
+                            target: mission
+                            horizontalAlignment: Text.AlignHCenter
+                            fontSizeMode: Text.FixedSize
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
             }
 
-            Column { objectName: "nodeParent"; y: banner.height + 12; width: parent.width }
+            Column {
+                id: rows
+
+                objectName: "nodeParent"
+                x: dialog.wide ? banner.width + Theme.gap : 0
+                y: dialog.wide ? 0 : banner.height + dialog.bannerGap
+                width: parent.width - x
+            }
 
             Paragraph {
                 objectName: "notApplicableObje"
-                y: banner.height + 12 + 2 * 52 - height / 2
-                width: parent.width
+                x: rows.x
+                y: rows.y + dialog.rowsHeight / 2 - height / 2
+                width: rows.width
                 visible: false
                 centered: true
                 text: "該当者なし"
