@@ -133,8 +133,12 @@ TEST_P(OnlineTableInWideWindow, TheClockTheStampSwitchesAndTheStampsLieApart) {
   for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
     if (id == TableMode::PlayerId()) continue;
     PlayerControllerBase& seat = game.Director().Seat(id);
+    // A seat that has passed or been skipped this trick puts its switch away until the next.
     const ui::View mute = seat.View().Child("muteButton");
-    ASSERT_TRUE(mute.IsActive()) << "seat " << id << " offers no stamp switch";
+    const bool resting = seat.View().GetBool("passed") || seat.View().GetBool("skipped");
+    EXPECT_EQ(mute.IsActive(), !resting)
+        << "seat " << id
+        << (resting ? " shows its stamp switch though it passed" : " offers no stamp switch");
     EXPECT_FALSE(sight::DrawsOver(mute, round)) << "seat " << id << "'s switch meets the round";
 
     seat.ReceiveStamp(1);
