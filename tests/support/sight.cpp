@@ -1,8 +1,11 @@
 #include "support/sight.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 
+#include <QImage>
 #include <QTextDocumentFragment>
 #include <fmt/core.h>
 
@@ -82,6 +85,69 @@ std::optional<std::string> FaultOf(const QQuickItem& label) {
                        needed.height(), label.width(), label.height());
   }
   return {};
+}
+
+// A rounded `Rectangle` is laid together from its corners, sides and middle, which a scale that is
+// not whole can leave a pixel apart: a line of another colour then runs across the whole box where
+// a corner ends. A column (or row) shows it where most of its probes differ from both neighbours
+// two pixels away while those agree.
+constexpr int kSeamContrast = 24;
+constexpr double kSeamProbeMargin = 0.2;
+constexpr int kSeamProbes = 9;
+constexpr double kSeamShare = 2.0 / 3;
+
+int Contrast(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
+// Whether the line at `across` of the image's pixels, probed along the other axis from `from` to
+// `to`, stands out of its neighbours. `vertical` names a column.
+bool StandsOut(const QImage& shot, bool vertical, int across, double from, double to) {
+  const auto at = [&](int line, int along) {
+    const int x = vertical ? line : along;
+    const int y = vertical ? along : line;
+    return shot.valid(x, y) ? shot.pixelColor(x, y) : QColor();
+  };
+  int shown = 0;
+  for (int i = 0; i < kSeamProbes; ++i) {
+    const int along = static_cast<int>(from + (to - from) * i / (kSeamProbes - 1));
+    const QColor before = at(across - 2, along), line = at(across, along),
+                 after = at(across + 2, along);
+    if (Contrast(before, after) < kSeamContrast / 2 && Contrast(line, before) >= kSeamContrast &&
+        Contrast(line, after) >= kSeamContrast) {
+      ++shown;
+    }
+  }
+  return shown >= kSeamShare * kSeamProbes;
+}
+
+bool Seamed(const QQuickItem& item, const QImage& shot) {
+  const double radius = item.property("radius").toDouble();
+  if (radius <= 0 || item.height() <= 0) return false;
+  const QRectF box = item.mapRectToScene(item.boundingRect());
+  const double pixel = shot.devicePixelRatio();
+  const double corner = radius * box.height() / item.height();
+  const auto inside = [&](double low, double high) {
+    const double margin = (high - low) * kSeamProbeMargin;
+    return std::pair{(low + margin) * pixel, (high - margin) * pixel};
+  };
+  const auto crosses = [&](bool vertical, double end, double low, double high) {
+    const auto [from, to] = inside(low, high);
+    const int line = static_cast<int>(std::floor(end * pixel));
+    return std::ranges::any_of(std::array{line - 1, line, line + 1}, [&](int across) {
+      return StandsOut(shot, vertical, across, from, to);
+    });
+  };
+  if (2 * corner < box.width() - 1) {
+    for (const double end : {box.left() + corner, box.right() - corner})
+      if (crosses(true, end, box.top(), box.bottom())) return true;
+  }
+  if (2 * corner < box.height() - 1) {
+    for (const double end : {box.top() + corner, box.bottom() - corner})
+      if (crosses(false, end, box.left(), box.right())) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -178,6 +244,16 @@ std::vector<std::string> TextFaults() {
     }
   }
   return faults;
+}
+
+std::vector<std::string> Seams() {
+  const QImage shot = Window::Current().Grab();
+  std::vector<std::string> seams;
+  for (const QQuickItem* item : ShownTopmostFirst()) {
+    if (item->inherits("QQuickRectangle") && Seamed(*item, shot))
+      seams.push_back(ui::ViewError(*item, "shows a seam").what());
+  }
+  return seams;
 }
 
 }  // namespace diraraz::sight
