@@ -126,15 +126,15 @@ bool Seamed(const QQuickItem& item, const QImage& shot) {
   const double radius = item.property("radius").toDouble();
   if (radius <= 0 || item.height() <= 0) return false;
   const QRectF box = item.mapRectToScene(item.boundingRect());
-  const double pixel = shot.devicePixelRatio();
+  const double ratio = shot.devicePixelRatio();
   const double corner = radius * box.height() / item.height();
   const auto inside = [&](double low, double high) {
     const double margin = (high - low) * kSeamProbeMargin;
-    return std::pair{(low + margin) * pixel, (high - margin) * pixel};
+    return std::pair{(low + margin) * ratio, (high - margin) * ratio};
   };
   const auto crosses = [&](bool vertical, double end, double low, double high) {
     const auto [from, to] = inside(low, high);
-    const int line = static_cast<int>(std::floor(end * pixel));
+    const int line = static_cast<int>(std::floor(end * ratio));
     return std::ranges::any_of(std::array{line - 1, line, line + 1}, [&](int across) {
       return StandsOut(shot, vertical, across, from, to);
     });
