@@ -90,6 +90,15 @@ TEST_P(OnlineGameInWindow, AWholeRankedGameRunsToTheFinalResult) {
   Join();
   EXPECT_EQ(PlayOnlineToTheLastResult(game.app, server).rounds, 3);
   ExpectTheRoomsFinalResult();
+  // The result's rows are drawn whole at the scales of common screens, most of them not whole.
+  if (IsLandscape(GetParam())) {
+    for (const WindowSize screen : {kLandscapeWindow, kWideWindow, WindowSize{3840, 2160}}) {
+      game.app.Resize(screen.width, screen.height);
+      game.app.Settle();
+      EXPECT_THAT(sight::Seams(), testing::IsEmpty()) << WindowName(screen);
+    }
+    game.app.Resize(GetParam().width, GetParam().height);
+  }
   ScreenshotOnce(game.app, GetParam(), "online_last_round_result");
   game.app.Tap("最終結果へ");
   game.app.WaitFor("ホームへ");

@@ -88,21 +88,22 @@ std::optional<std::string> FaultOf(const QQuickItem& label) {
 }
 
 // A rounded `Rectangle` is laid together from its corners, sides and middle, which a scale that is
-// not whole can leave a pixel apart: a line of another colour then runs across the whole box where
-// a corner ends. A column (or row) shows it where most of its probes differ from both neighbours
-// two pixels away while those agree.
+// not whole can leave a pixel apart: a line of another colour then runs where a corner ends, along
+// the corner or across the whole box. A stretch of such a line shows where most of its probes
+// differ from both neighbours two pixels away while those agree.
 constexpr int kSeamContrast = 24;
 constexpr double kSeamProbeMargin = 0.2;
 constexpr int kSeamProbes = 9;
 constexpr double kSeamShare = 2.0 / 3;
+constexpr double kShortestStretch = 4;
 
 int Contrast(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
          std::abs(a.blue() - b.blue());
 }
 
-// Whether the line at `across` of the image's pixels, probed along the other axis from `from` to
-// `to`, stands out of its neighbours. `vertical` names a column.
+// Whether the line at `across` of the image's pixels stands out of its neighbours from `from` to
+// `to` along it. `vertical` names a column.
 bool StandsOut(const QImage& shot, bool vertical, int across, double from, double to) {
   const auto at = [&](int line, int along) {
     const int x = vertical ? line : along;
@@ -125,27 +126,33 @@ bool StandsOut(const QImage& shot, bool vertical, int across, double from, doubl
 bool Seamed(const QQuickItem& item, const QImage& shot) {
   const double radius = item.property("radius").toDouble();
   if (radius <= 0 || item.height() <= 0) return false;
-  const QRectF box = item.mapRectToScene(item.boundingRect());
   const double ratio = shot.devicePixelRatio();
-  const double corner = radius * box.height() / item.height();
-  const auto inside = [&](double low, double high) {
-    const double margin = (high - low) * kSeamProbeMargin;
-    return std::pair{(low + margin) * ratio, (high - margin) * ratio};
-  };
+  const QRectF box = item.mapRectToScene(item.boundingRect());
+  const QRectF pixels(box.topLeft() * ratio, box.size() * ratio);
+  const double corner = std::min(radius * pixels.height() / item.height(),
+                                 std::min(pixels.width(), pixels.height()) / 2);
+  // The line where the pieces meet at `end`, in its stretches beside the two corners and between.
   const auto crosses = [&](bool vertical, double end, double low, double high) {
-    const auto [from, to] = inside(low, high);
-    const int line = static_cast<int>(std::floor(end * ratio));
-    return std::ranges::any_of(std::array{line - 1, line, line + 1}, [&](int across) {
-      return StandsOut(shot, vertical, across, from, to);
+    const int line = static_cast<int>(std::floor(end));
+    const std::array stretches{std::pair{low, low + corner}, std::pair{low + corner, high - corner},
+                               std::pair{high - corner, high}};
+    return std::ranges::any_of(stretches, [&](const std::pair<double, double>& stretch) {
+      const auto [start, stop] = stretch;
+      if (stop - start < kShortestStretch) return false;
+      const double margin = (stop - start) * kSeamProbeMargin;
+      return std::ranges::any_of(std::array{line - 1, line, line + 1}, [&](int across) {
+        return StandsOut(shot, vertical, across, start + margin, stop - margin);
+      });
     });
   };
-  if (2 * corner < box.width() - 1) {
-    for (const double end : {box.left() + corner, box.right() - corner})
-      if (crosses(true, end, box.top(), box.bottom())) return true;
+  // Where the corners meet in the middle, the pieces' ends lie under what the box holds.
+  if (2 * corner < pixels.width() - 1) {
+    for (const double end : {pixels.left() + corner, pixels.right() - corner})
+      if (crosses(true, end, pixels.top(), pixels.bottom())) return true;
   }
-  if (2 * corner < box.height() - 1) {
-    for (const double end : {box.top() + corner, box.bottom() - corner})
-      if (crosses(false, end, box.left(), box.right())) return true;
+  if (2 * corner < pixels.height() - 1) {
+    for (const double end : {pixels.top() + corner, pixels.bottom() - corner})
+      if (crosses(false, end, pixels.left(), pixels.right())) return true;
   }
   return false;
 }
