@@ -21,7 +21,8 @@ Item {
         glyph: "icons/menu"
     }
 
-    Rectangle {
+    // A box, drawn whole: a rounded rectangle shows a seam at some scales.
+    Box {
         anchors.centerIn: parent
         width: 136
         height: 32

@@ -90,6 +90,15 @@ TEST_P(OnlineGameInWindow, AWholeRankedGameRunsToTheFinalResult) {
   Join();
   EXPECT_EQ(PlayOnlineToTheLastResult(game.app, server).rounds, 3);
   ExpectTheRoomsFinalResult();
+  // The result's rows are drawn whole at the scales of common screens, most of them not whole.
+  if (IsLandscape(GetParam())) {
+    for (const WindowSize screen : {kLandscapeWindow, kWideWindow, WindowSize{3840, 2160}}) {
+      game.app.Resize(screen.width, screen.height);
+      game.app.Settle();
+      EXPECT_THAT(sight::Seams(), testing::IsEmpty()) << WindowName(screen);
+    }
+    game.app.Resize(GetParam().width, GetParam().height);
+  }
   ScreenshotOnce(game.app, GetParam(), "online_last_round_result");
   game.app.Tap("最終結果へ");
   game.app.WaitFor("ホームへ");
@@ -133,8 +142,12 @@ TEST_P(OnlineTableInWideWindow, TheClockTheStampSwitchesAndTheStampsLieApart) {
   for (int id = 0; id < game.Engine().PlayerCount(); ++id) {
     if (id == TableMode::PlayerId()) continue;
     PlayerControllerBase& seat = game.Director().Seat(id);
+    // A seat that has passed or been skipped this trick puts its switch away until the next.
     const ui::View mute = seat.View().Child("muteButton");
-    ASSERT_TRUE(mute.IsActive()) << "seat " << id << " offers no stamp switch";
+    const bool resting = seat.View().GetBool("passed") || seat.View().GetBool("skipped");
+    EXPECT_EQ(mute.IsActive(), !resting)
+        << "seat " << id
+        << (resting ? " shows its stamp switch though it passed" : " offers no stamp switch");
     EXPECT_FALSE(sight::DrawsOver(mute, round)) << "seat " << id << "'s switch meets the round";
 
     seat.ReceiveStamp(1);

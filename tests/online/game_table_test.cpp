@@ -14,6 +14,7 @@
 #include "platform/scene/clock.h"
 #include "session/stamps/stamp_record.h"
 #include "support/long_texts.h"
+#include "support/sight.h"
 #include "support/single_game.h"
 #include "support/table_windows.h"
 #include "table/online/online_game_manager.h"
@@ -212,6 +213,38 @@ TEST_P(OnlineTableCover, ACoverTakesEveryTapOnTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OnlineTableCover, BothLayouts(),
+                         [](const auto& test) { return WindowName(test.param); });
+
+class WideOnlineTable : public OnlineTableTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  WideOnlineTable() : OnlineTableTest(GetParam()) {}
+};
+
+// At the scales of common screens, most of them not whole, the table draws its rounded boxes whole:
+// the round, the plates and their badges, the stamp switches and their message, the palette, the
+// user's turn and clock.
+TEST_P(WideOnlineTable, DrawsItsRoundedBoxesWithoutSeams) {
+  Start(record);
+  game.app.TapNamed("stampOpenButton");
+  game.app.Settle();
+  EXPECT_THAT(sight::Seams(), IsEmpty()) << "with the stamp palette open";
+  game.app.PressEscape();
+  game.app.Settle();
+
+  game.app.Tap(game.Director().Seat(0).View().Child("muteButton"));
+  game.app.Wait(0.5);
+  ASSERT_TRUE(game.app.Sees("スタンプＯＦＦ"));
+  EXPECT_THAT(sight::Seams(), IsEmpty()) << "with a seat's stamps muted";
+
+  room.act.Emit(Broadcast({Move(0), Move(1)}));
+  WaitForApplied(2);
+  game.WaitForTurn();
+  game.app.Settle();
+  EXPECT_THAT(sight::Seams(), IsEmpty()) << "at the user's turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WideOnlineTable,
+                         testing::Values(kLandscapeWindow, kWideWindow, WindowSize{3840, 2160}),
                          [](const auto& test) { return WindowName(test.param); });
 
 TEST_F(OnlineTableTest, AComebackPackWithoutThePendingMoveSendsItAgain) {

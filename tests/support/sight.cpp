@@ -1,8 +1,11 @@
 #include "support/sight.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 
+#include <QImage>
 #include <QTextDocumentFragment>
 #include <fmt/core.h>
 
@@ -82,6 +85,76 @@ std::optional<std::string> FaultOf(const QQuickItem& label) {
                        needed.height(), label.width(), label.height());
   }
   return {};
+}
+
+// A rounded `Rectangle` is laid together from its corners, sides and middle, which a scale that is
+// not whole can leave a pixel apart: a line of another colour then runs where a corner ends, along
+// the corner or across the whole box. A stretch of such a line shows where most of its probes
+// differ from both neighbours two pixels away while those agree.
+constexpr int kSeamContrast = 24;
+constexpr double kSeamProbeMargin = 0.2;
+constexpr int kSeamProbes = 9;
+constexpr double kSeamShare = 2.0 / 3;
+constexpr double kShortestStretch = 4;
+
+int Contrast(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
+// Whether the line at `across` of the image's pixels stands out of its neighbours from `from` to
+// `to` along it. `vertical` names a column.
+bool StandsOut(const QImage& shot, bool vertical, int across, double from, double to) {
+  const auto at = [&](int line, int along) {
+    const int x = vertical ? line : along;
+    const int y = vertical ? along : line;
+    return shot.valid(x, y) ? shot.pixelColor(x, y) : QColor();
+  };
+  int shown = 0;
+  for (int i = 0; i < kSeamProbes; ++i) {
+    const int along = static_cast<int>(from + (to - from) * i / (kSeamProbes - 1));
+    const QColor before = at(across - 2, along), line = at(across, along),
+                 after = at(across + 2, along);
+    if (Contrast(before, after) < kSeamContrast / 2 && Contrast(line, before) >= kSeamContrast &&
+        Contrast(line, after) >= kSeamContrast) {
+      ++shown;
+    }
+  }
+  return shown >= kSeamShare * kSeamProbes;
+}
+
+bool Seamed(const QQuickItem& item, const QImage& shot) {
+  const double radius = item.property("radius").toDouble();
+  if (radius <= 0 || item.height() <= 0) return false;
+  const double ratio = shot.devicePixelRatio();
+  const QRectF box = item.mapRectToScene(item.boundingRect());
+  const QRectF pixels(box.topLeft() * ratio, box.size() * ratio);
+  const double corner = std::min(radius * pixels.height() / item.height(),
+                                 std::min(pixels.width(), pixels.height()) / 2);
+  // The line where the pieces meet at `end`, in its stretches beside the two corners and between.
+  const auto crosses = [&](bool vertical, double end, double low, double high) {
+    const int line = static_cast<int>(std::floor(end));
+    const std::array stretches{std::pair{low, low + corner}, std::pair{low + corner, high - corner},
+                               std::pair{high - corner, high}};
+    return std::ranges::any_of(stretches, [&](const std::pair<double, double>& stretch) {
+      const auto [start, stop] = stretch;
+      if (stop - start < kShortestStretch) return false;
+      const double margin = (stop - start) * kSeamProbeMargin;
+      return std::ranges::any_of(std::array{line - 1, line, line + 1}, [&](int across) {
+        return StandsOut(shot, vertical, across, start + margin, stop - margin);
+      });
+    });
+  };
+  // Where the corners meet in the middle, the pieces' ends lie under what the box holds.
+  if (2 * corner < pixels.width() - 1) {
+    for (const double end : {pixels.left() + corner, pixels.right() - corner})
+      if (crosses(true, end, pixels.top(), pixels.bottom())) return true;
+  }
+  if (2 * corner < pixels.height() - 1) {
+    for (const double end : {pixels.top() + corner, pixels.bottom() - corner})
+      if (crosses(false, end, pixels.left(), pixels.right())) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -180,6 +253,16 @@ std::vector<std::string> TextFaults() {
     }
   }
   return faults;
+}
+
+std::vector<std::string> Seams() {
+  const QImage shot = Window::Current().Grab();
+  std::vector<std::string> seams;
+  for (const QQuickItem* item : ShownTopmostFirst()) {
+    if (item->inherits("QQuickRectangle") && Seamed(*item, shot))
+      seams.push_back(ui::ViewError(*item, "shows a seam").what());
+  }
+  return seams;
 }
 
 }  // namespace diraraz::sight

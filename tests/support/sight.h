@@ -37,4 +37,8 @@ void ScrollTo(const ui::Node& node);
 // A line for each shown text that does not fit its box, or holds raw markup.
 std::vector<std::string> TextFaults();
 
+// A line for each shown rounded `Rectangle` that a line of pixels runs across where a corner of it
+// meets a side, as the window draws it now.
+std::vector<std::string> Seams();
+
 }  // namespace diraraz::sight

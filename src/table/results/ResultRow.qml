@@ -21,7 +21,8 @@ Item {
     width: parent ? parent.width : 0
     height: Theme.resultRowHeight
 
-    Rectangle {
+    // Boxes, drawn whole: rounded rectangles show seams at scales that are not whole.
+    Box {
         id: plate
 
         y: 3
@@ -41,7 +42,7 @@ Item {
             }
         }
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: parent.radius
             color: "transparent"

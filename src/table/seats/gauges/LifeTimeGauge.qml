@@ -1,11 +1,13 @@
 import QtQuick
 import Diraraz.Kit
+import Diraraz.Platform
 
 // The time that a player has left: the turn's own in green, the reserve in gold and in figures.
-Rectangle {
+// Boxes, not rounded rectangles, so that no seam runs through the bar at scales that are not whole.
+Box {
     id: gauge
 
-    component Fill: Rectangle {
+    component Fill: Box {
         property real fill: 0
 
         x: 5
