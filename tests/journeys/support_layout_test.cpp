@@ -1,0 +1,48 @@
+// The settings and the help screens in each shape of window: every control on the canvas and clear
+// of the others, and in a wide window the page spread across the room.
+#include <gmock/gmock.h>
+
+#include "support/layout_checks.h"
+#include "support/single_game.h"
+#include "support/table_windows.h"
+
+namespace diraraz {
+namespace {
+
+constexpr WindowSize kNarrowWindow{1000, 800};
+
+class SupportLayout : public testing::TestWithParam<WindowSize> {
+ protected:
+  bool Landscape() const { return IsLandscape(GetParam()); }
+  bool Narrow() const { return GetParam().width == kNarrowWindow.width; }
+  bool Wide() const { return GetParam().width == kWideWindow.width; }
+
+  SingleGame game{{.window = GetParam()}};
+  Driver& app = game.app;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, SupportLayout,
+                         testing::Values(kPortraitWindow, kLandscapeWindow, kWideWindow,
+                                         kNarrowWindow),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(SupportLayout, TheSettingsShowWholeInAWideWindow) {
+  app.TapAndSettle("設定");
+  if (Landscape() && !Narrow()) {
+    // Three panes hold the whole list.
+    ExpectLaidOut({"tutorial", "bgm", "se", "autoPass", "stamp", "freeCoinCheck", "reminders",
+                   "nameChange", "takeOver", "faq", "contact", "legal", "initialize",
+                   "deleteAccount"});
+  } else if (Landscape()) {
+    // Two panes, the tops of both in sight.
+    ExpectLaidOut({"tutorial", "bgm", "se", "autoPass", "stamp", "nameChange", "faq"});
+  } else {
+    ExpectLaidOut({"tutorial", "bgm", "se", "autoPass", "stamp"});
+  }
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"tutorial", "reminders", "deleteAccount"}), 0.6);
+  }
+}
+
+}  // namespace
+}  // namespace diraraz
