@@ -44,5 +44,23 @@ TEST_P(SupportLayout, TheSettingsShowWholeInAWideWindow) {
   }
 }
 
+TEST_P(SupportLayout, AHowToPlayPageStandsBesideItsIndex) {
+  app.TapAndSettle("遊び方");
+  ExpectLaidOut({"tabs", "pages", "tutorials"});
+  app.TapAndSettle("カードの出し方");
+  if (!Landscape()) {
+    ExpectLaidOut({"scroll", "previous", "pageText", "next"});
+    return;
+  }
+  ExpectLaidOut({"chapters", "scroll", "previous", "pageText", "next"});
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"chapters", "scroll"}), 0.6);
+  }
+  // The index turns to its page.
+  app.TapAndSettle("Jokerについて");
+  EXPECT_TRUE(app.Sees("4/10"));
+  EXPECT_TRUE(app.Sees("１枚で出せば最強"));
+}
+
 }  // namespace
 }  // namespace diraraz
