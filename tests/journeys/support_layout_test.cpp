@@ -62,5 +62,39 @@ TEST_P(SupportLayout, AHowToPlayPageStandsBesideItsIndex) {
   EXPECT_TRUE(app.Sees("１枚で出せば最強"));
 }
 
+TEST_P(SupportLayout, TheFaqsCategoriesFillTwoColumns) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("よくある質問");
+  app.TapAndSettle("通信の不具合について");
+  app.TapAndSettle("通信がつながらない");
+  if (Landscape()) {
+    // The answer opens beside the first half.
+    ExpectLaidOut({"firstHalf", "detailText", "opinionForm", "contactForm"});
+  } else {
+    ExpectLaidOut({"detailText", "opinionForm", "contactForm"});
+  }
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"firstHalf", "secondHalf"}), 0.6);
+  }
+}
+
+// The second half moves beside the first and back, and stays after it.
+TEST(FaqResize, KeepsTheSecondHalfAfterTheFirst) {
+  SingleGame game({.window = kLandscapeWindow});
+  Driver& app = game.app;
+  app.TapAndSettle("設定");
+  app.TapAndSettle("よくある質問");
+  const auto box = [&](std::string_view name) { return DrawnBox(app.Find(name)); };
+  for (const WindowSize window : {kPortraitWindow, kLandscapeWindow, kPortraitWindow}) {
+    app.Resize(window.width, window.height);
+    app.Step();
+    if (IsLandscape(window)) {
+      EXPECT_GT(box("secondHalf").left(), box("firstHalf").right()) << WindowName(window);
+    } else {
+      EXPECT_GT(box("secondHalf").top(), box("firstHalf").bottom()) << WindowName(window);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace diraraz
