@@ -78,6 +78,16 @@ TEST_P(SupportLayout, TheFaqsCategoriesFillTwoColumns) {
   }
 }
 
+TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("ご意見/お問い合わせ");
+  app.TapAndSettle("お問い合わせ");
+  ExpectLaidOut({"category", "message", "account", "send"});
+  if (Landscape()) {
+    EXPECT_GT(DrawnBox(app.Find("message")).left(), DrawnBox(app.Find("account")).right());
+  }
+}
+
 // The second half moves beside the first and back, and stays after it.
 TEST(FaqResize, KeepsTheSecondHalfAfterTheFirst) {
   SingleGame game({.window = kLandscapeWindow});
