@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/layout_checks.h"
+#include "support/sight.h"
 #include "support/single_game.h"
 #include "support/table_windows.h"
 
@@ -86,6 +87,26 @@ TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
   if (Landscape()) {
     EXPECT_GT(DrawnBox(app.Find("message")).left(), DrawnBox(app.Find("account")).right());
   }
+}
+
+// An open list of categories stays at its button while the form takes the window's new shape.
+TEST(ContactFormResize, TheListOfCategoriesFollowsItsButton) {
+  SingleGame game;
+  Driver& app = game.app;
+  app.TapAndSettle("設定");
+  app.TapAndSettle("ご意見/お問い合わせ");
+  app.TapAndSettle("お問い合わせ");
+  app.TapNamed("category");
+  app.Settle();
+  app.Resize(kLandscapeWindow.width, kLandscapeWindow.height);
+  app.Step();
+  const QRectF button = DrawnBox(app.Find("category"));
+  const QRectF option = DrawnBox(sight::WithText("通信の不具合について").front());
+  EXPECT_GT(option.top(), button.bottom());
+  EXPECT_GT(option.left(), button.left());
+  EXPECT_LT(option.right(), button.right());
+  app.TapAndSettle("通信の不具合について");
+  EXPECT_TRUE(app.Sees("通信の不具合について"));
 }
 
 // The second half moves beside the first and back, and stays after it.
