@@ -89,6 +89,17 @@ TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
   }
 }
 
+TEST_P(SupportLayout, TheLessonsStandTwoToARow) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("チュートリアル");
+  ExpectLaidOut({"close", "lessons"});
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"lessons"}), 0.6);
+  }
+  app.TapAndSettle("階段出しについて");
+  ExpectLaidOut({"checkNode", "yes", "no"});
+}
+
 // An open list of categories stays at its button while the form takes the window's new shape.
 TEST(ContactFormResize, TheListOfCategoriesFollowsItsButton) {
   SingleGame game;
