@@ -86,10 +86,11 @@ Item {
 
                 width: (parent.width - (parent.columns - 1) * parent.spacing) / parent.columns
                 height: (parent.height - (rows - 1) * parent.spacing) / rows
-                glyphSize: 40
+                // Larger on the wider tiles of a landscape window.
+                glyphSize: index.spreading ? 56 : 40
                 glyphColor: "white"
-                spacing: 0
-                font.pixelSize: Theme.bodySize - 1
+                spacing: index.spreading ? Theme.gapSmall : 0
+                font.pixelSize: index.spreading ? Theme.bodySize + 1 : Theme.bodySize - 1
             }
         }
     }
