@@ -45,6 +45,15 @@ TEST_P(SupportLayout, TheSettingsShowWholeInAWideWindow) {
   }
 }
 
+TEST_P(SupportLayout, TheCardBacksStandBesideTheFaces) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("カードデザイン");
+  ExpectLaidOut({"faces", "backs", "close"});
+  const QRectF faces = DrawnBox(app.Find("faces"));
+  const QRectF backs = DrawnBox(app.Find("backs"));
+  EXPECT_TRUE(Landscape() ? backs.left() > faces.right() : backs.top() > faces.bottom());
+}
+
 TEST_P(SupportLayout, AHowToPlayPageStandsBesideItsIndex) {
   app.TapAndSettle("遊び方");
   ExpectLaidOut({"tabs", "pages", "tutorials"});
