@@ -45,6 +45,17 @@ TEST_P(SupportLayout, TheSettingsShowWholeInAWideWindow) {
   }
 }
 
+TEST_P(SupportLayout, TheTablesSettingsSpreadAcrossItToo) {
+  game.Start();
+  game.WaitForTurn();
+  game.Choose("設定");
+  app.Wait(1);
+  ExpectLaidOut({"bgm", "se", "autoPass", "stamp", "freeCoinCheck", "faq", "contact"});
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"bgm", "faq"}), 0.6);
+  }
+}
+
 TEST_P(SupportLayout, TheCardBacksStandBesideTheFaces) {
   app.TapAndSettle("設定");
   app.TapAndSettle("カードデザイン");
