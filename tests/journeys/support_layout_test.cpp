@@ -2,6 +2,7 @@
 // of the others, and in a wide window the page spread across the room.
 #include <gmock/gmock.h>
 
+#include "platform/ui/keys.h"
 #include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -77,10 +78,20 @@ TEST_P(SupportLayout, AHowToPlayPageStandsBesideItsIndex) {
   if (Wide()) {
     EXPECT_GE(WidthShare({"chapters", "scroll"}), 0.6);
   }
-  // The index turns to its page.
+  // The index turns to its page, by the pointer and by the keys.
   app.TapAndSettle("Jokerについて");
   EXPECT_TRUE(app.Sees("4/10"));
   EXPECT_TRUE(app.Sees("１枚で出せば最強"));
+  app.WaitUntil([&] {
+    app.PressKeys("Tab");
+    const ui::Node ring = ui::Keys::Focus();
+    return ring && ring.GetText("text") == "パスについて";
+  });
+  app.PressEnter();
+  EXPECT_TRUE(app.Sees("5/10"));
+  app.PressEscape();
+  app.Settle();
+  EXPECT_TRUE(app.CanTap("チュートリアルで練習する"));
 }
 
 TEST_P(SupportLayout, TheFaqsCategoriesFillTwoColumns) {
