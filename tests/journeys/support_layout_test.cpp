@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, SupportLayout,
                                          kNarrowWindow),
                          [](const auto& info) { return WindowName(info.param); });
 
-TEST_P(SupportLayout, TheSettingsShowWholeInAWideWindow) {
+TEST_P(SupportLayout, TheSettingsSectionsStandInPanes) {
   app.TapAndSettle("設定");
   if (Landscape() && !Narrow()) {
     // Three panes hold the whole list.
