@@ -73,12 +73,13 @@ DialogBase {
             spacing: Theme.gap
         }
 
+        // Together in the middle of a page that spreads, within a reading width.
         ButtonRow {
             id: buttonRow
 
-            x: Theme.margin
+            x: (parent.width - width) / 2
             y: parent.height - height - Theme.margin
-            width: parent.width - 2 * x
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
         }
     }
 }

@@ -6,7 +6,9 @@
 #include "platform/os/device.h"
 #include "server/user_custom.h"
 #include "shell/support/report/defect_dump.h"
+#include "support/layout_checks.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 
 namespace diraraz {
@@ -18,6 +20,9 @@ constexpr const char* kAction = "History/InsertDefectReport";
 
 class DefectReportJourney : public testing::Test {
  protected:
+  explicit DefectReportJourney(WindowSize window = kPortraitWindow)
+      : game({.launch = server.Launch(), .window = window}) {}
+
   void Write(std::string_view text) {
     app.TapNamed("description");
     app.Type(text);
@@ -27,9 +32,18 @@ class DefectReportJourney : public testing::Test {
   void Send() { app.TapAndSettle("送信する"); }
 
   TestServer server;
-  SingleGame game{{.launch = server.Launch()}};
+  SingleGame game;
   Driver& app = game.app;
 };
+
+class DefectReportInWindow : public DefectReportJourney,
+                             public testing::WithParamInterface<WindowSize> {
+ protected:
+  DefectReportInWindow() : DefectReportJourney(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, DefectReportInWindow, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
 
 TEST_F(DefectReportJourney, ItsDataReplaysTheRound) {
   game.Start();
@@ -64,7 +78,7 @@ TEST_F(DefectReportJourney, ItsDataReplaysTheRound) {
   EXPECT_EQ(server.Count(kAction), 1);
 }
 
-TEST_F(DefectReportJourney, OpensFromTheResultAndWarnsNearTheLimit) {
+TEST_P(DefectReportInWindow, OpensFromTheResultAndWarnsNearTheLimit) {
   game.Start();
   game.PlayRound();
   app.Tap("不具合報告");
@@ -75,7 +89,8 @@ TEST_F(DefectReportJourney, OpensFromTheResultAndWarnsNearTheLimit) {
   EXPECT_TRUE(app.Find("countText").GetBool("nearLimit"));
   app.Type("いろはにほへとちりぬるを");
   EXPECT_TRUE(app.Sees("(200/200)"));
-  app.Screenshot("defect_report_full");
+  ExpectLaidOut({"close", "description", "countText", "send"});
+  ScreenshotOnce(app, GetParam(), "defect_report_full");
 
   server.Script(kAction, Fault::Http500);
   app.AllowError(kAction);

@@ -1,27 +1,61 @@
 import QtQuick
+import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
 
 PageFrame {
+    id: page
+
+    // The row that folded out last. As much of it as fits is brought into sight.
+    property Item opened: null
+
+    component Half: ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gapSmall - 2
+    }
+
+    component FoldingList: ScrollView {
+        id: list
+
+        Layout.preferredWidth: 1
+        spacing: Theme.gapSmall - 2
+        onContentHeightChanged: {
+            let row = page.opened
+            while (row && row !== list.contentItem) row = row.parent
+            if (!row)
+                return
+            const top = page.opened.mapToItem(contentItem, 0, 0).y
+            contentY = Math.min(top, Math.max(contentY, top + page.opened.implicitHeight - height))
+        }
+    }
+
     title: "よくある質問"
     spacing: Theme.gapSmall + 2
+    spread: true
     buttons: [
         Button { objectName: "opinionForm"; text: "ご意見・ご要望"; glyph: "icons/chat" },
         Button { objectName: "contactForm"; text: "お問い合わせ"; glyph: "icons/mail"; skin: "primary" }
     ]
 
-    ScrollView {
-        id: scroll
+    // The categories in two halves: in a landscape window side by side, each a reading width wide
+    // and scrolling by itself, and in a portrait one the second under the first.
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.maximumWidth: page.spreading ? 2 * Theme.readingWidth + Theme.paneGap
+                                            : Number.POSITIVE_INFINITY
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.paneGap
 
-        // The row that folded out last. As much of it as fits is brought into sight.
-        property Item opened: null
+        FoldingList {
+            Half { id: firstHalf; objectName: "firstHalf" }
+            Half { objectName: "secondHalf"; parent: page.spreading ? beside : firstHalf.parent }
+        }
 
-        spacing: Theme.gapSmall - 2
-        onContentHeightChanged: {
-            if (!opened)
-                return
-            const top = opened.mapToItem(contentItem, 0, 0).y
-            contentY = Math.min(top, Math.max(contentY, top + opened.implicitHeight - height))
+        FoldingList {
+            visible: page.spreading
+
+            ColumnLayout { id: beside; Layout.fillWidth: true }
         }
     }
 
@@ -35,12 +69,12 @@ PageFrame {
     Template {
         objectName: "faqItem"
 
-        FAQItem { onIsOpenChanged: scroll.opened = isOpen ? this : null }
+        FAQItem { onIsOpenChanged: page.opened = isOpen ? this : null }
     }
 
     Template {
         objectName: "faqItemChild"
 
-        FAQItemChild { onIsOpenChanged: scroll.opened = isOpen ? this : null }
+        FAQItemChild { onIsOpenChanged: page.opened = isOpen ? this : null }
     }
 }

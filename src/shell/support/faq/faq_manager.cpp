@@ -13,7 +13,12 @@ FAQManager::FAQManager(const ui::Node& place) : view_("shell/support/faq/FAQScre
   view_.Button("contactForm").OnClick(*this, [] {
     ContactManager::OpenInstance(MailKind::Contact);
   });
-  for (const FAQMst& category : FAQMstList()) AddCategory(category);
+  // The first half of the categories, and then the rest, which a landscape window sets beside it.
+  const auto& categories = FAQMstList();
+  const std::size_t half = (categories.size() + 1) / 2;
+  for (std::size_t i = 0; i < categories.size(); ++i) {
+    AddCategory(categories[i], view_.Child(i < half ? "firstHalf" : "secondHalf"));
+  }
 }
 
 void FAQManager::Open() {
@@ -21,8 +26,8 @@ void FAQManager::Open() {
   dialog_.Open();
 }
 
-void FAQManager::AddCategory(const FAQMst& faqMst) {
-  const ui::View category = AddRow("faqItem", view_.Child("content"), faqMst.title);
+void FAQManager::AddCategory(const FAQMst& faqMst, const ui::Node& column) {
+  const ui::View category = AddRow("faqItem", column, faqMst.title);
   const ui::Node questions = category.Child("questions");
   for (const auto& [title, detail] : faqMst.faqMstChildList) {
     AddRow("faqItemChild", questions, title).Label("detailText").SetText(detail);

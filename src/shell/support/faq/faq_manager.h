@@ -14,7 +14,7 @@ class FAQManager : public Owner {
   void Open();
 
  private:
-  void AddCategory(const FAQMst& faqMst);
+  void AddCategory(const FAQMst& faqMst, const ui::Node& column);
   ui::View AddRow(std::string_view kind, const ui::Node& parent, std::string_view title);
 
   ui::Screen view_;

@@ -69,6 +69,12 @@ void HowToPlay::Create() {
   };
   for (int page = 0; page < kPageCount; ++page) {
     add(true, page, kPageList[page].title, kPageList[page].glyph);
+    const ui::Button chapter(
+        viewer_.Template("chapterBase").Instantiate(viewer_.Child("chapters")));
+    chapter.SetText(kPageList[page].title);
+    chapter.Set("glyph", kPageList[page].glyph);
+    chapter.OnClick(*this, [this, page] { PageSet(page); });
+    chapters_.push_back(chapter);
   }
   for (int category = 0; category < kRuleCategoryCount; ++category) {
     add(false, category, GetRuleCategoryName(category), SpriteManager::GetRuleIconSprite(category));
@@ -103,6 +109,7 @@ void HowToPlay::PageSet(int num) {
   viewer_.Set("pageFile", kPageList[pageNum_].file);
   helpTitleText_.SetText(kPageList[pageNum_].title);
   pageNumText_.SetText(fmt::format("{0}/{1}", pageNum_ + 1, kPageCount));
+  for (int page = 0; page < kPageCount; ++page) chapters_[page].Set("current", page == pageNum_);
   helpScroll_.ScrollToTop();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "foundation/dialogs/dialog_open_close.h"
 #include "foundation/rules/help/rule_help_b.h"
@@ -39,6 +40,8 @@ class HowToPlay : public Owner {
   ui::Label helpTitleText_ = viewer_.Label("title");
   ui::Label pageNumText_ = viewer_.Label("pageText");
   ui::ScrollView helpScroll_ = viewer_.ScrollView("scroll");
+  // The titles of all pages beside the page, which a landscape window shows.
+  std::vector<ui::Button> chapters_;
   int pageNum_ = 0;
 
   RuleHelpB ruleHelpB_{view_.Child("ruleHelp")};

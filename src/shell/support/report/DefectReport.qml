@@ -9,6 +9,8 @@ DialogFrame {
 
     title: "不具合報告"
     closable: true
+    // In a landscape window the report is written at a reading width.
+    widePanelWidth: Theme.readingWidth + 2 * padding
     buttons: Button {
         objectName: "send"
         enabled: !report.sent

@@ -26,7 +26,7 @@ TutorialListDialog::TutorialListDialog(const ui::Node& place, CPUStartManager& c
       checkDialog_(view_.Child("checkDialog")),
       checkNode_(view_.Child("checkNode")) {
   dialog_.CloseOn("close");
-  const ui::Node content = view_.Child("rows").Child("content");
+  const ui::Node content = view_.Child("lessons");
   for (int num = 0; num < kStoredRoundCount; ++num) {
     rows_.emplace_back(view_.Template("row").Instantiate(content));
     rows_.back().OnClick(*this, [this, num] { Select(num); });

@@ -1,0 +1,173 @@
+// The settings and the help screens in each shape of window: every control on the canvas and clear
+// of the others, and in a wide window the page spread across the room.
+#include <gmock/gmock.h>
+
+#include "platform/ui/keys.h"
+#include "support/layout_checks.h"
+#include "support/sight.h"
+#include "support/single_game.h"
+#include "support/table_windows.h"
+
+namespace diraraz {
+namespace {
+
+constexpr WindowSize kNarrowWindow{1000, 800};
+
+class SupportLayout : public testing::TestWithParam<WindowSize> {
+ protected:
+  bool Landscape() const { return IsLandscape(GetParam()); }
+  bool Narrow() const { return GetParam().width == kNarrowWindow.width; }
+  bool Wide() const { return GetParam().width == kWideWindow.width; }
+
+  SingleGame game{{.window = GetParam()}};
+  Driver& app = game.app;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, SupportLayout,
+                         testing::Values(kPortraitWindow, kLandscapeWindow, kWideWindow,
+                                         kNarrowWindow),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(SupportLayout, TheSettingsSectionsStandInPanes) {
+  app.TapAndSettle("設定");
+  if (Landscape() && !Narrow()) {
+    // Three panes hold the whole list.
+    ExpectLaidOut({"tutorial", "bgm", "se", "autoPass", "stamp", "freeCoinCheck", "reminders",
+                   "nameChange", "takeOver", "faq", "contact", "legal", "initialize",
+                   "deleteAccount"});
+  } else if (Landscape()) {
+    // Two panes, the tops of both in sight.
+    ExpectLaidOut({"tutorial", "bgm", "se", "autoPass", "stamp", "nameChange", "faq"});
+  } else {
+    ExpectLaidOut({"tutorial", "bgm", "se", "autoPass", "stamp"});
+  }
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"tutorial", "reminders", "deleteAccount"}), 0.6);
+  }
+}
+
+TEST_P(SupportLayout, TheTablesSettingsSpreadAcrossItToo) {
+  game.Start();
+  game.WaitForTurn();
+  game.Choose("設定");
+  app.Wait(1);
+  ExpectLaidOut({"bgm", "se", "autoPass", "stamp", "freeCoinCheck", "faq", "contact"});
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"bgm", "faq"}), 0.6);
+  }
+}
+
+TEST_P(SupportLayout, TheCardBacksStandBesideTheFaces) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("カードデザイン");
+  ExpectLaidOut({"faces", "backs", "close"});
+  const QRectF faces = DrawnBox(app.Find("faces"));
+  const QRectF backs = DrawnBox(app.Find("backs"));
+  EXPECT_TRUE(Landscape() ? backs.left() > faces.right() : backs.top() > faces.bottom());
+}
+
+TEST_P(SupportLayout, AHowToPlayPageStandsBesideItsIndex) {
+  app.TapAndSettle("遊び方");
+  ExpectLaidOut({"tabs", "pages", "tutorials"});
+  app.TapAndSettle("カードの出し方");
+  if (!Landscape()) {
+    ExpectLaidOut({"scroll", "previous", "pageText", "next"});
+    return;
+  }
+  ExpectLaidOut({"chapters", "scroll", "previous", "pageText", "next"});
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"chapters", "scroll"}), 0.6);
+  }
+  // The index turns to its page, by the pointer and by the keys.
+  app.TapAndSettle("Jokerについて");
+  EXPECT_TRUE(app.Sees("4/10"));
+  EXPECT_TRUE(app.Sees("１枚で出せば最強"));
+  app.WaitUntil([&] {
+    app.PressKeys("Tab");
+    const ui::Node ring = ui::Keys::Focus();
+    return ring && ring.GetText("text") == "パスについて";
+  });
+  app.PressEnter();
+  EXPECT_TRUE(app.Sees("5/10"));
+  app.PressEscape();
+  app.Settle();
+  EXPECT_TRUE(app.CanTap("チュートリアルで練習する"));
+}
+
+TEST_P(SupportLayout, TheFaqsCategoriesFillTwoColumns) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("よくある質問");
+  app.TapAndSettle("通信の不具合について");
+  app.TapAndSettle("通信がつながらない");
+  if (Landscape()) {
+    // The answer opens beside the first half.
+    ExpectLaidOut({"firstHalf", "detailText", "opinionForm", "contactForm"});
+  } else {
+    ExpectLaidOut({"detailText", "opinionForm", "contactForm"});
+  }
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"firstHalf", "secondHalf"}), 0.6);
+  }
+}
+
+TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("ご意見/お問い合わせ");
+  app.TapAndSettle("お問い合わせ");
+  ExpectLaidOut({"category", "message", "account", "send"});
+  if (Landscape()) {
+    EXPECT_GT(DrawnBox(app.Find("message")).left(), DrawnBox(app.Find("account")).right());
+  }
+}
+
+TEST_P(SupportLayout, TheLessonsStandTwoToARow) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("チュートリアル");
+  ExpectLaidOut({"close", "lessons"});
+  if (Wide()) {
+    EXPECT_GE(WidthShare({"lessons"}), 0.6);
+  }
+  app.TapAndSettle("階段出しについて");
+  ExpectLaidOut({"checkNode", "yes", "no"});
+}
+
+// An open list of categories stays at its button while the form takes the window's new shape.
+TEST(ContactFormResize, TheListOfCategoriesFollowsItsButton) {
+  SingleGame game;
+  Driver& app = game.app;
+  app.TapAndSettle("設定");
+  app.TapAndSettle("ご意見/お問い合わせ");
+  app.TapAndSettle("お問い合わせ");
+  app.TapNamed("category");
+  app.Settle();
+  app.Resize(kLandscapeWindow.width, kLandscapeWindow.height);
+  app.Step();
+  const QRectF button = DrawnBox(app.Find("category"));
+  const QRectF option = DrawnBox(sight::WithText("通信の不具合について").front());
+  EXPECT_GT(option.top(), button.bottom());
+  EXPECT_GT(option.left(), button.left());
+  EXPECT_LT(option.right(), button.right());
+  app.TapAndSettle("通信の不具合について");
+  EXPECT_TRUE(app.Sees("通信の不具合について"));
+}
+
+// The second half moves beside the first and back, and stays after it.
+TEST(FaqResize, KeepsTheSecondHalfAfterTheFirst) {
+  SingleGame game({.window = kLandscapeWindow});
+  Driver& app = game.app;
+  app.TapAndSettle("設定");
+  app.TapAndSettle("よくある質問");
+  const auto box = [&](std::string_view name) { return DrawnBox(app.Find(name)); };
+  for (const WindowSize window : {kPortraitWindow, kLandscapeWindow, kPortraitWindow}) {
+    app.Resize(window.width, window.height);
+    app.Step();
+    if (IsLandscape(window)) {
+      EXPECT_GT(box("secondHalf").left(), box("firstHalf").right()) << WindowName(window);
+    } else {
+      EXPECT_GT(box("secondHalf").top(), box("firstHalf").bottom()) << WindowName(window);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace diraraz
