@@ -8,6 +8,7 @@
 
 #include "base/outside_text.h"
 #include "foundation/save/save_data.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "session/lobby_state.h"
@@ -316,6 +317,16 @@ TEST_P(OnlineRankingWindows, TheTabsAndTheMonthsStandInAPaneBesideTheList) {
   ExpectBesideTheList({"tab0", "tab1", "tab2", "tab3", "kyokuMinText"});
   EXPECT_LT(DrawnBox(app.Find("tab0")).bottom(), DrawnBox(app.Find("tab1")).top())
       << "the tabs stand one above the other";
+  // The ring reads the pane through before the list.
+  std::vector<std::string> ring;
+  for (int stop = 0; stop < 6; ++stop) {
+    app.PressKeys("Tab");
+    app.Settle();
+    ring.push_back(sight::NameOf(ui::Keys::Focus()));
+  }
+  EXPECT_THAT(ring, testing::ElementsAre("close", "tab0", "tab1", "tab2", "tab3", testing::_));
+  const QQuickItem& list = ui::ItemOf(app.Find("scrollRectNormal"));
+  EXPECT_TRUE(list.isAncestorOf(&ui::ItemOf(ui::Keys::Focus()))) << "then its rows";
 
   app.TapAndSettle("過去の月");
   app.Tap(sight::WithName("monthTitle").end()[-2]);

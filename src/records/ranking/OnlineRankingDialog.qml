@@ -27,6 +27,9 @@ PageFrame {
         columnSpacing: Theme.paneGap
 
         ColumnLayout {
+            // The ring walks through the pane before the list.
+            property bool keyPane: page.spreading
+
             Layout.fillWidth: !page.spreading
             Layout.preferredWidth: page.spreading ? page.paneWidth : -1
             Layout.alignment: Qt.AlignTop
