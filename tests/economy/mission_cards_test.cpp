@@ -1,4 +1,7 @@
 // The mission cards on a screen of their own, against the development server.
+#include <set>
+
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "economy/coins/login_bonus_manager.h"
@@ -7,7 +10,9 @@
 #include "foundation/save/save_data.h"
 #include "foundation/settings/debug_switch.h"
 #include "platform/scene/app.h"
+#include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/test_server.h"
 
@@ -84,6 +89,42 @@ class MissionCardsTest : public testing::Test {
   TestServer server;
   Driver app{{.boot = BootScene<CardScene>, .launch = server.Launch()}};
 };
+
+// The eight rewards of a whole card, claimed at once, stand in lines side by side in a landscape
+// window, so that all of them and the button fit the panel.
+TEST_F(MissionCardsTest, AWholeCardsRewardsFitALandscapeWindowInLines) {
+  app.Resize(kLandscapeWindow.width, kLandscapeWindow.height);
+  for (int type = static_cast<int>(LoginFor3Days); type <= static_cast<int>(Complete8Missions);
+       ++type) {
+    Missions::UpdateKey(MissionBingoRecordType{type}, Missions::Need(MissionBingoRecordType{type}));
+  }
+  Cards().SetUp();
+  Cards().MissionCardOpen();
+  app.WaitFor("報酬を獲得しました！");
+  app.Settle();
+  EXPECT_EQ(SaveData::MissionRewardLineSave.Get(), 8);
+
+  // A row shows its coins or its stamp; the card under the dialog has parts of those names too.
+  const ui::Node rewards = app.Find("nodeParent");
+  std::vector<QRectF> boxes;
+  for (const std::string_view part : {"coinObje", "stampScale"}) {
+    for (const ui::Node& node : sight::WithName(part)) {
+      const ui::Node row = node.Parent();
+      if (node.IsShown() && row.Parent() == rewards) boxes.push_back(DrawnBox(row));
+    }
+  }
+  ASSERT_EQ(boxes.size(), 8u);
+  const QQuickItem& panel = ui::ItemOf(ui::View(app.Find("rewardFrame")).Child("title").Parent());
+  const QRectF panelBox = panel.mapRectToScene(panel.boundingRect());
+  std::set<qreal> lefts;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    lefts.insert(boxes[i].left());
+    EXPECT_TRUE(panelBox.contains(boxes[i])) << "reward " << i << " lies off the panel";
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j]));
+  }
+  EXPECT_GE(lefts.size(), 3u) << "the rewards stand side by side";
+  ExpectLaidOut({"nodeParent", "rewardClose"});
+}
 
 // One new clear completes a row and a column: one claim for both lines, and both rewards shown.
 TEST_F(MissionCardsTest, TwoNewLinesMakeOneClaimAndTheFailedOneIsMadeAgain) {

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "base/outside_text.h"
 #include "foundation/save/save_data.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "session/lobby_state.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -280,6 +285,54 @@ TEST_F(OnlineRanking, NoWayToTheEarlierRoomsWhileAllAreClosed) {
   OpenTheHome();
   OpenTheChooser();
   EXPECT_FALSE(app.CanTap("過去のルーム"));
+}
+
+// In a landscape window the tabs, the months' bar and the note stand in a pane beside the list,
+// the two across the room.
+class OnlineRankingWindows : public OnlineRanking, public testing::WithParamInterface<WindowSize> {
+ protected:
+  // Each named control lies left of the list, clear of it.
+  void ExpectBesideTheList(std::initializer_list<std::string_view> names) {
+    ExpectLaidOut(names);
+    const QQuickItem& well = ui::ItemOf(app.Find("scrollRectNormal").Parent());
+    const QRectF list = well.mapRectToScene(well.boundingRect());
+    EXPECT_TRUE(QRectF(0, 0, GetParam().width, GetParam().height).contains(list));
+    for (const std::string_view name : names) {
+      EXPECT_LT(DrawnBox(app.Find(name)).right(), list.left()) << name << " stands beside the list";
+    }
+    EXPECT_GE((list.right() - DrawnBox(app.Find(*names.begin())).left()) / GetParam().width, 0.6);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, OnlineRankingWindows,
+                         testing::Values(kWideWindow, WindowSize{1000, 800}),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(OnlineRankingWindows, TheTabsAndTheMonthsStandInAPaneBesideTheList) {
+  app.Resize(GetParam().width, GetParam().height);
+  app.Settle();
+  OpenTheHome();
+  OpenTheChooser();
+  OpenKind("プレイ数");
+  ExpectBesideTheList({"tab0", "tab1", "tab2", "tab3", "kyokuMinText"});
+  EXPECT_LT(DrawnBox(app.Find("tab0")).bottom(), DrawnBox(app.Find("tab1")).top())
+      << "the tabs stand one above the other";
+  // The ring reads the pane through before the list.
+  std::vector<std::string> ring;
+  for (int stop = 0; stop < 6; ++stop) {
+    app.PressKeys("Tab");
+    app.Settle();
+    ring.push_back(sight::NameOf(ui::Keys::Focus()));
+  }
+  EXPECT_THAT(ring, testing::ElementsAre("close", "tab0", "tab1", "tab2", "tab3", testing::_));
+  const QQuickItem& list = ui::ItemOf(app.Find("scrollRectNormal"));
+  EXPECT_TRUE(list.isAncestorOf(&ui::ItemOf(ui::Keys::Focus()))) << "then its rows";
+
+  app.TapAndSettle("過去の月");
+  app.Tap(sight::WithName("monthTitle").end()[-2]);
+  WaitUntil([&] { return app.CanTap("月一覧"); });
+  app.Settle();
+  ExpectBesideTheList({"backToHistory", "previous", "pageText", "next", "kyokuMinText"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "base/hex.h"
@@ -12,8 +13,10 @@
 #include "records/record_ranking/record_ranking_node.h"
 #include "server/user_custom.h"
 #include "session/record_content.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -248,25 +251,33 @@ TEST_F(RecordRanking, AFailedLoadSaysSoAndARankingWithoutRowsShowsItsMarker) {
   app.Screenshot("record_ranking_wide_figure");
 }
 
-// In a wide window the ranking spreads wider than the column and still stands in the middle of the
-// window, over the title, whose dock reaches across the whole window.
-TEST_F(RecordRanking, AWideWindowSpreadsTheRankingInItsMiddle) {
-  Driver app({.launch = server.Launch(), .window = kWideWindow});
+// In a landscape window the tabs and the ranking's name stand in a pane beside the list, the two
+// across the room, over the title, whose dock reaches across the whole window.
+class RecordRankingWindows : public RecordRanking,
+                             public testing::WithParamInterface<WindowSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, RecordRankingWindows,
+                         testing::Values(kLandscapeWindow, kWideWindow, WindowSize{1000, 800}),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(RecordRankingWindows, TheTabsStandInAPaneBesideTheList) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
-  const auto box = [](const ui::Node& node) {
-    const QQuickItem& item = ui::ItemOf(node);
-    return item.mapRectToScene(item.boundingRect());
-  };
-  const QRectF dock = box(app.Find("howToPlay").Parent().Parent());
+  const QRectF dock = DrawnBox(app.Find("howToPlay").Parent().Parent());
   EXPECT_LE(dock.left(), 0);
-  EXPECT_GE(dock.right(), kWideWindow.width);
+  EXPECT_GE(dock.right(), GetParam().width);
 
   OpenFromTitle(app);
-  const QRectF tabs = box(app.Find("tab0")).united(box(app.Find("tab1")));
-  const double column = kCanvasSize.x * kWideWindow.height / kCanvasSize.y;
-  EXPECT_GT(tabs.width(), column);
-  EXPECT_NEAR(tabs.center().x(), kWideWindow.width / 2.0, 1);
-  EXPECT_NEAR(box(app.Find("title")).center().x(), kWideWindow.width / 2.0, 1);
+  ExpectLaidOut({"close", "title", "tab0", "tab1", "titleText"});
+  const QQuickItem& well = ui::ItemOf(app.Find("content"));
+  const QRectF list = well.mapRectToScene(well.boundingRect());
+  EXPECT_TRUE(QRectF(0, 0, GetParam().width, GetParam().height).contains(list));
+  for (const char* name : {"tab0", "tab1", "titleText"}) {
+    EXPECT_LT(DrawnBox(app.Find(name)).right(), list.left()) << name << " stands beside the list";
+  }
+  EXPECT_LT(DrawnBox(app.Find("tab0")).bottom(), DrawnBox(app.Find("tab1")).top());
+  EXPECT_GE((list.right() - DrawnBox(app.Find("tab0")).left()) / GetParam().width, 0.6);
+  EXPECT_NEAR(DrawnBox(app.Find("title")).center().x(), GetParam().width / 2.0, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The records of the title, played by pointer: what a finished game counts, the online record as
 // the server keeps it, and the last friend games.
+#include <algorithm>
 #include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -10,7 +12,9 @@
 #include "server/user_custom.h"
 #include "session/record_content.h"
 #include "support/hub_journey.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -143,6 +147,50 @@ TEST_F(RecordsJourney, AFriendGameRaisesBothBadgesAndListsItsPlayersAsTheyNamedT
   app.TapAndSettle("フレンド");
   EXPECT_TRUE(app.Sees(stored));
   EXPECT_EQ(SdkJournal::Count(kFirstOpen), 1);
+}
+
+// The figures' rows where the dialog lays them out: one column in a portrait window, and in a
+// landscape one as many as the room holds, each read from the top down; all on the window and
+// clear of each other, and the friend tab's notice across the panel.
+class RecordsLayout : public testing::TestWithParam<std::pair<WindowSize, int>> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, RecordsLayout,
+                         testing::Values(std::pair{kPortraitWindow, 1},
+                                         std::pair{kLandscapeWindow, 4}, std::pair{kWideWindow, 4},
+                                         std::pair{WindowSize{1000, 800}, 3}),
+                         [](const auto& info) { return WindowName(info.param.first); });
+
+TEST_P(RecordsLayout, TheFiguresStandInColumnsReadDownwards) {
+  const auto [window, columns] = GetParam();
+  TestServer server;
+  Driver app({.launch = server.Launch(), .window = window});
+  ReachQuietTitle(app);
+  app.TapAndSettle("記録");
+  ExpectLaidOut({"title", "tabs", "close"});
+
+  // Topmost first, which is the last made.
+  std::vector<ui::Node> rows = sight::WithName("frame");
+  std::ranges::reverse(rows);
+  ASSERT_EQ(rows.size(), 31u);
+  std::set<int> lefts;
+  for (const ui::Node& row : rows) lefts.insert(static_cast<int>(DrawnBox(row).left()));
+  EXPECT_EQ(std::ssize(lefts), columns);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const QRectF box = DrawnBox(rows[i]), before = DrawnBox(rows[i - 1]);
+    EXPECT_FALSE(box.intersects(before)) << "row " << i << " overlaps the one before";
+    if (box.left() == before.left()) {
+      EXPECT_GT(box.top(), before.top()) << "row " << i << " stands under the one before";
+    } else {
+      EXPECT_GT(box.left(), before.left()) << "row " << i << " begins the next column";
+      EXPECT_LT(box.top(), before.top()) << "row " << i << " begins the next column";
+    }
+  }
+  const QRectF scroll = DrawnBox(app.Find("scroll"));
+  EXPECT_LE(DrawnBox(app.Find("tabs")).bottom(), scroll.top());
+
+  app.TapAndSettle("フレンド");
+  const QRectF notice = DrawnBox(app.Find("noDataText").Parent().Parent());
+  EXPECT_GT(notice.width(), 0.6 * scroll.width()) << "the notice reads across the panel";
 }
 
 }  // namespace

@@ -11,16 +11,21 @@
 #include <unistd.h>
 #include <utility>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/stamp_catalogue.h"
 #include "economy/stamps/stamp_shop_manager.h"
 #include "foundation/save/save_data.h"
+#include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "session/stamps/stamp_record.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -161,6 +166,74 @@ void OpenTheShop(Driver& app) {
   app.Tap("スタンプ");
   app.Settle();
   if (app.CanTap("はじめる")) app.TapAndSettle("はじめる");
+}
+
+// Where the cells of the shop's first entries lie in the window, in the order that it lists them:
+// their own boxes, without the marks that stand out of them.
+std::vector<QRectF> CellBoxes(int count) {
+  std::vector<QRectF> boxes;
+  for (const int id : StampShopManager::Instance()->ShownIds()) {
+    if (std::ssize(boxes) == count) break;
+    const QQuickItem& cell = ui::ItemOf(Cell(id));
+    boxes.push_back(cell.mapRectToScene(cell.boundingRect()));
+  }
+  return boxes;
+}
+
+// How many entries the grid's first line holds.
+int FirstLine(const std::vector<QRectF>& boxes) {
+  return static_cast<int>(std::ranges::count_if(
+      boxes, [&](const QRectF& box) { return std::abs(box.top() - boxes.front().top()) < 1; }));
+}
+
+// A landscape window spreads the grid across the room, under the tabs and the balance; a resize
+// lays its lines out anew at once, and the cells still answer a tap.
+class StampShopWindows : public testing::TestWithParam<WindowSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, StampShopWindows,
+                         testing::Values(kLandscapeWindow, kWideWindow, WindowSize{1000, 800}),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(StampShopWindows, TheGridSpreadsAcrossTheRoomAndFollowsAResize) {
+  TestServer server;
+  Driver app{{.prepare = PlayAsThePlayer, .launch = server.Launch(), .window = GetParam()}};
+  GiveCoins(server, 350);
+  ReachQuietTitle(app);
+  OpenTheShop(app);
+  ExpectLaidOut({"close", "coinText", "tabs"});
+
+  const std::vector<QRectF> boxes = CellBoxes(12);
+  ASSERT_EQ(boxes.size(), 12u);
+  const int columns = FirstLine(boxes);
+  EXPECT_GE(columns, 7) << "the grid's lines are as wide as the room";
+  const QQuickItem& list = ui::ItemOf(app.Find("scroll"));
+  const QRectF grid = list.mapRectToScene(list.boundingRect());
+  EXPECT_LE(DrawnBox(app.Find("tabs")).bottom(), grid.top()) << "the tabs stand above the grid";
+  EXPECT_LE(DrawnBox(app.Find("coinText")).bottom(), grid.top()) << "and so does the balance";
+  EXPECT_GE(grid.width() / list.window()->width(), 0.6);
+  for (int i = 0; i < columns; ++i) {
+    EXPECT_TRUE(grid.contains(boxes[i])) << "cell " << i << " lies off the grid";
+    if (i > 0) {
+      EXPECT_GE(boxes[i].left(), boxes[i - 1].right()) << "cell " << i << " overlaps";
+    }
+  }
+  EXPECT_GE((boxes[columns - 1].right() - boxes.front().left()) / list.window()->width(), 0.8)
+      << "the grid's first line spans the window";
+  // The cells, taller than those of a portrait page.
+  const double unit = GetParam().height / 800.0;
+  EXPECT_GE(boxes.front().height() / unit, 150);
+
+  app.Resize(kPortraitWindow.width, kPortraitWindow.height);
+  app.Settle();
+  EXPECT_EQ(FirstLine(CellBoxes(12)), 4) << "a portrait page's lines hold four";
+  app.Resize(GetParam().width, GetParam().height);
+  app.Settle();
+  EXPECT_EQ(FirstLine(CellBoxes(12)), columns);
+
+  app.Tap(Cell(kPriced));
+  app.Settle();
+  EXPECT_TRUE(app.Sees("200コインで購入しますか？"));
+  ExpectLaidOut({"cancel", "buy"});
 }
 
 // A run of the app in a process of its own, which buys stamp 26 and then goes on until it is

@@ -22,6 +22,7 @@
 #include "services/ads/rewarded_video.h"
 #include "session/stamps/stamp_record.h"
 #include "support/driver.h"
+#include "support/layout_checks.h"
 #include "support/sight.h"
 
 namespace diraraz {
@@ -273,6 +274,24 @@ TEST_P(Ads, TheInterstitialCoversMutesAndLetsGo) {
     EXPECT_FALSE(scene()->interstitial.IsLoading());
     Scenes::Load("Test");
   }
+}
+
+// In a landscape window an ad covers the whole of it, with its way out in a corner; a window
+// turned tall gives it back the portrait column.
+TEST_P(Ads, AFullScreenAdCoversALandscapeWindowWhole) {
+  app.Resize(kWideWindow.width, kWideWindow.height);
+  LoadInterstitial();
+  scene()->interstitial.ShowResultInterstitial();
+  app.WaitFor(kInterstitialText);
+  ExpectLaidOut({"closeAd"});
+  const ui::Node ad = app.Find("closeAd").Parent().Parent();
+  EXPECT_EQ(DrawnBox(ad), QRectF(0, 0, kWideWindow.width, kWideWindow.height));
+  EXPECT_GT(DrawnBox(app.Find("closeAd")).left(), 0.9 * kWideWindow.width);
+
+  app.Resize(kPortraitWindow.width, kPortraitWindow.height);
+  app.Step();
+  EXPECT_EQ(DrawnBox(ad), QRectF(0, 0, kPortraitWindow.width, kPortraitWindow.height));
+  app.TapNamed("closeAd");
 }
 
 // A developer's choice of network outlasts its game, until a video is next asked for.

@@ -12,8 +12,11 @@ Item {
     Template { objectName: "rewardStamp"; StampEffect { anchors.centerIn: parent; width: 72; height: 72 } }
 
     DialogFrame {
+        id: frame
+
         objectName: "rewardFrame"
         title: "ミッション報酬"
+        widePanelWidth: Math.max(panelWidth, rewards.implicitWidth + 2 * padding)
         buttons: [Button { objectName: "rewardClose"; text: "受け取る"; skin: "primary" }]
 
         RowLayout {
@@ -24,9 +27,19 @@ Item {
             Heading { text: "報酬を獲得しました！"; color: Theme.gold }
         }
 
-        Column {
+        // One reward a line; in a landscape window several stand side by side, as many as the
+        // room holds, so that the eight of a whole card fit the panel.
+        Grid {
+            id: rewards
+
+            // The width of a reward's row, as MissionRewardGetNode has it.
+            readonly property int rowWidth: 240
+            readonly property int fits: Math.floor((frame.roomWidth - 2 * frame.padding + spacing)
+                                                   / (rowWidth + spacing))
+
             objectName: "nodeParent"
             Layout.alignment: Qt.AlignHCenter
+            columns: Stage.landscape ? Math.max(1, Math.min(4, fits, visibleChildren.length)) : 1
             spacing: Theme.gapSmall
         }
     }

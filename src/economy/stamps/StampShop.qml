@@ -27,13 +27,16 @@ Item {
 
     // A place in the shop's grid, which keeps its width while its cell is hidden.
     component GridPlace: Item {
+        required property int index
+
+        objectName: "place" + index
         implicitWidth: cell.implicitWidth
         implicitHeight: cell.implicitHeight
 
-        StampShopCell { id: cell }
+        StampShopCell { id: cell; large: shopDialog.spreading }
     }
 
-    // One line of the shop's grid, of four places.
+    // One line of the shop's grid, of as many places as the grid has columns.
     component GridLine: Item {
         implicitHeight: places.implicitHeight
 
@@ -41,12 +44,9 @@ Item {
             id: places
 
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
+            spacing: grid.spacing
 
-            GridPlace { objectName: "place0" }
-            GridPlace { objectName: "place1" }
-            GridPlace { objectName: "place2" }
-            GridPlace { objectName: "place3" }
+            Repeater { model: grid.columns; GridPlace {} }
         }
     }
 
@@ -58,12 +58,21 @@ Item {
     }
 
     PageFrame {
+        id: shopDialog
+
         objectName: "shopDialog"
         title: "スタンプショップ"
+        spread: true
 
         trailing: Balance { labelName: "coinText" }
 
-        Tabs { objectName: "tabs"; model: ["スタンプ", "エフェクト"] }
+        // Across a landscape page the two tabs keep a width that reads as a pair.
+        Tabs {
+            objectName: "tabs"
+            Layout.maximumWidth: shopDialog.spreading ? Theme.widePanelWidth : Infinity
+            Layout.alignment: shopDialog.spreading ? Qt.AlignHCenter : 0
+            model: ["スタンプ", "エフェクト"]
+        }
 
         Well {
             Layout.fillWidth: true
@@ -71,10 +80,23 @@ Item {
 
             // Only the lines in sight are made, and they are used again as the list scrolls.
             RecyclingList {
+                id: grid
+
+                // The width of a large cell, as StampShopCell has it.
+                readonly property int largeCellWidth: 112
+                // The cells a line holds: four on the portrait page, and as many large ones as the
+                // width of a landscape one has room for. Worked out from the canvas, so that it is
+                // right at once when a resize changes it.
+                readonly property int columns: shopDialog.spreading
+                    ? Math.max(4, Math.floor((Stage.canvasWidth - 2 * Theme.spreadMargin
+                                              - 2 * anchors.margins + spacing)
+                                             / (largeCellWidth + spacing)))
+                    : 4
+
                 objectName: "scroll"
                 anchors.fill: parent
                 anchors.margins: Theme.gapSmall
-                spacing: 4
+                spacing: shopDialog.spreading ? 8 : 4
 
                 GridLine {}
             }

@@ -11,9 +11,11 @@ Button {
     property int entryState: 0
     property int price: 0
     property bool isNew: false
+    // Larger on a landscape page, where the grid has the room.
+    property bool large: false
 
-    implicitWidth: 88
-    implicitHeight: 124
+    implicitWidth: large ? 112 : 88
+    implicitHeight: large ? 152 : 124
     skin: "quiet"
     text: ""
     radius: Theme.radius
@@ -22,17 +24,17 @@ Button {
     StampEffect {
         objectName: "stampParent"
         x: (cell.width - width) / 2
-        y: 6
-        width: 76
-        height: 76
+        y: cell.large ? 8 : 6
+        width: cell.large ? 100 : 76
+        height: width
         opacity: cell.entryState === 2 ? 0.35 : 1
     }
 
     Picture {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -16
-        width: 34
-        height: 34
+        anchors.verticalCenterOffset: cell.large ? -20 : -16
+        width: cell.large ? 44 : 34
+        height: width
         visible: cell.entryState === 2
         name: "icons/lock"
     }
@@ -40,15 +42,15 @@ Button {
     // Painted once, as the face is, while the grid scrolls.
     Row {
         x: (cell.width - width) / 2
-        y: cell.height - height - 8
-        spacing: 3
+        y: cell.height - height - (cell.large ? 10 : 8)
+        spacing: cell.large ? 4 : 3
         layer.enabled: true
         layer.textureSize: Theme.pixelSize(width, height, Stage.canvas.scale * Screen.devicePixelRatio)
 
         Picture {
             anchors.verticalCenter: parent.verticalCenter
-            width: 18
-            height: 18
+            width: cell.large ? 22 : 18
+            height: width
             name: cell.entryState === 1 ? "coin" : cell.entryState === 0 ? "icons/check" : ""
             visible: cell.entryState <= 1
         }
@@ -58,7 +60,7 @@ Button {
                   : cell.entryState === 2 ? "未解放" : "無料"
             color: cell.entryState === 1 ? Theme.gold : cell.entryState === 3 ? Theme.success
                    : Theme.textMuted
-            font.pixelSize: Theme.compactSize
+            font.pixelSize: cell.large ? Theme.bodySize : Theme.compactSize
             font.weight: Font.Bold
         }
     }

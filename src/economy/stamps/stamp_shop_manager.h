@@ -145,6 +145,9 @@ class StampShopManager : public Component, public Singleton<StampShopManager> {
   void SetUp();
   void FillCells(const std::vector<const MstStampDto*>& rows);
   void FillLine(const ui::View& line, int index);
+  // The cells of a line of the grid, which the canvas's width decides.
+  int Columns() const;
+  void LayLines();
   bool MarkNew(const MstStampDto& row, StampShopNodeState state) const;
   void BuyStampRequest(Purchase purchase);
   void ShowPurchase(const Purchase& purchase, Outcome outcome,

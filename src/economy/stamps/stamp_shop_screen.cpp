@@ -17,6 +17,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/widgets/debug_place.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/stage.h"
 #include "server/mvc_request_extensions.h"
 #include "server/user_custom.h"
 #include "session/stamps/stamp_record.h"
@@ -39,8 +40,6 @@ constexpr std::array<std::string_view, 4> StampResultErrorStrings = {
     "コインが足りません。",
 };
 
-// The cells of a line of the shop's grid.
-constexpr int kColumns = 4;
 // The stamps whose pictures are drawn ahead in a frame: a few milliseconds' work.
 constexpr int kFiguresAFrame = 2;
 
@@ -97,6 +96,8 @@ struct StampShopManager::Screen {
     bool isNew;
   };
   std::vector<Entry> entries;
+  // The cells of a line as the entries were last laid out.
+  int columns = 0;
   // The cells that answer a tap; the grid uses them again as it scrolls.
   std::vector<std::unique_ptr<StampShopNode>> objectPool;
   std::string shownBalance;
@@ -119,6 +120,10 @@ StampShopManager::Screen& StampShopManager::View() {
   screen.view.Button("buy").OnClick(*this, [this] { BuyStamp(); });
   screen.view.List("scroll").OnRowShown(
       *this, [this](ui::View line, int index) { FillLine(line, index); });
+  // The grid's lines hold as many cells as the canvas has room for.
+  ui::Stage::CanvasChanged().Subscribe(*this, [this] {
+    if (IsOpen() && Columns() != screen_->columns) LayLines();
+  });
   screen.debugControls = DebugPlace<StampShopManager>::Fill(screen.view.Child("debugPlace"), *this);
   return screen;
 }
@@ -244,11 +249,20 @@ void StampShopManager::FillCells(const std::vector<const MstStampDto*>& rows) {
     anyNew = anyNew || isNew;
     screen.entries.push_back({*row, state, isNew});
   }
-  const int lines = (static_cast<int>(screen.entries.size()) + kColumns - 1) / kColumns;
-  screen.view.List("scroll").SetCount(lines);
+  LayLines();
   if (place_.badge) place_.badge.SetActive(anyNew);
   preparing_.Stop();
   preparing_ = StartRoutine(PrepareFigures());
+}
+
+int StampShopManager::Columns() const {
+  return std::max(1, screen_->view.List("scroll").GetInt("columns"));
+}
+
+void StampShopManager::LayLines() {
+  const int columns = screen_->columns = Columns();
+  const int lines = (static_cast<int>(screen_->entries.size()) + columns - 1) / columns;
+  screen_->view.List("scroll").SetCount(lines);
 }
 
 // While the player looks at the first lines, the pictures of the stamps further down are drawn a
@@ -274,9 +288,10 @@ Routine StampShopManager::PrepareFigures() {
 
 void StampShopManager::FillLine(const ui::View& line, int index) {
   Screen& screen = *screen_;
-  for (int column = 0; column < kColumns; ++column) {
+  const int columns = Columns();
+  for (int column = 0; column < columns; ++column) {
     const ui::View cell = line.Child(fmt::format("place{}", column)).Child("stampShopCell");
-    const auto at = static_cast<std::size_t>(index) * kColumns + column;
+    const auto at = static_cast<std::size_t>(index) * columns + column;
     if (index < 0 || at >= screen.entries.size()) {
       cell.SetActive(false);
       continue;

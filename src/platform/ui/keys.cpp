@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,15 @@ QQuickItem& Root() { return *Window::Current().contentItem(); }
 
 bool Declares(const QQuickItem& item, const char* property) {
   return item.metaObject()->indexOfProperty(property) >= 0;
+}
+
+// The pane that the item stands in: an item above it whose `keyPane` is set, whose controls the
+// ring walks through before it reads on.
+const QQuickItem* PaneOf(const QQuickItem& item) {
+  for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+    if (above->property("keyPane").toBool()) return above;
+  }
+  return nullptr;
 }
 
 bool IsControl(const QQuickItem& item) {
@@ -197,8 +207,10 @@ void MoveFocus(bool forward) {
   QQuickItem* editing = Window::Current().activeFocusItem();
   if (!(editing && IsTextField(*editing)) && MoveWithinScroller(forward)) return;
 
+  // A control in a pane reads where the pane begins, and after the others of the pane before it.
   struct Stop {
     QQuickItem* item;
+    QPointF place;
     QPointF middle;
   };
   Window& window = Window::Current();
@@ -210,18 +222,28 @@ void MoveFocus(bool forward) {
   for (QQuickItem* item : shown) {
     const bool stopsHere = IsTextField(*item) || (Declares(*item, "keyFocus") && IsControl(*item));
     if (!stopsHere || !WindowReachPoint(*item)) continue;
-    stops.push_back({item, canvas.mapFromScene(item->mapToScene(item->boundingRect().center()))});
+    const QPointF middle = canvas.mapFromScene(item->mapToScene(item->boundingRect().center()));
+    const QQuickItem* pane = PaneOf(*item);
+    stops.push_back({item, pane ? canvas.mapFromScene(pane->mapToScene({0, 0})) : middle, middle});
   }
   if (stops.empty()) return;
 
-  std::ranges::sort(stops, {}, [](const Stop& stop) { return stop.middle.y(); });
-  double rowTop = stops.front().middle.y();
-  for (Stop& stop : stops) {
-    if (stop.middle.y() - rowTop > kRowTolerance) rowTop = stop.middle.y();
-    stop.middle.setY(rowTop);
-  }
+  // Places, and middles within a place, whose rows lie close together share one row.
+  const auto intoRows = [&stops](QPointF Stop::*point) {
+    std::ranges::sort(stops, {}, [point](const Stop& stop) { return (stop.*point).y(); });
+    double rowTop = (stops.front().*point).y();
+    for (Stop& stop : stops) {
+      if ((stop.*point).y() - rowTop > kRowTolerance) rowTop = (stop.*point).y();
+      (stop.*point).setY(rowTop);
+    }
+  };
+  intoRows(&Stop::middle);
+  intoRows(&Stop::place);
   std::ranges::stable_sort(stops, [](const Stop& a, const Stop& b) {
-    return a.middle.y() != b.middle.y() ? a.middle.y() < b.middle.y() : a.middle.x() < b.middle.x();
+    const auto reading = [](const Stop& stop) {
+      return std::tuple(stop.place.y(), stop.place.x(), stop.middle.y(), stop.middle.x());
+    };
+    return reading(a) < reading(b);
   });
 
   QQuickItem* current = editing && IsTextField(*editing) ? editing : State().focus.data();

@@ -8,47 +8,78 @@ Item {
     anchors.fill: parent
 
     PageFrame {
+        id: page
+
+        // The pane of the tabs on a landscape page, and the list beside it.
+        readonly property int paneWidth: 300
+        readonly property int listWidth: 720
+
         objectName: "rankingDialog"
         title: "ランキング"
         wide: true
+        spread: true
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gapSmall
-
-            Button { objectName: "tab0"; Layout.fillWidth: true; text: "今月"; keepsSkin: true }
-            Button { objectName: "tab1"; Layout.fillWidth: true; text: "累計"; keepsSkin: true }
-        }
-
-        Heading {
-            objectName: "titleText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.gold
-        }
-
-        Well {
-            objectName: "content"
+        // On a landscape page the tabs and the ranking's name stand in a pane beside the list.
+        GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.maximumWidth: page.spreading ? page.paneWidth + Theme.paneGap + page.listWidth
+                                                : Infinity
+            Layout.alignment: page.spreading ? Qt.AlignHCenter : 0
+            columns: page.spreading ? 2 : 1
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.paneGap
 
-            Template {
-                objectName: "rankingScroll"
+            ColumnLayout {
+                // The ring walks through the pane before the list.
+                property bool keyPane: page.spreading
 
-                RecyclingList {
-                    anchors.fill: parent
-                    anchors.margins: Theme.gapSmall
+                Layout.fillWidth: !page.spreading
+                Layout.preferredWidth: page.spreading ? page.paneWidth : -1
+                Layout.alignment: Qt.AlignTop
+                spacing: Theme.gap
 
-                    RecordRankingRow {}
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: page.spreading ? 1 : 2
+                    rowSpacing: Theme.gapSmall
+                    columnSpacing: Theme.gapSmall
+
+                    Button { objectName: "tab0"; Layout.fillWidth: true; text: "今月"; keepsSkin: true }
+                    Button { objectName: "tab1"; Layout.fillWidth: true; text: "累計"; keepsSkin: true }
+                }
+
+                Heading {
+                    objectName: "titleText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.gold
                 }
             }
 
-            Paragraph {
-                objectName: "nonRankingData"
-                anchors.centerIn: parent
-                centered: true
-                visible: false
-                text: "この部門のランキングに\n載っているプレイヤーはまだいません。"
+            Well {
+                objectName: "content"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Template {
+                    objectName: "rankingScroll"
+
+                    RecyclingList {
+                        anchors.fill: parent
+                        anchors.margins: Theme.gapSmall
+
+                        RecordRankingRow {}
+                    }
+                }
+
+                Paragraph {
+                    objectName: "nonRankingData"
+                    anchors.centerIn: parent
+                    centered: true
+                    visible: false
+                    text: "この部門のランキングに\n載っているプレイヤーはまだいません。"
+                }
             }
         }
     }

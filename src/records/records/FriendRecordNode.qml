@@ -5,7 +5,15 @@ import Diraraz.Kit
 // One past friend game: when it was played and the players by their places; or the notice that
 // there is none yet.
 Rectangle {
+    // In a grid of several columns a game keeps to its column, even alone on its line, and the
+    // notice takes the whole line.
+    readonly property bool spans: noDataText.visible && parent && parent.columns > 1
+
+    Layout.columnSpan: spans ? parent.columns : 1
     Layout.fillWidth: true
+    Layout.maximumWidth: !spans && parent && parent.columns > 1
+                         ? parent.cellWidth
+                         : Infinity
     implicitHeight: column.implicitHeight + 2 * Theme.gap
     radius: Theme.radius
     color: Theme.raised
@@ -37,6 +45,8 @@ Rectangle {
         }
 
         Paragraph {
+            id: noDataText
+
             objectName: "noDataText"
             Layout.topMargin: Theme.gap
             Layout.bottomMargin: Theme.gap

@@ -32,7 +32,7 @@ RecordManager::RecordManager(ui::View view, ui::Node footerFlagIcon)
       errorDialog_(view.Child("errorDialog")),
       recordTemplate_(view.Child("recordDialog").Template("recordNode")),
       friendTemplate_(view.Child("recordDialog").Template("friendRecordNode")),
-      content_(view.Child("recordDialog").Child("scroll").Child("content")),
+      content_(view.Child("recordDialog").Child("scroll").Child("rows")),
       scroll_(view.Child("recordDialog").ScrollView("scroll")),
       footerFlagIcon_(std::move(footerFlagIcon)),
       friendTabFlagIcon_(view.Child("recordDialog").Child("friendTabFlagIcon")),

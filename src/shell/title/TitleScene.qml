@@ -45,7 +45,7 @@ ScreenFrame {
     Place { objectName: "settings" }
     Place { objectName: "support" }
     Place { objectName: "tutorialList" }
-    RecordDialog { objectName: "records" }
+    RecordDialog { objectName: "records"; width: scene.width }
     NameChengeDialog { objectName: "nameDialog" }
     Template { objectName: "takeover"; DeviceChenge {} }
     Template { objectName: "legalText"; LegalTextDialog {} }

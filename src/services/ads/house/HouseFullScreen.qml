@@ -13,7 +13,8 @@ Rectangle {
     readonly property int secondsLeft: Math.ceil(seconds * (1 - progress))
     readonly property bool rewarded: video && progress >= 1
 
-    width: Theme.canvasWidth
+    // A landscape window is covered whole, as the ad's ground, and its picture shows larger.
+    width: Stage.landscape ? Stage.canvasWidth : Theme.canvasWidth
     height: Theme.canvasHeight
     color: Theme.night
 
@@ -25,7 +26,12 @@ Rectangle {
     InputShield { anchors.fill: parent }
 
     RowLayout {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            margins: Stage.landscape ? Theme.spreadMargin : Theme.margin
+        }
 
         AdMark { Layout.fillWidth: true }
         IconButton { objectName: "closeAd"; text: "広告を閉じる"; glyph: "icons/close" }
@@ -39,8 +45,8 @@ Rectangle {
         Picture {
             id: picture
 
-            implicitWidth: 400
-            implicitHeight: 400
+            implicitWidth: Stage.landscape ? 500 : 400
+            implicitHeight: implicitWidth
             name: ad.video ? "ads/video" : "ads/interstitial"
 
             TitleLabel {
