@@ -131,8 +131,12 @@ ScreenFrame {
         Button { objectName: "play"; text: "プレイ"; skin: "primary" }
     }
 
-    Item { objectName: "rules" }
-    Item { objectName: "resumeQuestion" }
+    // The places of the rules and the resume question, which the home loads when they are first
+    // needed: where the portrait column's corner would be, in the middle of the spread frame.
+    component Place: Item { x: (scene.width - Theme.canvasWidth) / 2 }
+
+    Place { objectName: "rules" }
+    Place { objectName: "resumeQuestion" }
 
     LimitRankingDialog { objectName: "rankingDialog" }
     LimitUserRuleDialog { objectName: "userRuleDialog" }
