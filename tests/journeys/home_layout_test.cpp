@@ -1,0 +1,102 @@
+// The ranked home, the score attack's home and the score event in each shape of window: every
+// control on the canvas and clear of the others, and on a landscape canvas the panes across the
+// room.
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "foundation/save/save_data.h"
+#include "server/user_custom.h"
+#include "support/layout_checks.h"
+#include "support/sight.h"
+#include "support/table_windows.h"
+#include "support/test_server.h"
+#include "support/title.h"
+
+namespace diraraz {
+namespace {
+
+constexpr WindowSize kNarrowWindow{1000, 800};
+
+class HomeLayout : public testing::TestWithParam<WindowSize> {
+ protected:
+  HomeLayout() {
+    ReachQuietTitle(app);
+    SaveData::UserName.Set("ゆうき");
+    server.EditAccount(UserCustom::GenerateId(),
+                       [](devserver::Account& account) { account.user.name = "ゆうき"; });
+  }
+
+  bool Landscape() const { return IsLandscape(GetParam()); }
+
+  // Past the day's free coins, with the score event's entry among the badges.
+  void OpenTheOnlineHome() {
+    server.PublishScoreEvent();
+    SaveData::GroupBattleHelpDialogOpened.Set(true);
+    app.TapAndSettle("オンライン");
+    app.WaitForScene("OnlineHome");
+    WaitInRealTime(app, [&] { return app.CanTap("OK"); });
+    app.TapAndSettle("OK");
+    WaitInRealTime(app, [] { return !sight::WithName("groupBattleButton").empty(); });
+    app.Settle();
+  }
+
+  TestServer server;
+  Driver app{{.launch = server.Launch(), .window = GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, HomeLayout,
+                         testing::Values(kPortraitWindow, kLandscapeWindow, kWideWindow,
+                                         kNarrowWindow),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(HomeLayout, TheRankedHomeStandsThePlayerBesideTheRoom) {
+  OpenTheOnlineHome();
+  ExpectLaidOut({"back", "rakingButton", "help", "nameButton", "coinText", "haveDailyTicketText",
+                 "gradeUpCampaignRoot", "onlineVideoRoot", "groupBattleButton", "gradeImage",
+                 "gradeName", "playReward", "headerImage", "ruleButton", "grid", "freeButton"});
+  if (!Landscape()) return;
+  EXPECT_GE(WidthShare({"nameButton", "headerImage", "freeButton"}), 0.6);
+  // The player's standing on the left pane, the room's rules and its join on the right one.
+  double standingRight = 0;
+  for (const char* standing : {"nameButton", "onlineVideoRoot", "gradeImage", "playReward"}) {
+    standingRight = std::max(standingRight, DrawnBox(app.Find(standing)).right());
+  }
+  for (const char* room : {"headerImage", "grid", "freeButton"}) {
+    EXPECT_GT(DrawnBox(app.Find(room)).left(), standingRight) << room;
+  }
+}
+
+TEST_P(HomeLayout, TheScoreEventShowsItsRankingBesideTheBestScores) {
+  OpenTheOnlineHome();
+  app.Tap(sight::WithName("groupBattleButton").front());
+  app.WaitFor("グループランキング");
+  app.Settle();
+  ExpectLaidOut({"groupBattleRankingLayout", "groupBattleScoreLayout", "help", "reward"});
+  const QRectF ranking = DrawnBox(app.Find("groupBattleRankingLayout"));
+  const QRectF scores = DrawnBox(app.Find("groupBattleScoreLayout"));
+  if (Landscape()) {
+    EXPECT_LT(ranking.right(), scores.left());
+    EXPECT_NEAR(ranking.top(), scores.top(), 1);
+  } else {
+    EXPECT_LT(ranking.bottom(), scores.top());
+  }
+  // The panel stands in the middle of the window, over the home that spreads across it.
+  const QRectF panel = ranking | scores;
+  EXPECT_NEAR(panel.center().x(), GetParam().width / 2.0, 2);
+}
+
+TEST_P(HomeLayout, TheScoreAttacksHomeStandsTheEventBesideItsRules) {
+  SaveData::FirstLimitHomeCheck.Set(true);
+  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+  app.TapAndSettle("スコアアタック");
+  app.WaitForScene("LimitHome");
+  app.Settle();
+  ExpectLaidOut({"back", "periodText", "ruleInfo0", "ruleInfo1", "ruleInfo2", "ranking", "play"});
+  if (!Landscape()) return;
+  EXPECT_GE(WidthShare({"periodText", "ruleInfo0", "play"}), 0.6);
+  EXPECT_LT(DrawnBox(app.Find("periodText")).right(), DrawnBox(app.Find("ruleInfo0")).left());
+}
+
+}  // namespace
+}  // namespace diraraz
