@@ -1,11 +1,13 @@
-// The ranked home, the score attack's home and the score event in each shape of window: every
-// control on the canvas and clear of the others, and on a landscape canvas the panes across the
-// room.
+// The ranked home, its help, the score attack's home and the score event in each shape of
+// window: every control on the canvas and clear of the others, and on a landscape canvas the panes
+// across the room.
 #include <algorithm>
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
+#include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "support/layout_checks.h"
 #include "support/sight.h"
@@ -64,6 +66,24 @@ TEST_P(HomeLayout, TheRankedHomeStandsThePlayerBesideTheRoom) {
   }
   for (const char* room : {"headerImage", "grid", "freeButton"}) {
     EXPECT_GT(DrawnBox(app.Find(room)).left(), standingRight) << room;
+  }
+}
+
+TEST_P(HomeLayout, TheHelpStandsItsTopicsBesideThePage) {
+  OpenTheOnlineHome();
+  app.TapAndSettle("ヘルプ");
+  app.TapAndSettle("ランク");
+  ExpectLaidOut({"close", "tabs"});
+  const QRectF topics = DrawnBox(app.Find("tabs"));
+  // The page's view, not the rows that it scrolls out of sight.
+  const QQuickItem& view = ui::ItemOf(app.Find("scroll"));
+  const QRectF page = view.mapRectToScene(view.boundingRect());
+  if (Landscape()) {
+    EXPECT_LT(topics.right(), page.left());
+    // In the middle, but for the scroll bar's gutter.
+    EXPECT_NEAR((topics | page).center().x(), GetParam().width / 2.0, 0.01 * GetParam().width);
+  } else {
+    EXPECT_LT(topics.bottom(), page.top());
   }
 }
 
