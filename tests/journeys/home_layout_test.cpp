@@ -2,11 +2,14 @@
 // window: every control on the canvas and clear of the others, and on a landscape canvas the panes
 // across the room.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "support/layout_checks.h"
@@ -69,6 +72,32 @@ TEST_P(HomeLayout, TheRankedHomeStandsThePlayerBesideTheRoom) {
   }
 }
 
+// The names of the controls that Tab rings, once round from the first.
+std::vector<std::string> RingRound(Driver& app) {
+  std::vector<std::string> names;
+  for (int press = 0; press < 40; ++press) {
+    app.PressKeys("Tab");
+    std::string name = sight::NameOf(ui::Keys::Focus());
+    if (!names.empty() && name == names.front()) break;
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+TEST_P(HomeLayout, TheKeysReachEveryControlOfTheRankedHomeAndLeaveIt) {
+  OpenTheOnlineHome();
+  const std::vector<std::string> ring = RingRound(app);
+  for (const char* control : {"back", "rakingButton", "help", "nameButton", "groupBattleButton",
+                              "ruleButton", "freeButton"}) {
+    EXPECT_THAT(ring, testing::Contains(control));
+  }
+  // The title bar first, the join last.
+  EXPECT_EQ(ring.front(), "back");
+  EXPECT_EQ(ring.back(), "freeButton");
+  app.PressEscape();
+  app.WaitForScene("Title");
+}
+
 TEST_P(HomeLayout, TheHelpStandsItsTopicsBesideThePage) {
   OpenTheOnlineHome();
   app.TapAndSettle("ヘルプ");
@@ -116,6 +145,25 @@ TEST_P(HomeLayout, TheScoreAttacksHomeStandsTheEventBesideItsRules) {
   if (!Landscape()) return;
   EXPECT_GE(WidthShare({"periodText", "ruleInfo0", "play"}), 0.6);
   EXPECT_LT(DrawnBox(app.Find("periodText")).right(), DrawnBox(app.Find("ruleInfo0")).left());
+}
+
+TEST_P(HomeLayout, TheKeysPlayFromTheScoreAttacksHomeAndComeBack) {
+  SaveData::FirstLimitHomeCheck.Set(true);
+  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+  app.TapAndSettle("スコアアタック");
+  app.WaitForScene("LimitHome");
+  app.Settle();
+  EXPECT_THAT(RingRound(app), testing::ElementsAre("back", "ranking", "play"));
+  app.PressKeys("Tab");
+  app.PressKeys("Tab");
+  app.PressEnter();
+  app.Settle();
+  EXPECT_TRUE(app.CanTap("ゲームスタート")) << "Enter presses the ringed Play";
+  app.PressEscape();
+  app.Settle();
+  EXPECT_TRUE(app.CanTap("ランキング"));
+  app.PressEscape();
+  app.WaitForScene("Title");
 }
 
 }  // namespace
