@@ -57,7 +57,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Math.round(8 * card.headScale)
             color: Theme.goldPale
-            font.pixelSize: card.spreading ? 34 : 26
+            font.pixelSize: card.spreading ? Theme.displaySize : 26
             font.weight: Font.ExtraBold
             style: Text.Outline
             styleColor: Theme.ink
@@ -168,9 +168,10 @@ Item {
     Item {
         id: price
 
-        x: card.roomX + Theme.gap
+        // Tall enough for a caption over the join, or for a state's panel.
         readonly property real spreadHeight: 110
 
+        x: card.roomX + Theme.gap
         y: card.spreading ? card.height - spreadHeight - Theme.margin : rules.y + rules.height + Theme.gap
         width: card.roomWidth - 2 * Theme.gap
         height: card.spreading ? spreadHeight : card.height - y - Theme.gap
