@@ -2,19 +2,22 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
-// A bar of equal tabs, one for each of `model`'s texts.
+// A bar of equal tabs, one for each of `model`'s texts; `vertical` stacks them, as an index beside
+// a page.
 Rectangle {
     id: tabs
 
     property var model: []
     property int currentIndex: 0
+    property bool vertical: false
     readonly property real inset: 3
 
     signal activated(int index)
 
     Layout.fillWidth: true
-    implicitWidth: 120 * model.length
-    implicitHeight: Theme.controlHeight
+    implicitWidth: vertical ? 200 : 120 * model.length
+    implicitHeight: vertical ? model.length * (Theme.controlHeight - 2 * inset) + 2 * inset
+                             : Theme.controlHeight
     radius: Theme.radius + inset
     color: Theme.well
     border.color: Theme.line
@@ -30,10 +33,10 @@ Rectangle {
             readonly property bool current: index === tabs.currentIndex
             property bool keyFocus: false
 
-            x: tabs.inset + index * width
-            y: tabs.inset
-            width: (tabs.width - 2 * tabs.inset) / tabs.model.length
-            height: tabs.height - 2 * tabs.inset
+            x: tabs.inset + (tabs.vertical ? 0 : index * width)
+            y: tabs.inset + (tabs.vertical ? index * height : 0)
+            width: (tabs.width - 2 * tabs.inset) / (tabs.vertical ? 1 : tabs.model.length)
+            height: (tabs.height - 2 * tabs.inset) / (tabs.vertical ? tabs.model.length : 1)
             text: modelData
             focusPolicy: Qt.NoFocus
             hoverEnabled: true

@@ -11,13 +11,14 @@
 #include "server/user_custom.h"
 #include "session/lobby_state.h"
 #include "support/sight.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
 namespace diraraz {
 namespace {
 
-class FreeCoins : public testing::Test {
+class FreeCoins : public testing::TestWithParam<WindowSize> {
  protected:
   int ServerBalance() { return server.Coins(UserCustom::GenerateId()); }
 
@@ -33,15 +34,15 @@ class FreeCoins : public testing::Test {
     app.Tap("動画を見る");
     app.WaitFor("失敗しました", patience);
     app.Settle();
-    app.Screenshot(picture);
+    ScreenshotOnce(app, GetParam(), picture);
     app.TapAndSettle("ＯＫ");
   }
 
   TestServer server;
-  Driver app{{.launch = server.Launch()}};
+  Driver app{{.launch = server.Launch(), .window = GetParam()}};
 };
 
-TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
+TEST_P(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
   ReachQuietTitle(app);
   EXPECT_EQ(server.Count("Video/GetMstCoin"), 0) << "the first visit comes before the player's id";
   RevisitTitle(app);
@@ -49,27 +50,27 @@ TEST_F(FreeCoins, TheTitlesVideoPaysOnceAndThenCountsDown) {
   // The coins are told as a number alone, beside a coin.
   app.WaitUntil([] { return Reads("videoCoinNum", "30"); });
   app.Wait(1);
-  app.Screenshot("title_video_icon");
+  ScreenshotOnce(app, GetParam(), "title_video_icon");
 
   app.TapAndSettle("動画");
-  app.Screenshot("title_video_offer");
+  ScreenshotOnce(app, GetParam(), "title_video_offer");
   app.Tap("動画を見る");
   app.WaitFor("コインを受け取りました！", 40);
   app.Wait(1);
-  app.Screenshot("title_video_coins");
+  ScreenshotOnce(app, GetParam(), "title_video_coins");
   EXPECT_TRUE(Reads("getCoinInfo", "30"));
   EXPECT_EQ(SaveData::Coin(), ServerBalance());
   EXPECT_GE(SaveData::Coin(), 30);
   app.TapAndSettle("ＯＫ");
 
   app.WaitFor("00:29:");
-  app.Screenshot("title_video_countdown");
+  ScreenshotOnce(app, GetParam(), "title_video_countdown");
   app.TapAndSettle("動画");
   EXPECT_FALSE(app.Sees("動画でコインGET")) << "no offer while the cool-down runs";
   EXPECT_EQ(server.Count("Video/GetCoin"), 1);
 }
 
-TEST_F(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
+TEST_P(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
   SdkScript::Get().fill = false;
   app.AllowError("no fill");
   ReachQuietTitle(app);
@@ -82,7 +83,7 @@ TEST_F(FreeCoins, WithoutAVideoTheOfferStaysAndNothingIsClaimed) {
   EXPECT_EQ(server.Count("Video/GetCoin"), 0);
 }
 
-TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
+TEST_P(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
   ReachQuietTitle(app);
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
@@ -95,7 +96,7 @@ TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
     app.WaitFor(fmt::format("本日残り{}回", left));
     EXPECT_TRUE(Reads("getCoinText", "20"));
     if (left == 3) {
-      app.Screenshot("online_video_offer");
+      ScreenshotOnce(app, GetParam(), "online_video_offer");
       std::string dayCount = ui::Label(app.Find("dayCountText")).Text();
       std::ranges::transform(dayCount, dayCount.begin(), [](char c) { return std::tolower(c); });
       EXPECT_THAT(dayCount, testing::HasSubstr("color:#c11a11")) << "the views left, in red";
@@ -104,17 +105,17 @@ TEST_F(FreeCoins, TheOnlineHomesVideosRunOutForTheDay) {
     app.WaitFor("コインを受け取りました！", 40);
     app.Settle();
     EXPECT_TRUE(Reads("rewardGetCoinText", "20"));
-    if (left == 3) app.Screenshot("online_video_coins");
+    if (left == 3) ScreenshotOnce(app, GetParam(), "online_video_coins");
     EXPECT_EQ(SaveData::Coin(), ServerBalance());
     app.TapAndSettle("ＯＫ");
   }
   EXPECT_EQ(server.Count("Video/GetOnlineVideoCoin"), 3);
   app.WaitFor("次の動画まで");
   EXPECT_FALSE(app.Sees("動画で\nコイン")) << "the offer no longer opens today";
-  app.Screenshot("online_video_countdown");
+  ScreenshotOnce(app, GetParam(), "online_video_countdown");
 }
 
-TEST_F(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalance) {
+TEST_P(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalance) {
   server.Script("Video/GetOnlineVideoCoin", Fault::ErrorText);
   app.AllowError("Video/GetOnlineVideoCoin");
   ReachQuietTitle(app);
@@ -135,7 +136,7 @@ TEST_F(FreeCoins, ARefusedClaimAtTheOnlineHomeLeavesTheOfferTheCountsAndTheBalan
 
 // Each claim is still under way when the player leaves its scene: the coins reach the balance, and
 // nothing is shown of them on the next screen.
-TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
+TEST_P(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   ReachQuietTitle(app);
   RevisitTitle(app);
   ReachQuietTitle(app);
@@ -181,6 +182,9 @@ TEST_F(FreeCoins, CoinsThatComeAfterTheirSceneHasGoneStillReachTheBalance) {
   EXPECT_FALSE(app.Sees("コインを受け取りました！"));
   EXPECT_EQ(LobbyState::Get().OnlineJsonData->online_video_count, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FreeCoinsJourney, FreeCoins, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
 
 }  // namespace
 }  // namespace diraraz

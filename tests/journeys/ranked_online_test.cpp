@@ -15,6 +15,7 @@
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "support/user_hand.h"
@@ -26,7 +27,7 @@
 namespace diraraz {
 namespace {
 
-class RankedOnline : public testing::Test {
+class RankedOnline : public testing::TestWithParam<WindowSize> {
  protected:
   // The rooms wait for people until a test lets the computers in.
   RankedOnline() {
@@ -93,7 +94,7 @@ class RankedOnline : public testing::Test {
 
     JoinWithTheFreeCoin(app);
     WaitUntil([&] { return app.Sees("1/4"); });
-    app.Screenshot("ranked_online_matching");
+    ScreenshotOnce(app, GetParam(), "ranked_online_matching");
     WaitUntil([&] { return app.Sees("メンバーが集まりました"); });
     EXPECT_TRUE(app.Sees(" ＣＰＵを追加して始めます"));
   }
@@ -150,7 +151,7 @@ class RankedOnline : public testing::Test {
       // player sees it.
       if (!loginBonus && app.Sees("本日のログインボーナスを獲得しました！") && app.CanTap("ＯＫ")) {
         app.Settle();
-        app.Screenshot("ranked_online_login_bonus");
+        ScreenshotOnce(app, GetParam(), "ranked_online_login_bonus");
         loginBonus = Shown("haveCoinText");
       }
       for (const char* button : {"ＯＫ", "閉じる"}) {
@@ -166,10 +167,10 @@ class RankedOnline : public testing::Test {
   }
 
   TestServer server;
-  Driver app{{.launch = server.Launch()}};
+  Driver app{{.launch = server.Launch(), .window = GetParam()}};
 };
 
-TEST_F(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
+TEST_P(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
   JoinAsAFreshPlayer();
   app.WaitForScene("Game", 5);
   EXPECT_TRUE(TableMode::OnlineMode());
@@ -178,7 +179,7 @@ TEST_F(RankedOnline, AFreshPlayerIsNamedSeesTheStageAndAFreeCoinAndIsSeated) {
 }
 
 // Two whole games by pointer, the second of them matched at the first one's end.
-TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
+TEST_P(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
   // Slow enough for the user to make every move in time.
   app.SetFrameLength(SingleGame::kFrameLength);
   server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
@@ -199,7 +200,7 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
   EXPECT_TRUE(app.Find("gradeMeter").IsShown());
   EXPECT_TRUE(app.Sees("ランク"));
   EXPECT_FALSE(ui::Label(app.Find("gradePointText")).Text().empty());
-  app.Screenshot("ranked_online_final_result");
+  ScreenshotOnce(app, GetParam(), "ranked_online_final_result");
 
   // Long enough for the matching to be seen.
   server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 20; });
@@ -207,7 +208,7 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
   app.WaitForScene("OnlineHome");
   WaitUntil([&] { return app.Sees("1/4"); });
   app.Settle();
-  app.Screenshot("ranked_online_next_matching");
+  ScreenshotOnce(app, GetParam(), "ranked_online_next_matching");
   WaitUntil([&] { return AtAnOnlineTable(); }, 60);
 
   EXPECT_EQ(PlayAGame().rounds, 3);
@@ -217,7 +218,7 @@ TEST_F(RankedOnline, AFreshPlayerPlaysAGameAndTheNextMatchingLeadsToAnother) {
 // The bonus is paid where it is shown: the balance that the login bonus tells is the one before the
 // game with the game's coins and the bonus, and the home, the title and the server's books agree on
 // it, also after a restart.
-TEST_F(RankedOnline, TheDaysLoginBonusIsPaidWithTheResultThatShowsIt) {
+TEST_P(RankedOnline, TheDaysLoginBonusIsPaidWithTheResultThatShowsIt) {
   app.SetFrameLength(SingleGame::kFrameLength);
   server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
   JoinAsAFreshPlayer();
@@ -253,7 +254,7 @@ TEST_F(RankedOnline, TheDaysLoginBonusIsPaidWithTheResultThatShowsIt) {
 
 // The user's clock runs on behind the stamps, so they leave the hand and the gauge in sight, and
 // give way once the user's turn begins.
-TEST_F(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) {
+TEST_P(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) {
   app.SetFrameLength(SingleGame::kFrameLength);
   server.Hub().Configure([](devserver::HubOptions& options) { options.timeScale = 0.1; });
   JoinAsAFreshPlayer();
@@ -299,14 +300,14 @@ TEST_F(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) 
   EXPECT_FALSE(paletteCovers(gauge.front().Parent())) << "the gauge is in sight";
   EXPECT_FALSE(paletteCoversHand());
   EXPECT_TRUE(handInReach());
-  app.Screenshot("ranked_online_stamp_palette");
+  ScreenshotOnce(app, GetParam(), "ranked_online_stamp_palette");
   const int cardsBefore = std::ssize(seat.Hand());
   const Command move = user.AnyMove();
   user.Play(move);
   if (!move.data.empty()) WaitUntil([&] { return std::ssize(seat.Hand()) < cardsBefore; });
 }
 
-TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
+TEST_P(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
   Named("はじめ");
   Join();
   app.TapAndSettle("待つ間にＣＰＵと対戦");
@@ -316,18 +317,18 @@ TEST_F(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
     return app.Sees("相手を探しています") && GameRoot::Instance() &&
            GameRoot::Instance()->dirarazManager.HasEngine();
   });
-  app.Screenshot("ranked_online_wait");
+  ScreenshotOnce(app, GetParam(), "ranked_online_wait");
   EXPECT_FALSE(AtAnOnlineTable());
 
   LetTheComputersIn();
   WaitUntil([&] { return app.Sees("対戦相手が揃いました"); });
   app.Settle();
-  app.Screenshot("ranked_online_wait_complete");
+  ScreenshotOnce(app, GetParam(), "ranked_online_wait_complete");
   WaitUntil([&] { return AtAnOnlineTable(); });
   EXPECT_FALSE(SaveData::RoomIdSave.Get().empty());
 }
 
-TEST_F(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
+TEST_P(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
   Named("はじめ");
   Join();
   app.TapAndSettle("待つ間にＣＰＵと対戦");
@@ -336,7 +337,7 @@ TEST_F(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
   app.Tap("離脱");
   WaitUntil([&] { return app.Sees("マッチングを中止して"); });
   app.Settle();
-  app.Screenshot("ranked_online_wait_left");
+  ScreenshotOnce(app, GetParam(), "ranked_online_wait_left");
   WaitUntil([&] { return Scenes::Current() == "OnlineHome"; });
   EXPECT_TRUE(SaveData::RoomIdSave.Get().empty());
 
@@ -348,7 +349,7 @@ TEST_F(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
   WaitUntil([&] { return AtAnOnlineTable(); });
 }
 
-TEST_F(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPeriod) {
+TEST_P(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPeriod) {
   // The room says that its computers come soon, and they stay away.
   server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 2; });
   Named("はじめ");
@@ -374,12 +375,12 @@ TEST_F(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPer
   WaitUntil([&] { return app.Sees("このルームの期間が終わったため"); });
   WaitUntil([&] { return !app.Sees("メンバーを待っています"); });
   app.Settle();
-  app.Screenshot("ranked_online_period_over");
+  ScreenshotOnce(app, GetParam(), "ranked_online_period_over");
   app.TapAndSettle("OK");
   app.WaitForScene("OnlineHome");
 }
 
-TEST_F(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
+TEST_P(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
   Named("はじめ");
   app.AllowError("The room server gave no answer");
   for (const bool seated : {false, true}) {
@@ -402,7 +403,7 @@ TEST_F(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
   }
 }
 
-TEST_F(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
+TEST_P(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
   // Said at the end of the catch-up, and of a frame that the hub sends after the comeback, which it
   // is still to be agreed on.
   app.AllowError("ComeBackFinish!!");
@@ -429,7 +430,7 @@ TEST_F(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
   app.Restart();
   app.WaitForScene("Title");
   WaitUntil([&] { return app.CanTap("復帰する"); });
-  app.Screenshot("ranked_online_resume");
+  ScreenshotOnce(app, GetParam(), "ranked_online_resume");
   app.TapAndSettle("復帰する");
   WaitUntil([&] { return AtAnOnlineTable(); }, 30);
   EXPECT_EQ(SaveData::RoomIdSave.Get(), roomId);
@@ -437,6 +438,9 @@ TEST_F(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
             round);
   WaitUntil([&] { return moves() >= movesBefore; });
 }
+
+INSTANTIATE_TEST_SUITE_P(RankedOnlineJourney, RankedOnline, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
 
 }  // namespace
 }  // namespace diraraz

@@ -50,7 +50,7 @@ void TapTile(Driver& app) {
   app.TapAndSettle("スコアアタック");
 }
 
-class ScoreAttack : public testing::Test {
+class ScoreAttack : public testing::TestWithParam<WindowSize> {
  protected:
   // Straight into the home, past its guidance.
   void ToHome(Driver& app) {
@@ -72,7 +72,7 @@ class ScoreAttack : public testing::Test {
   TestServer server;
 };
 
-TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
+TEST_P(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   // One rival above the player and the rest below, some of them without a score that counts.
   std::string period;
   server.Edit([&period](devserver::Content& content) {
@@ -82,7 +82,7 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
       content.scoreAttackRivals[i].points = i == 0 ? 5000 : 12 - i;
     }
   });
-  SingleGame game({.launch = server.Launch(), .seed = 3});
+  SingleGame game({.launch = server.Launch(), .seed = 3, .window = GetParam()});
   Driver& app = game.app;
 
   TapTile(app);
@@ -90,9 +90,9 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   app.WaitFor("スコアアタックとは");
   EXPECT_TRUE(app.Sees(period)) << period;
   for (const char* line : {"８切りあり", "11バックあり", "革命あり"}) EXPECT_TRUE(app.Sees(line));
-  app.Screenshot("limit_home_guidance");
+  ScreenshotOnce(app, GetParam(), "limit_home_guidance");
   app.TapAndSettle("OK");
-  app.Screenshot("limit_home");
+  ScreenshotOnce(app, GetParam(), "limit_home");
 
   app.TapAndSettle("プレイ");
   app.WaitFor("スコアアタックのルール");
@@ -113,11 +113,11 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   app.TapAndSettle("戻る");
   ReachQuietTitle(app);
   app.WaitUntil([&] { return BadgeShown(app); });
-  app.Screenshot("limit_title_badge");
+  ScreenshotOnce(app, GetParam(), "limit_title_badge");
 
   TapTile(app);
   app.WaitFor("続きから再開しますか？");
-  app.Screenshot("limit_resume_question");
+  ScreenshotOnce(app, GetParam(), "limit_resume_question");
   app.Tap("再開する");
   game.WaitForNextTable();
   ASSERT_TRUE(TableMode::LimitMode());
@@ -129,7 +129,7 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   }
   app.Tap("最終結果へ");
   app.WaitFor("記録更新");
-  app.Screenshot("limit_new_best");
+  ScreenshotOnce(app, GetParam(), "limit_new_best");
   app.TapAndSettle("閉じる");
   EXPECT_EQ(server.Count("Limit/LimitResult"), 1);
 
@@ -162,14 +162,14 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   EXPECT_EQ(RowOf("Leo").Label("rankText").Text(), "13") << "the last with a score above 0";
   EXPECT_FALSE(app.Sees("ひなた")) << "no score above 0";
   EXPECT_NE(RowOf("さくら").Child("frame").GetText("color"), kOwnFrame);
-  app.Screenshot("limit_ranking_running");
+  ScreenshotOnce(app, GetParam(), "limit_ranking_running");
 
   app.Tap(RowOf("さくら"));
   app.WaitFor("このプレイヤーのルール");
   app.Settle();
   EXPECT_TRUE(app.Sees("さくら"));
   EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "100");
-  app.Screenshot("limit_user_rule");
+  ScreenshotOnce(app, GetParam(), "limit_user_rule");
   app.TapAndSettle("閉じる");
 
   app.Tap(RowOf("はじめ"));
@@ -183,8 +183,8 @@ TEST_F(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   EXPECT_EQ(server.Last("Limit/GetLimitRanking").Text("event_id"), "0");
 }
 
-TEST_F(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
-  Driver app({.launch = server.Launch()});
+TEST_P(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
   SaveData::ReproductionLimitData.Set(StringFormat::Serialize(LimitKyokuInit{1, KyokuInit{}}));
   SaveData::LimitGameID.Set("game");
@@ -195,7 +195,7 @@ TEST_F(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
 
   TapTile(app);
   app.WaitFor(kDiscarded);
-  app.Screenshot("limit_save_discarded");
+  ScreenshotOnce(app, GetParam(), "limit_save_discarded");
   EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
   EXPECT_TRUE(SaveData::LimitGameID.Get().empty());
   EXPECT_FALSE(BadgeShown(app));
@@ -203,17 +203,26 @@ TEST_F(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
   app.WaitForScene("LimitHome");
 }
 
-TEST_F(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
-  SingleGame game({.launch = server.Launch()});
+TEST_P(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
+  SingleGame game({.launch = server.Launch(), .window = GetParam()});
   Driver& app = game.app;
   SaveData::FirstLimitHomeCheck.Set(true);
   ToHome(app);
   SaveData::ReproductionLimitData.Set(StringFormat::Serialize(LimitKyokuInit{1, KyokuInit{}}));
   SaveData::LimitGameID.Set("game");
+  // The screens that the home opens stand in the middle of the window, as the home does.
+  const auto expectCentred = [&](std::initializer_list<std::string_view> names) {
+    QRectF drawn;
+    for (std::string_view name : names) drawn |= DrawnBox(app.Find(name));
+    EXPECT_NEAR(drawn.center().x(), GetParam().width / 2.0, 2) << *names.begin();
+  };
   app.TapAndSettle("プレイ");
+  expectCentred({"frame"});
   app.Tap("ゲームスタート");
   app.WaitFor("続きから再開しますか？");
-  app.Screenshot("limit_resume_question_home");
+  app.Settle();
+  expectCentred({"no", "yes"});
+  ScreenshotOnce(app, GetParam(), "limit_resume_question_home");
   app.Tap("最初から");
   game.WaitForNextTable();
   EXPECT_TRUE(TableMode::LimitMode());
@@ -222,8 +231,8 @@ TEST_F(ScoreAttack, StartingOverFromTheHomeDropsTheSaveAndDealsANewGame) {
   EXPECT_FALSE(SaveData::LimitGameID.Get().empty());
 }
 
-TEST_F(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
-  Driver app({.launch = server.Launch()});
+TEST_P(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
   app.AllowError("The score-attack save");
   SaveData::FirstLimitHomeCheck.Set(true);
@@ -239,8 +248,8 @@ TEST_F(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
 }
 
 // The home cannot do without its event: whatever keeps it away sends the player back.
-TEST_F(ScoreAttack, AHomeWithoutItsEventTellsWhyAndGoesBackToTheTitle) {
-  Driver app({.launch = server.Launch()});
+TEST_P(ScoreAttack, AHomeWithoutItsEventTellsWhyAndGoesBackToTheTitle) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
   app.AllowError("Limit/GetLimit");
   const std::vector<std::function<void()>> troubles = {
@@ -258,7 +267,7 @@ TEST_F(ScoreAttack, AHomeWithoutItsEventTellsWhyAndGoesBackToTheTitle) {
     app.TapAndSettle("スコアアタック");
     app.WaitForScene("LimitHome");
     app.WaitFor("通信に失敗しました。");
-    app.Screenshot("limit_home_error");
+    ScreenshotOnce(app, GetParam(), "limit_home_error");
     app.TapAndSettle("閉じる");
     app.WaitForScene("Title");
     EXPECT_FALSE(app.Sees("スコアアタックとは")) << "no guidance after a failed load";
@@ -272,8 +281,8 @@ TEST_F(ScoreAttack, AHomeWithoutItsEventTellsWhyAndGoesBackToTheTitle) {
   }
 }
 
-TEST_F(ScoreAttack, ABannedPlayerIsToldWhyAndNoGameStarts) {
-  Driver app({.launch = server.Launch()});
+TEST_P(ScoreAttack, ABannedPlayerIsToldWhyAndNoGameStarts) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
   ToHome(app);
   app.TapAndSettle("OK");
@@ -285,8 +294,8 @@ TEST_F(ScoreAttack, ABannedPlayerIsToldWhyAndNoGameStarts) {
   EXPECT_EQ(Scenes::Current(), "LimitHome");
 }
 
-TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnnounced) {
-  Driver app({.launch = server.Launch()});
+TEST_P(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnnounced) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
   server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
     account.limitEvent = 1;
@@ -311,7 +320,7 @@ TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnno
   app.WaitFor("スコアアタックで1位に入賞しました！");
   EXPECT_EQ(server.Count("Limit/GetLimitRanking"), 1);
   EXPECT_EQ(server.Last("Limit/GetLimitRanking").Text("event_id"), "1");
-  app.Screenshot("limit_reward");
+  ScreenshotOnce(app, GetParam(), "limit_reward");
   app.TapAndSettle("閉じる");
   EXPECT_EQ(LimitUtil::LimitJsonData()->rankingCheck, 0);
 
@@ -322,10 +331,10 @@ TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnno
   app.TapAndSettle("前回");
   app.WaitFor("11～50位");
   EXPECT_FALSE(app.Sees("入賞しました"));
-  app.Screenshot("limit_reward_table");
+  ScreenshotOnce(app, GetParam(), "limit_reward_table");
   app.TapAndSettle("閉じる");
   EXPECT_EQ(RowOf("あらた").Label("rankText").Text(), "1");
-  app.Screenshot("limit_ranking_previous");
+  ScreenshotOnce(app, GetParam(), "limit_ranking_previous");
   app.TapAndSettle("開催中");
   app.TapAndSettle("前回");
   EXPECT_FALSE(app.Sees("11～50位"));
@@ -333,7 +342,6 @@ TEST_F(ScoreAttack, ARejectedNameMustBeChangedAndTheRewardOfTheEventBeforeIsAnno
   EXPECT_TRUE(app.Sees("11～50位"));
 }
 
-// Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.
 // In a landscape window a ranked player's rules stand in two columns, each read from the top
 // down, and the whole rule set shows without scrolling.
 TEST_F(ScoreAttack, ARankedPlayersRulesStandInTwoColumnsInALandscapeWindow) {
@@ -363,8 +371,9 @@ TEST_F(ScoreAttack, ARankedPlayersRulesStandInTwoColumnsInALandscapeWindow) {
   EXPECT_FALSE(app.Sees("このプレイヤーのルール"));
 }
 
-TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
-  Driver app({.launch = server.Launch()});
+// Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.
+TEST_P(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ToRanking(app);
   for (const char* hex : {"95 A0 C0 C0 03 C0", "93 A0 C0 C0", "95 A0 C0 C0 00 93 C0 C0 C0",
                           "95 A0 91 94 05 A0 01 00 C0 01 C0"}) {
@@ -375,7 +384,7 @@ TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
     app.WaitFor("データがありません。");
     app.TapAndSettle("閉じる");
   }
-  app.Screenshot("limit_ranking_empty");
+  ScreenshotOnce(app, GetParam(), "limit_ranking_empty");
 
   // Without the own row the server's rank still marks the player's, and a tap on it asks for the
   // rules by the row's id.
@@ -387,6 +396,7 @@ TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
   app.Tap(RowOf("b"));
   app.WaitFor("このプレイヤーのルール");
   EXPECT_EQ(server.Last("Limit/GetLimitRankingRule").Text("user_id"), "101");
+  app.Settle();
   app.TapAndSettle("閉じる");
 
   // A failed load leaves the list empty, and the tab chosen.
@@ -400,14 +410,14 @@ TEST_F(ScoreAttack, ARankingWithoutItsPartsShowsNothingAndOffersNoRewards) {
 }
 
 // What another player wrote is read within bounds; a text without rules opens nothing.
-TEST_F(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
+TEST_P(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
   const std::string garbage(64, 'x');
   server.Edit([&](devserver::Content& content) {
     content.scoreAttackRivals[0].rule = garbage;
     content.scoreAttackRivals[1].rule = StringFormat::BytesToString("\xc0");
     content.scoreAttackRivals[2].rule = StringFormat::Serialize(RuleSet{});
   });
-  Driver app({.launch = server.Launch()});
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ToRanking(app);
   app.AllowError("The rules of a ranked player cannot be read");
   for (const char* name : {"さくら", "たけし", "Mika"}) {
@@ -420,8 +430,8 @@ TEST_F(ScoreAttack, RulesThatCannotBeReadOpenNoView) {
 
 // The home can be left by the back key while it waits; what answers after it is gone changes
 // nothing on the title, and the event is still kept.
-TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
-  Driver app({.launch = server.Launch()});
+TEST_P(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
   ReachQuietTitle(app);
   SaveData::FirstLimitHomeCheck.Set(true);
   app.AllowLag(true);
@@ -459,6 +469,9 @@ TEST_F(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
   TapTile(app);
   app.WaitForScene("LimitHome");
 }
+
+INSTANTIATE_TEST_SUITE_P(ScoreAttackJourney, ScoreAttack, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
 
 }  // namespace
 }  // namespace diraraz

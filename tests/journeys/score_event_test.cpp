@@ -14,6 +14,7 @@
 #include "support/online_game.h"
 #include "support/sight.h"
 #include "support/single_game.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 #include "table/game_root.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr std::string_view kRewardMessage = "スコアイベントで2位になりました！";
 constexpr std::string_view kHelp = "期間中の高ＰＴ(ポイント)10戦分の合計スコアを競うイベントです。";
 
-class ScoreEvent : public testing::Test {
+class ScoreEvent : public testing::TestWithParam<WindowSize> {
  protected:
   ScoreEvent() {
     server.Hub().Configure([](devserver::HubOptions& options) {
@@ -112,10 +113,10 @@ class ScoreEvent : public testing::Test {
   }
 
   TestServer server;
-  Driver app{{.launch = server.Launch()}};
+  Driver app{{.launch = server.Launch(), .window = GetParam()}};
 };
 
-TEST_F(ScoreEvent, WithoutARunningEventTheButtonStaysHiddenAndNoHelpOpens) {
+TEST_P(ScoreEvent, WithoutARunningEventTheButtonStaysHiddenAndNoHelpOpens) {
   OpenTheHome();
   EXPECT_FALSE(ButtonShown());
   EXPECT_FALSE(app.Sees(kHelp));
@@ -131,7 +132,7 @@ TEST_F(ScoreEvent, WithoutARunningEventTheButtonStaysHiddenAndNoHelpOpens) {
 }
 
 // The parts that a record lacks are left out; none of them stops the rest.
-TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAlone) {
+TEST_P(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAlone) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
     content.lobby.groupBattleJson->currentData->mstGroupBattle = {};
@@ -152,7 +153,7 @@ TEST_F(ScoreEvent, AnEventWithoutItsMasterRowKeepsTheButtonTextAndShowsTheHintAl
 
 // The previous event's reward comes with that event's dialog; the button and the help wait for
 // both. The server pays it with the record that carries it, and leaves it out of later ones.
-TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
+TEST_P(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
   server.PublishScoreEvent();
   PlacedAtATie();
   Edit([](devserver::Account& account) { account.previousEventScores = {420, 380, 260}; });
@@ -164,7 +165,7 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
   EXPECT_TRUE(app.Sees("+150"));
   EXPECT_TRUE(app.Sees("ユイ")) << "the previous event's group behind the announcement";
   EXPECT_FALSE(ButtonShown());
-  app.Screenshot("score_event_reward");
+  ScreenshotOnce(app, GetParam(), "score_event_reward");
 
   CloseFrontDialog();
   EXPECT_FALSE(app.Sees(kRewardMessage));
@@ -174,7 +175,7 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
 
   app.WaitFor(kHelp);
   EXPECT_TRUE(ButtonShown());
-  app.Screenshot("score_event_help");
+  ScreenshotOnce(app, GetParam(), "score_event_help");
   CloseFrontDialog();
   // The day's free coins wait below.
   app.TapAndSettle("OK");
@@ -184,7 +185,7 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
   const std::string& end =
       LobbyState::Get().OnlineJsonData->groupBattleJson->currentData->mstGroupBattle->end_datetime;
   EXPECT_EQ(ButtonText(), DateTime::Parse(end)->Format("MM/dd HH:mm") + "\nまで");
-  app.Screenshot("score_event_home");
+  ScreenshotOnce(app, GetParam(), "score_event_home");
 
   LeaveTheHome();
   OpenTheHome();
@@ -195,7 +196,7 @@ TEST_F(ScoreEvent, ThePreviousRewardIsAnnouncedOnceBeforeTheButtonAndTheHelp) {
   EXPECT_EQ(SaveData::Coin(), coins + 150);
 }
 
-TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
+TEST_P(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
   server.PublishScoreEvent();
   PlacedAtATie();
   OpenTheDialog("グループランキング");
@@ -209,7 +210,7 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
   EXPECT_THAT(ShownRows("scoreText"),
               testing::ElementsAre(testing::HasSubstr(">900<"), testing::HasSubstr(">360<"), none,
                                    none, none, none, none, none, none, none));
-  app.Screenshot("score_event_dialog");
+  ScreenshotOnce(app, GetParam(), "score_event_dialog");
 
   // A tapped row only notes itself.
   std::vector<std::string> notes;
@@ -224,7 +225,7 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
   for (const char* text : {"1位", "2～3位", "4～10位", "x300", "x150", "x50"}) {
     EXPECT_TRUE(app.Sees(text)) << text;
   }
-  app.Screenshot("score_event_reward_table");
+  ScreenshotOnce(app, GetParam(), "score_event_reward_table");
   CloseFrontDialog();
 
   app.TapAndSettle("ヘルプ");
@@ -232,7 +233,7 @@ TEST_F(ScoreEvent, TheDialogRanksTheGroupAndLightsEveryRowOfThePlayersRank) {
 }
 
 // Rows of 50 in a list 250 high: the list moves 145 short of the player's row.
-TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
+TEST_P(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
     auto& rivals = content.lobby.groupBattleJson->currentData->groupBattleInfo->rankingDatas;
@@ -245,21 +246,21 @@ TEST_F(ScoreEvent, TheRankingOpensWithThePlayersRowInSight) {
   EXPECT_EQ(ui::ScrollView(app.Find("rankingScroll")).Offset(), 405);
   ui::ScrollView(app.Find("rankingScroll")).SetOffset(0);
   app.Settle();
-  app.Screenshot("score_event_long_list");
+  ScreenshotOnce(app, GetParam(), "score_event_long_list");
 }
 
-TEST_F(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
+TEST_P(ScoreEvent, APlayerNotYetPlacedIsToldHowManyGamesToPlay) {
   server.PublishScoreEvent();
   server.Edit([](devserver::Content& content) {
     content.lobby.groupBattleJson->currentData->mstGroupBattle->need_play = 5;
   });
   OpenTheDialog("5回以上プレイで自動的に参加します。");
   EXPECT_TRUE(sight::WithName("rankText").empty());
-  app.Screenshot("score_event_no_data");
+  ScreenshotOnce(app, GetParam(), "score_event_no_data");
 }
 
 // The room books the game's points first, so they are always among the player's best here.
-TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
+TEST_P(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
   server.PublishScoreEvent();
   SaveData::GroupBattleHelpDialogOpened.Set(true);
   app.SetFrameLength(SingleGame::kFrameLength);
@@ -294,7 +295,7 @@ TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
   EXPECT_EQ(std::ranges::count_if(lit, [](const ui::Node& node) { return node.GetBool("lit"); }),
             1);
   EXPECT_FALSE(app.CanTap("続けて対戦")) << "the result waits under the dialog";
-  app.Screenshot("score_event_after_game");
+  ScreenshotOnce(app, GetParam(), "score_event_after_game");
 
   app.PressEnter();
   WaitUntil([&] { return PopUpsShown() != scoreEvent; });
@@ -305,6 +306,9 @@ TEST_F(ScoreEvent, AfterAGameTheBestScoresShowItMarkedWithoutTheRanking) {
   EXPECT_TRUE(PopUpsShown().empty());
   EXPECT_TRUE(app.CanTap("続けて対戦"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ScoreEventJourney, ScoreEvent, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
 
 }  // namespace
 }  // namespace diraraz

@@ -13,26 +13,43 @@ import "../../records/profile"
 import "../../records/ranking"
 
 // The ranked room's home: who the player is, the room card of this stage, and what opens over it.
+// In a landscape window the player's pane (name, coins, badges and grade) stands beside the room's.
 ScreenFrame {
     id: scene
 
+    readonly property bool spreading: spread && Stage.landscape
+    readonly property real sideMargin: spreading ? Theme.spreadMargin : Theme.margin
+    readonly property real playerWidth: Math.max(Theme.canvasWidth - 2 * Theme.margin,
+                                                 Math.round((width - 2 * sideMargin - Theme.paneGap) * 0.42))
+
+    spread: true
+
     TitleBar {
+        width: parent.width
         title: "ランクマッチ"
 
         IconButton { objectName: "rakingButton"; text: "ランキング"; glyph: "icons/trophy" }
         IconButton { objectName: "help"; text: "ヘルプ"; glyph: "icons/help" }
     }
 
-    HomeStatus { id: status; x: Theme.margin; y: 128; width: scene.width - 2 * Theme.margin }
+    HomeStatus {
+        id: status
 
-    HomeBadges { id: badges; x: Theme.margin; y: status.y + status.height + Theme.gapSmall; width: status.width }
+        x: scene.sideMargin
+        y: 128
+        width: scene.spreading ? scene.playerWidth : scene.width - 2 * Theme.margin
+    }
+
+    HomeBadges { id: badges; x: status.x; y: status.y + status.height + Theme.gapSmall; width: status.width }
 
     OnlineLayout {
         objectName: "onlineLayout"
-        x: Theme.margin
-        y: badges.y + badges.height + Theme.gapSmall
-        width: status.width
+        x: status.x
+        y: scene.spreading ? status.y : badges.y + badges.height + Theme.gapSmall
+        width: scene.width - 2 * scene.sideMargin
         height: scene.height - y - Theme.margin
+        playerWidth: scene.spreading ? scene.playerWidth : 0
+        standingY: badges.y + badges.height + Theme.gapSmall - y
     }
 
     Template { objectName: "onlineMaintenanceDialog"; OnlineMaintenanceDialog {} }

@@ -11,6 +11,8 @@ Item {
         Paragraph { id: paragraph; centered: true }
     }
 
+    // The portrait column, in the middle of a wider parent as its dialogs would stand.
+    x: parent && parent.width > width ? (parent.width - width) / 2 : 0
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 

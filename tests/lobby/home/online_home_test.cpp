@@ -15,6 +15,7 @@
 #include "session/table_mode.h"
 #include "support/long_texts.h"
 #include "support/opened_links.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 constexpr double kDialog = 0.5;
 
-class OnlineHomeTest : public testing::Test {
+class OnlineHomeTest : public testing::TestWithParam<WindowSize> {
  protected:
   OnlineHomeTest() { ReachQuietTitle(app); }
 
@@ -44,17 +45,17 @@ class OnlineHomeTest : public testing::Test {
   }
 
   TestServer server;
-  Driver app{{.launch = server.Launch()}};
+  Driver app{{.launch = server.Launch(), .window = GetParam()}};
   std::shared_ptr<FakeLobbyRoom> room;
 };
 
-TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
+TEST_P(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
   SaveData::FriendRoomNameSave.Set("ひみつきち");
   SaveData::FriendPasswordSave.Set("さくら");
   EnterHome();
-  app.Screenshot("online_home_free_coins");
+  ScreenshotOnce(app, GetParam(), "online_home_free_coins");
   app.TapAndSettle("OK");
-  app.Screenshot("online_home");
+  ScreenshotOnce(app, GetParam(), "online_home");
   EXPECT_TRUE(app.Sees("3/3"));
 
   app.TapAndSettle("フリーコインで参加");
@@ -70,7 +71,7 @@ TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
   room->Seat("room-1", 0, "ゆうき");
   room->Members({Seated(0, "ゆうき")}, 0);
   app.Settle();
-  app.Screenshot("online_home_matching");
+  ScreenshotOnce(app, GetParam(), "online_home_matching");
   EXPECT_TRUE(app.Sees("1/4"));
   EXPECT_FALSE(app.Sees("さくら")) << "a ranked room shows no friend room";
   EXPECT_TRUE(app.Sees("メンバーを待っています"));
@@ -81,7 +82,7 @@ TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
 
   room->Members({Seated(0, "ゆうき"), Seated(1, "<b>あおい</b>")}, 2);
   app.Step();
-  app.Screenshot("online_home_table_complete");
+  ScreenshotOnce(app, GetParam(), "online_home_table_complete");
   EXPECT_TRUE(app.Sees("2/4"));
   EXPECT_TRUE(app.Sees("メンバーが集まりました"));
   EXPECT_TRUE(app.Sees("<b>あおい</b>"));
@@ -92,7 +93,7 @@ TEST_F(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-1");
 }
 
-TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
+TEST_P(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -122,7 +123,7 @@ TEST_F(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
 }
 
 #ifdef DIRARAZ_DEBUG_TOOLS
-TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSwitchOn) {
+TEST_P(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSwitchOn) {
   DebugSwitch::Set(true);
   Named("ゆうき");
   EnterHome();
@@ -131,7 +132,7 @@ TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSw
   room->Seat("room-1", 0, "ゆうき");
   room->Members({Seated(0, "ゆうき")}, 0);
   app.Settle();
-  app.Screenshot("online_home_debug_rule_period");
+  ScreenshotOnce(app, GetParam(), "online_home_debug_rule_period");
 
   app.TapAndSettle("期間終了");
   EXPECT_EQ(std::ranges::count(room->calls, "Leave"), 1);
@@ -143,7 +144,7 @@ TEST_F(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSw
 }
 #endif
 
-TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
+TEST_P(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -156,7 +157,7 @@ TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
 
   room->Members({Seated(0, "ゆうき"), Seated(1, "a")}, 0);
   app.Settle();
-  app.Screenshot("online_home_invitation");
+  ScreenshotOnce(app, GetParam(), "online_home_invitation");
   app.TapAndSettle("待ち続ける");
   app.Wait(1);
   EXPECT_FALSE(app.Sees("ひとりで遊びませんか？"));
@@ -170,7 +171,7 @@ TEST_F(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
   EXPECT_TRUE(TitleRequests::Get().isAutoOpenOnlineRule) << "single play under the online rules";
 }
 
-TEST_F(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
+TEST_P(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
   Named("ゆうき");
   app.AllowError("The room server gave no answer");
   EnterHome();
@@ -178,7 +179,7 @@ TEST_F(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
   app.Settle();
-  app.Screenshot("online_home_load_error");
+  ScreenshotOnce(app, GetParam(), "online_home_load_error");
   EXPECT_TRUE(app.Sees("通信エラー"));
   app.WaitForScene("Title", 5);
 
@@ -194,7 +195,7 @@ TEST_F(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
   app.WaitForScene("Title", 5);
 }
 
-TEST_F(OnlineHomeTest, ADisconnectMattersOnceThePlayerHasASeat) {
+TEST_P(OnlineHomeTest, ADisconnectMattersOnceThePlayerHasASeat) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -208,7 +209,7 @@ TEST_F(OnlineHomeTest, ADisconnectMattersOnceThePlayerHasASeat) {
   EXPECT_TRUE(app.Sees("通信エラー"));
 }
 
-TEST_F(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
+TEST_P(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -233,7 +234,7 @@ TEST_F(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
 }
 
 // The announcement of a ranking reward keeps the next matching from starting under it.
-TEST_F(OnlineHomeTest, ARankingRewardOnEntryHoldsBackTheNextMatching) {
+TEST_P(OnlineHomeTest, ARankingRewardOnEntryHoldsBackTheNextMatching) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -254,14 +255,14 @@ TEST_F(OnlineHomeTest, ARankingRewardOnEntryHoldsBackTheNextMatching) {
   EXPECT_FALSE(LobbyState::Get().AutoNextMatching);
 }
 
-TEST_F(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
+TEST_P(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
   Named("ゆうき");
   server.Edit([](Content& content) {
     for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.active = 0;
   });
   EnterHome();
   app.TapAndSettle("OK");
-  app.Screenshot("online_home_in_preparation");
+  ScreenshotOnce(app, GetParam(), "online_home_in_preparation");
   EXPECT_TRUE(app.Sees("ただいま準備中です"));
   EXPECT_FALSE(app.CanTap("フリーコインで参加"));
   EXPECT_FALSE(app.CanTap("詳しく"));
@@ -275,7 +276,7 @@ TEST_F(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
   app.Settle();
-  app.Screenshot("online_home_closed_hours");
+  ScreenshotOnce(app, GetParam(), "online_home_closed_hours");
   EXPECT_TRUE(app.Sees("00:01"));
   EXPECT_FALSE(app.CanTap("フリーコインで参加"));
   app.Wait(31);
@@ -283,19 +284,19 @@ TEST_F(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
   EXPECT_TRUE(app.CanTap("フリーコインで参加"));
 }
 
-TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
+TEST_P(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("ヘルプ");
-  app.Screenshot("online_home_help_matching");
+  ScreenshotOnce(app, GetParam(), "online_home_help_matching");
   app.TapAndSettle("ランク");
-  app.Screenshot("online_home_help_grades");
+  ScreenshotOnce(app, GetParam(), "online_home_help_grades");
   EXPECT_TRUE(app.Sees("+20"));
   app.TapAndSettle("ステージ");
-  app.Screenshot("online_home_help_stages");
+  ScreenshotOnce(app, GetParam(), "online_home_help_stages");
   app.TapAndSettle("コイン");
-  app.Screenshot("online_home_help_coins");
+  ScreenshotOnce(app, GetParam(), "online_home_help_coins");
   app.TapAndSettle("戻る");
   app.TapAndSettle("ヘルプ");
   EXPECT_TRUE(app.Sees("参加費とコイン")) << "the page shown last";
@@ -303,17 +304,17 @@ TEST_F(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
 
   app.TapNamed("gradeUpCampaign");
   app.Settle();
-  app.Screenshot("online_home_campaign");
+  ScreenshotOnce(app, GetParam(), "online_home_campaign");
   EXPECT_TRUE(app.Sees("ランクアップキャンペーン"));
   app.TapAndSettle("閉じる");
 
   app.TapAndSettle("詳しく");
-  app.Screenshot("online_home_rules");
+  ScreenshotOnce(app, GetParam(), "online_home_rules");
   EXPECT_TRUE(app.Sees("の専用ルールです"));
   EXPECT_FALSE(app.Sees("ＣＰＵレベル"));
 }
 
-TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
+TEST_P(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
   Named("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
@@ -325,7 +326,7 @@ TEST_F(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
   app.WaitForScene("Game", 3);
 }
 
-TEST_F(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
+TEST_P(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
   Named("ゆうき");
   server.Service().SetGameRunning(UserCustom::GenerateId(), true);
   EnterHome();
@@ -333,7 +334,7 @@ TEST_F(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
   room->comeback.Emit(ComebackResult{.RoomMember = RoomMember::Create()});
   app.WaitFor("対戦に復帰できません");
   app.Settle();
-  app.Screenshot("online_home_comeback_error");
+  ScreenshotOnce(app, GetParam(), "online_home_comeback_error");
   EXPECT_THAT(room->calls, testing::Contains("Dispose"));
   EXPECT_FALSE(LobbyState::Get().Restore());
   app.TapAndSettle("閉じる");
@@ -353,7 +354,7 @@ TEST_F(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
   EXPECT_EQ(SaveData::RoomIdSave.Get(), "room-9");
 }
 
-TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
+TEST_P(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   Named("ゆうき");
   server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
     account.lastTicketDay = DateTime::UtcNow().Date();
@@ -368,7 +369,7 @@ TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   app.Settle();
   EXPECT_FALSE(app.Sees("マッチング")) << "too few coins, and no free coin";
   EXPECT_TRUE(app.Sees("コインが足りません。"));
-  app.Screenshot("online_home_too_few_coins");
+  ScreenshotOnce(app, GetParam(), "online_home_too_few_coins");
   app.TapAndSettle("閉じる");
 
   app.TapAndSettle("戻る");
@@ -379,7 +380,7 @@ TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   app.Settle();
   app.TapAndSettle("コインで参加");
   app.Settle();
-  app.Screenshot("online_home_ban");
+  ScreenshotOnce(app, GetParam(), "online_home_ban");
   EXPECT_TRUE(app.Sees("メッセージ"));
   EXPECT_EQ(server.Last("History/InsertDefectReport").Text("description"), "BANユーザー");
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
@@ -402,7 +403,7 @@ TEST_F(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
 }
 
-TEST_F(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoining) {
+TEST_P(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoining) {
   Named("ゆうき");
   const OpenedLinks links;
   EnterHome();
@@ -429,7 +430,7 @@ TEST_F(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoin
   app.TapAndSettle("オンライン");
   app.WaitForScene("OnlineHome");
   app.Settle();
-  app.Screenshot("online_home_maintenance");
+  ScreenshotOnce(app, GetParam(), "online_home_maintenance");
   EXPECT_TRUE(app.Sees("メンテナンス中"));
   EXPECT_TRUE(app.Sees("15時に終了します。"));
   EXPECT_FALSE(app.CanTap("フリーコインで参加"));
@@ -444,13 +445,13 @@ TEST_F(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoin
   app.WaitForScene("OnlineHome");
   app.Settle();
   app.TapAndSettle("フリーコインで参加");
-  app.Screenshot("online_home_penalty");
+  ScreenshotOnce(app, GetParam(), "online_home_penalty");
   EXPECT_TRUE(app.Sees("10分間の参加制限"));
   app.TapAndSettle("閉じる");
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
 }
 
-TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
+TEST_P(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
   const std::string huge(2 << 20, 'x');
   server.EditAccount(UserCustom::GenerateId(),
                      [&](devserver::Account& account) { account.user.name = huge; });
@@ -468,16 +469,16 @@ TEST_F(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
   room->Members({Seated(0, "ゆうき"), Seated(1, huge)}, 0);
   app.WaitUntil([&] { return app.Sees("2/4"); });
   EXPECT_LE(LongestShownText("xxxxxxxxxx"), kRoomNameLimit);
-  app.Screenshot("online_home_long_texts");
+  ScreenshotOnce(app, GetParam(), "online_home_long_texts");
 }
 
-TEST_F(OnlineHomeTest, AFreeCoinAsksFirstOnlyWhenThePlayerWantsToBeAsked) {
+TEST_P(OnlineHomeTest, AFreeCoinAsksFirstOnlyWhenThePlayerWantsToBeAsked) {
   Named("ゆうき");
   SettingManager::SetKey(SettingType::FreeCoinCheck, 1);
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
-  app.Screenshot("online_home_free_coin_question");
+  ScreenshotOnce(app, GetParam(), "online_home_free_coin_question");
   EXPECT_TRUE(app.Sees("※毎日00：00に３枚付与されます"));
   app.TapAndSettle("やめる");
   EXPECT_EQ(std::ranges::count(room->calls, "Join"), 0);
@@ -489,7 +490,7 @@ TEST_F(OnlineHomeTest, AFreeCoinAsksFirstOnlyWhenThePlayerWantsToBeAsked) {
   EXPECT_FALSE(SettingManager::GetKeyBool(SettingType::FreeCoinCheck));
 }
 
-TEST_F(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant) {
+TEST_P(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant) {
   Named("ゆうき");
   server.Edit([](Content& content) {
     const auto coins = [](int needCount, int volume) {
@@ -506,20 +507,20 @@ TEST_F(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant
   // The day's free coins and the event's come at once: the one announcement tells the event's.
   app.Settle();
   EXPECT_EQ(ui::Label(app.Find("freeCoinGetNum")).Text(), "x1");
-  app.Screenshot("online_home_event_free_coins");
+  ScreenshotOnce(app, GetParam(), "online_home_event_free_coins");
   app.TapAndSettle("OK");
   app.Wait(1);
   EXPECT_FALSE(app.Sees("フリーコイン獲得")) << "no second announcement";
-  app.Screenshot("online_home_event");
+  ScreenshotOnce(app, GetParam(), "online_home_event");
   EXPECT_TRUE(app.Sees("5/10"));
   EXPECT_TRUE(app.Sees("あと1日"));
   app.TapNamed("eventInfo");
   app.Settle();
-  app.Screenshot("online_home_event_info");
+  ScreenshotOnce(app, GetParam(), "online_home_event_info");
   EXPECT_TRUE(app.Sees("期間内に10回遊ぶと\nフリーコインがもらえます！"));
 }
 
-TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
+TEST_P(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
   Named("ゆうき");
   room = FakeLobbyRoom::Install();
   app.AllowLag(true);
@@ -539,6 +540,9 @@ TEST_F(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
   EXPECT_EQ(Scenes::Current(), "Title") << "the home's own steps ended with it";
   EXPECT_EQ(SaveData::Coin(), LobbyState::Get().OnlineJsonData->coin);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnlineHome, OnlineHomeTest, BothLayouts(),
+                         [](const auto& info) { return WindowName(info.param); });
 
 }  // namespace
 }  // namespace diraraz
