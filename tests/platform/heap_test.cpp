@@ -28,6 +28,9 @@ std::size_t MappedFor(std::size_t bytes) {
 // goes back to the system at once, however large the blocks that came and went before it: it is
 // mapped on its own, and not left at the top of the thread's heap.
 TEST(Heap, LargeBlocksAreMappedApartAfterLargerOnesHaveGone) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer's allocator keeps blocks of its own";
+#endif
   const Driver app{{.boot = [] {}}};
   EXPECT_GE(MappedFor(24 * kMegabyte), 24 * kMegabyte);
   std::size_t mapped = 0;
