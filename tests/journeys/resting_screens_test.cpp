@@ -69,6 +69,28 @@ void OnlineHome(Driver& app, TestServer&) {
   app.WaitForScene("OnlineHome");
 }
 
+// The chooser of the rankings, whose pick-up blinks while it shows. The day's free coins are
+// announced first.
+void RankingChooser(Driver& app, TestServer& server) {
+  OnlineHome(app, server);
+  app.TapAndSettle("OK");
+  app.TapAndSettle("ランキング");
+  app.WaitFor("特別ランキングを見る");
+}
+
+void OnlineHomeAfterRankings(Driver& app, TestServer& server) {
+  RankingChooser(app, server);
+  app.PressEscape();
+  app.Settle();
+}
+
+// A ranking's page over the chooser, which stays open below it.
+void RankingOverChooser(Driver& app, TestServer& server) {
+  RankingChooser(app, server);
+  app.TapAndSettle("特別ランキングを見る");
+  app.Settle();
+}
+
 void FriendHome(Driver& app, TestServer&) {
   ReachQuietTitle(app);
   app.TapAndSettle("フレンド");
@@ -141,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RestingScreen{"TitleWithCoins", TitleWithCoins, kBeckoning},
                     RestingScreen{"TitleWithCountdown", TitleWithCountdown, kClock},
                     RestingScreen{"OnlineHome", OnlineHome},
+                    RestingScreen{"OnlineHomeAfterRankings", OnlineHomeAfterRankings},
+                    RestingScreen{"RankingOverChooser", RankingOverChooser},
                     RestingScreen{"FriendHome", FriendHome},
                     RestingScreen{"ScoreAttackHome", ScoreAttackHome},
                     RestingScreen{"StampShop", FromTitle(TitleWithCountdown, "スタンプ")},

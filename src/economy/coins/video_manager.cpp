@@ -111,19 +111,12 @@ void VideoManager::Update() {
   const double rest = endTime_ - now;
   SetAvailable(rest <= 0);
   if (rest > 0) {
-    ShowCountdown(VideoCountdown(rest));
+    videoTimeTexts_.SetTextInSight(VideoCountdown(rest));
     nextBeckon_ = 0;
   } else if (now >= nextBeckon_ && !icon_.IsCovered()) {
     iconAnimator_.Play("Beckon");
     nextBeckon_ = now + kBeckonEverySeconds;
   }
-}
-
-// Under a page the countdown waits, and shows the time at once when the page goes.
-void VideoManager::ShowCountdown(std::string countdown) {
-  if (countdown == countdown_ || icon_.IsCovered()) return;
-  videoTimeTexts_.SetText(countdown);
-  countdown_ = std::move(countdown);
 }
 
 void VideoManager::SetAvailable(bool available) {

@@ -55,7 +55,6 @@ class VideoManager : public Component {
   void Start() override;
   void Update() override;
 
-  void ShowCountdown(std::string countdown);
   void SetAvailable(bool available);
   static void Claim(Weak<VideoManager> self, int rank);
 
@@ -73,7 +72,6 @@ class VideoManager : public Component {
   VideoPlace videoPlace_ = VideoPlace::Title;
   double endTime_ = 0;
   double nextBeckon_ = 0;  // On the unscaled clock; at once when the coins come to wait.
-  std::string countdown_;  // As the tile shows it.
 };
 
 }  // namespace diraraz
