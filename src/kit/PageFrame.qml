@@ -20,6 +20,8 @@ DialogBase {
     // layout of its own; `spreading` tells its content so.
     property bool spread: false
     readonly property bool spreading: spread && Stage.landscape
+    // Settled, the page is opaque and hides all that lies below it.
+    readonly property bool covering: settled
 
     width: spreading ? Stage.canvasWidth
                      : wide && Stage.landscape ? Theme.widePanelWidth : Theme.canvasWidth
@@ -50,9 +52,9 @@ DialogBase {
     // The page is opaque, so nothing under it need be drawn; hiding a source leaves its visibility,
     // opacity and place as they are, for its controller and the tests.
     Repeater {
-        model: page.settled ? page.coveredItems() : []
+        model: page.covering ? page.coveredItems() : []
 
-        ShaderEffectSource { sourceItem: modelData; hideSource: page.settled; visible: false }
+        ShaderEffectSource { sourceItem: modelData; hideSource: page.covering; visible: false }
     }
 
     ScreenFrame {

@@ -1,5 +1,5 @@
 // A screen at rest draws no frame: what moves on it does so in a short burst now and then, and a
-// clock that it shows changes once a second.
+// clock that it shows changes once a second. What a page covers draws nothing, not even its clock.
 
 #include <functional>
 #include <string>
@@ -24,12 +24,17 @@ constexpr double kSettleSeconds = 3;
 // Long enough for a decoration to have moved twice, and for a clock to have changed each second.
 constexpr double kRestSeconds = 70;
 constexpr double kLookEverySeconds = 5;
-// A second's worth of frames each time that a decoration moves, and a frame a second for a clock.
-constexpr int kMostFrames = 3 * 60 + 70;
+// The frames that a screen may draw in that time. On a still one, no more than a short burst.
+constexpr int kStill = 30;
+// A frame a second where a clock shows.
+constexpr int kClock = static_cast<int>(kRestSeconds) + kStill;
+// Where the video tile shows its coins, a second's worth of frames each time that it sways.
+constexpr int kBeckoning = 2 * 60 + kStill;
 
 struct RestingScreen {
   std::string name;
   std::function<void(Driver&, TestServer&)> reach;
+  int mostFrames = kStill;
 };
 
 void PrintTo(const RestingScreen& screen, std::ostream* out) { *out << screen.name; }
@@ -64,6 +69,28 @@ void OnlineHome(Driver& app, TestServer&) {
   app.WaitForScene("OnlineHome");
 }
 
+// The chooser of the rankings, whose pick-up blinks while it shows. The day's free coins are
+// announced first.
+void RankingChooser(Driver& app, TestServer& server) {
+  OnlineHome(app, server);
+  app.TapAndSettle("OK");
+  app.TapAndSettle("ランキング");
+  app.WaitFor("特別ランキングを見る");
+}
+
+void OnlineHomeAfterRankings(Driver& app, TestServer& server) {
+  RankingChooser(app, server);
+  app.PressEscape();
+  app.Settle();
+}
+
+// A ranking's page over the chooser, which stays open below it.
+void RankingOverChooser(Driver& app, TestServer& server) {
+  RankingChooser(app, server);
+  app.TapAndSettle("特別ランキングを見る");
+  app.Settle();
+}
+
 void FriendHome(Driver& app, TestServer&) {
   ReachQuietTitle(app);
   app.TapAndSettle("フレンド");
@@ -78,10 +105,13 @@ void ScoreAttackHome(Driver& app, TestServer&) {
   app.WaitForScene("LimitHome");
 }
 
-// From a quiet title, by the button of that text; then until `shown` shows, when one is named.
-auto FromTitle(std::string button, std::string shown = {}) {
-  return [button, shown](Driver& app, TestServer&) {
-    ReachQuietTitle(app);
+using Title = void (*)(Driver&, TestServer&);
+
+// From a title that goes on moving underneath, by the button of that text; then until `shown`
+// shows, when one is named.
+auto FromTitle(Title title, std::string button, std::string shown = {}) {
+  return [=](Driver& app, TestServer& server) {
+    title(app, server);
     app.TapAndSettle(button);
     if (!shown.empty()) app.WaitFor(shown);
   };
@@ -94,8 +124,9 @@ void RuleEditor(Driver& app, TestServer&) {
   app.TapAndSettle("革命");
 }
 
-void QuitDialogOverTitle(Driver& app, TestServer&) {
-  ReachQuietTitle(app);
+// A dialog's dimmer lets the title show through, and its clock goes on.
+void QuitDialogOverCountdown(Driver& app, TestServer& server) {
+  TitleWithCountdown(app, server);
   app.PressEscape();
   app.WaitFor("ポルタリオを終了しますか？");
 }
@@ -131,24 +162,27 @@ TEST_P(RestingScreens, DrawNoMoreThanShortBursts) {
     app.Wait(kLookEverySeconds);
     EXPECT_THAT(EndlessAnimations(), testing::IsEmpty()) << "after " << rested << " s at rest";
   }
-  EXPECT_LE(app.FramesDrawn() - before, kMostFrames);
+  EXPECT_LE(app.FramesDrawn() - before, GetParam().mostFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RestingScreens,
-                         testing::Values(RestingScreen{"TitleWithCoins", TitleWithCoins},
-                                         RestingScreen{"TitleWithCountdown", TitleWithCountdown},
-                                         RestingScreen{"OnlineHome", OnlineHome},
-                                         RestingScreen{"FriendHome", FriendHome},
-                                         RestingScreen{"ScoreAttackHome", ScoreAttackHome},
-                                         RestingScreen{"StampShop", FromTitle("スタンプ")},
-                                         RestingScreen{"Settings", FromTitle("設定")},
-                                         RestingScreen{"Help", FromTitle("遊び方")},
-                                         RestingScreen{"Records", FromTitle("記録")},
-                                         RestingScreen{"Ranking", FromTitle("ランキング", "累計")},
-                                         RestingScreen{"Rules", FromTitle("シングル")},
-                                         RestingScreen{"RuleEditor", RuleEditor},
-                                         RestingScreen{"QuitDialogOverTitle", QuitDialogOverTitle}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , RestingScreens,
+    testing::Values(RestingScreen{"TitleWithCoins", TitleWithCoins, kBeckoning},
+                    RestingScreen{"TitleWithCountdown", TitleWithCountdown, kClock},
+                    RestingScreen{"OnlineHome", OnlineHome},
+                    RestingScreen{"OnlineHomeAfterRankings", OnlineHomeAfterRankings},
+                    RestingScreen{"RankingOverChooser", RankingOverChooser},
+                    RestingScreen{"FriendHome", FriendHome},
+                    RestingScreen{"ScoreAttackHome", ScoreAttackHome},
+                    RestingScreen{"StampShop", FromTitle(TitleWithCountdown, "スタンプ")},
+                    RestingScreen{"Settings", FromTitle(TitleWithCoins, "設定")},
+                    RestingScreen{"Help", FromTitle(TitleWithCountdown, "遊び方")},
+                    RestingScreen{"Records", FromTitle(TitleWithCoins, "記録"), kBeckoning},
+                    RestingScreen{"Ranking", FromTitle(TitleWithCountdown, "ランキング", "累計")},
+                    RestingScreen{"Rules", FromTitle(TitleWithCoins, "シングル")},
+                    RestingScreen{"RuleEditor", RuleEditor},
+                    RestingScreen{"QuitDialogOverCountdown", QuitDialogOverCountdown, kClock}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace diraraz

@@ -111,9 +111,9 @@ void VideoManager::Update() {
   const double rest = endTime_ - now;
   SetAvailable(rest <= 0);
   if (rest > 0) {
-    videoTimeTexts_.SetText(VideoCountdown(rest));
+    videoTimeTexts_.SetTextInSight(VideoCountdown(rest));
     nextBeckon_ = 0;
-  } else if (now >= nextBeckon_) {
+  } else if (now >= nextBeckon_ && !icon_.IsCovered()) {
     iconAnimator_.Play("Beckon");
     nextBeckon_ = now + kBeckonEverySeconds;
   }

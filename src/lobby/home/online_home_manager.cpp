@@ -404,7 +404,9 @@ void OnlineHomeManager::OnlineVideoCountdown() {
   auto& json = LobbyState::Get().OnlineJsonData;
   if (!json || !onlineVideoRoot_.IsActive() || !onlineVideoRestTimeRoot_.IsActive()) return;
   const float rest = json->GetOnlineVideoEndTime();
-  if (rest > 0) return onlineVideoRestTimeText_.SetText(GetRestTimeString(rest, false, false));
+  if (rest > 0) {
+    return onlineVideoRestTimeText_.SetTextInSight(GetRestTimeString(rest, false, false));
+  }
   constexpr TimeSpan kOneDay = TimeSpan::FromDays(1);
   json->online_video_daily_count = 0;
   json->onlineVideoEndTime.Postpone(kOneDay);
@@ -432,7 +434,7 @@ void OnlineHomeManager::EventCountdown() {
   const auto& json = LobbyState::Get().OnlineJsonData;
   if (!eventRoot_.IsActive() || !json || !json->eventInfo) return;
   const float rest = json->eventInfo->GetRestTime();
-  eventTimeText_.SetText(GetRestTimeString(rest, false, false));
+  eventTimeText_.SetTextInSight(GetRestTimeString(rest, false, false));
   if (rest <= 0) eventRoot_.SetActive(false);
 }
 

@@ -23,6 +23,10 @@ void Label::SetText(std::string_view text) const {
   Set("text", text);
 }
 
+void Label::SetTextInSight(std::string_view text) const {
+  if (Text() != text && !IsCovered()) SetText(text);
+}
+
 void Label::SetRichText(std::string_view text) const {
   Set("text", RichTextToHtml(text));
   Set("textFormat", Qt::RichText);

@@ -22,6 +22,9 @@ class Label : public Control {
   // Shown as it stands. Names and all else that other players write go through here.
   void SetText(std::string_view text) const;
   void SetRichText(std::string_view text) const;  // See rich_text.h.
+  // For a text that changes by itself, such as a clock: while a page covers the label, the text
+  // waits, and comes with the first call once it is in sight again.
+  void SetTextInSight(std::string_view text) const;
   std::string Text() const { return GetText("text"); }
   void SetColor(Color color) const { Set("color", color); }
 };

@@ -60,6 +60,15 @@ QVariant Read(const Node& node, const char* name) {
 // parent is hidden. An item that no controller has switched counts as active then.
 constexpr const char* kActiveFlag = "activeFlag";
 
+// Whether a settled page shows in the item or below it.
+bool HoldsCovering(const QQuickItem& item) {
+  if (!item.isVisible()) return false;
+  if (item.property("covering").toBool()) return true;
+  const QList<QQuickItem*> children = item.childItems();
+  return std::ranges::any_of(children,
+                             [](const QQuickItem* child) { return HoldsCovering(*child); });
+}
+
 }  // namespace
 
 Node::operator bool() const { return item_ && item_->item; }
@@ -86,6 +95,21 @@ bool Node::IsShown() const { return ItemOf(*this).isVisible(); }
 void Node::OnShownChanged(const Owner& owner, std::function<void(bool)> action) const {
   On("visibleChanged", owner,
      [node = *this, action = std::move(action)] { action(node.IsShown()); });
+}
+
+bool Node::IsCovered() const {
+  for (const QQuickItem* item = &ItemOf(*this); item->parentItem(); item = item->parentItem()) {
+    bool above = false;
+    for (const QQuickItem* sibling : item->parentItem()->childItems()) {
+      if (sibling == item) {
+        above = true;
+      } else if ((sibling->z() > item->z() || (sibling->z() == item->z() && above)) &&
+                 HoldsCovering(*sibling)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool Node::IsInteractable() const { return ItemOf(*this).isEnabled(); }

@@ -36,6 +36,11 @@ class Node {
   bool IsShown() const;
   void OnShownChanged(const Owner& owner, std::function<void(bool shown)> action) const;
 
+  // Whether a page that has settled above the item hides it (a view's `covering`). Nothing of a
+  // covered item is drawn, yet each change to it still has the window drawn anew, so what changes
+  // it often waits until it is in sight again.
+  bool IsCovered() const;
+
   // A disabled item and all below it take no input, and controls look so.
   bool IsInteractable() const;
   void SetInteractable(bool interactable) const;

@@ -175,7 +175,10 @@ void OnlineRankingTypeManager::OpenPickUp(RoomType roomType, std::function<void(
                                    std::move(finishResult));
 }
 
+// The pick-up blinks while the chooser is in sight. Each change would draw the window anew, so
+// while the chooser is closed or covered by a ranking's page, the blink waits.
 void OnlineRankingTypeManager::Update() {
+  if (!dialog_.IsActive() || pickUpTypeText_.IsCovered()) return;
   if (!pickUpActive_) return pickUpTypeText_.SetAlpha(1);
   alphaTime_ += Time::Delta() * kAlphaSpeed;
   pickUpTypeText_.SetAlpha(BlinkAlpha(alphaTime_));

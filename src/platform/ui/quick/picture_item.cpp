@@ -39,6 +39,17 @@ QImage Blank(QSize size) {
   return image;
 }
 
+// A picture that covers all of its box goes to the screen as opaque, so that what it hides is not
+// drawn at all.
+QImage OpaqueWhenWhole(QImage image) {
+  const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+  if (std::all_of(pixels, pixels + std::ptrdiff_t{image.width()} * image.height(),
+                  [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+    image.convertTo(QImage::Format_RGB32);
+  }
+  return image;
+}
+
 QImage Render(const QString& name, QSize size, Qt::AspectRatioMode aspect) {
   QImage image = Blank(size);
   QSvgRenderer svg(PathOf(name));
@@ -176,7 +187,8 @@ bool PictureItem::PrepareInBackground(const QString& name, QSizeF size, double p
   std::set<QString>& underWay = AppState<UnderWay>().keys;
   if (Cache().contains(key) || KeptImage(name, key) || !underWay.insert(key).second) return false;
   RunInBackground(Owner::App(), [name, pixels, key](const std::stop_token&) {
-    auto image = std::make_shared<QImage>(Render(name, pixels, Qt::KeepAspectRatio));
+    auto image =
+        std::make_shared<QImage>(OpaqueWhenWhole(Render(name, pixels, Qt::KeepAspectRatio)));
     MainThread::Post([key, image] {
       AppState<UnderWay>().keys.erase(key);
       QCache<QString, QImage>& cache = Cache();
@@ -207,7 +219,7 @@ QImage PictureItem::Cached(const QString& key, const QQuickWindow& window,
                            const std::function<QImage()>& draw) {
   QCache<QString, QImage>& cache = Cache();
   if (const QImage* cached = cache.object(key)) return *cached;
-  QImage image = draw();
+  QImage image = OpaqueWhenWhole(draw());
   const QSize windowPixels = window.size() * window.effectiveDevicePixelRatio();
   cache.setMaxCost(qsizetype{kCachedWindows} * windowPixels.width() * windowPixels.height());
   cache.insert(key, new QImage(image), image.width() * image.height());

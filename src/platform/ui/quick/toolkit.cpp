@@ -1,11 +1,16 @@
 #include "platform/ui/quick/toolkit.h"
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdlib>
+#include <string_view>
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
@@ -37,9 +42,26 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// OpenGL that the processor draws redraws the whole window at every frame, where Qt's own software
+// renderer paints only what changed.
+bool DrawsOnProcessor(QOpenGLContext& context) {
+  QOffscreenSurface surface;
+  surface.create();
+  if (!context.makeCurrent(&surface)) return true;
+  const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  const std::string_view renderer = name ? name : "";
+  context.doneCurrent();
+  constexpr std::array kOnProcessor = {"llvmpipe", "softpipe", "Software Rasterizer"};
+  return std::ranges::any_of(kOnProcessor, [&](std::string_view software) {
+    return renderer.find(software) != std::string_view::npos;
+  });
+}
+
 void ChooseRenderer() {
   if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) return;
-  if (QGuiApplication::platformName() == "offscreen" || !QOpenGLContext().create()) {
+  QOpenGLContext context;
+  if (QGuiApplication::platformName() == "offscreen" || !context.create() ||
+      DrawsOnProcessor(context)) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
 }
