@@ -91,9 +91,10 @@ TEST_P(HomeLayout, TheKeysReachEveryControlOfTheRankedHomeAndLeaveIt) {
                               "ruleButton", "freeButton"}) {
     EXPECT_THAT(ring, testing::Contains(control));
   }
-  // The title bar first, the join last.
-  EXPECT_EQ(ring.front(), "back");
-  EXPECT_EQ(ring.back(), "freeButton");
+  // The title bar, then the player's pane through, then the room's, its join last.
+  EXPECT_THAT(ring, testing::ElementsAre("back", "rakingButton", "help", "nameButton",
+                                         "gradeUpCampaign", "onlineVideoGetRoot",
+                                         "groupBattleButton", "ruleButton", "freeButton"));
   app.PressEscape();
   app.WaitForScene("Title");
 }

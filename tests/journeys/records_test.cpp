@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <vector>
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "devserver/playing_peer.h"
 #include "foundation/save/save_data.h"
 #include "platform/sdk/local/sdk_journal.h"
+#include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "session/record_content.h"
 #include "support/hub_journey.h"
@@ -191,6 +194,23 @@ TEST_P(RecordsLayout, TheFiguresStandInColumnsReadDownwards) {
   app.TapAndSettle("フレンド");
   const QRectF notice = DrawnBox(app.Find("noDataText").Parent().Parent());
   EXPECT_GT(notice.width(), 0.6 * scroll.width()) << "the notice reads across the panel";
+
+  // A landscape panel's only game stands in the middle, as wide as a column of two.
+  SaveData::AddFriendRecord(0, {{"はじめ", 300}, {"あおい", 200}});
+  app.TapAndSettle("閉じる");
+  RevisitTitle(app);
+  app.TapAndSettle("記録");
+  app.TapAndSettle("フレンド");
+  std::vector<const QQuickItem*> games;
+  for (const QQuickItem* item : ui::ItemOf(app.Find("rows")).childItems()) {
+    if (item->isVisible()) games.push_back(item);
+  }
+  ASSERT_EQ(games.size(), 1u);
+  const QRectF game = games.front()->mapRectToScene(games.front()->boundingRect());
+  EXPECT_NEAR(game.center().x(), scroll.center().x(), 0.02 * scroll.width());
+  if (IsLandscape(window)) {
+    EXPECT_LT(game.width(), 0.6 * scroll.width());
+  }
 }
 
 }  // namespace

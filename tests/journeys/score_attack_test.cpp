@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,7 @@
 #include "lobby/limit/limit_kyoku_init.h"
 #include "lobby/limit/limit_util.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/quick/item_ref.h"
 #include "server/user_custom.h"
 #include "session/table_mode.h"
@@ -369,6 +371,37 @@ TEST_F(ScoreAttack, ARankedPlayersRulesStandInTwoColumnsInALandscapeWindow) {
       << "every row in sight";
   app.TapAndSettle("閉じる");
   EXPECT_FALSE(app.Sees("このプレイヤーのルール"));
+}
+
+// In a landscape window the tabs and the note stand in a pane beside the list, the two across the
+// room, and the ring reads the pane through before the rows.
+class ScoreAttackWindows : public ScoreAttack {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScoreAttackWindows,
+                         testing::Values(kWideWindow, WindowSize{1000, 800}),
+                         [](const auto& info) { return WindowName(info.param); });
+
+TEST_P(ScoreAttackWindows, TheRankingsTabsStandInAPaneBesideTheList) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
+  ToRanking(app);
+  app.Settle();
+  ExpectLaidOut({"close", "tab0", "tab1", "rewardButton"});
+  const QQuickItem& well = ui::ItemOf(app.Find("content"));
+  const QRectF list = well.mapRectToScene(well.boundingRect());
+  EXPECT_TRUE(QRectF(0, 0, GetParam().width, GetParam().height).contains(list));
+  const QRectF tab0 = DrawnBox(app.Find("tab0"));
+  EXPECT_LT(tab0.right(), list.left()) << "the tabs stand beside the list";
+  EXPECT_LT(tab0.bottom(), DrawnBox(app.Find("tab1")).top()) << "one above the other";
+  EXPECT_GE((list.right() - tab0.left()) / GetParam().width, 0.6);
+
+  std::vector<std::string> ring;
+  for (int stop = 0; stop < 4; ++stop) {
+    app.PressKeys("Tab");
+    app.Settle();
+    ring.push_back(sight::NameOf(ui::Keys::Focus()));
+  }
+  EXPECT_THAT(ring, testing::ElementsAre("close", "tab0", "tab1", testing::_));
+  EXPECT_TRUE(well.isAncestorOf(&ui::ItemOf(ui::Keys::Focus()))) << "then its rows";
 }
 
 // Rankings that lack their parts: no rows, no reward, no own row, and a table that has none.

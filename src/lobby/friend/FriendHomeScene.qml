@@ -172,6 +172,9 @@ ScreenFrame {
                     columnSpacing: Theme.paneGap
 
                     ColumnLayout {
+                        // Side by side, the ring reads the fields through, then the options.
+                        property bool keyPane: scene.wide
+
                         Layout.row: 0
                         Layout.column: 0
                         Layout.fillHeight: false
@@ -184,6 +187,8 @@ ScreenFrame {
                     }
 
                     ColumnLayout {
+                        property bool keyPane: scene.wide
+
                         Layout.row: scene.wide ? 0 : 1
                         Layout.column: scene.wide ? 1 : 0
                         Layout.fillHeight: false

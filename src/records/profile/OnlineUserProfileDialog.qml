@@ -3,10 +3,12 @@ import QtQuick.Layouts
 import Diraraz.Kit
 import Diraraz.Platform
 
-// A ranked player's profile: name, grade and the figures of every kind of ranking.
+// A ranked player's profile: name, grade and the figures of every kind of ranking. In a landscape
+// window the figures stand in two columns, each read from the top down, under a plate as wide.
 DialogFrame {
     title: "プロフィール"
     spacing: Theme.gap
+    widePanelWidth: 2 * Theme.dialogWidth
     buttons: Button { objectName: "close"; text: "閉じる"; skin: "primary" }
 
     Well {
@@ -53,5 +55,13 @@ DialogFrame {
 
     Template { objectName: "node"; OnlineUserProfileNode {} }
 
-    ColumnLayout { objectName: "statsList"; Layout.fillWidth: true; spacing: 3 }
+    GridLayout {
+        objectName: "statsList"
+        Layout.fillWidth: true
+        flow: Stage.landscape ? GridLayout.TopToBottom : GridLayout.LeftToRight
+        columns: 1
+        rows: Math.ceil(children.length / 2)
+        rowSpacing: 3
+        columnSpacing: Theme.gap
+    }
 }

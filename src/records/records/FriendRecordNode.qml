@@ -8,6 +8,7 @@ Rectangle {
     // In a grid of several columns a game keeps to its column, even alone on its line, and the
     // notice takes the whole line.
     readonly property bool spans: noDataText.visible && parent && parent.columns > 1
+    readonly property bool notice: noDataText.visible
 
     Layout.columnSpan: spans ? parent.columns : 1
     Layout.fillWidth: true

@@ -70,9 +70,18 @@ Item {
                 readonly property real cellWidth: (scroll.width - 2 * scroll.gutter
                                                    - (columns - 1) * columnSpacing) / columns
 
+                // A landscape panel's only friend game stands in the middle, a column wide.
+                readonly property bool lone: !figures && Stage.landscape
+                                             && visibleChildren.length === 1
+                                             && visibleChildren[0].notice === false
+                readonly property real loneMargin: (scroll.width - 2 * scroll.gutter
+                                                    + records.columnGap) / 4
+
                 objectName: "rows"
                 Layout.fillWidth: true
-                columns: figures ? records.figureColumns : Stage.landscape ? 2 : 1
+                Layout.leftMargin: lone ? loneMargin : 0
+                Layout.rightMargin: lone ? loneMargin : 0
+                columns: figures ? records.figureColumns : Stage.landscape && !lone ? 2 : 1
                 rows: figures ? Math.max(1, rowCount) : -1
                 flow: figures ? GridLayout.TopToBottom : GridLayout.LeftToRight
                 rowSpacing: scroll.spacing

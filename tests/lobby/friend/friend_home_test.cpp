@@ -1,5 +1,9 @@
 #include <array>
+#include <string>
+#include <vector>
 
+#include <QGuiApplication>
+#include <QQuickItem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -13,6 +17,7 @@
 #include "lobby/home/fake_lobby_room.h"
 #include "platform/os/clipboard.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/keys.h"
 #include "server/user_custom.h"
 #include "session/table_mode.h"
 #include "support/layout_checks.h"
@@ -402,6 +407,39 @@ TEST_P(FriendHomeTest, EveryControlLiesOnTheCanvasAndTheFormUsesTheRoom) {
   }
   app.TapAndSettle("キャンセル");
   ExpectTheCreateTabLaidOut(windows.back());
+}
+
+// Where the ring stands: the control's name, a tab's words, or the text field being edited.
+std::string RingStop() {
+  if (const ui::Node focus = ui::Keys::Focus()) {
+    const std::string name = sight::NameOf(focus);
+    return name.empty() ? focus.GetText("text") : name;
+  }
+  for (auto* item = qobject_cast<QQuickItem*>(QGuiApplication::focusObject()); item;
+       item = item->parentItem()) {
+    if (!item->objectName().isEmpty()) return item->objectName().toStdString();
+  }
+  return {};
+}
+
+// The ring reads the player's name and the tabs, then the room's name and passphrase through
+// before its options, though they stand side by side in a landscape window, and the buttons last.
+TEST_P(FriendHomeTest, TheKeysReadTheFieldsThroughBeforeTheOptions) {
+  EnterHome();
+  Fill("roomName", "ひみつきち");
+  Fill("passWord", "さくら");
+  // From the field being edited on to the title bar's back button, then once round.
+  for (int press = 0; press < 30 && RingStop() != "back"; ++press) app.PressKeys("Tab");
+  std::vector<std::string> ring;
+  for (int press = 0; press < 30; ++press) {
+    app.PressKeys("Tab");
+    if (RingStop() == "back") break;
+    ring.push_back(RingStop());
+  }
+  EXPECT_THAT(ring, testing::ElementsAre("help", "nameButton", "ルームを作る", "ルームに参加",
+                                         "roomName", "passWord", "2人", "3人", "4人", "3.5秒/13秒",
+                                         "7秒/26秒", "10.5秒/39秒", "なし", "あり", "bonusHelp",
+                                         "sns", "rules", "stampSaleButton", "button"));
 }
 
 }  // namespace

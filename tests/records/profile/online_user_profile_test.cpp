@@ -1,15 +1,20 @@
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_data.h"
 #include "lobby/home/online_home_manager_base.h"
 #include "platform/os/device.h"
+#include "platform/ui/quick/item_ref.h"
 #include "records/profile/online_user_profile_dialog.h"
 #include "server/user_custom.h"
 #include "support/driver.h"
+#include "support/layout_checks.h"
 #include "support/request_test.h"
+#include "support/sight.h"
 #include "support/wire.h"
 
 namespace diraraz {
@@ -194,6 +199,25 @@ TEST_F(OnlineUserProfileDialogTest, TheWidestFiguresStayInTheirRows) {
   app.Screenshot("online_user_profile_huge_figures");
   EXPECT_TRUE(app.Sees("-2147483648pt"));
   EXPECT_TRUE(app.Sees("-2147483648.000％"));
+}
+
+// In a landscape window the figures stand in two columns, each read from the top down.
+TEST(OnlineUserProfileInALandscapeWindow, TheFiguresStandInTwoColumnsReadDownwards) {
+  LobbyState::Get() = SmallLobby();
+  Driver app({.boot = BootScene<ProfileScene>, .window = kLandscapeWindow});
+  UserOnlineJson json;
+  json.userOnline = Graded(1, 20);
+  ProfileScene::Instance()->profile.SetInfo(json, std::make_shared<Dto>(), false, 0, RoomType::d);
+  app.Settle();
+  const QList<QQuickItem*> rows = ui::ItemOf(app.Find("statsList")).childItems();
+  ASSERT_GE(rows.size(), 4);
+  const auto box = [](const QQuickItem* row) { return row->mapRectToScene(row->boundingRect()); };
+  EXPECT_NEAR(box(rows[1]).left(), box(rows[0]).left(), 1) << "the second under the first";
+  EXPECT_GT(box(rows[1]).top(), box(rows[0]).bottom());
+  EXPECT_GT(box(rows.back()).left(), box(rows[0]).right()) << "the last in the second column";
+  std::vector<ui::Node> shown = sight::WithName("value");
+  shown.push_back(app.Find("close"));
+  ExpectLaidOut(shown);
 }
 
 class GetUserProfileTest : public RequestTest {
