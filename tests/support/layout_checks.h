@@ -4,6 +4,7 @@
 //   ExpectLaidOut({"single", "online", "friend"});
 //   EXPECT_GE(WidthShare({"userName", "stampShopButton"}), 0.6);
 //   ExpectPressable({"previous", "next"});
+//   ExpectCentred({"issueCode"});
 //
 // Each check also takes the items themselves, for those that share a name, such as a grid's tiles.
 #pragma once
@@ -33,5 +34,9 @@ double WidthShare(const std::vector<ui::Node>& nodes);
 // A press reaches each named control where it shows: nothing lies over it.
 void ExpectPressable(std::initializer_list<std::string_view> names);
 void ExpectPressable(const std::vector<ui::Node>& nodes);
+
+// The named items together stand in the middle of the window across, as a dialog's content does.
+void ExpectCentred(std::initializer_list<std::string_view> names);
+void ExpectCentred(const std::vector<ui::Node>& nodes);
 
 }  // namespace diraraz
