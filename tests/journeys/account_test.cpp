@@ -161,17 +161,17 @@ TEST_F(AccountJourney, ANewDeviceTakesOverTheNameTheRecordsAndTheRules) {
   EXPECT_EQ(app.TimesLogged(password), 0);
 }
 
-class TakeoverLayout : public testing::TestWithParam<WindowSize> {
+class AccountLayout : public testing::TestWithParam<WindowSize> {
  protected:
   TestServer server;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, TakeoverLayout, testing::Values(kPortraitWindow, kWideWindow),
+INSTANTIATE_TEST_SUITE_P(Windows, AccountLayout, testing::Values(kPortraitWindow, kWideWindow),
                          [](const auto& info) { return WindowName(info.param); });
 
 // The takeover's dialogs open over the settings, which spread across a landscape window: each
 // stands in the window's middle all the same, whole and clear of the page.
-TEST_P(TakeoverLayout, EachDialogStandsInTheMiddleOfTheWindow) {
+TEST_P(AccountLayout, EachDialogOfTheTakeoverStandsInTheMiddle) {
   Driver app({.launch = server.Launch(), .window = GetParam()});
   OpenSetting(app, "データ引き継ぎ");
   app.Settle();
@@ -186,6 +186,27 @@ TEST_P(TakeoverLayout, EachDialogStandsInTheMiddleOfTheWindow) {
   app.TapAndSettle("引き継ぎコードを入力");
   ExpectCentred({"takeOverCode", "codeButton"});
   ExpectLaidOut({"takeOverCode", "codeButton", "serial", "serialButton", "redeem"});
+}
+
+// Long texts: a landscape window sets them wider than the portrait column, at a reading width.
+TEST_P(AccountLayout, TheNewsAndTheLegalTextReadAtAReadingWidth) {
+  const double least = IsLandscape(GetParam()) ? 0.45 : 0.75;
+  Driver app({.launch = server.Launch(), .window = GetParam()});
+  ReachQuietTitle(app);
+  server.PublishNews();
+  app.Restart();
+  app.WaitFor("お知らせ");
+  app.Settle();
+  ExpectCentred({"scrollRect"});
+  ExpectLaidOut({"scrollRect", "close"});
+  EXPECT_GE(WidthShare({"scrollRect"}), least);
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("設定");
+  app.TapAndSettle("利用規約");
+  ExpectCentred({"scrollRect"});
+  ExpectLaidOut({"scrollRect", "close"});
+  EXPECT_GE(WidthShare({"scrollRect"}), least);
 }
 
 TEST_F(AccountJourney, APendingRestoreBringsBackTheUploadedSaveAtTheStart) {
