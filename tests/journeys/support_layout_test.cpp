@@ -175,6 +175,9 @@ TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
   if (Landscape()) {
     EXPECT_GT(DrawnBox(app.Find("message")).left(), DrawnBox(app.Find("account")).right());
   }
+  // The keys take the form in the order of its portrait column, the side column's choice first.
+  EXPECT_THAT(RingRound(app, {"category", "message", "account", "send"}),
+              testing::ElementsAre("category", "message", "account", "send"));
 }
 
 TEST_P(SupportLayout, TheLessonsStandTwoToARow) {
