@@ -71,6 +71,16 @@ void ExpectCentred(const std::vector<ui::Node>& nodes) {
       << sight::NameOf(nodes.front()) << " stands off the middle";
 }
 
+void ExpectUncut(std::initializer_list<std::string_view> names) { ExpectUncut(Named(names)); }
+
+void ExpectUncut(const std::vector<ui::Node>& nodes) {
+  for (const ui::Node& node : nodes) {
+    const QQuickItem& item = ui::ItemOf(node);
+    // Rounding may take a fraction of a unit off.
+    EXPECT_GE(item.width() + 0.5, item.implicitWidth()) << sight::NameOf(node) << " is cut short";
+  }
+}
+
 double WidthShare(std::initializer_list<std::string_view> names) {
   return WidthShare(Named(names));
 }
