@@ -167,6 +167,27 @@ TEST_P(SupportLayout, TheFaqsCategoriesFillTwoColumns) {
   }
 }
 
+// Side by side or one under the other, the ring reads the first half through before the second.
+TEST_P(SupportLayout, TheKeysReadTheFaqOneHalfAtATime) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("よくある質問");
+  std::vector<std::string> ring;
+  for (int press = 0; press < 30; ++press) {
+    app.PressKeys("Tab");
+    const ui::Node focus = ui::Keys::Focus();
+    std::string text = focus ? focus.GetText("text") : "";
+    if (!ring.empty() && text == ring.front()) break;
+    ring.push_back(std::move(text));
+  }
+  const auto at = [&](std::string_view text) {
+    return std::ranges::find(ring, text) - ring.begin();
+  };
+  EXPECT_LT(at("スコアアタックについて"), at("対戦中の不具合について"))
+      << testing::PrintToString(ring);
+  EXPECT_LT(at("シングルについて"), at("オンラインについて"));
+  EXPECT_LT(at("その他"), static_cast<std::ptrdiff_t>(ring.size()));
+}
+
 TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
   app.TapAndSettle("設定");
   app.TapAndSettle("ご意見/お問い合わせ");
