@@ -94,15 +94,16 @@ DialogBase {
         ButtonRow {
             id: buttonRow
 
-            // Each button at its own width: a caption cut short would be what widens the panel.
+            // The buttons share the row equally, so each takes the width of the widest caption: a
+            // caption cut short would be what widens the panel.
             readonly property real wordsWidth: {
-                let sum = 0, count = 0;
+                let widest = 0, count = 0;
                 for (let i = 0; i < children.length; ++i) {
                     if (!children[i].visible) continue;
-                    sum += children[i].implicitWidth;
+                    widest = Math.max(widest, children[i].implicitWidth);
                     ++count;
                 }
-                return count > 0 ? sum + (count - 1) * spacing : 0;
+                return count > 0 ? count * widest + (count - 1) * spacing : 0;
             }
 
             // A panel grown past `panelWidth` keeps its buttons together in its middle.

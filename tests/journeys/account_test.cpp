@@ -9,6 +9,8 @@
 #include "platform/scene/main_thread.h"
 #include "server/user_custom.h"
 #include "session/record_content.h"
+#include "support/layout_checks.h"
+#include "support/table_windows.h"
 #include "support/test_server.h"
 #include "support/title.h"
 
@@ -157,6 +159,54 @@ TEST_F(AccountJourney, ANewDeviceTakesOverTheNameTheRecordsAndTheRules) {
   EXPECT_TRUE(HasThatHistory());
   EXPECT_EQ(UserCustom::GenerateId(), id);
   EXPECT_EQ(app.TimesLogged(password), 0);
+}
+
+class AccountLayout : public testing::TestWithParam<WindowSize> {
+ protected:
+  TestServer server;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccountLayout, testing::Values(kPortraitWindow, kWideWindow),
+                         [](const auto& info) { return WindowName(info.param); });
+
+// The takeover's dialogs open over the settings, which spread across a landscape window: each
+// stands in the window's middle all the same, whole and clear of the page.
+TEST_P(AccountLayout, EachDialogOfTheTakeoverStandsInTheMiddle) {
+  Driver app({.launch = server.Launch(), .window = GetParam()});
+  OpenSetting(app, "データ引き継ぎ");
+  app.Settle();
+  ExpectCentred({"issueCode", "openInheritance"});
+  ExpectLaidOut({"issueCode", "openInheritance", "close"});
+
+  app.TapAndSettle("引き継ぎコードを発行");
+  ExpectCentred({"takeOverCode", "codeButton"});
+  ExpectPressable({"codeButton", "serialButton", "close"});
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("引き継ぎコードを入力");
+  ExpectCentred({"takeOverCode", "codeButton"});
+  ExpectLaidOut({"takeOverCode", "codeButton", "serial", "serialButton", "redeem"});
+}
+
+// Long texts: a landscape window sets them wider than the portrait column, at a reading width.
+TEST_P(AccountLayout, TheNewsAndTheLegalTextReadAtAReadingWidth) {
+  const double least = IsLandscape(GetParam()) ? 0.45 : 0.75;
+  Driver app({.launch = server.Launch(), .window = GetParam()});
+  ReachQuietTitle(app);
+  server.PublishNews();
+  app.Restart();
+  app.WaitFor("お知らせ");
+  app.Settle();
+  ExpectCentred({"scrollRect"});
+  ExpectLaidOut({"scrollRect", "close"});
+  EXPECT_GE(WidthShare({"scrollRect"}), least);
+  app.TapAndSettle("閉じる");
+
+  app.TapAndSettle("設定");
+  app.TapAndSettle("利用規約");
+  ExpectCentred({"scrollRect"});
+  ExpectLaidOut({"scrollRect", "close"});
+  EXPECT_GE(WidthShare({"scrollRect"}), least);
 }
 
 TEST_F(AccountJourney, APendingRestoreBringsBackTheUploadedSaveAtTheStart) {

@@ -8,6 +8,7 @@
 #include "foundation/dialogs/dialog_open_close.h"
 #include "platform/os/clipboard.h"
 #include "platform/store/prefs.h"
+#include "support/layout_checks.h"
 #include "support/opened_links.h"
 #include "support/single_game.h"
 #include "support/test_server.h"
@@ -151,6 +152,12 @@ TEST_F(IncentiveJourney, ALinkOfAnotherKindIsNotOpenedYetCountsAsAccepted) {
   app.AllowError("not an allowed link");
   AwaitIncentive(app);
   app.Screenshot("title_incentive_long");
+  // A landscape window has the room for both captions whole.
+  app.Resize(kWideWindow.width, kWideWindow.height);
+  app.Step();
+  ExpectUncut({"no", "yes"});
+  ExpectLaidOut({"message", "no", "yes"});
+  app.Resize(kPortraitWindow.width, kPortraitWindow.height);
   app.TapAndSettle(kAccept);
   EXPECT_THAT(links.All(), IsEmpty());
   EXPECT_FALSE(app.Sees(kTitle));

@@ -1,8 +1,14 @@
 // The settings and the help screens in each shape of window: every control on the canvas and clear
 // of the others, and in a wide window the page spread across the room.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/ui/keys.h"
+#include "platform/ui/quick/item_ref.h"
+#include "platform/ui/quick/window.h"
 #include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/single_game.h"
@@ -12,6 +18,34 @@ namespace diraraz {
 namespace {
 
 constexpr WindowSize kNarrowWindow{1000, 800};
+
+// Where the keys are: the ringed control, or else the text field that has the focus, as the first
+// item of these names that holds it (empty when none does).
+std::string KeyedAmong(const std::vector<std::string>& names) {
+  ui::Node node = ui::Keys::Focus();
+  if (!node) {
+    QQuickItem* editing = ui::Window::Current().activeFocusItem();
+    if (editing) node = ui::NodeOf(editing);
+  }
+  for (; node; node = node.Parent()) {
+    const std::string name = sight::NameOf(node);
+    if (std::ranges::find(names, name) != names.end()) return name;
+  }
+  return {};
+}
+
+// Those of the names that Tab reaches, once round the ring, in the order that it reaches them.
+std::vector<std::string> RingRound(Driver& app, const std::vector<std::string>& names) {
+  std::vector<std::string> reached;
+  for (int press = 0; press < 60; ++press) {
+    app.PressKeys("Tab");
+    std::string name = KeyedAmong(names);
+    if (name.empty()) continue;
+    if (!reached.empty() && name == reached.front()) break;
+    reached.push_back(std::move(name));
+  }
+  return reached;
+}
 
 class SupportLayout : public testing::TestWithParam<WindowSize> {
  protected:
@@ -44,6 +78,29 @@ TEST_P(SupportLayout, TheSettingsSectionsStandInPanes) {
   if (Wide()) {
     EXPECT_GE(WidthShare({"tutorial", "reminders", "deleteAccount"}), 0.6);
   }
+}
+
+// However the sections stand, the ring reads each one through before it goes on to the next.
+TEST_P(SupportLayout, TheKeysReadTheSettingsOneSectionAtATime) {
+  const std::vector<std::vector<std::string>> sections = {
+      {"tutorial", "bgm", "se", "vibration"},
+      {"autoPass", "stamp", "freeCoinCheck", "reminders", "cardDesign"},
+      {"nameChange", "takeOver", "faq", "contact", "legal", "initialize", "deleteAccount"}};
+  std::vector<std::string> names;
+  for (const auto& section : sections) names.insert(names.end(), section.begin(), section.end());
+  const auto sectionOf = [&](const std::string& name) {
+    return std::ranges::find_if(
+               sections, [&](const auto& s) { return std::ranges::find(s, name) != s.end(); }) -
+           sections.begin();
+  };
+  app.TapAndSettle("設定");
+  const std::vector<std::string> ring = RingRound(app, names);
+  EXPECT_THAT(ring,
+              testing::IsSupersetOf({"tutorial", "cardDesign", "nameChange", "deleteAccount"}));
+  int turns = 0;
+  for (std::size_t i = 1; i < ring.size(); ++i)
+    turns += sectionOf(ring[i]) != sectionOf(ring[i - 1]);
+  EXPECT_EQ(turns, 2) << testing::PrintToString(ring);
 }
 
 TEST_P(SupportLayout, TheTablesSettingsSpreadAcrossItToo) {
@@ -110,6 +167,27 @@ TEST_P(SupportLayout, TheFaqsCategoriesFillTwoColumns) {
   }
 }
 
+// Side by side or one under the other, the ring reads the first half through before the second.
+TEST_P(SupportLayout, TheKeysReadTheFaqOneHalfAtATime) {
+  app.TapAndSettle("設定");
+  app.TapAndSettle("よくある質問");
+  std::vector<std::string> ring;
+  for (int press = 0; press < 30; ++press) {
+    app.PressKeys("Tab");
+    const ui::Node focus = ui::Keys::Focus();
+    std::string text = focus ? focus.GetText("text") : "";
+    if (!ring.empty() && text == ring.front()) break;
+    ring.push_back(std::move(text));
+  }
+  const auto at = [&](std::string_view text) {
+    return std::ranges::find(ring, text) - ring.begin();
+  };
+  EXPECT_LT(at("スコアアタックについて"), at("対戦中の不具合について"))
+      << testing::PrintToString(ring);
+  EXPECT_LT(at("シングルについて"), at("オンラインについて"));
+  EXPECT_LT(at("その他"), static_cast<std::ptrdiff_t>(ring.size()));
+}
+
 TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
   app.TapAndSettle("設定");
   app.TapAndSettle("ご意見/お問い合わせ");
@@ -118,6 +196,9 @@ TEST_P(SupportLayout, TheContactFormsMessageStandsBesideItsChoices) {
   if (Landscape()) {
     EXPECT_GT(DrawnBox(app.Find("message")).left(), DrawnBox(app.Find("account")).right());
   }
+  // The keys take the form in the order of its portrait column, the side column's choice first.
+  EXPECT_THAT(RingRound(app, {"category", "message", "account", "send"}),
+              testing::ElementsAre("category", "message", "account", "send"));
 }
 
 TEST_P(SupportLayout, TheLessonsStandTwoToARow) {

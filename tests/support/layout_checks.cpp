@@ -60,6 +60,27 @@ void ExpectLaidOut(const std::vector<ui::Node>& nodes) {
   }
 }
 
+void ExpectCentred(std::initializer_list<std::string_view> names) { ExpectCentred(Named(names)); }
+
+void ExpectCentred(const std::vector<ui::Node>& nodes) {
+  if (nodes.empty()) return;
+  QRectF span;
+  for (const ui::Node& node : nodes) span |= DrawnBox(node);
+  // Within the pixel or two that rounding leaves.
+  EXPECT_NEAR(span.center().x(), WindowBox(nodes.front()).center().x(), 2)
+      << sight::NameOf(nodes.front()) << " stands off the middle";
+}
+
+void ExpectUncut(std::initializer_list<std::string_view> names) { ExpectUncut(Named(names)); }
+
+void ExpectUncut(const std::vector<ui::Node>& nodes) {
+  for (const ui::Node& node : nodes) {
+    const QQuickItem& item = ui::ItemOf(node);
+    // Rounding may take a fraction of a unit off.
+    EXPECT_GE(item.width() + 0.5, item.implicitWidth()) << sight::NameOf(node) << " is cut short";
+  }
+}
+
 double WidthShare(std::initializer_list<std::string_view> names) {
   return WidthShare(Named(names));
 }

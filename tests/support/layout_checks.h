@@ -4,6 +4,8 @@
 //   ExpectLaidOut({"single", "online", "friend"});
 //   EXPECT_GE(WidthShare({"userName", "stampShopButton"}), 0.6);
 //   ExpectPressable({"previous", "next"});
+//   ExpectCentred({"issueCode"});
+//   ExpectUncut({"no", "yes"});
 //
 // Each check also takes the items themselves, for those that share a name, such as a grid's tiles.
 #pragma once
@@ -33,5 +35,13 @@ double WidthShare(const std::vector<ui::Node>& nodes);
 // A press reaches each named control where it shows: nothing lies over it.
 void ExpectPressable(std::initializer_list<std::string_view> names);
 void ExpectPressable(const std::vector<ui::Node>& nodes);
+
+// The named items together stand in the middle of the window across, as a dialog's content does.
+void ExpectCentred(std::initializer_list<std::string_view> names);
+void ExpectCentred(const std::vector<ui::Node>& nodes);
+
+// Each named control is as wide as its words need, so that none of them is cut or shrunk.
+void ExpectUncut(std::initializer_list<std::string_view> names);
+void ExpectUncut(const std::vector<ui::Node>& nodes);
 
 }  // namespace diraraz

@@ -109,15 +109,28 @@ bool IsTextField(const QQuickItem& item) {
   return item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
-// Where a control stands in reading order, in the coordinates of `frame`.
-QPointF MiddleIn(const QQuickItem& frame, const QQuickItem& item) {
-  return frame.mapFromItem(&item, item.boundingRect().center());
-}
-
 // Reading order between two middles: by row, then across it.
 bool ReadsBefore(QPointF a, QPointF b) {
   if (std::abs(a.y() - b.y()) > kRowTolerance) return a.y() < b.y();
   return a.x() < b.x();
+}
+
+// Where a control stands in reading order, in the coordinates of `frame`: where its pane begins,
+// if it has one, and its middle within that.
+struct ReadingPlace {
+  QPointF pane;
+  QPointF middle;
+
+  bool operator<(const ReadingPlace& other) const {
+    if (pane != other.pane) return ReadsBefore(pane, other.pane);
+    return ReadsBefore(middle, other.middle);
+  }
+};
+
+ReadingPlace ReadingPlaceIn(const QQuickItem& frame, const QQuickItem& item) {
+  const QPointF middle = frame.mapFromItem(&item, item.boundingRect().center());
+  const QQuickItem* pane = PaneOf(item);
+  return {pane ? frame.mapFromItem(pane, {0, 0}) : middle, middle};
 }
 
 // The scrolling view that holds the item, if any.
@@ -147,21 +160,20 @@ void ScrollTo(QQuickItem& scroller, double contentY) {
 
 // The control of the scroller's content that comes next from `from` (in content coordinates), as
 // far as the scroller has built its rows.
-QQuickItem* NextInScroller(const QQuickItem& scroller, QPointF from, bool forward) {
+QQuickItem* NextInScroller(const QQuickItem& scroller, const ReadingPlace& from, bool forward) {
   QQuickItem& content = ContentOf(scroller);
   std::vector<QQuickItem*> shown;
   CollectShown(content, shown);
   QQuickItem* next = nullptr;
-  QPointF nextMiddle;
+  ReadingPlace nextPlace;
   for (QQuickItem* item : shown) {
     if (!Declares(*item, "keyFocus") || !IsControl(*item)) continue;
-    const QPointF middle = MiddleIn(content, *item);
-    const bool beyond = forward ? ReadsBefore(from, middle) : ReadsBefore(middle, from);
-    const bool nearer =
-        !next || (forward ? ReadsBefore(middle, nextMiddle) : ReadsBefore(nextMiddle, middle));
+    const ReadingPlace place = ReadingPlaceIn(content, *item);
+    const bool beyond = forward ? from < place : place < from;
+    const bool nearer = !next || (forward ? place < nextPlace : nextPlace < place);
     if (beyond && nearer) {
       next = item;
-      nextMiddle = middle;
+      nextPlace = place;
     }
   }
   return next;
@@ -176,7 +188,7 @@ bool MoveWithinScroller(bool forward) {
   QQuickItem* scroller = ScrollerOf(*current);
   if (!scroller || !scroller->property("interactive").toBool()) return false;
   if (const auto [first, last] = ScrollRange(*scroller); first == last) return false;
-  const QPointF from = MiddleIn(ContentOf(*scroller), *current);
+  const ReadingPlace from = ReadingPlaceIn(ContentOf(*scroller), *current);
   const double start = scroller->property("contentY").toDouble();
   QQuickItem* next = NextInScroller(*scroller, from, forward);
   while (!next) {

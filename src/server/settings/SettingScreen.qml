@@ -8,8 +8,11 @@ Item {
         Layout.topMargin: Theme.gapSmall
         Layout.leftMargin: 4
     }
-    // A few sections that stand together, at the top of their column.
+    // A few sections that stand together, at the top of their column; side by side, the keys
+    // read one pane through before the next.
     component Pane: ColumnLayout {
+        property bool keyPane: frame.spreading
+
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop

@@ -9,6 +9,8 @@ Item {
     property bool busy: false
     property string copyNotice: ""
 
+    // The portrait column, in the middle of a wider parent as its dialogs would stand.
+    x: parent && parent.width > width ? (parent.width - width) / 2 : 0
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 

@@ -33,8 +33,10 @@ PageFrame {
     }
 
     // One part of the form: in a landscape window, those beside the message are as wide as the
-    // portrait column's rows.
+    // portrait column's rows, and the keys read each part through before the next.
     component Part: ColumnLayout {
+        property bool keyPane: form.spreading
+
         Layout.fillWidth: !form.spreading
         Layout.preferredWidth: form.sideWidth
         Layout.maximumWidth: form.spreading ? form.sideWidth : Number.POSITIVE_INFINITY

@@ -17,6 +17,9 @@ PageFrame {
     component FoldingList: ScrollView {
         id: list
 
+        // Side by side, the keys read one half through before the other.
+        property bool keyPane: page.spreading
+
         Layout.preferredWidth: 1
         spacing: Theme.gapSmall - 2
         onContentHeightChanged: {
