@@ -126,6 +126,33 @@ TEST_F(MissionCardsTest, AWholeCardsRewardsFitALandscapeWindowInLines) {
   ExpectLaidOut({"nodeParent", "rewardClose"});
 }
 
+// The bingo card's reward lines stand clear of its next reward, and all of them on the panel, in
+// every shape of window: beside the cells in a landscape one, under them in a portrait one.
+TEST_F(MissionCardsTest, TheBingoCardsRewardLinesStandClearOfItsNextReward) {
+  Cards().SetUp();
+  Cards().MissionCardOpen();
+  app.WaitFor("ミッションをクリアしてラインをそろえよう！");
+  for (const WindowSize window : {kLandscapeWindow, WindowSize{1000, 800}, kPortraitWindow}) {
+    SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+    app.Resize(window.width, window.height);
+    app.Settle();
+    const ui::View card = app.Find("card");
+    const QRectF next = DrawnBox(card.Child("nextRewardStampObje").Parent());
+    const QQuickItem& panel = ui::ItemOf(card.Child("title").Parent());
+    const QRectF panelBox = panel.mapRectToScene(panel.boundingRect());
+    EXPECT_TRUE(panelBox.contains(next));
+    int lines = 0;
+    for (const ui::Node& text : sight::WithName("lineNumText")) {
+      if (!text.IsShown()) continue;
+      const QRectF line = DrawnBox(text.Parent());
+      ++lines;
+      EXPECT_TRUE(panelBox.contains(line)) << "line " << lines << " lies off the panel";
+      EXPECT_FALSE(line.intersects(next)) << "line " << lines << " lies under the next reward";
+    }
+    EXPECT_EQ(lines, 8);
+  }
+}
+
 // One new clear completes a row and a column: one claim for both lines, and both rewards shown.
 TEST_F(MissionCardsTest, TwoNewLinesMakeOneClaimAndTheFailedOneIsMadeAgain) {
   Missions::UpdateKey(LoginFor3Days, 3);

@@ -335,5 +335,21 @@ TEST_P(OnlineRankingWindows, TheTabsAndTheMonthsStandInAPaneBesideTheList) {
   ExpectBesideTheList({"backToHistory", "previous", "pageText", "next", "kyokuMinText"});
 }
 
+// The chooser's buttons of kinds keep their words whole at their full size, side by side.
+TEST_P(OnlineRankingWindows, TheChoosersKindsKeepTheirWordsWhole) {
+  app.Resize(GetParam().width, GetParam().height);
+  app.Settle();
+  OpenTheHome();
+  OpenTheChooser();
+  const ui::Node kinds = app.Find("typeContent");
+  std::vector<ui::Node> buttons;
+  for (const ui::Node& control : sight::Controls()) {
+    if (control.Parent() == kinds) buttons.push_back(control);
+  }
+  ASSERT_EQ(buttons.size(), 11u);
+  ExpectUncut(buttons);
+  ExpectLaidOut(buttons);
+}
+
 }  // namespace
 }  // namespace diraraz

@@ -201,15 +201,33 @@ TEST_P(RecordsLayout, TheFiguresStandInColumnsReadDownwards) {
   RevisitTitle(app);
   app.TapAndSettle("記録");
   app.TapAndSettle("フレンド");
-  std::vector<const QQuickItem*> games;
-  for (const QQuickItem* item : ui::ItemOf(app.Find("rows")).childItems()) {
-    if (item->isVisible()) games.push_back(item);
-  }
-  ASSERT_EQ(games.size(), 1u);
-  const QRectF game = games.front()->mapRectToScene(games.front()->boundingRect());
+  const auto games = [&] {
+    std::vector<QRectF> boxes;
+    for (const QQuickItem* item : ui::ItemOf(app.Find("rows")).childItems()) {
+      if (item->isVisible()) boxes.push_back(item->mapRectToScene(item->boundingRect()));
+    }
+    return boxes;
+  };
+  ASSERT_EQ(games().size(), 1u);
+  const QRectF game = games().front();
   EXPECT_NEAR(game.center().x(), scroll.center().x(), 0.02 * scroll.width());
   if (IsLandscape(window)) {
     EXPECT_LT(game.width(), 0.6 * scroll.width());
+  }
+
+  // Two games of different sizes side by side stand at the top of their line.
+  SaveData::AddFriendRecord(0, {{"はじめ", 100}});
+  app.TapAndSettle("閉じる");
+  RevisitTitle(app);
+  app.TapAndSettle("記録");
+  app.TapAndSettle("フレンド");
+  const std::vector<QRectF> two = games();
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_LT(two[0].height(), two[1].height()) << "the newer game has fewer players";
+  if (IsLandscape(window)) {
+    EXPECT_EQ(two[0].top(), two[1].top());
+  } else {
+    EXPECT_LT(two[0].bottom(), two[1].top());
   }
 }
 

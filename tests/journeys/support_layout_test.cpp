@@ -135,6 +135,22 @@ TEST_P(SupportLayout, AHowToPlayPageStandsBesideItsIndex) {
   if (Wide()) {
     EXPECT_GE(WidthShare({"chapters", "scroll"}), 0.6);
   }
+  // Each topic of the first page is wide enough for its heading and its pictures; its text,
+  // which wraps, is the second of its parts.
+  app.TapAndSettle("大富豪とは");
+  int topics = 0;
+  for (const ui::Node& topic : sight::WithName("helpTopic")) {
+    if (!topic.IsShown()) continue;
+    ++topics;
+    const QQuickItem& column = *ui::ItemOf(topic).childItems().front();
+    const QList<QQuickItem*> parts = column.childItems();
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      if (i == 1) continue;
+      EXPECT_LE(parts[i]->implicitWidth(), column.width() + 0.5)
+          << "topic " << topics << " cuts its part " << i;
+    }
+  }
+  EXPECT_EQ(topics, 4);
   // The index turns to its page, by the pointer and by the keys.
   app.TapAndSettle("Jokerについて");
   EXPECT_TRUE(app.Sees("4/10"));

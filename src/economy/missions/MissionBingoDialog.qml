@@ -25,7 +25,7 @@ Item {
         closable: true
         closeIsMain: true
         panelWidth: 434
-        widePanelWidth: view.beginner ? 620 : 820
+        widePanelWidth: view.beginner ? 620 : 860
         padding: 16
 
         Paragraph {

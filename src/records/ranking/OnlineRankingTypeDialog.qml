@@ -4,7 +4,8 @@ import Diraraz.Kit
 import Diraraz.Platform
 
 // The kinds of online ranking of a room: the pick-up ranking of the period first, then the games
-// that it takes to take part, and a button for each kind.
+// that it takes to take part, and a button for each kind: three a row in a portrait window, four
+// on a wider panel in a landscape one, so that each keeps its words whole.
 DialogFrame {
     id: chooser
 
@@ -13,6 +14,7 @@ DialogFrame {
 
     title: isOldRanking ? "過去のルームのランキング" : "ランキング"
     closable: true
+    widePanelWidth: 620
     spacing: Theme.gapSmall
 
     RowLayout {
@@ -80,7 +82,7 @@ DialogFrame {
     GridLayout {
         objectName: "typeContent"
         Layout.fillWidth: true
-        columns: 3
+        columns: Stage.landscape ? 4 : 3
         columnSpacing: Theme.gapSmall
         rowSpacing: Theme.gapSmall
 

@@ -5,12 +5,13 @@ import Diraraz.Kit
 // One past friend game: when it was played and the players by their places; or the notice that
 // there is none yet.
 Rectangle {
-    // In a grid of several columns a game keeps to its column, even alone on its line, and the
-    // notice takes the whole line.
+    // In a grid of several columns a game keeps to its column, even alone on its line, and stands
+    // at the line's top beside a taller one; the notice takes the whole line.
     readonly property bool spans: noDataText.visible && parent && parent.columns > 1
     readonly property bool notice: noDataText.visible
 
     Layout.columnSpan: spans ? parent.columns : 1
+    Layout.alignment: Qt.AlignTop
     Layout.fillWidth: true
     Layout.maximumWidth: !spans && parent && parent.columns > 1
                          ? parent.cellWidth

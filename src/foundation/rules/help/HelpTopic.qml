@@ -8,6 +8,7 @@ Rectangle {
     property alias title: heading.text
     property alias text: body.text
 
+    objectName: "helpTopic"
     Layout.fillWidth: true
     Layout.alignment: Qt.AlignTop
     implicitHeight: column.implicitHeight + 2 * column.y
