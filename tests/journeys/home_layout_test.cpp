@@ -11,7 +11,6 @@
 #include "foundation/save/save_data.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/quick/item_ref.h"
-#include "server/user_custom.h"
 #include "support/layout_checks.h"
 #include "support/sight.h"
 #include "support/table_windows.h"
@@ -27,9 +26,7 @@ class HomeLayout : public testing::TestWithParam<WindowSize> {
  protected:
   HomeLayout() {
     ReachQuietTitle(app);
-    SaveData::UserName.Set("ゆうき");
-    server.EditAccount(UserCustom::GenerateId(),
-                       [](devserver::Account& account) { account.user.name = "ゆうき"; });
+    server.NameTheUser("ゆうき");
   }
 
   bool Landscape() const { return IsLandscape(GetParam()); }
@@ -138,8 +135,7 @@ TEST_P(HomeLayout, TheScoreEventShowsItsRankingBesideTheBestScores) {
 
 TEST_P(HomeLayout, TheScoreAttacksHomeStandsTheEventBesideItsRules) {
   SaveData::FirstLimitHomeCheck.Set(true);
-  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
-  app.TapAndSettle("スコアアタック");
+  TapScoreAttackTile(app);
   app.WaitForScene("LimitHome");
   app.Settle();
   ExpectLaidOut({"back", "periodText", "ruleInfo0", "ruleInfo1", "ruleInfo2", "ranking", "play"});
@@ -150,8 +146,7 @@ TEST_P(HomeLayout, TheScoreAttacksHomeStandsTheEventBesideItsRules) {
 
 TEST_P(HomeLayout, TheKeysPlayFromTheScoreAttacksHomeAndComeBack) {
   SaveData::FirstLimitHomeCheck.Set(true);
-  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
-  app.TapAndSettle("スコアアタック");
+  TapScoreAttackTile(app);
   app.WaitForScene("LimitHome");
   app.Settle();
   EXPECT_THAT(RingRound(app), testing::ElementsAre("back", "ranking", "play"));

@@ -42,12 +42,6 @@ class RankedOnline : public testing::TestWithParam<WindowSize> {
 
   std::string Shown(std::string_view label) const { return ui::Label(app.Find(label)).Text(); }
 
-  void Named(const std::string& name) {
-    SaveData::UserName.Set(name);
-    server.EditAccount(UserCustom::GenerateId(),
-                       [&](devserver::Account& account) { account.user.name = name; });
-  }
-
   // The hub answers on its own threads, so the frames leave it some real time.
   void WaitUntil(const std::function<bool()>& condition, double patience = Driver::kPatience) {
     WaitInRealTime(app, condition, patience);
@@ -308,7 +302,7 @@ TEST_P(RankedOnline, TheStampPaletteKeepsTheHandInSightAndClosesAtTheUsersTurn) 
 }
 
 TEST_P(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
-  Named("はじめ");
+  server.NameTheUser("はじめ");
   Join();
   app.TapAndSettle("待つ間にＣＰＵと対戦");
   app.WaitForScene("Game");
@@ -329,7 +323,7 @@ TEST_P(RankedOnline, TheWaitIsSpentOnAComputerGameUntilTheRoomIsFull) {
 }
 
 TEST_P(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
-  Named("はじめ");
+  server.NameTheUser("はじめ");
   Join();
   app.TapAndSettle("待つ間にＣＰＵと対戦");
   app.WaitForScene("Game");
@@ -352,7 +346,7 @@ TEST_P(RankedOnline, LeavingTheWaitGoesBackHomeWhereANewJoinWorks) {
 TEST_P(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPeriod) {
   // The room says that its computers come soon, and they stay away.
   server.Hub().Configure([](devserver::HubOptions& options) { options.matchingSeconds = 2; });
-  Named("はじめ");
+  server.NameTheUser("はじめ");
   Join();
   WaitUntil([&] { return app.Sees("ひとりで遊びませんか？"); });
   app.TapAndSettle("待ち続ける");
@@ -381,7 +375,7 @@ TEST_P(RankedOnline, AMatchingIsCancelledLeftForSinglePlayOrEndedWithTheRoomsPer
 }
 
 TEST_P(RankedOnline, AServerThatStopsDuringAJoinLeadsBackToTheTitle) {
-  Named("はじめ");
+  server.NameTheUser("はじめ");
   app.AllowError("The room server gave no answer");
   for (const bool seated : {false, true}) {
     SCOPED_TRACE(seated ? "seated" : "joining");
@@ -408,7 +402,7 @@ TEST_P(RankedOnline, AClientThatEndsMidRoundComesBackToTheSameRound) {
   // is still to be agreed on.
   app.AllowError("ComeBackFinish!!");
   app.AllowError("A frame of the room hub was dropped: value 3 is not an array");
-  Named("はじめ");
+  server.NameTheUser("はじめ");
   // At the hub's own pace the round outlasts the restart, however slow the machine; a first turn
   // of the user's is played by the hub when its time runs out.
   server.Hub().Configure([](devserver::HubOptions& options) {

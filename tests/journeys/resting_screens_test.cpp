@@ -100,8 +100,7 @@ void FriendHome(Driver& app, TestServer&) {
 void ScoreAttackHome(Driver& app, TestServer&) {
   ReachQuietTitle(app);
   SaveData::FirstLimitHomeCheck.Set(true);
-  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
-  app.TapAndSettle("スコアアタック");
+  TapScoreAttackTile(app);
   app.WaitForScene("LimitHome");
 }
 

@@ -46,17 +46,11 @@ ui::View RowOf(std::string_view name) {
   throw std::runtime_error("no row of " + std::string(name));
 }
 
-// The tile opens once the server has told of a running event.
-void TapTile(Driver& app) {
-  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
-  app.TapAndSettle("スコアアタック");
-}
-
 class ScoreAttack : public testing::TestWithParam<WindowSize> {
  protected:
   // Straight into the home, past its guidance.
   void ToHome(Driver& app) {
-    TapTile(app);
+    TapScoreAttackTile(app);
     app.WaitForScene("LimitHome");
     app.Settle();
   }
@@ -87,7 +81,7 @@ TEST_P(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   SingleGame game({.launch = server.Launch(), .seed = 3, .window = GetParam()});
   Driver& app = game.app;
 
-  TapTile(app);
+  TapScoreAttackTile(app);
   app.WaitForScene("LimitHome");
   app.WaitFor("スコアアタックとは");
   EXPECT_TRUE(app.Sees(period)) << period;
@@ -117,7 +111,7 @@ TEST_P(ScoreAttack, FromTheTileThroughAResumedGameToANewBestAndTheRules) {
   app.WaitUntil([&] { return BadgeShown(app); });
   ScreenshotOnce(app, GetParam(), "limit_title_badge");
 
-  TapTile(app);
+  TapScoreAttackTile(app);
   app.WaitFor("続きから再開しますか？");
   ScreenshotOnce(app, GetParam(), "limit_resume_question");
   app.Tap("再開する");
@@ -195,7 +189,7 @@ TEST_P(ScoreAttack, ASaveOfAnEventThatIsOverIsDiscardedWithItsMessage) {
   ReachQuietTitle(app);
   app.WaitUntil([&] { return BadgeShown(app); });
 
-  TapTile(app);
+  TapScoreAttackTile(app);
   app.WaitFor(kDiscarded);
   ScreenshotOnce(app, GetParam(), "limit_save_discarded");
   EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
@@ -241,7 +235,7 @@ TEST_P(ScoreAttack, ASaveThatHoldsNoRoundIsDroppedAndTheHomeOpens) {
   for (const std::string& save : {StringFormat::Serialize(LimitKyokuInit{1, std::nullopt}),
                                   StringFormat::BytesToString("\xc0"), std::string("壊れた")}) {
     SaveData::ReproductionLimitData.Set(save);
-    TapTile(app);
+    TapScoreAttackTile(app);
     app.WaitForScene("LimitHome");
     EXPECT_TRUE(SaveData::ReproductionLimitData.Get().empty());
     app.TapAndSettle("戻る");
@@ -487,7 +481,7 @@ TEST_P(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
   server.Edit([](devserver::Content& content) { content.scoreAttack.rankingCheck = 1; });
   server.Script("Limit/GetLimitRanking", Fault::Silence);
   app.AllowLag(true);
-  TapTile(app);
+  TapScoreAttackTile(app);
   app.WaitForScene("LimitHome");
   WaitInRealTime(app, [&] { return server.Count("Limit/GetLimitRanking") == 1; });
   leave();
@@ -499,7 +493,7 @@ TEST_P(ScoreAttack, LeavingTheHomeWhileItsRepliesAreSlowLeavesTheTitleAlone) {
   EXPECT_FALSE(app.Sees("通信に失敗しました。"));
   EXPECT_TRUE(sight::WithName("loading").empty());
   EXPECT_EQ(LimitUtil::LimitJsonData()->rankingCheck, 1) << "the check never finished";
-  TapTile(app);
+  TapScoreAttackTile(app);
   app.WaitForScene("LimitHome");
 }
 

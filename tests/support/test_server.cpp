@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "foundation/save/save_data.h"
+#include "server/user_custom.h"
+
 namespace diraraz {
 
 using devserver::Account;
@@ -76,6 +79,11 @@ void TestServer::PublishScoreEvent() {
 void TestServer::CompleteDeletion(const std::string& generateId) {
   EditAccount(generateId,
               [](Account& account) { account.user.account_status = UserDto::kDeletionDone; });
+}
+
+void TestServer::NameTheUser(const std::string& name) {
+  SaveData::UserName.Set(name);
+  EditAccount(UserCustom::GenerateId(), [&](Account& account) { account.user.name = name; });
 }
 
 void TestServer::SetPlan(const std::string& action, Plan plan) {

@@ -88,6 +88,8 @@ class TestServer {
     return coins;
   }
   void CompleteDeletion(const std::string& generateId);
+  // Gives the app's user a name, on the app's side and on the server's, as one who chose it.
+  void NameTheUser(const std::string& name);
 
   // The room hub, on a free port of its own, which `Launch` gives the app. Its controls are the
   // hub's: `Hub().Configure(...)` for short timers, a fixed deal or the number of people to wait

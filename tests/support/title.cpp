@@ -29,6 +29,11 @@ void ReachQuietTitle(Driver& app) {
   throw std::runtime_error("A pop-up of the title does not close");
 }
 
+void TapScoreAttackTile(Driver& app) {
+  app.WaitUntil([&] { return app.Find("limit").GetText("skin") == "bt_6_1"; });
+  app.TapAndSettle("スコアアタック");
+}
+
 void RevisitTitle(Driver& app) {
   SceneChange::FadeInOut(SceneName::Title);
   app.Wait(1);

@@ -17,4 +17,7 @@ void ReachQuietTitle(Driver& app);
 // Fades into a fresh title, and leaves its pop-ups alone.
 void RevisitTitle(Driver& app);
 
+// Taps the score attack's tile once it opens, when the server has told of a running event.
+void TapScoreAttackTile(Driver& app);
+
 }  // namespace diraraz

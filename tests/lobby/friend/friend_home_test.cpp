@@ -18,7 +18,6 @@
 #include "platform/os/clipboard.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/keys.h"
-#include "server/user_custom.h"
 #include "session/table_mode.h"
 #include "support/layout_checks.h"
 #include "support/sight.h"
@@ -70,9 +69,7 @@ class FriendHomeTest : public testing::TestWithParam<WindowSize> {
  protected:
   FriendHomeTest() {
     ReachQuietTitle(app);
-    SaveData::UserName.Set("ゆうき");
-    server.EditAccount(UserCustom::GenerateId(),
-                       [](devserver::Account& account) { account.user.name = "ゆうき"; });
+    server.NameTheUser("ゆうき");
   }
 
   // From the title's tile to the home, past the first visit's welcome.

@@ -38,12 +38,6 @@ class OnlineHomeTest : public testing::TestWithParam<WindowSize> {
     app.WaitFor("フリーコイン獲得");
   }
 
-  void Named(std::string name) {
-    SaveData::UserName.Set(name);
-    server.EditAccount(UserCustom::GenerateId(),
-                       [&](devserver::Account& account) { account.user.name = name; });
-  }
-
   TestServer server;
   Driver app{{.launch = server.Launch(), .window = GetParam()}};
   std::shared_ptr<FakeLobbyRoom> room;
@@ -94,7 +88,7 @@ TEST_P(OnlineHomeTest, AFreshPlayerNamesThemselvesAndPlaysWithAFreeCoin) {
 }
 
 TEST_P(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
@@ -125,7 +119,7 @@ TEST_P(OnlineHomeTest, ALeaveEmptiesTheSeatsAndANewMatchingStartsAfresh) {
 #ifdef DIRARAZ_DEBUG_TOOLS
 TEST_P(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSwitchOn) {
   DebugSwitch::Set(true);
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
@@ -145,7 +139,7 @@ TEST_P(OnlineHomeTest, TheDevelopersEndOfTheRulePeriodLeavesTheMatchingWithTheSw
 #endif
 
 TEST_P(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
@@ -172,7 +166,7 @@ TEST_P(OnlineHomeTest, TheInvitationToPlayAloneComesOnceAMatchingWhileFewWait) {
 }
 
 TEST_P(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   app.AllowError("The room server gave no answer");
   EnterHome();
   room->joinAnswers = false;
@@ -196,7 +190,7 @@ TEST_P(OnlineHomeTest, AFailedOrSilentRoomLeadsBackToTheTitle) {
 }
 
 TEST_P(OnlineHomeTest, ADisconnectMattersOnceThePlayerHasASeat) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   room->disconnected.Emit(Room::DisconnectType::Reconnect);
@@ -210,7 +204,7 @@ TEST_P(OnlineHomeTest, ADisconnectMattersOnceThePlayerHasASeat) {
 }
 
 TEST_P(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("戻る");
@@ -235,7 +229,7 @@ TEST_P(OnlineHomeTest, TheNextMatchingStartsByItselfOnceAndOnlyOnTheNextVisit) {
 
 // The announcement of a ranking reward keeps the next matching from starting under it.
 TEST_P(OnlineHomeTest, ARankingRewardOnEntryHoldsBackTheNextMatching) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("戻る");
@@ -256,7 +250,7 @@ TEST_P(OnlineHomeTest, ARankingRewardOnEntryHoldsBackTheNextMatching) {
 }
 
 TEST_P(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   server.Edit([](Content& content) {
     for (MstRoomDto& row : content.lobby.infoList[3]->mstRoomDtoList) row.active = 0;
   });
@@ -285,7 +279,7 @@ TEST_P(OnlineHomeTest, TheCardTellsWhenTheRoomCannotBePlayed) {
 }
 
 TEST_P(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("ヘルプ");
@@ -315,7 +309,7 @@ TEST_P(OnlineHomeTest, TheHelpExplainsEachTopicAndListsTheGrades) {
 }
 
 TEST_P(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   EnterHome();
   app.TapAndSettle("OK");
   app.TapAndSettle("フリーコインで参加");
@@ -327,7 +321,7 @@ TEST_P(OnlineHomeTest, AGameSeenStartingOnTheHomeIsJoinedThreeSecondsLater) {
 }
 
 TEST_P(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   server.Service().SetGameRunning(UserCustom::GenerateId(), true);
   EnterHome();
   EXPECT_EQ(room->calls, (std::vector<std::string>{"Reset", "SetUp", "Comeback"}));
@@ -355,7 +349,7 @@ TEST_P(OnlineHomeTest, AnInterruptedGameIsResumedOrDeclaredOver) {
 }
 
 TEST_P(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   server.EditAccount(UserCustom::GenerateId(), [](devserver::Account& account) {
     account.lastTicketDay = DateTime::UtcNow().Date();
   });
@@ -404,7 +398,7 @@ TEST_P(OnlineHomeTest, PlayChecksBansAndCoinsBeforeItJoins) {
 }
 
 TEST_P(OnlineHomeTest, AnUpdateAMaintenanceOfTheStageOrAPenaltyKeepsPlayFromJoining) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   const OpenedLinks links;
   EnterHome();
   app.TapAndSettle("OK");
@@ -473,7 +467,7 @@ TEST_P(OnlineHomeTest, EveryOutsideTextIsCutBeforeItReachesALabel) {
 }
 
 TEST_P(OnlineHomeTest, AFreeCoinAsksFirstOnlyWhenThePlayerWantsToBeAsked) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   SettingManager::SetKey(SettingType::FreeCoinCheck, 1);
   EnterHome();
   app.TapAndSettle("OK");
@@ -491,7 +485,7 @@ TEST_P(OnlineHomeTest, AFreeCoinAsksFirstOnlyWhenThePlayerWantsToBeAsked) {
 }
 
 TEST_P(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   server.Edit([](Content& content) {
     const auto coins = [](int needCount, int volume) {
       return EventReward{
@@ -521,7 +515,7 @@ TEST_P(OnlineHomeTest, TheEventBadgeCountsTowardsItsNextRewardAndAnnouncesAGrant
 }
 
 TEST_P(OnlineHomeTest, ASilentLobbyCanBeLeftAndItsLateAnswerIsStillKept) {
-  Named("ゆうき");
+  server.NameTheUser("ゆうき");
   room = FakeLobbyRoom::Install();
   app.AllowLag(true);
   server.Script("Online/GetOnline", Fault::Silence);
