@@ -116,11 +116,7 @@ INSTANTIATE_TEST_SUITE_P(OnlineTableJourney, OnlineGameInWindow, BothLayouts(),
 // A wide table keeps its parts apart: the user's clock clear of the hand, each other seat's stamp
 // switch clear of the round above the top seat, and a stamp received beside the plate of its
 // sender, not over the face, cards or rank.
-class OnlineTableInWideWindow : public OnlineTableJourney,
-                                public testing::WithParamInterface<WindowSize> {
- protected:
-  OnlineTableInWideWindow() : OnlineTableJourney(GetParam()) {}
-};
+class OnlineTableInWideWindow : public OnlineGameInWindow {};
 
 TEST_P(OnlineTableInWideWindow, TheClockTheStampSwitchesAndTheStampsLieApart) {
   Join();
